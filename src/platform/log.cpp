@@ -1,0 +1,37 @@
+#include "platform/log.h"
+
+#include <ostream>
+
+namespace engine {
+
+void Log::info(std::string_view text) { add(Level::Info, text); }
+void Log::error(std::string_view text) { add(Level::Error, text); }
+
+void Log::add(Level level, std::string_view text) {
+  if (level == Level::Error) ++errors_;
+  if (lines_.size() >= kKeptLines) lines_.pop_front();
+  lines_.push_back({level, std::string(text)});
+  if (echo_) {
+    *echo_ << (level == Level::Error ? "[error] " : "[info] ") << text << '\n';
+    echo_->flush();
+  }
+}
+
+bool Log::contains(std::string_view part) const {
+  for (const auto& l : lines_)
+    if (l.text.find(part) != std::string::npos) return true;
+  return false;
+}
+
+bool Log::containsError(std::string_view part) const {
+  for (const auto& l : lines_)
+    if (l.level == Level::Error && l.text.find(part) != std::string::npos) return true;
+  return false;
+}
+
+void Log::clear() {
+  lines_.clear();
+  errors_ = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+// The engine's log: info and error lines, kept in memory for tests and echoed to a stream.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Log {
+ public:
+  enum class Level { Info, Error };
+  struct Line {
+    Level level;
+    std::string text;
+  };
+
+  // Lines kept in memory; older ones are dropped past this many.
+  static constexpr std::size_t kKeptLines = 10000;
+
+  void info(std::string_view text);
+  void error(std::string_view text);
+
+  // Where lines are echoed as they come ("[info] ..." / "[error] ..."); nullptr echoes nothing.
+  void setEcho(std::ostream* out) { echo_ = out; }
+
+  const std::deque<Line>& lines() const { return lines_; }
+  // True when some kept line of the level (any level when omitted) contains `part`.
+  bool contains(std::string_view part) const;
+  bool containsError(std::string_view part) const;
+  std::size_t errorCount() const { return errors_; }
+  void clear();
+
+ private:
+  void add(Level level, std::string_view text);
+  std::deque<Line> lines_;
+  std::size_t errors_ = 0;
+  std::ostream* echo_ = nullptr;
+};
+
+}  // namespace engine
