@@ -1,0 +1,185 @@
+#include "platform/input.h"
+
+#include <array>
+
+#include "platform/collider.h"
+#include "platform/log.h"
+#include "platform/world.h"
+
+namespace engine {
+
+namespace {
+struct KeyNameEntry {
+  Key key;
+  const char* name;
+};
+constexpr KeyNameEntry kKeyNames[] = {
+    {Key::A, "A"}, {Key::B, "B"}, {Key::C, "C"}, {Key::D, "D"}, {Key::E, "E"}, {Key::F, "F"}, {Key::G, "G"},
+    {Key::H, "H"}, {Key::I, "I"}, {Key::J, "J"}, {Key::K, "K"}, {Key::L, "L"}, {Key::M, "M"}, {Key::N, "N"},
+    {Key::O, "O"}, {Key::P, "P"}, {Key::Q, "Q"}, {Key::R, "R"}, {Key::S, "S"}, {Key::T, "T"}, {Key::U, "U"},
+    {Key::V, "V"}, {Key::W, "W"}, {Key::X, "X"}, {Key::Y, "Y"}, {Key::Z, "Z"},
+    {Key::Alpha0, "Alpha0"}, {Key::Alpha1, "Alpha1"}, {Key::Alpha2, "Alpha2"}, {Key::Alpha3, "Alpha3"},
+    {Key::Alpha4, "Alpha4"}, {Key::Alpha5, "Alpha5"}, {Key::Alpha6, "Alpha6"}, {Key::Alpha7, "Alpha7"},
+    {Key::Alpha8, "Alpha8"}, {Key::Alpha9, "Alpha9"},
+    {Key::Keypad0, "Keypad0"}, {Key::Keypad1, "Keypad1"}, {Key::Keypad2, "Keypad2"}, {Key::Keypad3, "Keypad3"},
+    {Key::Keypad4, "Keypad4"}, {Key::Keypad5, "Keypad5"}, {Key::Keypad6, "Keypad6"}, {Key::Keypad7, "Keypad7"},
+    {Key::Keypad8, "Keypad8"}, {Key::Keypad9, "Keypad9"},
+    {Key::Escape, "Escape"}, {Key::Space, "Space"}, {Key::Return, "Return"}, {Key::Backspace, "Backspace"},
+    {Key::Tab, "Tab"}, {Key::UpArrow, "UpArrow"}, {Key::DownArrow, "DownArrow"}, {Key::LeftArrow, "LeftArrow"},
+    {Key::RightArrow, "RightArrow"}, {Key::LeftShift, "LeftShift"}, {Key::RightShift, "RightShift"},
+    {Key::LeftControl, "LeftControl"}, {Key::RightControl, "RightControl"},
+};
+}  // namespace
+
+std::optional<Key> KeyFromName(std::string_view name) {
+  for (const auto& k : kKeyNames)
+    if (name == k.name) return k.key;
+  if (name == "Back") return kBackKey;
+  return std::nullopt;
+}
+
+const char* KeyName(Key k) {
+  for (const auto& e : kKeyNames)
+    if (e.key == k) return e.name;
+  return "None";
+}
+
+Input::Input(World& world, Log& log) : world_(world), log_(log) {}
+
+void Input::queueKeyDown(Key k) { queue_.push_back({Event::KeyDown, k}); }
+void Input::queueKeyUp(Key k) { queue_.push_back({Event::KeyUp, k}); }
+void Input::pressKey(Key k) {
+  queue_.push_back({Event::KeyDown, k});
+  nextFrame_.push_back({Event::KeyUp, k});
+}
+
+void Input::queueTap(GameObject* target) {
+  Event e{Event::Tap};
+  e.target = target ? target->id() : ObjectId{};
+  queue_.push_back(e);
+}
+
+void Input::queuePress(GameObject* target, bool pressed) {
+  Event e{pressed ? Event::Press : Event::Release};
+  e.target = target ? target->id() : ObjectId{};
+  queue_.push_back(e);
+}
+
+void Input::queuePointer(int phase, int id, Vector2 screen) {
+  Event e{phase == 0 ? Event::PointerDown : (phase == 1 ? Event::PointerMove : Event::PointerUp)};
+  e.pointer = id;
+  e.position = screen;
+  queue_.push_back(e);
+}
+
+std::string Input::tapBlocker(const GameObject& target) {
+  if (!target.activeInHierarchy()) return "\"" + target.name() + "\" is inactive";
+  for (BoxCollider* c : target.GetComponents<BoxCollider>())
+    if (c->enabled()) return "";
+  return "\"" + target.name() + "\" has no enabled box collider to take the tap";
+}
+
+void Input::dispatch() {
+  std::vector<Event> events;
+  events.swap(queue_);
+  queue_.swap(nextFrame_);  // releases due next frame become next frame's queue
+  for (const Event& e : events) handle(e);
+}
+
+void Input::endFrame() {
+  down_.clear();
+  up_.clear();
+}
+
+Component* Input::pointerTarget(Vector2 screen) const {
+  // The last control in scene order is drawn on top, so it takes the pointer.
+  Component* hit = nullptr;
+  world_.forEachObject([&](GameObject& o) {
+    if (!o.activeInHierarchy()) return;
+    for (const auto& c : o.components())
+      if (c->isActiveAndEnabled() && c->HitTest(screen)) hit = c.get();
+  });
+  return hit;
+}
+
+namespace {
+// Sends a callback to every enabled component of the object, each guarded on its own.
+template <class F>
+void SendToObject(World& world, GameObject& o, const char* what, F&& fn) {
+  ObjectId id = o.id();
+  std::vector<ObjectId> comps;
+  for (const auto& c : o.components()) comps.push_back(c->id());
+  for (ObjectId cid : comps) {
+    if (Object::resolve(id) != &o || !o.activeInHierarchy()) return;
+    auto* c = static_cast<Component*>(Object::resolve(cid));
+    if (!c || !c->isActiveAndEnabled()) continue;
+    world.safeCall(*c, what, [&] { fn(*c); });
+  }
+}
+}  // namespace
+
+void Input::handle(const Event& e) {
+  switch (e.kind) {
+    case Event::KeyDown:
+      if (!held_.count(e.key)) {
+        held_.insert(e.key);
+        down_.insert(e.key);
+      }
+      break;
+    case Event::KeyUp:
+      if (held_.erase(e.key)) up_.insert(e.key);
+      break;
+    case Event::Tap:
+    case Event::Press:
+    case Event::Release: {
+      auto* o = static_cast<GameObject*>(Object::resolve(e.target));
+      if (!o) {
+        log_.error("input: the object to tap is gone");
+        return;
+      }
+      std::string blocked = tapBlocker(*o);
+      if (!blocked.empty()) {
+        log_.info("input: tap not taken: " + blocked);
+        return;
+      }
+      if (e.kind == Event::Press || e.kind == Event::Tap)
+        SendToObject(world_, *o, "OnPress", [](Component& c) { c.OnPress(true); });
+      if (e.kind == Event::Release || e.kind == Event::Tap)
+        SendToObject(world_, *o, "OnPress", [](Component& c) { c.OnPress(false); });
+      if (e.kind == Event::Tap) SendToObject(world_, *o, "OnClick", [](Component& c) { c.OnClick(); });
+      break;
+    }
+    case Event::PointerDown: {
+      if (pointers_.count(e.pointer)) {
+        log_.info("input: pointer " + std::to_string(e.pointer) + " is already down");
+        return;
+      }
+      Component* target = pointerTarget(e.position);
+      pointers_[e.pointer] = {target ? target->id() : ObjectId{}, e.position, e.position};
+      if (target) {
+        PointerEvent pe{e.pointer, e.position, e.position, {}};
+        world_.safeCall(*target, "OnPointerDown", [&] { target->OnPointerDown(pe); });
+      }
+      break;
+    }
+    case Event::PointerMove:
+    case Event::PointerUp: {
+      auto it = pointers_.find(e.pointer);
+      if (it == pointers_.end()) {
+        log_.info("input: pointer " + std::to_string(e.pointer) + " is not down");
+        return;
+      }
+      Pointer p = it->second;
+      PointerEvent pe{e.pointer, e.position, p.press, e.position - p.last};
+      it->second.last = e.position;
+      if (e.kind == Event::PointerUp) pointers_.erase(it);
+      auto* target = static_cast<Component*>(Object::resolve(p.target));
+      if (!target || !target->isActiveAndEnabled()) return;
+      if (e.kind == Event::PointerMove) world_.safeCall(*target, "OnPointerDrag", [&] { target->OnPointerDrag(pe); });
+      else world_.safeCall(*target, "OnPointerUp", [&] { target->OnPointerUp(pe); });
+      break;
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include "platform/object.h"
+
+#include <vector>
+
+namespace engine {
+
+namespace {
+struct Slot {
+  Object* object = nullptr;
+  std::uint32_t generation = 0;
+};
+struct Registry {
+  std::vector<Slot> slots = std::vector<Slot>(1);  // slot 0 stays empty
+  std::vector<std::uint32_t> free;
+  std::size_t live = 0;
+};
+Registry& registry() {
+  static Registry r;
+  return r;
+}
+}  // namespace
+
+Object::Object() {
+  Registry& r = registry();
+  std::uint32_t index;
+  if (!r.free.empty()) {
+    index = r.free.back();
+    r.free.pop_back();
+  } else {
+    index = static_cast<std::uint32_t>(r.slots.size());
+    r.slots.push_back({});
+  }
+  Slot& s = r.slots[index];
+  ++s.generation;
+  s.object = this;
+  id_ = {index, s.generation};
+  ++r.live;
+}
+
+Object::~Object() {
+  Registry& r = registry();
+  Slot& s = r.slots[id_.index];
+  s.object = nullptr;
+  r.free.push_back(id_.index);
+  --r.live;
+}
+
+Object* Object::resolve(ObjectId id) {
+  const Registry& r = registry();
+  if (id.index == 0 || id.index >= r.slots.size()) return nullptr;
+  const Slot& s = r.slots[id.index];
+  return s.generation == id.generation ? s.object : nullptr;
+}
+
+std::size_t Object::liveCount() { return registry().live; }
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "platform/reflection.h"
+
+#include <map>
+
+#include "platform/game_object.h"
+
+namespace engine {
+
+namespace {
+std::map<std::string, const TypeInfo*, std::less<>>& types() {
+  static std::map<std::string, const TypeInfo*, std::less<>> t;
+  return t;
+}
+const char* ArgKindName(std::size_t i) {
+  static const char* names[] = {"no argument", "a string", "an int", "a float", "a bool", "an object"};
+  return i < 6 ? names[i] : "?";
+}
+}  // namespace
+
+void TypeRegistry::add(const TypeInfo* info) { types()[info->name] = info; }
+
+const TypeInfo* TypeRegistry::find(std::string_view name) {
+  auto it = types().find(name);
+  return it == types().end() ? nullptr : it->second;
+}
+
+const MethodInfo* TypeInfo::findMethod(std::string_view n) const {
+  for (const auto& m : methods)
+    if (m.name == n) return &m;
+  return nullptr;
+}
+
+const FieldInfo* TypeInfo::findField(std::string_view n) const {
+  for (const auto& f : fields)
+    if (f.name == n) return &f;
+  return nullptr;
+}
+
+std::string DescribeRef(ObjectId id) {
+  if (id.empty()) return "none";
+  Object* o = Object::resolve(id);
+  return o ? o->describe() : "missing";
+}
+
+std::string DescribeArg(const MethodArg& arg) {
+  switch (arg.index()) {
+    case 0: return "";
+    case 1: return "\"" + std::get<1>(arg) + "\"";
+    case 2: return std::to_string(std::get<2>(arg));
+    case 3: return FormatFloat(std::get<3>(arg));
+    case 4: return std::get<4>(arg) ? "true" : "false";
+    default: return DescribeRef(std::get<5>(arg).id());
+  }
+}
+
+namespace detail {
+void ThrowWrongArg(std::string_view method, std::size_t want, const MethodArg& got) {
+  throw std::invalid_argument("method '" + std::string(method) + "' takes " + ArgKindName(want) +
+                              ", not " + ArgKindName(got.index()));
+}
+}  // namespace detail
+
+}  // namespace engine
