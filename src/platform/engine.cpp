@@ -1,5 +1,6 @@
 #include "platform/engine.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <iostream>
@@ -8,6 +9,19 @@ namespace engine {
 
 namespace {
 Engine* g_engine = nullptr;
+struct DefaultService {
+  int order;
+  const char* name;
+  ServiceFactory factory;
+};
+std::vector<DefaultService>& defaultServices() {
+  static std::vector<DefaultService> s;
+  return s;
+}
+}  // namespace
+
+void RegisterDefaultService(int order, const char* name, ServiceFactory factory) {
+  defaultServices().push_back({order, name, factory});
 }
 
 Engine& Engine::current() {
@@ -41,6 +55,11 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), random_(op
   world_ = std::make_unique<World>(log_, *scheduler_);
   scenes_ = std::make_unique<SceneManager>(*world_, log_, time_);
   input_ = std::make_unique<Input>(*world_, log_);
+  std::vector<DefaultService> defaults = defaultServices();
+  std::stable_sort(defaults.begin(), defaults.end(), [](const DefaultService& a, const DefaultService& b) {
+    return a.order != b.order ? a.order < b.order : std::string_view(a.name) < b.name;
+  });
+  for (const auto& d : defaults) services_.push_back(d.factory(*this));
   scenes_->onUnloading([this] {
     for (auto& s : services_) s->sceneUnloading();
   });

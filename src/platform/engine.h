@@ -45,6 +45,12 @@ class Service {
   virtual void sceneUnloading() {}         // before a single load destroys the old scene
 };
 
+class Engine;
+// A service every engine gets: platform files register one with ENGINE_DEFAULT_SERVICE, and
+// each new engine creates them in ascending `order` (which is also their order in each frame).
+using ServiceFactory = std::unique_ptr<Service> (*)(Engine&);
+void RegisterDefaultService(int order, const char* name, ServiceFactory factory);
+
 struct EngineOptions {
   std::filesystem::path dataDir;  // empty: preferences stay in memory
   std::uint64_t seed = 0x5eed;
@@ -150,3 +156,10 @@ inline void Destroy(Component* c, float delay = 0) { world().destroy(c, delay); 
 inline void DontDestroyOnLoad(GameObject* o) { world().dontDestroyOnLoad(o); }
 
 }  // namespace engine
+
+// Registers a default service class (constructible from Engine&) at start-up.
+#define ENGINE_DEFAULT_SERVICE(Class, order)                                                      \
+  static const bool engine_default_service_##Class = (::engine::RegisterDefaultService(           \
+      order, #Class, [](::engine::Engine& e) -> std::unique_ptr<::engine::Service> {               \
+        return std::make_unique<Class>(e);                                                         \
+      }), true)

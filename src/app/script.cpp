@@ -1,0 +1,527 @@
+#include "app/script.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <system_error>
+
+#include "platform/log.h"
+
+namespace app {
+
+static_assert(sizeof(int) == 4, "pref set int stores a 32-bit value in an int");
+
+namespace {
+
+using Problem = std::optional<std::string>;
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// A token as it appears in a message: quoted, and cut short (at a character boundary) when long.
+std::string quote(std::string_view token) {
+  constexpr std::size_t kShown = 40;
+  std::string out = "\"";
+  if (token.size() <= kShown) {
+    out += token;
+  } else {
+    std::size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(token[cut]) & 0xC0) == 0x80) --cut;
+    out += token.substr(0, cut);
+    out += "...";
+  }
+  out += '"';
+  return out;
+}
+
+std::string columnText(std::size_t index) { return "column " + std::to_string(index + 1); }
+
+// The first byte that makes `s` not a line of script text, described; nullopt when all is well.
+Problem findBadByte(std::string_view s) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+  const auto inRange = [&](std::size_t i, unsigned lo, unsigned hi) {
+    return i < s.size() && byte(i) >= lo && byte(i) <= hi;
+  };
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const unsigned c = byte(i);
+    if (c < 0x80) {
+      if (c == 0) return "NUL byte at " + columnText(i);
+      if ((c < 0x20 && c != '\t') || c == 0x7F) {
+        static constexpr char kDigits[] = "0123456789ABCDEF";
+        const std::string hex = {'0', 'x', kDigits[c >> 4], kDigits[c & 0xF]};
+        return "control character " + hex + " at " + columnText(i);
+      }
+      ++i;
+      continue;
+    }
+    // Well-formed sequences per RFC 3629: the second byte's range depends on the lead byte.
+    std::size_t length = 0;
+    unsigned lo = 0x80, hi = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+      length = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      length = 3;
+      if (c == 0xE0) lo = 0xA0;       // no overlong forms
+      else if (c == 0xED) hi = 0x9F;  // no surrogates
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      length = 4;
+      if (c == 0xF0) lo = 0x90;       // no overlong forms
+      else if (c == 0xF4) hi = 0x8F;  // nothing past U+10FFFF
+    }
+    bool good = length != 0 && inRange(i + 1, lo, hi);
+    for (std::size_t k = 2; good && k < length; ++k) good = inRange(i + k, 0x80, 0xBF);
+    if (!good) return "invalid UTF-8 at " + columnText(i);
+    i += length;
+  }
+  return std::nullopt;
+}
+
+// Walks the tokens of a line whose trailing blanks are already gone.
+class Tokens {
+ public:
+  explicit Tokens(std::string_view rest) : rest_(rest) {}
+
+  bool atEnd() {
+    skipBlanks();
+    return rest_.empty();
+  }
+  // The next blank-free run; empty at the end of the line.
+  std::string_view next() {
+    skipBlanks();
+    std::size_t n = 0;
+    while (n < rest_.size() && !isBlank(rest_[n])) ++n;
+    std::string_view token = rest_.substr(0, n);
+    rest_.remove_prefix(n);
+    return token;
+  }
+  // Everything after the blanks that follow the last token; empty at the end of the line.
+  std::string_view restOfLine() {
+    skipBlanks();
+    std::string_view all = rest_;
+    rest_ = {};
+    return all;
+  }
+
+ private:
+  void skipBlanks() {
+    std::size_t n = 0;
+    while (n < rest_.size() && isBlank(rest_[n])) ++n;
+    rest_.remove_prefix(n);
+  }
+  std::string_view rest_;
+};
+
+// ---- numbers ---------------------------------------------------------------------------------
+
+// Shortest text that reads back to the same value; plain digits for everyday magnitudes ("100000",
+// "0.25"), exponent form only for the very small and very large.
+template <typename T>
+std::string shortest(T v) {
+  char buf[128];
+  const T magnitude = std::fabs(v);
+  if (magnitude == 0 || (magnitude >= T(1e-4) && magnitude < T(1e15))) {
+    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    if (ec == std::errc()) return std::string(buf, ptr);
+  }
+  auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  return ec == std::errc() ? std::string(buf, ptr) : std::string("0");
+}
+
+enum class ReadResult { Ok, NotNumber, OutOfRange };
+
+template <typename T>
+ReadResult readWholeNumber(std::string_view token, T& out) {
+  T value{};
+  const char* end = token.data() + token.size();
+  auto [ptr, ec] = std::from_chars(token.data(), end, value);
+  if (ec == std::errc::result_out_of_range) return ReadResult::OutOfRange;
+  if (ec != std::errc() || ptr != end) return ReadResult::NotNumber;
+  out = value;
+  return ReadResult::Ok;
+}
+
+template <typename T>
+ReadResult readDecimal(std::string_view token, T& out) {
+  T value{};
+  const char* end = token.data() + token.size();
+  auto [ptr, ec] = std::from_chars(token.data(), end, value, std::chars_format::general);
+  if (ec == std::errc::result_out_of_range) return ReadResult::OutOfRange;
+  if (ec != std::errc() || ptr != end) return ReadResult::NotNumber;
+  out = value;
+  return ReadResult::Ok;
+}
+
+// A whole number from 0 to `max`.
+Problem readCount(std::string_view token, long long max, long long& out) {
+  long long value = 0;
+  switch (readWholeNumber(token, value)) {
+    case ReadResult::NotNumber:
+      return quote(token) + " is not a whole number";
+    case ReadResult::OutOfRange:
+      if (token.front() == '-') return quote(token) + " is negative";
+      return quote(token) + " is too large (at most " + std::to_string(max) + ")";
+    case ReadResult::Ok:
+      break;
+  }
+  if (value < 0) return quote(token) + " is negative";
+  if (value > max) return quote(token) + " is too large (at most " + std::to_string(max) + ")";
+  out = value;
+  return std::nullopt;
+}
+
+// Real seconds: finite, at least 0 (more than 0 unless `zeroAllowed`), at most kMaxSeconds.
+Problem readSeconds(std::string_view token, bool zeroAllowed, double& out) {
+  double value = 0;
+  switch (readDecimal(token, value)) {
+    case ReadResult::NotNumber:
+      return quote(token) + " is not a number of seconds";
+    case ReadResult::OutOfRange:
+      return quote(token) + " is out of range";
+    case ReadResult::Ok:
+      break;
+  }
+  if (!std::isfinite(value)) return quote(token) + " is not a finite number";
+  if (value < 0) return quote(token) + " is negative";
+  if (value == 0 && !zeroAllowed) return quote(token) + " must be more than 0";
+  if (value > kMaxSeconds) return quote(token) + " is too long (at most " + shortest(kMaxSeconds) + " seconds)";
+  out = value == 0 ? 0.0 : value;  // no "-0"
+  return std::nullopt;
+}
+
+Problem readFloat(std::string_view token, float& out) {
+  float value = 0;
+  switch (readDecimal(token, value)) {
+    case ReadResult::NotNumber:
+      return quote(token) + " is not a number";
+    case ReadResult::OutOfRange:
+      return quote(token) + " does not fit in a float";
+    case ReadResult::Ok:
+      break;
+  }
+  if (!std::isfinite(value)) return quote(token) + " is not a finite number";
+  out = value;
+  return std::nullopt;
+}
+
+Problem readInt32(std::string_view token, int& out) {
+  std::int32_t value = 0;
+  switch (readWholeNumber(token, value)) {
+    case ReadResult::NotNumber:
+      return quote(token) + " is not a whole number";
+    case ReadResult::OutOfRange:
+      return quote(token) + " does not fit in a 32-bit integer";
+    case ReadResult::Ok:
+      break;
+  }
+  out = value;
+  return std::nullopt;
+}
+
+// ---- commands --------------------------------------------------------------------------------
+
+Problem extraArgument(Tokens& t) {
+  if (t.atEnd()) return std::nullopt;
+  return "unexpected " + quote(t.next()) + " after the arguments";
+}
+
+// One blank-free argument, then the end of the line.
+Problem lastToken(Tokens& t, std::string_view what, std::string& out) {
+  std::string_view token = t.next();
+  if (token.empty()) return "missing the " + std::string(what);
+  out = token;
+  return extraArgument(t);
+}
+
+Problem parseFrames(Tokens& t, Command& c) {
+  std::string_view token = t.next();
+  if (token.empty()) return "missing the frame count";
+  if (auto p = readCount(token, kMaxFrames, c.count)) return p;
+  return extraArgument(t);
+}
+
+Problem parseWait(Tokens& t, Command& c) {
+  std::string_view token = t.next();
+  if (token.empty()) return "missing the number of seconds";
+  if (auto p = readSeconds(token, true, c.seconds)) return p;
+  return extraArgument(t);
+}
+
+Problem parseObjectName(Tokens& t, Command& c) {
+  std::string_view name = t.restOfLine();
+  if (name.empty()) return "missing the object name";
+  c.name = name;
+  return std::nullopt;
+}
+
+Problem parseKey(Tokens& t, Command& c) { return lastToken(t, "key name", c.name); }
+
+Problem parsePointer(Tokens& t, Command& c) {
+  std::string_view phase = t.next();
+  if (phase.empty()) return "missing the phase (down, move or up)";
+  if (phase == "down") c.kind = CommandKind::PointerDown;
+  else if (phase == "move") c.kind = CommandKind::PointerMove;
+  else if (phase == "up") c.kind = CommandKind::PointerUp;
+  else return quote(phase) + " is not a phase (down, move or up)";
+
+  std::string_view id = t.next();
+  if (id.empty()) return "missing the pointer id";
+  long long value = 0;
+  if (auto p = readCount(id, INT_MAX, value)) return "pointer id " + *p;
+  c.pointerId = static_cast<int>(value);
+
+  std::string_view x = t.next();
+  if (x.empty()) return "missing the x position";
+  if (auto p = readFloat(x, c.x)) return "x " + *p;
+  std::string_view y = t.next();
+  if (y.empty()) return "missing the y position";
+  if (auto p = readFloat(y, c.y)) return "y " + *p;
+  return extraArgument(t);
+}
+
+Problem parseUntilScene(Tokens& t, Command& c) {
+  std::string_view scene = t.next();
+  if (scene.empty()) return "missing the scene name";
+  c.name = scene;
+  c.seconds = kDefaultSceneTimeout;
+  std::string_view timeout = t.next();
+  if (timeout.empty()) return std::nullopt;
+  if (auto p = readSeconds(timeout, false, c.seconds)) return "timeout " + *p;
+  return extraArgument(t);
+}
+
+Problem parseExpectScene(Tokens& t, Command& c) { return lastToken(t, "scene name", c.name); }
+
+Problem parsePref(Tokens& t, Command& c) {
+  std::string_view action = t.next();
+  if (action.empty()) return "missing the action (set or get)";
+  if (action == "get") {
+    c.kind = CommandKind::PrefGet;
+    return lastToken(t, "key", c.name);
+  }
+  if (action != "set") return quote(action) + " is not an action (set or get)";
+  c.kind = CommandKind::PrefSet;
+
+  std::string_view type = t.next();
+  if (type.empty()) return "missing the type (int, float or string)";
+  if (type == "int") c.prefKind = PrefKind::Int;
+  else if (type == "float") c.prefKind = PrefKind::Float;
+  else if (type == "string") c.prefKind = PrefKind::String;
+  else return quote(type) + " is not a type (int, float or string)";
+
+  std::string_view key = t.next();
+  if (key.empty()) return "missing the key";
+  c.name = key;
+
+  if (c.prefKind == PrefKind::String) {
+    c.stringValue = t.restOfLine();
+    return std::nullopt;
+  }
+  std::string_view value = t.next();
+  if (value.empty()) return "missing the value";
+  if (c.prefKind == PrefKind::Int) {
+    if (auto p = readInt32(value, c.intValue)) return p;
+  } else {
+    if (auto p = readFloat(value, c.floatValue)) return p;
+  }
+  return extraArgument(t);
+}
+
+Problem parseNothingMore(Tokens& t, Command&) { return extraArgument(t); }
+
+struct CommandEntry {
+  std::string_view word;
+  std::optional<CommandKind> kind;  // none: pointer and pref set it from their first argument
+  Problem (*parse)(Tokens&, Command&);
+};
+
+constexpr CommandEntry kCommands[] = {
+    {"frames", CommandKind::Frames, parseFrames},
+    {"wait", CommandKind::Wait, parseWait},
+    {"tap", CommandKind::Tap, parseObjectName},
+    {"press", CommandKind::Press, parseObjectName},
+    {"release", CommandKind::Release, parseObjectName},
+    {"key", CommandKind::Key, parseKey},
+    {"pointer", std::nullopt, parsePointer},
+    {"until-scene", CommandKind::UntilScene, parseUntilScene},
+    {"expect-scene", CommandKind::ExpectScene, parseExpectScene},
+    {"pref", std::nullopt, parsePref},
+    {"dump-scene", CommandKind::DumpScene, parseNothingMore},
+    {"quit", CommandKind::Quit, parseNothingMore},
+};
+
+const CommandEntry* findCommand(std::string_view word) {
+  for (const CommandEntry& entry : kCommands)
+    if (entry.word == word) return &entry;
+  return nullptr;
+}
+
+std::string lowerAscii(std::string_view s) {
+  std::string out(s);
+  for (char& ch : out)
+    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+  return out;
+}
+
+ParseError makeError(int lineNumber, std::string_view what) {
+  return {lineNumber, "script line " + std::to_string(lineNumber) + ": " + std::string(what)};
+}
+
+}  // namespace
+
+std::variant<std::monostate, Command, ParseError> parseLine(std::string_view line, int lineNumber) {
+  if (line.size() > kMaxLineBytes)
+    return makeError(lineNumber, "line is " + std::to_string(line.size()) + " bytes long (at most " +
+                                     std::to_string(kMaxLineBytes) + ")");
+  while (!line.empty() && (isBlank(line.back()) || line.back() == '\r')) line.remove_suffix(1);
+  if (auto bad = findBadByte(line)) return makeError(lineNumber, *bad);
+
+  Tokens tokens(line);
+  if (tokens.atEnd()) return std::monostate{};
+  std::string_view word = tokens.next();
+  if (word.front() == '#') return std::monostate{};
+
+  const CommandEntry* entry = findCommand(word);
+  if (!entry) {
+    std::string what = "unknown command " + quote(word);
+    if (findCommand(lowerAscii(word))) what += " (command words are lower case)";
+    return makeError(lineNumber, what);
+  }
+  // Quit stands for "not known yet" while pointer and pref read their first argument; once they know
+  // it, messages name the full command ("pref set: ...", "pointer down: ...").
+  Command command;
+  command.kind = entry->kind.value_or(CommandKind::Quit);
+  command.line = lineNumber;
+  if (auto problem = entry->parse(tokens, command)) {
+    std::string_view shown = entry->word;
+    if (!entry->kind && command.kind != CommandKind::Quit) shown = commandWord(command.kind);
+    return makeError(lineNumber, std::string(shown) + ": " + *problem);
+  }
+  command.text = line;
+  return command;
+}
+
+Script parseScript(std::string_view text, engine::Log* log) {
+  Script script;
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
+
+  int lineNumber = 0;
+  while (!text.empty()) {
+    if (lineNumber == INT_MAX) {
+      script.error = makeError(lineNumber, "script has too many lines");
+      break;
+    }
+    ++lineNumber;
+    std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+
+    auto result = parseLine(line, lineNumber);
+    if (auto* command = std::get_if<Command>(&result)) {
+      script.commands.push_back(std::move(*command));
+    } else if (auto* error = std::get_if<ParseError>(&result)) {
+      script.error = std::move(*error);
+      break;
+    }
+  }
+  if (script.error && log) log->error(script.error->message);
+  return script;
+}
+
+int framesForSeconds(double seconds) {
+  if (!(seconds > 0)) return 0;  // also NaN
+  const double frames = std::floor(seconds * kFramesPerSecond + 0.5);
+  if (frames >= static_cast<double>(kMaxFrames)) return static_cast<int>(kMaxFrames);
+  return static_cast<int>(frames);
+}
+
+std::string_view commandWord(CommandKind kind) {
+  switch (kind) {
+    case CommandKind::Frames: return "frames";
+    case CommandKind::Wait: return "wait";
+    case CommandKind::Tap: return "tap";
+    case CommandKind::Press: return "press";
+    case CommandKind::Release: return "release";
+    case CommandKind::Key: return "key";
+    case CommandKind::PointerDown: return "pointer down";
+    case CommandKind::PointerMove: return "pointer move";
+    case CommandKind::PointerUp: return "pointer up";
+    case CommandKind::UntilScene: return "until-scene";
+    case CommandKind::ExpectScene: return "expect-scene";
+    case CommandKind::PrefSet: return "pref set";
+    case CommandKind::PrefGet: return "pref get";
+    case CommandKind::DumpScene: return "dump-scene";
+    case CommandKind::Quit: return "quit";
+  }
+  return "?";
+}
+
+std::string formatCommand(const Command& c) {
+  std::string out(commandWord(c.kind));
+  switch (c.kind) {
+    case CommandKind::Frames:
+      out += " " + std::to_string(c.count);
+      break;
+    case CommandKind::Wait:
+      out += " " + shortest(c.seconds);
+      break;
+    case CommandKind::Tap:
+    case CommandKind::Press:
+    case CommandKind::Release:
+    case CommandKind::Key:
+    case CommandKind::ExpectScene:
+    case CommandKind::PrefGet:
+      out += " " + c.name;
+      break;
+    case CommandKind::PointerDown:
+    case CommandKind::PointerMove:
+    case CommandKind::PointerUp:
+      out += " " + std::to_string(c.pointerId) + " " + shortest(c.x) + " " + shortest(c.y);
+      break;
+    case CommandKind::UntilScene:
+      out += " " + c.name + " " + shortest(c.seconds);
+      break;
+    case CommandKind::PrefSet:
+      switch (c.prefKind) {
+        case PrefKind::Int:
+          out += " int " + c.name + " " + std::to_string(c.intValue);
+          break;
+        case PrefKind::Float:
+          out += " float " + c.name + " " + shortest(c.floatValue);
+          break;
+        case PrefKind::String:
+          out += " string " + c.name;
+          if (!c.stringValue.empty()) out += " " + c.stringValue;
+          break;
+      }
+      break;
+    case CommandKind::DumpScene:
+    case CommandKind::Quit:
+      break;
+  }
+  return out;
+}
+
+std::string usage() {
+  return "Script commands, one a line (blank lines and lines starting with '#' are ignored):\n"
+         "  frames N                            run N frames (0 to 10000000)\n"
+         "  wait SECONDS                        run for SECONDS of real time at 60 frames a second\n"
+         "  tap NAME                            tap the object NAME (the rest of the line; may hold spaces)\n"
+         "  press NAME                          press the object NAME and hold it\n"
+         "  release NAME                        release the object NAME\n"
+         "  key KEY                             press a keyboard key: Escape, Space, Return, A..Z,\n"
+         "                                      Alpha0..Alpha9, Keypad0..Keypad9, UpArrow, DownArrow,\n"
+         "                                      LeftArrow, RightArrow\n"
+         "  pointer down|move|up ID X Y         pointer ID (0 or more) at screen pixel X, Y\n"
+         "  until-scene NAME [TIMEOUT]          run until scene NAME is active; give up after TIMEOUT\n"
+         "                                      seconds (default 30)\n"
+         "  expect-scene NAME                   check that scene NAME is active\n"
+         "  pref set int|float|string KEY VALUE set a preference; a string VALUE is the rest of the line\n"
+         "                                      and may be empty\n"
+         "  pref get KEY                        print a preference\n"
+         "  dump-scene                          print the active scene's objects\n"
+         "  quit                                end the run\n";
+}
+
+}  // namespace app
