@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Set-up, build and run, for a fresh Debian machine and every day alike (idempotent).
+#   scripts/dev.sh run    install what is missing, build, play the demo script headless
+#   scripts/dev.sh test   install what is missing, build, run every test: the normal build, the
+#                         AddressSanitizer + UndefinedBehaviorSanitizer build, and bounded fuzz runs
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+PACKAGES=(cmake ninja-build g++ pkg-config clang libclang-rt-14-dev libgtest-dev libgmock-dev
+          libbenchmark-dev libsqlite3-dev libbullet-dev nlohmann-json3-dev)
+JOBS=$(nproc 2>/dev/null || echo 4)
+
+install_missing() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+  fi
+}
+
+build() {  # build DIR [cmake options...]
+  local dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$dir" -j "$JOBS"
+}
+
+fuzz() {
+  build build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DPARTYGAME_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  local seconds=${FUZZ_SECONDS:-20}
+  for target in build-fuzz/*_fuzz; do
+    local name; name=$(basename "$target" _fuzz)
+    local corpus; corpus=$(mktemp -d)
+    cp -r "fuzz/corpus/$name/." "$corpus/" 2>/dev/null || true
+    echo "fuzzing $name for ${seconds}s"
+    "$target" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=0 "$corpus" 2>"$corpus.log" \
+      || { tail -50 "$corpus.log"; echo "fuzz target $name failed"; return 1; }
+    rm -rf "$corpus" "$corpus.log"
+  done
+}
+
+case "${1:-}" in
+  run)
+    install_missing
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    data=$(mktemp -d)
+    ./build/partygame --data-dir "$data" --script scripts/demo.script
+    rm -rf "$data"
+    ;;
+  test)
+    install_missing
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    ctest --test-dir build --output-on-failure -j "$JOBS"
+    build build-asan -DPARTYGAME_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DPARTYGAME_BENCH=OFF
+    ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j "$JOBS"
+    fuzz
+    ;;
+  *)
+    echo "usage: scripts/dev.sh run|test" >&2
+    exit 2
+    ;;
+esac

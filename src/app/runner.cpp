@@ -1,0 +1,279 @@
+#include "app/runner.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace app {
+
+using engine::GameObject;
+
+bool Runner::fail(const Command& c, const std::string& why) {
+  out_ << "script line " << c.line << ": " << commandWord(c.kind) << ": " << why << '\n';
+  return false;
+}
+
+void Runner::frames(long long n) {
+  for (long long i = 0; i < n && !quit(); ++i) engine_.frame();
+}
+
+void Runner::runFrames(long long maxFrames) {
+  for (long long i = 0; (maxFrames < 0 || i < maxFrames) && !quit(); ++i) engine_.frame();
+}
+
+GameObject* Runner::activeObject(const Command& c) {
+  GameObject* o = engine_.world().find(c.name);
+  if (!o) fail(c, "no active object named \"" + c.name + "\"");
+  return o;
+}
+
+bool Runner::run(const Command& c) {
+  switch (c.kind) {
+    case CommandKind::Frames: frames(c.count); return true;
+    case CommandKind::Wait: frames(framesForSeconds(c.seconds)); return true;
+    case CommandKind::Tap:
+    case CommandKind::Press:
+    case CommandKind::Release: {
+      GameObject* o = activeObject(c);
+      if (!o) return false;
+      std::string blocked = engine::Input::tapBlocker(*o);
+      if (!blocked.empty()) return fail(c, blocked);
+      if (c.kind == CommandKind::Tap) engine_.input().queueTap(o);
+      else engine_.input().queuePress(o, c.kind == CommandKind::Press);
+      frames(1);
+      return true;
+    }
+    case CommandKind::Key: {
+      auto key = engine::KeyFromName(c.name);
+      if (!key) return fail(c, "\"" + c.name + "\" is not a key name");
+      engine_.input().pressKey(*key);
+      frames(1);
+      return true;
+    }
+    case CommandKind::PointerDown:
+    case CommandKind::PointerMove:
+    case CommandKind::PointerUp: {
+      int phase = c.kind == CommandKind::PointerDown ? 0 : (c.kind == CommandKind::PointerMove ? 1 : 2);
+      engine_.input().queuePointer(phase, c.pointerId, {c.x, c.y});
+      frames(1);
+      return true;
+    }
+    case CommandKind::UntilScene: {
+      long long limit = framesForSeconds(c.seconds);
+      for (long long i = 0; engine_.scenes().activeSceneName() != c.name; ++i) {
+        if (i >= limit || quit())
+          return fail(c, "scene \"" + c.name + "\" not reached within " + engine::FormatFloat(static_cast<float>(c.seconds)) +
+                             " s (the scene is \"" + engine_.scenes().activeSceneName() + "\")");
+        engine_.frame();
+      }
+      return true;
+    }
+    case CommandKind::ExpectScene:
+      if (engine_.scenes().activeSceneName() != c.name)
+        return fail(c, "the scene is \"" + engine_.scenes().activeSceneName() + "\", not \"" + c.name + "\"");
+      return true;
+    case CommandKind::PrefSet:
+      switch (c.prefKind) {
+        case PrefKind::Int: engine_.prefs().setInt(c.name, c.intValue); break;
+        case PrefKind::Float: engine_.prefs().setFloat(c.name, c.floatValue); break;
+        case PrefKind::String: engine_.prefs().setString(c.name, c.stringValue); break;
+      }
+      return true;
+    case CommandKind::PrefGet: {
+      auto& p = engine_.prefs();
+      std::string value;
+      if (auto kind = p.kindOf(c.name)) {
+        switch (*kind) {
+          case engine::Preferences::Kind::Int: value = std::to_string(p.getInt(c.name)); break;
+          case engine::Preferences::Kind::Float: value = engine::FormatFloat(p.getFloat(c.name)); break;
+          case engine::Preferences::Kind::String: value = p.getString(c.name); break;
+        }
+      }
+      out_ << "pref " << c.name << " = " << value << '\n';
+      return true;
+    }
+    case CommandKind::DumpScene: DumpScene(engine_.world(), out_); return true;
+    case CommandKind::Quit:
+      quit_ = true;
+      engine_.app().quit();
+      return true;
+  }
+  return true;
+}
+
+bool Runner::runScript(const Script& script) {
+  if (script.error) {
+    out_ << script.error->message << '\n';
+    return false;
+  }
+  for (const Command& c : script.commands) {
+    if (quit()) break;
+    if (!run(c)) return false;
+  }
+  return true;
+}
+
+namespace {
+void DumpObject(const GameObject& o, int depth, std::ostream& out) {
+  std::string pad(static_cast<std::size_t>(depth) * 2, ' ');
+  out << pad << o.name() << " [" << o.tag() << "] layer " << o.layer();
+  if (!o.activeSelf()) out << " (inactive)";
+  out << '\n';
+  for (const auto& c : o.components()) {
+    const engine::TypeInfo& t = c->type();
+    if (!c->enabled()) out << pad << "    " << t.name << ".enabled = false\n";
+    for (const auto& f : t.fields) out << pad << "    " << t.name << '.' << f.name << " = " << f.dump(*c) << '\n';
+  }
+  for (const engine::Transform* k : o.transform()->children()) DumpObject(*k->gameObject(), depth + 1, out);
+}
+}  // namespace
+
+void Runner::DumpScene(const engine::World& world, std::ostream& out) {
+  engine::Scene* s = world.activeScene();
+  out << "scene " << (s ? s->name() : std::string("(none)")) << '\n';
+  if (s)
+    for (const GameObject* o : s->roots()) DumpObject(*o, 1, out);
+  if (!world.keptScene()->roots().empty()) {
+    out << "kept objects\n";
+    for (const GameObject* o : world.keptScene()->roots()) DumpObject(*o, 1, out);
+  }
+}
+
+// ---- the program ----
+
+std::string ProgramUsage() {
+  return "usage: partygame [options]\n"
+         "  --data-dir DIR        where the preferences live (default $XDG_DATA_HOME/partygame\n"
+         "                        or ~/.local/share/partygame)\n"
+         "  --script FILE         run a script (- for standard input), then stop\n"
+         "  --seed N              seed of the game's random source\n"
+         "  --frames N            headless without a script: stop after N frames\n"
+         "  --platform NAME       android (default), ios or desktop\n"
+         "  --language NAME       the system language (default: from the locale)\n"
+         "  --scene NAME|INDEX    start in this scene instead of scene 0\n"
+         "  --help                this text\n"
+         "\n" +
+         usage();
+}
+
+namespace {
+std::filesystem::path DefaultDataDir() {
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::filesystem::path(x) / "partygame";
+  if (const char* h = std::getenv("HOME"); h && *h) return std::filesystem::path(h) / ".local/share/partygame";
+  return std::filesystem::path(".partygame");
+}
+
+template <class T>
+bool ParseNumber(std::string_view s, T& out) {
+  auto res = std::from_chars(s.data(), s.data() + s.size(), out);
+  return res.ec == std::errc() && res.ptr == s.data() + s.size();
+}
+}  // namespace
+
+int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  engine::EngineOptions options;
+  options.echoLog = false;
+  std::string scriptPath, scene;
+  long long maxFrames = -1;
+  bool dataDirGiven = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view a = argv[i];
+    auto value = [&](std::string_view& v) {
+      if (i + 1 >= argc) {
+        err << "partygame: " << a << " needs a value\n" << ProgramUsage();
+        return false;
+      }
+      v = argv[++i];
+      return true;
+    };
+    std::string_view v;
+    if (a == "--help" || a == "-h") {
+      out << ProgramUsage();
+      return 0;
+    } else if (a == "--data-dir") {
+      if (!value(v)) return 2;
+      options.dataDir = std::string(v);
+      dataDirGiven = true;
+    } else if (a == "--script") {
+      if (!value(v)) return 2;
+      scriptPath = std::string(v);
+    } else if (a == "--seed") {
+      if (!value(v)) return 2;
+      if (!ParseNumber(v, options.seed)) {
+        err << "partygame: --seed takes a whole number, not \"" << v << "\"\n";
+        return 2;
+      }
+    } else if (a == "--frames") {
+      if (!value(v)) return 2;
+      if (!ParseNumber(v, maxFrames) || maxFrames < 0) {
+        err << "partygame: --frames takes a whole number of 0 or more, not \"" << v << "\"\n";
+        return 2;
+      }
+    } else if (a == "--platform") {
+      if (!value(v)) return 2;
+      if (v != "android" && v != "ios" && v != "desktop") {
+        err << "partygame: --platform is android, ios or desktop, not \"" << v << "\"\n";
+        return 2;
+      }
+      options.platform = std::string(v);
+    } else if (a == "--language") {
+      if (!value(v)) return 2;
+      options.language = std::string(v);
+    } else if (a == "--scene") {
+      if (!value(v)) return 2;
+      scene = std::string(v);
+    } else {
+      err << "partygame: unknown option \"" << a << "\"\n" << ProgramUsage();
+      return 2;
+    }
+  }
+  if (!dataDirGiven) options.dataDir = DefaultDataDir();
+
+  Script script;
+  if (!scriptPath.empty()) {
+    std::stringstream text;
+    if (scriptPath == "-") {
+      text << std::cin.rdbuf();
+    } else {
+      std::ifstream f(scriptPath, std::ios::binary);
+      if (!f) {
+        err << "partygame: cannot read the script \"" << scriptPath << "\"\n";
+        return 2;
+      }
+      text << f.rdbuf();
+    }
+    script = parseScript(text.str());
+    if (script.error) {
+      out << script.error->message << '\n';
+      return 1;
+    }
+  }
+
+  engine::Engine eng(options);
+  eng.log().setEcho(&out);
+  // Start-up scene: --scene by name or build index, else scene 0.
+  std::string start = scene;
+  if (start.empty() || std::all_of(start.begin(), start.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
+    int index = 0;
+    if (!start.empty() && !ParseNumber(std::string_view(start), index)) index = -1;
+    const auto* entry = engine::SceneList::find(index);
+    if (!entry) {
+      out << "partygame: no scene has the build index " << (start.empty() ? "0" : start) << '\n';
+      return 1;
+    }
+    start = entry->name;
+  }
+  if (!eng.scenes().loadNow(start)) return 1;
+
+  Runner runner(eng, out);
+  bool ok = true;
+  if (!scriptPath.empty()) ok = runner.runScript(script);
+  else runner.runFrames(maxFrames);
+  eng.shutdown();
+  return ok ? 0 : 1;
+}
+
+}  // namespace app

@@ -1,0 +1,45 @@
+// The headless runner: drives an engine frame by frame through script commands, and the
+// `partygame` program built on it.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "app/script.h"
+#include "platform/engine.h"
+
+namespace app {
+
+class Runner {
+ public:
+  Runner(engine::Engine& engine, std::ostream& out) : engine_(engine), out_(out) {}
+
+  // Runs one command, advancing the game as it says. Returns false, having printed a message,
+  // when the command cannot act (no active object of that name, a timeout, a failed expectation).
+  bool run(const Command& c);
+  // Runs commands in order and stops at the first that fails or at `quit`.
+  bool runScript(const Script& script);
+  // Runs frames until the game quits or `maxFrames` have run (negative: no limit).
+  void runFrames(long long maxFrames);
+  bool quit() const { return quit_ || engine_.app().quitRequested(); }
+
+  // The active scene (and kept objects) as an indented tree with every declared field.
+  static void DumpScene(const engine::World& world, std::ostream& out);
+
+ private:
+  bool fail(const Command& c, const std::string& why);
+  void frames(long long n);
+  engine::GameObject* activeObject(const Command& c);
+
+  engine::Engine& engine_;
+  std::ostream& out_;
+  bool quit_ = false;
+};
+
+// The program: parses the options, starts the game at its first scene and runs the script or the
+// frames asked for. Returns the exit code (0 success, 1 a failed command, 2 bad options).
+int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+std::string ProgramUsage();
+
+}  // namespace app

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/runner.h"
+
+namespace {
+
+struct RunResult {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  ProgramTest() {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("partygame-program-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  ~ProgramTest() override { std::filesystem::remove_all(dir_); }
+
+  RunResult runScript(const std::string& script, std::vector<std::string> extra = {}) {
+    std::string path = (dir_ / "s.script").string();
+    std::ofstream(path) << script;
+    std::vector<std::string> args = {"partygame", "--data-dir", (dir_ / "data").string(), "--script", path};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return run(args);
+  }
+  RunResult run(const std::vector<std::string>& args) {
+    std::vector<const char*> argv;
+    for (const auto& a : args) argv.push_back(a.c_str());
+    std::ostringstream out, err;
+    int code = app::Main(static_cast<int>(argv.size()), argv.data(), out, err);
+    return {code, out.str(), err.str()};
+  }
+  std::filesystem::path dir_;
+};
+
+}  // namespace
+
+TEST_F(ProgramTest, ScriptDrivesTheFirstScreenAndPrefsPersistAcrossRuns) {
+  RunResult r = runScript("tap TapButton\ntap TapButton\npref get bootTapCount\n");
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find("pref bootTapCount = 2\n"), std::string::npos) << r.out;
+  r = runScript("tap TapButton\npref get bootTapCount\npref set string who Blue Team\npref get who\n");
+  EXPECT_NE(r.out.find("pref bootTapCount = 3\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("pref who = Blue Team\n"), std::string::npos) << r.out;
+}
+
+TEST_F(ProgramTest, CommandsThatCannotActFailWithAClearMessage) {
+  struct Case {
+    const char* script;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"tap NoSuchButton\n", "script line 1: tap: no active object named \"NoSuchButton\""},
+      {"frames 1\nexpect-scene Sumos\n", "script line 2: expect-scene: the scene is \"Boot\", not \"Sumos\""},
+      {"until-scene BootRoom 0.5\n", "script line 1: until-scene: scene \"BootRoom\" not reached within 0.5 s"},
+      {"key NotAKey\n", "\"NotAKey\" is not a key name"},
+      {"tap Light\n", "\"Light\" has no enabled box collider"},
+      {"frames x\n", "script line 1: frames: \"x\" is not a whole number"},
+  };
+  for (const Case& c : cases) {
+    RunResult r = runScript(c.script);
+    EXPECT_EQ(r.code, 1) << c.script;
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << c.script << "\n" << r.out;
+  }
+}
+
+TEST_F(ProgramTest, ScenesQuitAndDump) {
+  RunResult r = runScript("tap RoomButton\nuntil-scene BootRoom 1\nexpect-scene BootRoom\nkey Escape\n"
+                          "until-scene Boot 1\ndump-scene\nquit\ntap NoSuchButton\n");
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find("scene Boot\n  Scene [Untagged] layer 0\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("    TapButton [Untagged] layer 0\n"), std::string::npos);
+  EXPECT_NE(r.out.find("        Button.onClick = [BootScreen on \"Scene\".tapCounter()]\n"), std::string::npos);
+  // Started in another scene by name.
+  r = runScript("expect-scene BootRoom\n", {"--scene", "BootRoom"});
+  EXPECT_EQ(r.code, 0) << r.out;
+}
+
+TEST_F(ProgramTest, OptionsAreChecked) {
+  RunResult r = run({"partygame", "--help"});
+  EXPECT_EQ(r.code, 0);
+  for (const char* word : {"--data-dir", "--script", "--seed", "--frames", "--platform", "--language", "--scene",
+                           "until-scene", "pointer", "dump-scene"})
+    EXPECT_NE(r.out.find(word), std::string::npos) << word;
+  EXPECT_EQ(run({"partygame", "--frames", "-3"}).code, 2);
+  EXPECT_EQ(run({"partygame", "--platform", "windows"}).code, 2);
+  EXPECT_EQ(run({"partygame", "--bogus"}).code, 2);
+  EXPECT_EQ(run({"partygame", "--script", (dir_ / "missing").string()}).code, 2);
+  r = run({"partygame", "--data-dir", (dir_ / "d").string(), "--frames", "5"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(run({"partygame", "--data-dir", (dir_ / "d").string(), "--scene", "NoScene", "--frames", "1"}).code, 1);
+}
+
+TEST_F(ProgramTest, TheBuiltProgramRunsTheDemoScript) {
+  std::string cmd = std::string(PARTYGAME_BINARY) + " --data-dir " + (dir_ / "bin").string() + " --script " +
+                    PARTYGAME_SOURCE_DIR + "/scripts/demo.script";
+  FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::string out;
+  char buf[4096];
+  while (std::size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+  int status = pclose(p);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("pref bootTapCount = 2"), std::string::npos) << out;
+}
