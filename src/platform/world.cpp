@@ -512,15 +512,7 @@ void World::destroyNow(GameObject& root) {
     scheduler_.stopAllOnObject(*g);
     for (std::size_t i = 0; i < g->components_.size(); ++i) {
       Component& c = *g->components_[i];
-      if (dynamic_cast<Transform*>(&c)) continue;
-      if (c.enabledState_) {
-        c.enabledState_ = false;
-        safeCall(c, "OnDisable", [&] { c.OnDisable(); });
-      }
-      if (c.awoken_) safeCall(c, "OnDestroy", [&] { c.OnDestroy(); });
-      for (Listener* l : listeners_) l->componentDestroyed(c);
-      scheduler_.stopAll(c);
-      scheduler_.cancelInvoke(c, "");
+      if (!dynamic_cast<Transform*>(&c)) tearDown(c);
     }
   }
   // Callbacks above may have added children or components: collect them too.
@@ -549,9 +541,8 @@ void World::destroyNow(GameObject& root) {
   }
 }
 
-void World::destroyComponentNow(Component& c) {
-  if (c.destroying_) return;
-  c.destroying_ = true;
+// The last callbacks of a component that is going: OnDisable, OnDestroy, then the services.
+void World::tearDown(Component& c) {
   if (c.enabledState_) {
     c.enabledState_ = false;
     safeCall(c, "OnDisable", [&] { c.OnDisable(); });
@@ -560,6 +551,12 @@ void World::destroyComponentNow(Component& c) {
   for (Listener* l : listeners_) l->componentDestroyed(c);
   scheduler_.stopAll(c);
   scheduler_.cancelInvoke(c, "");
+}
+
+void World::destroyComponentNow(Component& c) {
+  if (c.destroying_) return;
+  c.destroying_ = true;
+  tearDown(c);
   for (auto& b : behaviours_)
     if (b == &c) {
       b = nullptr;

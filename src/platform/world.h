@@ -130,6 +130,7 @@ class World {
   void updateComponentState(Component& c);
   void destroyNow(GameObject& o);
   void destroyComponentNow(Component& c);
+  void tearDown(Component& c);
   void detachFromParentOrScene(GameObject& o);
   void mergeIncoming();
   template <class F>
