@@ -1,0 +1,143 @@
+// The engine's persistent key-value store: ints, floats and strings by key, read and written in
+// memory, saved to a SQLite file in one transaction per flush.
+//
+// Reads and writes never touch the disk. The engine calls flush() at the end of every frame that
+// changed something, and on pause and quit; flush() writes only what changed since the last one.
+//
+// The file holds one table, prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL), with
+// kind 'int' (value INTEGER), 'float' (value REAL, the float widened to double) or 'string'
+// (value TEXT). It runs in WAL mode with synchronous=NORMAL: a commit is complete once it is in
+// the write-ahead log, so a process killed at any moment keeps every completed flush and never
+// leaves a half-written file; only a power cut may roll back the last few flushes (never corrupt
+// the file). If WAL cannot be used the file stays in rollback-journal mode with synchronous=FULL.
+//
+// A file that cannot be used (unreadable or read-only, not a SQLite database, failing PRAGMA quick_check or the
+// check of the table against its key index, holding anything but the table above, or a single
+// row that does not fit it) is never deleted:
+// it is renamed to "<file>.bad-<unix time>" (with "-<n>" added if that name is taken), together
+// with its -wal and -shm files, an error is logged, and the store starts empty in a fresh file.
+// A file locked by another process is left alone: the store then works in memory only.
+// One bad row condemns the whole file: this store never writes such a row, so the file was
+// written by something else and none of it is trusted.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class Log;
+
+class Preferences {
+ public:
+  enum class Kind : std::uint8_t { Int, Float, String };
+  // "int", "float" or "string": the kind column's values.
+  static std::string_view KindName(Kind kind);
+
+  explicit Preferences(Log& log);
+  ~Preferences();  // flushes and closes
+  Preferences(const Preferences&) = delete;
+  Preferences& operator=(const Preferences&) = delete;
+
+  // Loads the store from `path` (creating its folder and the file if missing), replacing what is in
+  // memory; a store already open is flushed and closed first. Returns false when the file had to be
+  // moved aside or no file could be used; the store then starts empty and works in memory (and in
+  // a fresh file when one could be created).
+  bool open(const std::string& path);
+  // True while changes go to a file (false before open() and when working in memory only).
+  bool persistent() const { return db_ != nullptr; }
+  const std::string& path() const { return path_; }
+
+  // Absent keys, and keys holding another kind, read as the default.
+  std::int32_t getInt(std::string_view key, std::int32_t def = 0) const;
+  float getFloat(std::string_view key, float def = 0.0f) const;
+  std::string getString(std::string_view key, std::string_view def = {}) const;
+  // The stored string without a copy; valid until the store next changes.
+  std::string_view getStringView(std::string_view key, std::string_view def = {}) const;
+
+  // Setting a key of another kind replaces its kind. A set that leaves the value as it was (same
+  // kind, same bits) marks nothing dirty. A NaN float cannot be stored in the file: setFloat with
+  // NaN logs an error and changes nothing.
+  void setInt(std::string_view key, std::int32_t value);
+  void setFloat(std::string_view key, float value);
+  void setString(std::string_view key, std::string_view value);
+
+  bool hasKey(std::string_view key) const;
+  std::optional<Kind> kindOf(std::string_view key) const;
+  void deleteKey(std::string_view key);
+  void deleteAll();
+
+  // Writes the changes since the last successful flush in one transaction; nothing to write means
+  // no transaction and no I/O (and returns true). On failure logs an error (once per run of
+  // failures), keeps the changes for the next flush and returns false; a store without a file
+  // returns false for any change (and logs that once).
+  bool flush();
+  bool save() { return flush(); }
+
+  // True when some change has not been written yet.
+  bool dirty() const { return clearPending_ || !pending_.empty(); }
+  std::size_t size() const { return live_; }
+
+  // Every key in key order with its kind and its value as text (floats in shortest round-trip
+  // form), for debug dumps.
+  void forEach(const std::function<void(std::string_view key, Kind kind, std::string_view valueText)>& fn) const;
+
+ private:
+  struct Entry {
+    Kind kind = Kind::Int;
+    bool present = false;  // false: deleted, kept until the delete is written
+    bool pending = false;  // listed in pending_
+    bool inFile = false;   // the file held a row for this key at the last flush
+    std::int32_t i = 0;
+    float f = 0.0f;
+    std::string s;
+  };
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+  };
+  using Map = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
+  using Node = Map::value_type;
+
+  const Entry* findLive(std::string_view key) const;
+  Entry& slot(std::string_view key, Node*& node);
+  void markPending(Node& node);
+  void resetMemory();
+
+  enum class OpenResult { Ok, Bad, InUse };
+  OpenResult openExisting(const std::string& path, std::string& reason, Map& loaded);
+  bool createFresh(const std::string& path, std::string& reason);
+  bool configure(std::string& reason);
+  bool moveAside(const std::string& path, std::string& movedTo);
+  void closeDb();
+  bool flushToDb();
+
+  Log& log_;
+  std::string path_;
+  Map map_;
+  std::vector<Node*> pending_;  // entries changed since the last flush (node pointers are stable)
+  std::size_t live_ = 0;        // present entries
+  bool clearPending_ = false;   // deleteAll() not yet written
+
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* begin_ = nullptr;
+  sqlite3_stmt* commit_ = nullptr;
+  sqlite3_stmt* rollback_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* delete_ = nullptr;
+  sqlite3_stmt* clear_ = nullptr;
+  bool failing_ = false;           // the last flush failed (its error was logged)
+  std::size_t failedFlushes_ = 0;  // failed flushes since the last success
+  bool memoryOnlyLogged_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,849 @@
+#include "platform/preferences.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/log.h"
+
+using engine::Log;
+using engine::Preferences;
+using Kind = engine::Preferences::Kind;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadBytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const fs::path& p, std::string_view bytes) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
+
+// A plain SQLite connection, to build files by hand and to look at what the store wrote.
+class RawDb {
+ public:
+  explicit RawDb(const fs::path& p) {
+    if (sqlite3_open(p.c_str(), &db_) != SQLITE_OK) ADD_FAILURE() << "cannot open " << p;
+  }
+  ~RawDb() { sqlite3_close(db_); }
+  RawDb(const RawDb&) = delete;
+  RawDb& operator=(const RawDb&) = delete;
+
+  int exec(const std::string& sql) {
+    char* err = nullptr;
+    int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err);
+    if (err) sqlite3_free(err);
+    return rc;
+  }
+  // The first column of every row, as text ("<null>" for NULL).
+  std::vector<std::string> column(const std::string& sql) {
+    std::vector<std::string> out;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+      ADD_FAILURE() << "cannot prepare " << sql << ": " << sqlite3_errmsg(db_);
+      return out;
+    }
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      auto* text = sqlite3_column_text(st, 0);
+      out.push_back(text ? std::string(reinterpret_cast<const char*>(text),
+                                       static_cast<std::size_t>(sqlite3_column_bytes(st, 0)))
+                         : "<null>");
+    }
+    sqlite3_finalize(st);
+    return out;
+  }
+  std::string one(const std::string& sql) {
+    auto rows = column(sql);
+    return rows.empty() ? "<no row>" : rows.front();
+  }
+  sqlite3* get() { return db_; }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+class PreferencesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/prefs_test_XXXXXX";
+    char* made = mkdtemp(pattern);
+    ASSERT_NE(made, nullptr);
+    dir_ = made;
+    path_ = (dir_ / "data" / "prefs.sqlite3").string();
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+
+  // Files moved aside next to the store (the databases, not their -wal/-shm companions).
+  std::vector<fs::path> movedAside() const {
+    std::vector<fs::path> out;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(fs::path(path_).parent_path(), ec)) {
+      std::string name = entry.path().filename().string();
+      bool companion = name.ends_with("-wal") || name.ends_with("-shm");
+      if (name.starts_with("prefs.sqlite3.bad-") && !companion) out.push_back(entry.path());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+
+  fs::path dir_;
+  std::string path_;
+  Log log_;
+};
+
+// ---- in memory ----
+
+TEST_F(PreferencesTest, AbsentKeysReadAsDefaults) {
+  Preferences prefs(log_);
+  EXPECT_EQ(prefs.getInt("missing"), 0);
+  EXPECT_EQ(Bits(prefs.getFloat("missing")), Bits(0.0f));
+  EXPECT_EQ(prefs.getString("missing"), "");
+  EXPECT_EQ(prefs.getInt("missing", -7), -7);
+  EXPECT_EQ(prefs.getFloat("missing", 2.5f), 2.5f);
+  EXPECT_EQ(prefs.getString("missing", "fallback"), "fallback");
+  EXPECT_FALSE(prefs.hasKey("missing"));
+  EXPECT_FALSE(prefs.kindOf("missing").has_value());
+  EXPECT_EQ(prefs.size(), 0u);
+  EXPECT_FALSE(prefs.dirty());
+
+  // A deleted key is absent again.
+  prefs.setInt("gold", 50);
+  prefs.deleteKey("gold");
+  EXPECT_FALSE(prefs.hasKey("gold"));
+  EXPECT_EQ(prefs.getInt("gold", 3), 3);
+  EXPECT_EQ(prefs.size(), 0u);
+}
+
+TEST_F(PreferencesTest, OtherKindReadsAsDefaultAndSetReplacesKind) {
+  Preferences prefs(log_);
+  prefs.setInt("k", 5);
+  EXPECT_EQ(prefs.getFloat("k", 1.5f), 1.5f);
+  EXPECT_EQ(prefs.getString("k", "d"), "d");
+  EXPECT_EQ(prefs.getInt("k", 9), 5);
+
+  prefs.setString("k", "text");
+  EXPECT_EQ(prefs.kindOf("k"), Kind::String);
+  EXPECT_EQ(prefs.getInt("k", 9), 9);
+  EXPECT_EQ(prefs.getString("k"), "text");
+
+  prefs.setFloat("k", 0.25f);
+  EXPECT_EQ(prefs.kindOf("k"), Kind::Float);
+  EXPECT_EQ(prefs.getString("k"), "");
+  EXPECT_EQ(prefs.getFloat("k"), 0.25f);
+  EXPECT_EQ(prefs.size(), 1u);
+}
+
+TEST_F(PreferencesTest, SettingTheStoredValueMarksNothingDirty) {
+  Preferences prefs(log_);
+  ASSERT_TRUE(prefs.open(path_));
+  prefs.setInt("i", 3);
+  prefs.setFloat("f", 0.5f);
+  prefs.setString("s", "abc");
+  ASSERT_TRUE(prefs.flush());
+  ASSERT_FALSE(prefs.dirty());
+
+  prefs.setInt("i", 3);
+  prefs.setFloat("f", 0.5f);
+  prefs.setString("s", "abc");
+  prefs.deleteKey("never-there");
+  EXPECT_FALSE(prefs.dirty());
+
+  // -0.0 and 0.0 compare equal but are different values to store.
+  prefs.setFloat("f", 0.0f);
+  ASSERT_TRUE(prefs.flush());
+  prefs.setFloat("f", -0.0f);
+  EXPECT_TRUE(prefs.dirty());
+
+  // The same number under another kind is a change too.
+  ASSERT_TRUE(prefs.flush());
+  prefs.setFloat("i", 3.0f);
+  EXPECT_TRUE(prefs.dirty());
+}
+
+TEST_F(PreferencesTest, NaNIsRefusedAndLeavesTheKeyAsItWas) {
+  Preferences prefs(log_);
+  prefs.setFloat("axis", 0.75f);
+  prefs.setFloat("axis", std::numeric_limits<float>::quiet_NaN());
+  prefs.setFloat("fresh", std::nanf(""));
+  EXPECT_EQ(prefs.getFloat("axis"), 0.75f);
+  EXPECT_FALSE(prefs.hasKey("fresh"));
+  EXPECT_TRUE(log_.containsError("NaN"));
+  EXPECT_TRUE(log_.containsError("'axis'"));
+}
+
+TEST_F(PreferencesTest, ForEachListsLiveKeysInOrderWithValueText) {
+  Preferences prefs(log_);
+  prefs.setString("name", "Blue \"one\"");
+  prefs.setFloat("volume", 0.1f);
+  prefs.setFloat("tiny", -1e-45f);
+  prefs.setInt("gold", -50);
+  prefs.setInt("gone", 1);
+  prefs.deleteKey("gone");
+  std::vector<std::string> seen;
+  prefs.forEach([&](std::string_view key, Kind kind, std::string_view text) {
+    seen.push_back(std::string(key) + "|" + std::string(Preferences::KindName(kind)) + "|" + std::string(text));
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{"gold|int|-50", "name|string|Blue \"one\"", "tiny|float|-1e-45",
+                                            "volume|float|0.1"}));
+}
+
+// ---- the file ----
+
+TEST_F(PreferencesTest, ValuesRoundTripThroughReopen) {
+  struct Case {
+    std::string key;
+    Kind kind;
+    std::int32_t i = 0;
+    float f = 0;
+    std::string s = {};
+  };
+  const float inf = std::numeric_limits<float>::infinity();
+  const std::vector<Case> cases = {
+      {"int zero", Kind::Int, 0},
+      {"int min", Kind::Int, std::numeric_limits<std::int32_t>::min()},
+      {"int max", Kind::Int, std::numeric_limits<std::int32_t>::max()},
+      {"int minus one", Kind::Int, -1},
+      {"float 0.1", Kind::Float, 0, 0.1f},
+      {"float minus zero", Kind::Float, 0, -0.0f},
+      {"float max", Kind::Float, 0, std::numeric_limits<float>::max()},
+      {"float lowest", Kind::Float, 0, std::numeric_limits<float>::lowest()},
+      {"float denormal", Kind::Float, 0, std::numeric_limits<float>::denorm_min()},
+      {"float 2^24+2", Kind::Float, 0, 16777218.0f},
+      {"float third", Kind::Float, 0, 1.0f / 3.0f},
+      {"float inf", Kind::Float, 0, inf},
+      {"float minus inf", Kind::Float, 0, -inf},
+      {"string empty", Kind::String, 0, 0, ""},
+      {"string utf8", Kind::String, 0, 0, "Gr\xC3\xBC\xC3\x9F" "e \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x8E\x89"},
+      {"string quotes", Kind::String, 0, 0, "it's \"quoted\" `too` \\ ; --"},
+      {"string nul byte", Kind::String, 0, 0, std::string("a\0b", 3)},
+      {"string raw bytes", Kind::String, 0, 0, "\xFF\xFE\x80 not utf-8"},
+      {"string newlines", Kind::String, 0, 0, "line1\nline2\r\n\t"},
+      {"string long", Kind::String, 0, 0, std::string(100000, 'x')},
+      {"", Kind::String, 0, 0, "the empty key"},
+      {"key with 'quote' and \xC3\xA9", Kind::Int, 42},
+  };
+  const std::string nested = (dir_ / "a" / "b" / "c" / "prefs.sqlite3").string();
+  {
+    Preferences prefs(log_);
+    ASSERT_TRUE(prefs.open(nested));  // creates the missing folders
+    for (const Case& c : cases) {
+      if (c.kind == Kind::Int) prefs.setInt(c.key, c.i);
+      if (c.kind == Kind::Float) prefs.setFloat(c.key, c.f);
+      if (c.kind == Kind::String) prefs.setString(c.key, c.s);
+    }
+    ASSERT_TRUE(prefs.flush());
+  }
+  Preferences prefs(log_);
+  ASSERT_TRUE(prefs.open(nested));
+  EXPECT_EQ(prefs.size(), cases.size());
+  RawDb raw(nested);
+  for (const Case& c : cases) {
+    SCOPED_TRACE("key '" + c.key + "'");
+    ASSERT_EQ(prefs.kindOf(c.key), c.kind);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(raw.get(), "SELECT kind, typeof(value), value FROM prefs WHERE key = ?", -1, &st,
+                                 nullptr),
+              SQLITE_OK);
+    sqlite3_bind_text(st, 1, c.key.data(), static_cast<int>(c.key.size()), SQLITE_STATIC);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    std::string kind = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    std::string type = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+    switch (c.kind) {
+      case Kind::Int:
+        EXPECT_EQ(prefs.getInt(c.key), c.i);
+        EXPECT_EQ(kind, "int");
+        EXPECT_EQ(type, "integer");
+        EXPECT_EQ(sqlite3_column_int64(st, 2), c.i);
+        break;
+      case Kind::Float:
+        EXPECT_EQ(Bits(prefs.getFloat(c.key)), Bits(c.f));
+        EXPECT_EQ(kind, "float");
+        EXPECT_EQ(type, "real");
+        // Stored widened, not as the float's decimal text.
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(sqlite3_column_double(st, 2)),
+                  std::bit_cast<std::uint64_t>(static_cast<double>(c.f)));
+        break;
+      case Kind::String:
+        EXPECT_EQ(prefs.getString(c.key), c.s);
+        EXPECT_EQ(prefs.getStringView(c.key), c.s);
+        EXPECT_EQ(kind, "string");
+        EXPECT_EQ(type, "text");
+        break;
+    }
+    sqlite3_finalize(st);
+  }
+  EXPECT_EQ(log_.errorCount(), 0u);
+}
+
+TEST_F(PreferencesTest, FileHoldsExactlyThePrefsTableInWalMode) {
+  {
+    Preferences prefs(log_);
+    ASSERT_TRUE(prefs.open(path_));
+    prefs.setInt("x", 1);
+    ASSERT_TRUE(prefs.flush());
+    RawDb raw(path_);
+    EXPECT_EQ(raw.one("PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(raw.column("SELECT sql FROM sqlite_schema WHERE type = 'table'"),
+              std::vector<std::string>{"CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL)"});
+  }
+  // A file made by hand with the same table, spelled differently, is accepted.
+  fs::remove(path_);
+  {
+    RawDb raw(path_);
+    ASSERT_EQ(raw.exec("CREATE TABLE \"prefs\" (\n  key   text PRIMARY KEY,\n  kind  TEXT NOT NULL,\n  value NOT NULL\n);"
+                       "INSERT INTO prefs VALUES ('hand', 'int', 12)"),
+              SQLITE_OK);
+  }
+  Preferences prefs(log_);
+  EXPECT_TRUE(prefs.open(path_));
+  EXPECT_EQ(prefs.getInt("hand"), 12);
+  EXPECT_TRUE(movedAside().empty());
+}
+
+TEST_F(PreferencesTest, SqlLookingKeysAndValuesAreStoredVerbatim) {
+  const std::vector<std::string> texts = {
+      "'; DROP TABLE prefs; --",
+      "\"); DELETE FROM prefs; --",
+      "x' OR '1'='1",
+      "?1 ?2 :name @v $x",
+      "%s %n %%",
+  };
+  {
+    Preferences prefs(log_);
+    ASSERT_TRUE(prefs.open(path_));
+    for (const std::string& t : texts) prefs.setString(t, t + " (value)");
+    ASSERT_TRUE(prefs.flush());
+    prefs.deleteKey(texts[0]);
+    prefs.setString(texts[0], texts[1]);
+    ASSERT_TRUE(prefs.flush());
+  }
+  Preferences prefs(log_);
+  ASSERT_TRUE(prefs.open(path_));
+  EXPECT_EQ(prefs.size(), texts.size());
+  EXPECT_EQ(prefs.getString(texts[0]), texts[1]);
+  for (std::size_t n = 1; n < texts.size(); ++n) EXPECT_EQ(prefs.getString(texts[n]), texts[n] + " (value)");
+  RawDb raw(path_);
+  EXPECT_EQ(raw.one("SELECT count(*) FROM prefs"), std::to_string(texts.size()));
+}
+
+TEST_F(PreferencesTest, DeletesArePersisted) {
+  auto reopenedKeys = [&] {
+    Preferences prefs(log_);
+    EXPECT_TRUE(prefs.open(path_));
+    std::map<std::string, std::string> out;
+    prefs.forEach([&](std::string_view k, Kind, std::string_view v) { out[std::string(k)] = std::string(v); });
+    return out;
+  };
+  using Keys = std::map<std::string, std::string>;
+  {
+    Preferences prefs(log_);
+    ASSERT_TRUE(prefs.open(path_));
+    prefs.setInt("a", 1);
+    prefs.setInt("b", 2);
+    prefs.setInt("c", 3);
+    ASSERT_TRUE(prefs.flush());
+    prefs.deleteKey("b");
+    ASSERT_TRUE(prefs.flush());
+  }
+  EXPECT_EQ(reopenedKeys(), (Keys{{"a", "1"}, {"c", "3"}}));
+  {
+    // Deleted, then set again before the flush: the later value wins.
+    Preferences prefs(log_);
+    ASSERT_TRUE(prefs.open(path_));
+    prefs.deleteKey("a");
+    prefs.setString("a", "back");
+    ASSERT_TRUE(prefs.flush());
+  }
+  EXPECT_EQ(reopenedKeys(), (Keys{{"a", "back"}, {"c", "3"}}));
+  {
+    // deleteAll then sets, in one flush: only the later sets remain.
+    Preferences prefs(log_);
+    ASSERT_TRUE(prefs.open(path_));
+    prefs.deleteAll();
+    EXPECT_EQ(prefs.size(), 0u);
+    EXPECT_FALSE(prefs.hasKey("c"));
+    prefs.setInt("d", 4);
+    prefs.setInt("c", 30);
+    ASSERT_TRUE(prefs.flush());
+  }
+  EXPECT_EQ(reopenedKeys(), (Keys{{"c", "30"}, {"d", "4"}}));
+  {
+    Preferences prefs(log_);
+    ASSERT_TRUE(prefs.open(path_));
+    prefs.deleteAll();
+    ASSERT_TRUE(prefs.flush());
+  }
+  EXPECT_EQ(reopenedKeys(), Keys{});
+}
+
+TEST_F(PreferencesTest, FlushWithNothingChangedWritesNothing) {
+  Preferences prefs(log_);
+  ASSERT_TRUE(prefs.open(path_));
+  prefs.setInt("a", 1);
+  prefs.setString("b", "two");
+  ASSERT_TRUE(prefs.flush());
+
+  RawDb watcher(path_);
+  auto version = [&] { return watcher.one("PRAGMA data_version"); };
+  const std::string before = version();
+  const auto walSize = fs::file_size(path_ + "-wal");
+
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+  };
+  const std::vector<Step> steps = {
+      {"nothing", [] {}},
+      {"same values", [&] { prefs.setInt("a", 1); prefs.setString("b", "two"); }},
+      {"delete of an absent key", [&] { prefs.deleteKey("zzz"); }},
+      {"new key set then deleted", [&] { prefs.setInt("tmp", 5); prefs.deleteKey("tmp"); }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    EXPECT_TRUE(prefs.flush());
+    EXPECT_FALSE(prefs.dirty());
+    EXPECT_EQ(version(), before);
+    EXPECT_EQ(fs::file_size(path_ + "-wal"), walSize);
+  }
+  // ...and a real change is seen by the other connection.
+  prefs.setInt("a", 2);
+  ASSERT_TRUE(prefs.flush());
+  EXPECT_NE(version(), before);
+}
+
+TEST_F(PreferencesTest, DestructorFlushesAndReopenReplacesContents) {
+  const std::string other = (dir_ / "other" / "prefs.sqlite3").string();
+  {
+    Preferences prefs(log_);
+    ASSERT_TRUE(prefs.open(path_));
+    prefs.setInt("first", 1);
+    ASSERT_TRUE(prefs.open(other));  // flushes and closes the first file
+    EXPECT_FALSE(prefs.hasKey("first"));
+    prefs.setInt("second", 2);
+  }
+  Preferences a(log_), b(log_);
+  ASSERT_TRUE(a.open(path_));
+  ASSERT_TRUE(b.open(other));
+  EXPECT_EQ(a.getInt("first"), 1);
+  EXPECT_FALSE(a.hasKey("second"));
+  EXPECT_EQ(b.getInt("second"), 2);
+  EXPECT_EQ(b.size(), 1u);
+}
+
+TEST_F(PreferencesTest, EmptyFileIsAcceptedAsAnEmptyStore) {
+  ASSERT_TRUE(fs::create_directories(fs::path(path_).parent_path()));
+  WriteBytes(path_, "");
+  Preferences prefs(log_);
+  EXPECT_TRUE(prefs.open(path_));
+  EXPECT_EQ(log_.errorCount(), 0u);
+  EXPECT_TRUE(movedAside().empty());
+  prefs.setInt("a", 1);
+  EXPECT_TRUE(prefs.flush());
+}
+
+// ---- killed processes ----
+
+TEST_F(PreferencesTest, KilledProcessKeepsExactlyTheFlushedChanges) {
+  ASSERT_TRUE(fs::create_directories(fs::path(path_).parent_path()));
+  {
+    Preferences prefs(log_);
+    ASSERT_TRUE(prefs.open(path_));
+    prefs.setInt("old", 1);
+    prefs.setInt("to delete", 2);
+    ASSERT_TRUE(prefs.flush());
+  }
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    Log log;
+    Preferences prefs(log);
+    if (!prefs.open(path_)) _exit(10);
+    prefs.setInt("flushed", 7);
+    prefs.setString("text", "kept");
+    prefs.deleteKey("to delete");
+    if (!prefs.flush()) _exit(11);
+    prefs.setInt("flushed", 8);
+    prefs.setInt("unflushed", 9);
+    prefs.deleteKey("old");
+    raise(SIGKILL);
+    _exit(12);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
+  ASSERT_EQ(WTERMSIG(status), SIGKILL);
+
+  Preferences prefs(log_);
+  ASSERT_TRUE(prefs.open(path_));
+  EXPECT_EQ(prefs.size(), 3u);
+  EXPECT_EQ(prefs.getInt("old"), 1);
+  EXPECT_EQ(prefs.getInt("flushed"), 7);
+  EXPECT_EQ(prefs.getString("text"), "kept");
+  EXPECT_FALSE(prefs.hasKey("to delete"));
+  EXPECT_FALSE(prefs.hasKey("unflushed"));
+}
+
+// Kills a process that flushes in a loop at arbitrary moments: every flush it finished is there,
+// and no flush is there in part.
+TEST_F(PreferencesTest, KillAtAnyMomentLeavesWholeFlushes) {
+  ASSERT_TRUE(fs::create_directories(fs::path(path_).parent_path()));
+  for (int round = 0; round < 6; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(fds[0]);
+      Log log;
+      Preferences prefs(log);
+      if (!prefs.open(path_)) _exit(10);
+      for (std::int32_t n = prefs.getInt("counter") + 1;; ++n) {
+        prefs.setInt("counter", n);
+        prefs.setString("mirror", std::to_string(n));
+        prefs.setString("n" + std::to_string(n % 50), std::string(static_cast<std::size_t>(n % 700), 'p'));
+        if (!prefs.flush()) _exit(11);
+        if (write(fds[1], &n, sizeof n) != static_cast<ssize_t>(sizeof n)) _exit(12);
+      }
+    }
+    close(fds[1]);
+    // Once the child is flushing, let it run a little and kill it wherever it is.
+    std::int32_t lastReported = 0, n = 0;
+    if (read(fds[0], &n, sizeof n) == static_cast<ssize_t>(sizeof n)) lastReported = n;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1 + 5 * round));
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
+    while (read(fds[0], &n, sizeof n) == static_cast<ssize_t>(sizeof n)) lastReported = n;
+    close(fds[0]);
+
+    Preferences prefs(log_);
+    ASSERT_TRUE(prefs.open(path_));
+    const std::int32_t counter = prefs.getInt("counter");
+    EXPECT_GT(lastReported, 0);
+    EXPECT_GE(counter, lastReported);
+    EXPECT_LE(counter, lastReported + 1);  // the one in flight may have committed
+    EXPECT_EQ(prefs.getString("mirror"), std::to_string(counter));
+    EXPECT_EQ(prefs.getString("n" + std::to_string(counter % 50)).size(), static_cast<std::size_t>(counter % 700));
+  }
+  EXPECT_EQ(log_.errorCount(), 0u);
+}
+
+// ---- files that cannot be used ----
+
+struct BadFile {
+  const char* name;
+  std::function<void(const std::string& path)> make;
+  const char* reason;  // part of the logged error
+};
+
+void MakeDb(const std::string& path, const std::string& sql) {
+  RawDb raw(path);
+  ASSERT_EQ(raw.exec(sql), SQLITE_OK) << sql;
+}
+
+const char* const kTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL);";
+
+const std::vector<BadFile>& BadFiles() {
+  static const std::vector<BadFile> files = {
+      {"garbage bytes",
+       [](const std::string& p) {
+         std::string junk;
+         for (int n = 0; n < 3000; ++n) junk.push_back(static_cast<char>((n * 7919) % 251));
+         WriteBytes(p, junk);
+       },
+       "is not a SQLite database"},
+      {"text file", [](const std::string& p) { WriteBytes(p, "gold=50\nplayerCount=2\n"); },
+       "is not a SQLite database"},
+      {"another table", [](const std::string& p) { MakeDb(p, "CREATE TABLE settings(name TEXT, value);"); },
+       "another schema"},
+      {"prefs missing a column",
+       [](const std::string& p) { MakeDb(p, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value NOT NULL);"); },
+       "another schema"},
+      {"prefs without a primary key",
+       [](const std::string& p) { MakeDb(p, "CREATE TABLE prefs(key TEXT, kind TEXT NOT NULL, value NOT NULL);"); },
+       "another schema"},
+      {"prefs with run-together column names",
+       [](const std::string& p) {
+         MakeDb(p, "CREATE TABLE prefs(keyTEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL);");
+       },
+       "another schema"},
+      {"prefs plus a trigger",
+       [](const std::string& p) {
+         MakeDb(p, std::string(kTable) + "CREATE TRIGGER t AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END;");
+       },
+       "another schema"},
+      {"unknown kind",
+       [](const std::string& p) { MakeDb(p, std::string(kTable) + "INSERT INTO prefs VALUES('a', 'double', 1.5);"); },
+       "unknown kind"},
+      {"int row holding text",
+       [](const std::string& p) { MakeDb(p, std::string(kTable) + "INSERT INTO prefs VALUES('a', 'int', 'seven');"); },
+       "int value that is not an integer"},
+      {"int row out of range",
+       [](const std::string& p) {
+         MakeDb(p, std::string(kTable) + "INSERT INTO prefs VALUES('a', 'int', 5000000000);");
+       },
+       "out of range"},
+      {"float row holding text",
+       [](const std::string& p) { MakeDb(p, std::string(kTable) + "INSERT INTO prefs VALUES('a', 'float', '0.5');"); },
+       "not a real number"},
+      {"string row holding a blob",
+       [](const std::string& p) { MakeDb(p, std::string(kTable) + "INSERT INTO prefs VALUES('a', 'string', x'00ff');"); },
+       "not text"},
+      {"null key",
+       [](const std::string& p) { MakeDb(p, std::string(kTable) + "INSERT INTO prefs VALUES(NULL, 'int', 1);"); },
+       "key that is not text"},
+      {"utf-16 database",
+       [](const std::string& p) { MakeDb(p, std::string("PRAGMA encoding='UTF-16le';") + kTable); },
+       "encoding"},
+      {"truncated database",
+       [](const std::string& p) {
+         MakeDb(p, std::string("PRAGMA page_size=1024;") + kTable +
+                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+                       "INSERT INTO prefs SELECT 'key' || i, 'string', printf('%.*c', 200, 'v') FROM n;");
+         fs::resize_file(p, fs::file_size(p) / 2);
+       },
+       "corrupt"},
+      {"key index missing its rows",  // passes quick_check, yet deletes through the index would miss
+       [](const std::string& p) {
+         MakeDb(p, std::string("PRAGMA page_size=512; PRAGMA journal_mode=DELETE;") + kTable +
+                       "INSERT INTO prefs VALUES('a', 'int', 1), ('b', 'int', 2), ('c', 'int', 3);");
+         std::string root;
+         {
+           RawDb raw(p);
+           root = raw.one("SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_prefs_1'");
+           ASSERT_EQ(raw.one("PRAGMA quick_check"), "ok");
+         }
+         // Overwrite the index's root with an empty leaf page.
+         std::fstream f(p, std::ios::binary | std::ios::in | std::ios::out);
+         f.seekp((std::stoll(root) - 1) * 512);
+         const char emptyLeaf[] = {0x0A, 0, 0, 0, 0, 0x02, 0x00, 0};
+         f.write(emptyLeaf, sizeof emptyLeaf);
+       },
+       "integrity_check"},
+  };
+  return files;
+}
+
+TEST_F(PreferencesTest, BadFilesAreMovedAsideAndTheStoreStartsEmpty) {
+  for (const BadFile& bad : BadFiles()) {
+    SCOPED_TRACE(bad.name);
+    std::error_code ec;
+    fs::remove_all(fs::path(path_).parent_path(), ec);
+    ASSERT_TRUE(fs::create_directories(fs::path(path_).parent_path()));
+    bad.make(path_);
+    const std::string original = ReadBytes(path_);
+    ASSERT_FALSE(original.empty());
+    log_.clear();
+
+    {
+      Preferences prefs(log_);
+      EXPECT_FALSE(prefs.open(path_));
+      EXPECT_TRUE(log_.containsError(path_));
+      EXPECT_TRUE(log_.containsError(bad.reason)) << (log_.lines().empty() ? "" : log_.lines().back().text);
+      EXPECT_TRUE(prefs.persistent());
+      EXPECT_EQ(prefs.size(), 0u);
+      prefs.setInt("after", 1);
+      EXPECT_TRUE(prefs.flush());
+    }
+    const auto moved = movedAside();
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(ReadBytes(moved[0]), original);
+    EXPECT_TRUE(log_.containsError(moved[0].string()));
+
+    Log again;
+    Preferences prefs(again);
+    EXPECT_TRUE(prefs.open(path_));
+    EXPECT_EQ(prefs.getInt("after"), 1);
+    EXPECT_EQ(prefs.size(), 1u);
+    EXPECT_EQ(again.errorCount(), 0u);
+  }
+}
+
+TEST_F(PreferencesTest, MovedAsideFilesNeverOverwriteEachOther) {
+  ASSERT_TRUE(fs::create_directories(fs::path(path_).parent_path()));
+  std::vector<std::string> originals;
+  for (int n = 0; n < 3; ++n) {
+    originals.push_back("not a database, take " + std::to_string(n) + std::string(600, '#'));
+    WriteBytes(path_, originals.back());
+    WriteBytes(path_ + "-wal", "wal of take " + std::to_string(n));
+    Preferences prefs(log_);
+    EXPECT_FALSE(prefs.open(path_));
+  }
+  const auto moved = movedAside();
+  ASSERT_EQ(moved.size(), 3u);
+  std::vector<std::string> found, wals;
+  for (const auto& p : moved) {
+    found.push_back(ReadBytes(p));
+    wals.push_back(ReadBytes(p.string() + "-wal"));  // the companion moved with its database
+  }
+  std::sort(found.begin(), found.end());
+  std::sort(wals.begin(), wals.end());
+  EXPECT_EQ(found, originals);
+  EXPECT_EQ(wals, (std::vector<std::string>{"wal of take 0", "wal of take 1", "wal of take 2"}));
+}
+
+TEST_F(PreferencesTest, StrayLogWithoutItsDatabaseIsMovedAside) {
+  ASSERT_TRUE(fs::create_directories(fs::path(path_).parent_path()));
+  WriteBytes(path_ + "-wal", "left behind");
+  Preferences prefs(log_);
+  EXPECT_FALSE(prefs.open(path_));
+  EXPECT_TRUE(log_.containsError("-wal"));
+  bool kept = false;
+  for (const auto& entry : fs::directory_iterator(fs::path(path_).parent_path()))
+    if (entry.path().filename().string().find(".bad-") != std::string::npos &&
+        ReadBytes(entry.path()) == "left behind")
+      kept = true;
+  EXPECT_TRUE(kept);
+  prefs.setInt("a", 1);
+  EXPECT_TRUE(prefs.flush());
+}
+
+TEST_F(PreferencesTest, UnusableLocationWorksInMemoryOnly) {
+  // The folder the file should go in is a regular file.
+  WriteBytes(dir_ / "data", "in the way");
+  Preferences prefs(log_);
+  EXPECT_FALSE(prefs.open(path_));
+  EXPECT_FALSE(prefs.persistent());
+  EXPECT_TRUE(log_.containsError(path_));
+  EXPECT_EQ(ReadBytes(dir_ / "data"), "in the way");
+
+  prefs.setInt("gold", 5);
+  EXPECT_EQ(prefs.getInt("gold"), 5);
+  const auto errors = log_.errorCount();
+  EXPECT_FALSE(prefs.flush());  // nothing was saved: never reported as success
+  EXPECT_EQ(log_.errorCount(), errors + 1);
+  prefs.setInt("gold", 6);
+  EXPECT_FALSE(prefs.flush());
+  EXPECT_EQ(log_.errorCount(), errors + 1);  // logged once
+  EXPECT_EQ(prefs.getInt("gold"), 6);
+}
+
+TEST_F(PreferencesTest, FileLockedByAnotherProcessIsLeftAlone) {
+  {
+    Preferences prefs(log_);
+    ASSERT_TRUE(prefs.open(path_));
+    prefs.setInt("gold", 50);
+  }
+  {
+    RawDb other(path_);
+    ASSERT_EQ(other.exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET value = 60"), SQLITE_OK);
+    Preferences prefs(log_);
+    EXPECT_FALSE(prefs.open(path_));
+    EXPECT_FALSE(prefs.persistent());
+    EXPECT_TRUE(log_.containsError("locked"));
+    EXPECT_TRUE(movedAside().empty());
+    prefs.setInt("gold", 1);  // works in memory
+    EXPECT_EQ(prefs.getInt("gold"), 1);
+    EXPECT_FALSE(prefs.flush());
+    ASSERT_EQ(other.exec("ROLLBACK"), SQLITE_OK);
+  }
+  Preferences prefs(log_);
+  ASSERT_TRUE(prefs.open(path_));
+  EXPECT_EQ(prefs.getInt("gold"), 50);
+}
+
+// ---- failing flushes ----
+
+TEST_F(PreferencesTest, FlushBlockedByALockKeepsChangesForTheNextFlush) {
+  Preferences prefs(log_);
+  ASSERT_TRUE(prefs.open(path_));
+  prefs.setInt("a", 1);
+  ASSERT_TRUE(prefs.flush());
+
+  {
+    RawDb other(path_);
+    ASSERT_EQ(other.exec("BEGIN IMMEDIATE"), SQLITE_OK);
+    prefs.setInt("a", 2);
+    prefs.setString("b", "new");
+    prefs.deleteAll();
+    prefs.setInt("c", 3);
+    EXPECT_FALSE(prefs.flush());
+    EXPECT_FALSE(prefs.flush());
+    EXPECT_TRUE(prefs.dirty());
+    EXPECT_EQ(log_.errorCount(), 1u);
+    EXPECT_TRUE(log_.containsError(path_));
+    ASSERT_EQ(other.exec("COMMIT"), SQLITE_OK);
+  }
+  EXPECT_TRUE(prefs.flush());
+  EXPECT_FALSE(prefs.dirty());
+  EXPECT_TRUE(log_.contains("again"));
+
+  Preferences reopened(log_);
+  ASSERT_TRUE(reopened.open(path_));
+  EXPECT_EQ(reopened.size(), 1u);
+  EXPECT_EQ(reopened.getInt("c"), 3);
+}
+
+// A file size limit makes the disk refuse writes part-way through a flush.
+TEST_F(PreferencesTest, FlushFailingOnADiskErrorIsRetried) {
+  ASSERT_TRUE(fs::create_directories(fs::path(path_).parent_path()));
+  const std::string big(2 << 20, 'b');
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    Log log;
+    Preferences prefs(log);
+    if (!prefs.open(path_)) _exit(10);
+    prefs.setInt("small", 1);
+    if (!prefs.flush()) _exit(11);
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(12);
+    const rlim_t unlimited = limit.rlim_cur;
+    limit.rlim_cur = 256 * 1024;
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(13);
+    prefs.setString("big", big);
+    prefs.setInt("small", 2);
+    if (prefs.flush()) _exit(14);  // must not claim success
+    if (prefs.flush()) _exit(15);
+    if (!prefs.dirty() || log.errorCount() != 1) _exit(16);
+    limit.rlim_cur = unlimited;
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(17);
+    if (!prefs.flush()) _exit(18);
+    if (prefs.dirty()) _exit(19);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+
+  Preferences prefs(log_);
+  ASSERT_TRUE(prefs.open(path_));
+  EXPECT_EQ(prefs.getInt("small"), 2);
+  EXPECT_EQ(prefs.getString("big"), big);
+}
+
+}  // namespace
