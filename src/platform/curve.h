@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/reflection.h"
+
 namespace engine {
 
 class Log;
@@ -50,6 +52,13 @@ class AnimationCurve {
 
  private:
   std::vector<Keyframe> keys_;
+};
+
+// A curve field is copied whole on clone and dumped by its size.
+template <>
+struct FieldTraits<AnimationCurve> {
+  static void copy(AnimationCurve& d, const AnimationCurve& s, const RefRemap&) { d = s; }
+  static std::string dump(const AnimationCurve& c) { return "curve of " + std::to_string(c.length()) + " keys"; }
 };
 
 }  // namespace engine

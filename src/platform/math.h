@@ -172,6 +172,15 @@ struct Color {
   }
 };
 
+// A half-line: ray casts (physics) and screen rays (camera) share it.
+struct Ray {
+  Vector3 origin;
+  Vector3 direction;  // unit length when made by the engine
+  Ray() = default;
+  Ray(Vector3 o, Vector3 d) : origin(o), direction(d) {}
+  Vector3 GetPoint(float distance) const { return origin + direction.normalized() * distance; }
+};
+
 namespace mathf {
 inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 inline int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }

@@ -165,7 +165,7 @@ constexpr std::size_t ArgIndex() {
 [[noreturn]] void ThrowWrongArg(std::string_view method, std::size_t want, const MethodArg& got);
 
 template <class A>
-decltype(auto) ExtractArg(std::string_view method, const MethodArg& arg) {
+auto ExtractArg(std::string_view method, const MethodArg& arg) {
   constexpr std::size_t idx = ArgIndex<A>();
   if (arg.index() != idx) {
     // An int is accepted where a float is wanted, as the scene editor does.

@@ -1,0 +1,92 @@
+// Cameras: projection of world points to the screen and back.
+//
+// A camera looks along its object's forward (+z) axis with y up. Screen points are in pixels
+// with the origin at the bottom left of the screen (engine::app().screenWidth() × screenHeight());
+// the z of a screen point is the distance in front of the camera along its forward axis.
+// Viewport points run from (0, 0) at the bottom left to (1, 1) at the top right of the camera's
+// viewport rectangle.
+//
+// Several cameras may exist; the main camera is the first enabled camera on an active object
+// tagged "MainCamera" (in the order they were enabled); when none is tagged, the enabled camera of
+// the highest depth.
+#pragma once
+
+#include <vector>
+
+#include "platform/engine.h"
+
+namespace engine {
+
+// Ray lives in platform/math.h.
+
+class Camera final : public Component {
+  ENGINE_COMPONENT(Camera)
+ public:
+  bool orthographic = false;
+  float orthographicSize = 5.0f;  // half the viewport's height in world units
+  float fieldOfView = 60.0f;      // vertical, degrees
+  float nearClipPlane = 0.3f;
+  float farClipPlane = 1000.0f;
+  float depth = 0.0f;             // drawing order; also picks the main camera when none is tagged
+  Vector4 viewportRect{0, 0, 1, 1};  // x, y, width, height as fractions of the screen
+  Color backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};
+
+  // The main camera (see above), or nullptr when no camera is enabled.
+  static Camera* main();
+  // Every enabled camera on an active object, in the order they were enabled.
+  static std::vector<Camera*> allCameras();
+
+  int pixelWidth() const;
+  int pixelHeight() const;
+  float aspect() const;  // width / height of the viewport in pixels (1 when it has no height)
+
+  Vector3 WorldToViewportPoint(Vector3 world) const;
+  Vector3 WorldToScreenPoint(Vector3 world) const;
+  // `viewport.z` / `screen.z` is the distance in front of the camera.
+  Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+  Vector3 ScreenToWorldPoint(Vector3 screen) const;
+  Vector3 ScreenToViewportPoint(Vector3 screen) const;
+  Vector3 ViewportToScreenPoint(Vector3 viewport) const;
+  // A ray from the near plane through the screen point (its z is ignored).
+  Ray ScreenPointToRay(Vector3 screen) const;
+  Ray ViewportPointToRay(Vector3 viewport) const;
+  // Whether a world point lies in front of the camera and inside its viewport.
+  bool IsVisible(Vector3 world) const;
+  // Orthographic bounds: half extents of the view in world units (x = size × aspect, y = size).
+  Vector2 orthographicHalfExtents() const { return {orthographicSize * aspect(), orthographicSize}; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  static void Describe(Describer<Camera>& d) {
+    d.field("orthographic", &Camera::orthographic)
+        .field("orthographicSize", &Camera::orthographicSize)
+        .field("fieldOfView", &Camera::fieldOfView)
+        .field("nearClipPlane", &Camera::nearClipPlane)
+        .field("farClipPlane", &Camera::farClipPlane)
+        .field("depth", &Camera::depth)
+        .field("viewportRect", &Camera::viewportRect)
+        .field("backgroundColor", &Camera::backgroundColor);
+  }
+
+ private:
+  // Camera-space point (x right, y up, z forward) <-> viewport point with z distance.
+  Vector3 cameraToViewport(Vector3 c) const;
+  Vector3 viewportToCamera(Vector3 v) const;
+};
+
+// The enabled cameras of the running engine.
+class CameraRegistry final : public Service {
+ public:
+  explicit CameraRegistry(Engine&) {}
+  void add(Camera& c);
+  void remove(Camera& c);
+  const std::vector<ObjectId>& enabled() const { return enabled_; }
+
+ private:
+  std::vector<ObjectId> enabled_;
+};
+
+CameraRegistry& cameras();
+
+}  // namespace engine

@@ -1,0 +1,154 @@
+#include "platform/hud.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui_rect.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(HudRoot);
+ENGINE_REGISTER_COMPONENT(FloatingText);
+ENGINE_REGISTER_COMPONENT(FollowTarget);
+ENGINE_DEFAULT_SERVICE(Hud, 230);
+
+Hud& hud() { return need(Engine::current().service<Hud>(), "HUD registry"); }
+
+// ---- HudRoot ----
+
+HudRoot* Hud::root() const {
+  for (auto it = roots_.rbegin(); it != roots_.rend(); ++it)
+    if (auto* r = static_cast<HudRoot*>(Object::resolve(*it)); r && !r->destroying()) return r;
+  return nullptr;
+}
+
+void Hud::enroll(HudRoot& r) {
+  roots_.erase(std::remove(roots_.begin(), roots_.end(), r.id()), roots_.end());
+  roots_.push_back(r.id());
+}
+
+void Hud::withdraw(HudRoot& r) { roots_.erase(std::remove(roots_.begin(), roots_.end(), r.id()), roots_.end()); }
+
+HudRoot* HudRoot::current() {
+  if (!Engine::exists()) return nullptr;
+  Hud* h = Engine::current().service<Hud>();
+  return h ? h->root() : nullptr;
+}
+
+void HudRoot::Awake() { hud().enroll(*this); }
+
+void HudRoot::OnDestroy() {
+  if (Hud* h = Engine::current().service<Hud>()) h->withdraw(*this);
+}
+
+// ---- FloatingText ----
+
+FloatingText::FloatingText()
+    : offsetCurve({{0, 0, 0, 0}, {3, 40, 0, 0}}),
+      alphaCurve({{1, 1, 0, 0}, {3, 0, 0, 0}}),
+      scaleCurve({{0, 0, 0, 0}, {0.25f, 1, 0, 0}}) {}
+
+float FloatingText::leavingEnd() const {
+  float end = 0;
+  for (const AnimationCurve* c : {&offsetCurve, &alphaCurve})
+    if (c->length() > 0) end = std::max(end, c->keys().back().time);
+  return end;
+}
+
+void FloatingText::Add(std::string_view text, Color color, float stay) {
+  if (!std::isfinite(stay) || stay < 0) {
+    log().error("floating text of " + describe() + ": stay " + FormatFloat(stay) + " refused, using 0");
+    stay = 0;
+  }
+  Line line;
+  line.text = Utf8Valid(text) ? std::string(text) : Utf8Sanitize(text);
+  line.color = color;
+  line.added = time().unscaledTime();
+  line.stay = stay;
+  GameObject* o = CreateObject("HudLine", transform());
+  auto* label = o->AddComponent<Label>();
+  label->fontSize = fontSize;
+  label->color = color;
+  label->depth = 1;
+  label->setText(line.text);
+  line.label = label;
+  lines_.push_back(std::move(line));
+  layout();
+}
+
+std::vector<const FloatingText::Line*> FloatingText::stacked() const {
+  std::vector<const Line*> out;
+  for (const Line& l : lines_) out.push_back(&l);
+  // Lowest first: the line that leaves last; on a tie the one added later.
+  std::stable_sort(out.begin(), out.end(), [](const Line* a, const Line* b) {
+    if (a->leaves() != b->leaves()) return a->leaves() > b->leaves();
+    return a->added > b->added;
+  });
+  return out;
+}
+
+void FloatingText::layout() {
+  const double now = time().unscaledTime();
+  float offset = 0;
+  for (const Line* l : stacked()) {
+    Label* label = l->label.get();
+    if (!label) continue;
+    const float leaving = static_cast<float>(now - l->leaves());
+    offset = std::max(offset, offsetCurve.Evaluate(leaving));
+    const float s = scaleCurve.length() ? scaleCurve.Evaluate(static_cast<float>(now - l->added)) : 1.0f;
+    label->transform()->setLocalPosition({0, offset, 0});
+    label->transform()->setLocalScale({s, s, s});
+    Color c = l->color;
+    c.a *= alphaCurve.length() ? std::clamp(alphaCurve.Evaluate(leaving), 0.0f, 1.0f) : 1.0f;
+    label->color = c;
+    offset += std::round(s * static_cast<float>(fontSize)) + lineSpacing;
+  }
+}
+
+void FloatingText::Update() {
+  const double now = time().unscaledTime();
+  const float end = leavingEnd();
+  for (auto it = lines_.begin(); it != lines_.end();) {
+    if (now - it->leaves() > end) {
+      if (Label* l = it->label.get()) Destroy(l->gameObject());
+      it = lines_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  layout();
+}
+
+void FloatingText::OnDestroy() { lines_.clear(); }
+
+// ---- FollowTarget ----
+
+void FollowTarget::LateUpdate() { place(); }
+
+void FollowTarget::place() {
+  if (target.id().empty()) return;  // nothing to follow yet
+  Transform* t = target.get();
+  if (!t || t->destroying()) {
+    Destroy(gameObject());
+    return;
+  }
+  Camera* cam = gameCamera.get();
+  if (!cam) cam = Camera::main();
+  UiRoot* root = UiRoot::Of(*this);
+  if (!cam) return;
+  bool visible;
+  if (root) {
+    UiPlacement p = WorldToUi(*cam, *root, t->position());
+    transform()->setPosition(p.worldPosition);
+    visible = p.visible;
+  } else {
+    Vector3 s = cam->WorldToScreenPoint(t->position());
+    transform()->setPosition({s.x, s.y, 0});
+    visible = cam->IsVisible(t->position());
+  }
+  if (hideWhenOffView)
+    for (Transform* child : transform()->children()) child->gameObject()->SetActive(visible);
+  visible_ = visible;
+}
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+#include "platform/hud.h"
+
+#include <gtest/gtest.h>
+
+#include "support/engine_fixture.h"
+
+using namespace engine;
+using testing_support::EngineTest;
+
+namespace {
+const Color kBlue = Color::FromBytes(62, 122, 194);
+}
+
+class HudTest : public EngineTest {
+ protected:
+  FloatingText* text() {
+    GameObject* root = CreateObject("HUD Root");
+    root->AddComponent<UiRoot>();
+    root->AddComponent<HudRoot>();
+    auto* ft = CreateObject("HudText(Clone)", root->transform())->AddComponent<FloatingText>();
+    return ft;
+  }
+  static float Y(const FloatingText::Line* l) { return l->label->transform()->localPosition().y; }
+};
+
+TEST_F(HudTest, AHudRootRegistersWhenCreatedAndLeavesWhenDestroyed) {
+  EXPECT_EQ(HudRoot::current(), nullptr);
+  GameObject* a = CreateObject("HUD A");
+  auto* ra = a->AddComponent<HudRoot>();
+  EXPECT_EQ(HudRoot::current(), ra);
+  auto* rb = CreateObject("HUD B")->AddComponent<HudRoot>();
+  EXPECT_EQ(HudRoot::current(), rb) << "the last one created";
+  Destroy(rb->gameObject());
+  frames(1);
+  EXPECT_EQ(HudRoot::current(), ra);
+  // A root on an object that starts inactive registers when the object first wakes.
+  GameObject* c = CreateObject("HUD C");
+  c->SetActive(false);
+  auto* rc = c->AddComponent<HudRoot>();
+  EXPECT_EQ(HudRoot::current(), ra);
+  c->SetActive(true);
+  EXPECT_EQ(HudRoot::current(), rc);
+}
+
+TEST_F(HudTest, TheLineThatLeavesLastSitsLowestAndEveryOtherAboveTheLinesThatLeaveAfterIt) {
+  FloatingText* ft = text();
+  ft->Add("Alex", kBlue, 10000.0f);
+  frames(30);
+  ft->Add(" ", Color::white(), 1.0f);  // a taunt: one second
+  frames(30);
+  auto lines = ft->stacked();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]->text, "Alex");
+  EXPECT_EQ(lines[1]->text, " ");
+  EXPECT_EQ(Y(lines[0]), 0.0f);
+  EXPECT_EQ(Y(lines[1]), 30.0f);
+  EXPECT_EQ(lines[0]->label->color, kBlue);
+
+  // A second name line sits below the first: it leaves later.
+  ft->Add("Alex", kBlue, 10000.0f);
+  frames(20);
+  lines = ft->stacked();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_GT(lines[0]->added, lines[1]->added);
+  EXPECT_EQ(lines[2]->text, " ");
+  EXPECT_LT(Y(lines[0]), Y(lines[1]));
+  EXPECT_LT(Y(lines[1]), Y(lines[2]));
+
+  // The taunt leaves after its second: it fades by the alpha curve (keeping its place above the
+  // names, which is higher than the offset curve lifts it), then goes.
+  frames(130);
+  lines = ft->stacked();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_GE(Y(lines[2]), 60.0f);
+  EXPECT_LT(lines[2]->label->color.a, 0.9f);
+  EXPECT_GT(lines[2]->label->color.a, 0.1f);
+  frames(200);
+  EXPECT_EQ(ft->lineCount(), 2u);
+  EXPECT_EQ(ft->transform()->childCount(), 2);
+}
+
+TEST_F(HudTest, StayTimesCountRealSecondsWhateverTheTimeScale) {
+  FloatingText* ft = text();
+  eng().time().setTimeScale(0.0f);
+  ft->Add("rises", Color::white(), 0.2f);
+  frames(102);  // 1.5 s after it began to leave: half way up the offset curve
+  ASSERT_EQ(ft->lineCount(), 1u);
+  EXPECT_NEAR(Y(ft->stacked()[0]), 20.0f, 0.5f);
+  frames(120);
+  EXPECT_EQ(ft->lineCount(), 0u);
+  ft->Add("gone soon", Color::white(), 0.5f);
+  ft->Add("stays", Color::white(), 10000.0f);
+  ft->Add("bad stay", Color::white(), NAN);
+  EXPECT_TRUE(log().containsError("stay"));
+  frames(60 * 4);  // 0.5 s + the 3 s of the leaving curves, and a little
+  ASSERT_EQ(ft->lineCount(), 1u);
+  EXPECT_EQ(ft->stacked()[0]->text, "stays");
+}
+
+TEST_F(HudTest, AFollowTargetKeepsItsObjectOverTheTargetHidesOffViewAndGoesWithIt) {
+  app().setScreenSize(1000, 500);
+  GameObject* camObj = CreateObject("Main Camera");
+  camObj->setTag("MainCamera");
+  auto* cam = camObj->AddComponent<Camera>();
+  cam->orthographic = true;
+  cam->orthographicSize = 5;
+  camObj->transform()->setPosition({0, 0, -10});
+  GameObject* root = CreateObject("HUD Root");
+  auto* ui = root->AddComponent<UiRoot>();
+  root->AddComponent<HudRoot>();
+  GameObject* player = CreateObject("Sumo_1");
+  player->transform()->setPosition({2, 1, 0});
+  GameObject* label = CreateObject("HudText(Clone)", root->transform());
+  auto* follow = label->AddComponent<FollowTarget>();
+  follow->target = player->transform();
+  GameObject* line = CreateObject("HudLine", label->transform());
+  auto near = [](Vector3 a, Vector3 b) { return Vector3::Distance(a, b) < 1e-3f; };
+  frames(1);
+  // 50 pixels a unit: the target is 100 right and 50 up of the centre.
+  EXPECT_TRUE(near(label->transform()->position(), ui->ScreenToWorld({600, 300})));
+  EXPECT_TRUE(line->activeSelf());
+  player->transform()->setPosition({20, 1, 0});
+  frames(1);
+  EXPECT_FALSE(follow->targetVisible());
+  EXPECT_FALSE(line->activeSelf());
+  player->transform()->setPosition({-2, -1, 0});
+  frames(1);
+  EXPECT_TRUE(line->activeSelf());
+  EXPECT_TRUE(near(label->transform()->position(), ui->ScreenToWorld({400, 200})));
+  Destroy(player);
+  frames(2);
+  EXPECT_EQ(Find("HudText(Clone)"), nullptr);
+  EXPECT_EQ(log().errorCount(), 0u);
+}
