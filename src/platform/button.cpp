@@ -7,7 +7,6 @@ namespace engine {
 
 ENGINE_REGISTER_COMPONENT(Button);
 ENGINE_REGISTER_COMPONENT(PressTrigger);
-ENGINE_REGISTER_COMPONENT(BoxCollider);
 
 std::string FieldTraits<MethodBinding>::dump(const MethodBinding& b) {
   std::string s = DescribeRef(b.target.id()) + "." + b.method + "(" + DescribeArg(b.arg) + ")";

@@ -1,0 +1,476 @@
+// The in-match controller of every minigame scene.
+//
+// One GameController sits on the object "_Scene" of each minigame scene (and of the board game),
+// beside ChampionshipInGameHandler, inGameCustomization, the four hat fitters and Level. One class
+// serves every game type and branches on the game type string wherever a minigame differs.
+//
+// Its work, file by file:
+//   game_controller_setup.cpp     scene entry (Awake, Start), set-up by game type and player count,
+//                                 maps and match settings
+//   game_controller_countdown.cpp the 3-2-1-GO count-down, start of play and bots, start indicators,
+//                                 the Run start, the hint label
+//   game_controller_timer.cpp     the match timer, its colours, the time-up banner and the time-out
+//                                 decision
+//   game_controller_referee.cpp   the per-frame referee (developer keys, gold labels, last player
+//                                 standing, end by totals, the Run track) and the instant end
+//   game_controller_points.cpp    the point handlers with win scores and the round routines
+//   game_controller_sound.cpp     sounds, camera shakes, the indicators of the players
+//   game_controller_pause.cpp     pause, resume, back buttons, controls, rematch and panels
+//   game_controller_end.cpp       the 27 match-end entry points and the first step of the result
+//                                 routines
+//   game_controller_fish.cpp      the fish of Reflex
+//   game_controller_describe.cpp  the table of fields and methods callable by name
+//
+// A match ends exactly once per scene: the first `<game>GameEnd` call starts the end, any later
+// call is refused (logged once), so a decider that fires again (a trailing point during the slow
+// motion, a timer that was not stopped) cannot start a second result sequence.
+//
+// Colour strings: every operation that takes a player's colour acts only on "Blue", "Red",
+// "Green" and "Yellow" (and "Draw" where an operation allows it); any other text does nothing.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/game_types.h"
+#include "match/game_table.h"
+#include "match/match_fx.h"
+#include "match/referee_rules.h"
+#include "platform/camera.h"
+#include "platform/curve.h"
+#include "platform/engine.h"
+#include "platform/tween.h"
+
+namespace game {
+
+class ChampionshipInGameHandler;
+class inGameCustomization;
+class TankController;
+class WarShipController;
+class CombatController;
+class SumoController;
+class KnockOutController;
+class RunAwayController;
+class RunController;
+class ReflexController;
+class PushCarsController;
+class RacingController2;
+class MotoCrossController;
+class MonsterTruckController;
+class SoccerController;
+class StealController;
+class ChickenController;
+class BasketballController;
+
+// The box of a camera's view: centre and size in world units.
+struct Bounds {
+  engine::Vector3 center;
+  engine::Vector3 size;
+};
+
+// The one camera helper of the match: the view box of an orthographic camera. In a "Run" match
+// (outside online play) it also moves the Run track's two anchor positions with the camera.
+class CameraExtensions {
+ public:
+  static Bounds OrthographicBounds(const engine::Camera& camera);
+};
+
+class GameController : public engine::Component {
+  ENGINE_COMPONENT(GameController)
+ public:
+  using ObjectRef = engine::Ref<engine::GameObject>;
+  using ObjectList = std::vector<ObjectRef>;
+  // Four score fields of one game, slots 1 to 4.
+  using ScoreFields = std::array<int GameController::*, 4>;
+
+  // ---- match identity and mode ----
+  std::string gameType;
+  std::string gameMap;
+  int playerCount = 0;
+  bool isAI = false;
+  bool testMode = false;
+  bool _321Mode = false;
+  bool isThisGameContainsTimeEnd = false;
+  bool gameTrickOpen = false;
+  float timeScale = 1.4f;
+  bool GAMESTARTED_ = false;
+  bool isTutorialOpen = true;
+  bool canClickBack = true;
+  bool stoppedFlag = false;
+  bool rematchVideoOpenFlag = false;
+  bool areyouSureReturnFlag = false;
+  bool areYouSureVideoFlag = false;
+  std::string lastChampionshipGameSceneName;
+
+  // ---- game families: the per-player controllers of slots 1 to 4 ----
+  engine::Ref<TankController> Tank_1C, Tank_2C, Tank_3C, Tank_4C;
+  engine::Ref<WarShipController> WarShip_1C, WarShip_2C, WarShip_3C, WarShip_4C;
+  engine::Ref<CombatController> Combat_1C, Combat_2C, Combat_3C, Combat_4C;
+  engine::Ref<SumoController> Sumo_1C, Sumo_2C, Sumo_3C, Sumo_4C;
+  engine::Ref<KnockOutController> KnockOut_1C, KnockOut_2C, KnockOut_3C, KnockOut_4C;
+  engine::Ref<RunAwayController> RunAway_1C, RunAway_2C, RunAway_3C, RunAway_4C;
+  engine::Ref<RunController> Run_1C, Run_2C, Run_3C, Run_4C;
+  engine::Ref<ReflexController> Reflex_1C, Reflex_2C, Reflex_3C, Reflex_4C;
+  engine::Ref<PushCarsController> Push_1C, Push_2C, Push_3C, Push_4C;
+  engine::Ref<RacingController2> Race_1C, Race_2C, Race_3C, Race_4C;
+  engine::Ref<MotoCrossController> MotoCross_1C, MotoCross_2C, MotoCross_3C, MotoCross_4C;
+  engine::Ref<MonsterTruckController> MonsterTrucks_1C, MonsterTrucks_2C, MonsterTrucks_3C, MonsterTrucks_4C;
+  engine::Ref<SoccerController> Soccer_1C, Soccer_2C, Soccer_3C, Soccer_4C;
+  engine::Ref<StealController> Steal_1C, Steal_2C, Steal_3C, Steal_4C;
+  engine::Ref<ChickenController> Chicken_1C, Chicken_2C, Chicken_3C, Chicken_4C;
+  engine::Ref<BasketballController> Basketball_1C, Basketball_2C, Basketball_3C, Basketball_4C;
+
+  // ---- scene object arrays (index layouts: see the minigame kit) ----
+  ObjectList TankObjects;
+  ObjectRef Tank_1, Tank_2, Tank_3, Tank_4;
+  ObjectList SumoObjects;
+  ObjectList RunObjects;
+  ObjectList pushCarObjs;
+  ObjectList Chickens_;
+  ObjectList BasketballBalls_;
+  std::vector<engine::Vector3> mapCamPositions;
+  std::vector<engine::Vector3> mapObjectPositions;
+
+  // ---- scores and counters ----
+  int sumo1_Score = 0, sumo2_Score = 0, sumo3_Score = 0, sumo4_Score = 0;
+  int reflex1_Score = 0, reflex2_Score = 0, reflex3_Score = 0, reflex4_Score = 0;
+  int shootingRange1_Score = 0, shootingRange2_Score = 0, shootingRange3_Score = 0, shootingRange4_Score = 0;
+  int racing1_Score = 0, racing2_Score = 0, racing3_Score = 0, racing4_Score = 0;
+  int motoCross1_Score = 0, motoCross2_Score = 0, motoCross3_Score = 0, motoCross4_Score = 0;
+  int monsterTrucks1_Score = 0, monsterTrucks2_Score = 0, monsterTrucks3_Score = 0, monsterTrucks4_Score = 0;
+  int soccer1_Score = 0, soccer2_Score = 0, soccer3_Score = 0, soccer4_Score = 0;
+  int steal1_Score = 0, steal2_Score = 0, steal3_Score = 0, steal4_Score = 0;
+  int chicken1_Score = 0, chicken2_Score = 0, chicken3_Score = 0, chicken4_Score = 0;
+  int basketball1_Score = 0, basketball2_Score = 0, basketball3_Score = 0, basketball4_Score = 0;
+  int sumoRoundCount = 1;
+  int seedCount = 0;
+  int tractorCount = 0;
+  int racingWinScore = 4;
+  int motoCrossWinScore = 4;
+  int monsterTrucksWinScore = 1;
+
+  // ---- game-over flags, one per game family ----
+  bool tankGameOver = false;
+  bool warShipsGameOver = false;
+  bool combatGameOver = false;
+  bool sumoGameOver = false;
+  bool knockOutGameOver = false;
+  bool runAwayGameOver = false;
+  bool runGameOver = false;
+  bool pushCarsGameOver = false;
+  bool reflexGameOver = false;
+  bool racingGameOver = false;
+  bool motoCrossGameOver = false;
+  bool monsterTrucksGameOver = false;
+  bool soccerGameOver = false;
+  bool stealGameOver = false;
+  bool chickenGameOver = false;
+  bool basketballGameOver = false;
+
+  // ---- rounds and the instant end ----
+  bool sumoGameCanResetRoundFlag = true;
+  bool soccerGameCanGoal = true;
+  bool canInstaGameEnd = true;
+  ObjectList PossibleinstantWinnerList;
+  bool runGameInstaWin = false;
+  std::string runGameInstaWinName;
+  // World x of the Run track's two anchors; shared by all instances, written only by
+  // CameraExtensions::OrthographicBounds.
+  static inline float deadTriggerAnchorPos = 0.0f;
+  static inline float winTriggerAnchorPos = 0.0f;
+
+  // ---- bots and timing ----
+  float constBot_Easy_MultipleFactor = 1.75f;
+  float constBot_Normal_MultipleFactor = 1.0f;
+  float constBot_Hard_MultipleFactor = 0.05f;
+  int gameTime = 90;
+  float runCamFloatTime = 10.0f;
+  engine::Tween runCamTween;
+  float lastBallHit = 0.0f;
+  float lastBallHitCollide = 0.0f;
+  float lastPlayerClick = 0.0f;
+  bool canFishSpawnable = true;
+  bool canFishCatchable = false;
+  bool canFishCatchable2 = false;
+  engine::Tween Anim_1, Anim_2, Anim_3;
+  bool scoredRightSide = false;
+
+  // ---- colours ----
+  engine::Color colorBlue = engine::Color::FromBytes(62, 122, 194);
+  engine::Color colorRed = engine::Color::FromBytes(212, 56, 35);
+  engine::Color colorGreen = engine::Color::FromBytes(59, 248, 6);
+  engine::Color colorYellow = engine::Color::FromBytes(240, 248, 6);
+  engine::Vector4 colorInfoBars_1{0.8156863f, 1.0f, 0.0f, 1.0f};
+  engine::Vector4 colorInfoBars_2{1.0f, 0.93333334f, 0.0f, 1.0f};
+  engine::Vector4 colorInfoBars_3{1.0f, 0.68235296f, 0.0f, 1.0f};
+  engine::Vector4 colorInfoBars_4{1.0f, 0.32156864f, 0.0f, 1.0f};
+  engine::Vector4 colorInfoBars_5{1.0f, 0.0f, 0.0f, 1.0f};
+
+  // ---- services and scene references ----
+  engine::Ref<ChampionshipInGameHandler> CSH;
+  engine::Ref<inGameCustomization> IGCustomization;
+  ObjectRef MainCam;
+  engine::Ref<fx::AudioSource> s;
+  fx::AudioClip bigWinGoldSound, bigWinGoldSound2, clickSound, gameClickSound, startTimerCd, endGameSound,
+      endGameSoundBasketball, ballHitSound, ballHitCollideSound, levelBonusSound, levelUpSound;
+  engine::AnimationCurve easeCurveIn, easeCurveOut;
+  ObjectList startIndicators;
+  ObjectList tutorialArrowIcons;
+  ObjectList tutorialTickIcons;
+  ObjectList failIndicators;
+  ObjectList controlButtons;
+  ObjectList backButtons;
+  ObjectRef playerControlButtonsPanel, ingamePanel, endgamePanel;
+  ObjectRef StarterTimer, StarterTimer_, StarterTimer__, StarterTimerGO, StarterShadow;
+  ObjectRef gameTimeObject;
+  ObjectList sumoScoreUIObects;
+  ObjectList reflexScoreUIObects;
+  ObjectList racingScoreUIObects;
+  ObjectRef scoredInfoLabel;
+  ObjectRef runCamera, deadTriggerAnchor, winTriggerAnchor, winFinishTextObj;
+  ObjectRef goodFish_, goodFish_Model, badFish_, badFish_Model;
+  ObjectRef instaGameEndUIButton;
+  ObjectRef rematchVideoPanel;
+  ObjectRef areYouSureExit_TounamentPanel;
+  ObjectRef areYouSureWatchAdsPanel_3x, areYouSureWatchAdsPanel_Rematch;
+  ObjectRef coinPrefab1;
+  ObjectList goldTextObjects;
+  ObjectRef xpPrefab1, xpTextObject;
+
+  // ---- engine callbacks ----
+  void Awake() override;   // scene entry, when the scene object is created
+  void Start() override;   // scene entry, before the first frame; ends in startInit
+  void Update() override;  // the per-frame referee
+
+  // ---- set-up ----
+  void startInit();
+
+  // ---- count-down and start of play ----
+  engine::Routine StartGame();
+  engine::Routine startRunGameInit();
+  engine::Routine JoystickAlphaOpener();
+  void PlayStartDc();
+  void PlayStart321_();
+  void startIndicatorPlayer();
+  engine::Routine gameTrickRoutin();
+
+  // ---- sounds and camera ----
+  void playBallHitSound();
+  void playBallHitCollideSound();
+  void playEndGame();
+  void playEndGameBasketball();
+  void playGameClick();
+  void playGameClick2(std::string Color);
+  void playGameClick3(std::string Color);
+  void ShakeCam();
+  void ShakeCamDirek();
+
+  // ---- match timer ----
+  engine::Routine gameTimeNumerator();
+  void updateLeftTimeColor();
+  void timerFadeOutFunc();
+  void turnOffGameTimerCounter();
+
+  // ---- referee ----
+  void goldBarLabelsRegularUpdate();
+  void instaGameEndUIFunc();
+  engine::Routine canInstaGameEndNum();
+
+  // ---- point handlers and round routines ----
+  void shootingRangeGameRound(std::string Winner);
+  void reflexGameRoundPos(std::string Winner);
+  void reflexGameRoundNeg(std::string Winner);
+  void racingGameRound(std::string Winner);
+  void motoCrossGameRound(std::string Winner);
+  void monsterTrucksGameRound(std::string Winner);
+  void runGameRoundEnd(std::string Winner);
+  void sumoGameRoundEnd(std::string Winner);
+  void soccerGameRound(std::string Winner);
+  void stealGameRound(std::string Winner);
+  void restaurantGameRoundNeg(std::string Winner);
+  void chickenGameRound(std::string Winner);
+  void basketballGameRound(std::string Winner);
+  engine::Routine sumoGameRoundEndNum(std::string Winner);
+  engine::Routine soccerGameRoundNum(std::string Winner);
+  engine::Routine stealGameRoundNum(std::string Winner);
+  engine::Routine stealGameRoundNum2(std::string Winner);
+  engine::Routine restaurantGameRoundNumNeg(std::string Winner);
+  engine::Routine chickenGameRoundNum(std::string Winner);
+  engine::Routine basketballGameRoundNum(std::string Winner);
+  // The score-label punch of element `index` of `labels`, flashing `flash`.
+  void punchScoreLabel(const ObjectList& labels, int index, engine::Color flash);
+
+  // ---- pause, resume, back and rematch ----
+  void stopFunction();
+  void contiuneFunction();
+  void RestartRound();
+  void externalRestartGame();
+  void backButtonOutFunction();
+  void backButtonInFunction();
+  void playerControlButtonsOut();
+  void playerControlButtonsIn();
+  engine::Routine panelDeaktif(ObjectRef g);
+  engine::Routine loadScene();
+
+  // ---- fish of Reflex ----
+  engine::Routine fishUpdate();
+  engine::Routine fishSpawn(std::string fishRequest);
+  void resetFishes();
+  engine::Routine resetFishesNum();
+
+  // ---- match end: the entry points and the start of the result routines ----
+  void tankGameEnd(std::string Winner);
+  void warShipsGameEnd(std::string Winner);
+  void combatGameEnd(std::string Winner);
+  void shootingRangeGameEnd(std::string Winner);
+  void sumoGameEnd(std::string Winner);
+  void knockOutGameEnd(std::string Winner);
+  void runAwayGameEnd(std::string Winner);
+  void runGameEnd(std::string Winner);
+  void pushCarsGameEnd(std::string Winner);
+  void pullTheRopeGameEnd(std::string Winner);
+  void pumpUpGameEnd(std::string Winner);
+  void jumpUpGameEnd(std::string Winner);
+  void reflexGameEnd(std::string Winner);
+  void racingGameEnd(std::string Winner);
+  void motoCrossGameEnd(std::string Winner);
+  void monsterTrucksGameEnd(std::string Winner);
+  void soccerGameEnd(std::string Winner);
+  void stealGameEnd(std::string Winner);
+  void giftPackGameEnd(std::string Winner);
+  void rugbyRunGameEnd(std::string Winner);
+  void streetGameEnd(std::string Winner);
+  void wreckedShipGameEnd(std::string Winner);
+  void campingGameEnd(std::string Winner);
+  void seedGameEnd(std::string Winner);
+  void tractorGameEnd(std::string Winner);
+  void chickenGameEnd(std::string Winner);
+  void basketballGameEnd(std::string Winner);
+  engine::Routine tankGameEndNum(std::string Winner);
+  engine::Routine warShipsGameEndNum(std::string Winner);
+  engine::Routine combatGameEndNum(std::string Winner);
+  engine::Routine shootingRangeGameEndNum(std::string Winner);
+  engine::Routine sumoGameEndNum(std::string Winner);
+  engine::Routine knockOutGameEndNum(std::string Winner);
+  engine::Routine runAwayGameEndNum(std::string Winner);
+  engine::Routine runGameEndNum(std::string Winner);
+  engine::Routine pushCarsGameEndNum(std::string Winner);
+  engine::Routine pullTheRopeGameEndNum(std::string Winner);
+  engine::Routine pumpUpGameEndNum(std::string Winner);
+  engine::Routine jumpUpGameEndNum(std::string Winner);
+  engine::Routine reflexGameEndNum(std::string Winner);
+  engine::Routine racingGameEndNum(std::string Winner);
+  engine::Routine motoCrossGameEndNum(std::string Winner);
+  engine::Routine monsterTrucksGameEndNum(std::string Winner);
+  engine::Routine soccerGameEndNum(std::string Winner);
+  engine::Routine stealGameEndNum(std::string Winner);
+  engine::Routine giftPackGameEndNum(std::string Winner);
+  engine::Routine rugbyRunGameEndNum(std::string Winner);
+  engine::Routine streetGameEndNum(std::string Winner);
+  engine::Routine wreckedShipGameEndNum(std::string Winner);
+  engine::Routine campingGameEndNum(std::string Winner);
+  engine::Routine seedGameEndNum(std::string Winner);
+  engine::Routine tractorGameEndNum(std::string Winner);
+  engine::Routine chickenGameEndNum(std::string Winner);
+  engine::Routine basketballGameEndNum(std::string Winner);
+  void setCompletedTournamentGameMenuFlag(std::string Winner);
+  void championShipGameOverFlagHandler();
+  // The championship's match end; its scoring and next game come with the championship.
+  engine::Routine championShipGameEnd(std::string Winner);
+
+  // ---- the in-match HUD operations the referee calls ----
+  void clickTutorialDone(std::string playerColor);
+  void clickTutorialDead(std::string playerColor);
+  void failIndicatorPlayer(std::string playerColor);
+  void resetFailIndicatorPlayer(std::string playerColor);
+  void rematchVideoPanelClose();
+  void areYouSureWatchVideoOpen_Rematch();
+  void areYouSureWatchVideoClose_Rematch();
+  // The match reward: for now the gold goes straight into the wallet and the experience to
+  // Level; the coin flight and its sounds come with the result screens.
+  void endGameGoldAndXp(int gold, float xp);
+  // The players' names, the taunts and the scorer banner: their labels come with the result
+  // screens; until then these show nothing.
+  void createHudTexts(std::string name_1, std::string name_2, std::string name_3, std::string name_4);
+  void createHudTextsHumiliate(std::string Winner, std::string humiliateText);
+  void _scoredInfoUpdate(std::string scoredName);
+  // The menu button of the pause panel and the result screen: scene 0 at once when the match is
+  // over, the leave-tournament question in a running tournament match, else scene 0 (the
+  // interstitial before it comes with the advert wrappers).
+  void ReturnMenuFunction();
+
+  // ---- queries used across the controller (and by tests and the per-player controllers) ----
+  // The game type of `gameType` (cached; recomputed when the text changes).
+  GameType currentGameType() const;
+  // The game-over flag of a family, or nullptr for OverFlag::None.
+  bool* overFlag(OverFlag flag);
+  // True once a `<game>GameEnd` call has started the end of this match; then the entry point that
+  // ended it ("tankGameEnd") and the result it was given ("Blue" .. "Yellow" or "Draw").
+  bool matchEnded() const { return matchEnded_; }
+  const std::string& matchEndEntry() const { return endEntry_; }
+  const std::string& matchResult() const { return endResult_; }
+
+  static void Describe(engine::Describer<GameController>& d);
+
+ private:
+  // The shared entry step of the 27 `<game>GameEnd` members.
+  void endMatch(EndMember member, const std::string& Winner);
+  // The first step of every result routine: over flag, slow motion, end sound, 1 s, time scale
+  // back. The result panel, rewards and counters follow with the result screens.
+  engine::Routine resultSequenceNum(EndMember member, std::string Winner);
+
+  // Set-up helpers (game_controller_setup.cpp).
+  void runSetupBlock(GameType type);
+  void applyMapAndSettings(GameType type);
+  void tankMap(int map);
+  void combatMap(int map);
+  void applyMatchSettings(GameType type);
+
+  // Count-down helpers (game_controller_countdown.cpp): the start sound of slot 1 with the start
+  // indicators at GO, and the bots with one human player.
+  void startSignal(GameType type);
+  void startBots(GameType type);
+
+  // Referee helpers (game_controller_referee.cpp).
+  void developerKeys();
+  void refereeFrame(GameType type);
+  void lastStandingBlock(GameType type);
+  void runTrackBlock();
+  void totalsBlock(GameType type);
+  void instaButtonVisibility(bool over, std::optional<bool> blueOut);
+  // The winner of the time-out decision (game_controller_timer.cpp).
+  void timeOutDecision();
+
+  // The alive flags of the first `slots` slots of a family's controllers (the others read false);
+  // nullopt, logged once, when one of them has no controller.
+  std::optional<rules::Alive> aliveFlags(Family family, int slots, const char* context);
+
+  // Point helpers (game_controller_points.cpp).
+  int pointStep(const std::string& Winner, const ScoreFields& fields, int change, const ObjectList& labels,
+                engine::Color flash, const std::function<void(int)>& feedback);
+  void rewriteScoreLabels(const ObjectList& labels, const ScoreFields& fields);
+  void racePoint(const std::string& Winner, const ScoreFields& fields, const std::function<void(int)>& feedback,
+                 std::optional<int> win, void (GameController::*end)(std::string));
+  void taunt(const std::string& Winner);
+  void missingPlayer(const char* family, int slot, const char* what);
+  // The click of a tap (game_controller_sound.cpp); bots also click in `botsAlsoClickIn`.
+  void gameClick(const std::string& Color, GameType botsAlsoClickIn);
+
+  // Logs an error line only the first time `key` is seen in this scene (for per-frame problems).
+  void logOnce(const std::string& key, const std::string& line);
+
+  bool matchEnded_ = false;
+  bool endRefusalLogged_ = false;
+  std::string endEntry_;
+  std::string endResult_;
+  mutable std::string cachedTypeName_;
+  mutable GameType cachedType_ = GameType::Unknown;
+  std::vector<std::string> loggedOnce_;
+  std::string lastTaxiLine_;
+};
+
+}  // namespace game

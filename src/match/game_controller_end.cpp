@@ -1,0 +1,161 @@
+// The 27 match-end entry points `<game>GameEnd`, the tournament record, the championship
+// hand-off and the first step of the result routines `<game>GameEndNum`.
+//
+// A match ends once: the first entry point called in a scene starts the end and every later call
+// is refused. The result routine's first step sets the game's over flag at once (inside the call
+// that starts it), slows the match to a quarter of its time scale with the end sound, waits 1 s of
+// scaled time and restores the time scale; the result panel, the reward, the play counters and
+// the board-game hand-back that follow come with the result screens.
+#include <string>
+
+#include "core/panels.h"
+#include "core/player_slots.h"
+#include "match/game_controller.h"
+#include "match/level.h"
+
+namespace game {
+namespace {
+
+engine::Preferences& Prefs() { return engine::prefs(); }
+
+}  // namespace
+
+void GameController::endMatch(EndMember member, const std::string& Winner) {
+  const EndMemberInfo& info = InfoOf(member);
+  if (Winner != kDraw && !IsPlayerColour(Winner)) {
+    logOnce("end winner " + Winner,
+            std::string(info.entry) + ": \"" + Winner + "\" is not a player colour or \"Draw\"; the match goes on");
+    return;
+  }
+  if (matchEnded_) {
+    if (!endRefusalLogged_) {
+      engine::log().info(std::string(info.entry) + "(" + Winner + "): the match has already ended");
+      endRefusalLogged_ = true;
+    }
+    return;
+  }
+  matchEnded_ = true;
+  endEntry_ = std::string(info.entry);
+  endResult_ = Winner;
+
+  if (Prefs().getInt("tournamentMode") == 1) setCompletedTournamentGameMenuFlag(Winner);
+
+  int mode = Prefs().getInt("championshipMode");
+  if (mode == 0) {
+    StartCoroutine(info.routine, Winner);
+    if (member == EndMember::WarShips) engine::log().info("War Shipds Ending");
+  } else if (mode == 1 || mode == 2) {
+    championShipGameOverFlagHandler();
+    StartCoroutine("championShipGameEnd", Winner);
+  } else {
+    engine::log().error("match end: \"championshipMode\" is " + std::to_string(mode) +
+                        ", not 0, 1 or 2; no end sequence starts");
+  }
+}
+
+engine::Routine GameController::resultSequenceNum(EndMember member, std::string Winner) {
+  if (bool* flag = overFlag(InfoOf(member).overFlag)) *flag = true;
+  engine::time().setTimeScale(timeScale * 0.25f);
+  if (member == EndMember::Basketball)
+    playEndGameBasketball();
+  else
+    playEndGame();
+  co_await engine::WaitForSeconds(1.0);
+  engine::time().setTimeScale(timeScale);
+  (void)Winner;  // the result panel shows it (result screens)
+}
+
+#define GAME_END_MEMBER(entry, Member)                                                             \
+  void GameController::entry##GameEnd(std::string Winner) { endMatch(EndMember::Member, Winner); } \
+  engine::Routine GameController::entry##GameEndNum(std::string Winner) {                          \
+    return resultSequenceNum(EndMember::Member, std::move(Winner));                                \
+  }
+
+GAME_END_MEMBER(tank, Tank)
+GAME_END_MEMBER(warShips, WarShips)
+GAME_END_MEMBER(combat, Combat)
+GAME_END_MEMBER(shootingRange, ShootingRange)
+GAME_END_MEMBER(sumo, Sumo)
+GAME_END_MEMBER(knockOut, KnockOut)
+GAME_END_MEMBER(runAway, RunAway)
+GAME_END_MEMBER(run, Run)
+GAME_END_MEMBER(pushCars, PushCars)
+GAME_END_MEMBER(pullTheRope, PullTheRope)
+GAME_END_MEMBER(pumpUp, PumpUp)
+GAME_END_MEMBER(jumpUp, JumpUp)
+GAME_END_MEMBER(reflex, Reflex)
+GAME_END_MEMBER(racing, Racing)
+GAME_END_MEMBER(motoCross, MotoCross)
+GAME_END_MEMBER(monsterTrucks, MonsterTrucks)
+GAME_END_MEMBER(soccer, Soccer)
+GAME_END_MEMBER(steal, Steal)
+GAME_END_MEMBER(giftPack, GiftPack)
+GAME_END_MEMBER(rugbyRun, RugbyRun)
+GAME_END_MEMBER(street, Street)
+GAME_END_MEMBER(wreckedShip, WreckedShip)
+GAME_END_MEMBER(camping, Camping)
+GAME_END_MEMBER(seed, Seed)
+GAME_END_MEMBER(tractor, Tractor)
+GAME_END_MEMBER(chicken, Chicken)
+GAME_END_MEMBER(basketball, Basketball)
+
+#undef GAME_END_MEMBER
+
+void GameController::setCompletedTournamentGameMenuFlag(std::string Winner) {
+  if (Prefs().getInt("tournamentMode") != 1 || Winner != kBlue) return;
+  if (Prefs().getInt("turnuvaReadymatch1Start") == 1) {
+    Prefs().setInt("tournament_firstMatch_Status", 1);
+    Prefs().setInt("tournament_secondMatch_Status", 0);
+    engine::log().info("t win 1");
+  }
+  if (Prefs().getInt("turnuvaReadymatch2Start") == 1) {
+    Prefs().setInt("tournament_secondMatch_Status", 1);
+    Prefs().setInt("tournament_firstMatch_Status", 0);
+    engine::log().info("t win 2");
+  }
+}
+
+void GameController::championShipGameOverFlagHandler() {
+  GameType type = GameTypeFromName(Prefs().getStringView("gameType"));
+  if (bool* flag = overFlag(InfoOf(type).overFlag)) *flag = true;
+}
+
+engine::Routine GameController::championShipGameEnd(std::string Winner) {
+  // The championship's scoring, its end screen and the next game come with the championship.
+  (void)Winner;
+  co_return;
+}
+
+// ---- the result screens' operations this subsystem calls ----
+
+void GameController::endGameGoldAndXp(int gold, float xp) {
+  // The gold goes into the wallet at once, so that no reward is lost; the coin flight that
+  // brings it (and adds it 0.25 s later), its sound and the experience icons come with the
+  // result screens, which replace this body.
+  engine::Preferences& p = Prefs();
+  p.setInt("currentGold_", p.getInt("currentGold_") + gold);
+  if (Level* level = GetComponent<Level>())
+    level->xpHandlerInGame(xp);
+  else
+    logOnce("level", "match reward: \"_Scene\" has no Level; the experience is not granted");
+}
+
+void GameController::createHudTexts(std::string, std::string, std::string, std::string) {}
+
+void GameController::createHudTextsHumiliate(std::string, std::string) {}
+
+void GameController::_scoredInfoUpdate(std::string) {}
+
+void GameController::ReturnMenuFunction() {
+  bool* flag = overFlag(InfoOf(currentGameType()).overFlag);
+  bool ended = (flag && *flag) || matchEnded_;
+  if (!ended && Prefs().getInt("tournamentMode") == 1) {
+    // Leaving a tournament match asks first.
+    if (engine::GameObject* panel = areYouSureExit_TounamentPanel.get()) OpenPanel(*panel);
+    areyouSureReturnFlag = true;
+    return;
+  }
+  engine::scenes().loadScene(0);
+}
+
+}  // namespace game

@@ -1,0 +1,385 @@
+// The point handlers that the per-player controllers call with a colour string (with the win
+// scores of the races), and the round routines of Sumos, Soccer and Hockey, the steal family,
+// Restaurant, Chicken and Basketball; the score-label punch they share.
+#include <functional>
+#include <string>
+
+#include "core/feedback.h"
+#include "core/player_slots.h"
+#include "match/game_controller.h"
+#include "match/game_controller_slots.h"
+#include "match/referee_rules.h"
+#include "platform/rigidbody.h"
+#include "platform/tween_widget.h"
+#include "platform/ui_widget.h"
+
+namespace game {
+namespace {
+
+const engine::Color kGreenFlash{0.0f, 1.0f, 0.0f, 1.0f};
+const engine::Color kRedFlash{1.0f, 0.0f, 0.0f, 1.0f};
+// Four taunt texts, all one space, as the result screens float them over the scorer.
+constexpr const char* kTaunts[4] = {" ", " ", " ", " "};
+
+bool IsStealFamily(GameType t) {
+  using T = GameType;
+  switch (t) {
+    case T::Steal:
+    case T::ZombieRun:
+    case T::Restaurant:
+    case T::GiftPack:
+    case T::RugbyRun:
+    case T::Street:
+    case T::WreckedShip:
+    case T::Camping:
+    case T::PopABalloon:
+    case T::Seed:
+    case T::Tractor: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+// ---- shared steps ----
+
+void GameController::punchScoreLabel(const ObjectList& labels, int index, engine::Color flash) {
+  engine::GameObject* o = index >= 0 && static_cast<std::size_t>(index) < labels.size()
+                              ? labels[static_cast<std::size_t>(index)].get()
+                              : nullptr;
+  if (!o) {
+    logOnce("punch " + std::to_string(index), "score labels: label " + std::to_string(index) + " is missing");
+    return;
+  }
+  auto* label = o->GetComponent<engine::Label>();
+  engine::Transform* parent = o->transform()->parent();
+  engine::Sprite* plate = parent ? parent->gameObject()->GetComponent<engine::Sprite>() : nullptr;
+  engine::Color labelWas = label ? label->color : engine::Color::white();
+  engine::Color plateWas = plate ? plate->color : engine::Color::white();
+
+  const float big = 7.32726f, rest = 0.81414f;
+  o->transform()->setLocalScale({big, big, big});
+  engine::TweenScale::Begin(o, 0.15f, {rest, rest, rest});
+  if (label) {
+    label->setColor(flash);
+    engine::TweenColor::Begin(o, 0.25f, labelWas);
+  }
+  if (plate) {
+    plate->setColor(engine::Color::white());
+    engine::TweenColor::Begin(parent->gameObject(), 0.25f, plateWas);
+  }
+}
+
+// Writes the four scores into the four labels.
+void GameController::rewriteScoreLabels(const ObjectList& labels, const ScoreFields& fields) {
+  for (int i = 0; i < 4; ++i) {
+    engine::GameObject* o =
+        static_cast<std::size_t>(i) < labels.size() ? labels[static_cast<std::size_t>(i)].get() : nullptr;
+    engine::Label* label = o ? o->GetComponent<engine::Label>() : nullptr;
+    if (label)
+      label->setText(std::to_string(this->*fields[static_cast<std::size_t>(i)]));
+    else
+      logOnce("label " + std::to_string(i), "score labels: label " + std::to_string(i) + " is missing");
+  }
+}
+
+// The point step: for a player colour, change its score, punch its label and run the feedback
+// for its slot. Returns the slot index, or -1 for any other text (no score changes).
+int GameController::pointStep(const std::string& Winner, const ScoreFields& fields, int change,
+                              const ObjectList& labels, engine::Color flash, const std::function<void(int)>& feedback) {
+  auto slot = SlotIndexOfColour(Winner);
+  if (!slot) return -1;
+  this->*fields[static_cast<std::size_t>(*slot)] += change;
+  punchScoreLabel(labels, *slot, flash);
+  if (feedback) feedback(*slot);
+  return *slot;
+}
+
+void GameController::missingPlayer(const char* family, int slot, const char* what) {
+  logOnce(std::string(what) + family + std::to_string(slot),
+          std::string(what) + ": " + family + std::to_string(slot + 1) + "C is not set");
+}
+
+// ---- point handlers ----
+
+void GameController::shootingRangeGameRound(std::string Winner) {
+  pointStep(Winner, kShootingRangeScores, 0, reflexScoreUIObects, kGreenFlash, [this](int slot) {
+    if (auto* c = SlotAt(*this, kCombatSlots, slot))
+      c->scoreTank();
+    else
+      missingPlayer("Combat_", slot, "ShootingRange point");
+    VibrateByHapticRule();
+  });
+  rewriteScoreLabels(reflexScoreUIObects, kShootingRangeScores);
+}
+
+void GameController::reflexGameRoundPos(std::string Winner) {
+  pointStep(Winner, kReflexScores, +1, reflexScoreUIObects, kGreenFlash, [this](int slot) {
+    if (auto* c = SlotAt(*this, kReflexSlots, slot)) {
+      c->scoreSumo();
+      c->playScoreReflexPos();
+    } else {
+      missingPlayer("Reflex_", slot, "Reflex point");
+    }
+    VibrateByHapticRule();
+  });
+  rewriteScoreLabels(reflexScoreUIObects, kReflexScores);
+}
+
+void GameController::reflexGameRoundNeg(std::string Winner) {
+  ShakeCam();
+  pointStep(Winner, kReflexScores, -2, reflexScoreUIObects, kRedFlash, [this, &Winner](int slot) {
+    if (auto* c = SlotAt(*this, kReflexSlots, slot))
+      c->playScoreReflexNeg();
+    else
+      missingPlayer("Reflex_", slot, "Reflex penalty");
+    failIndicatorPlayer(Winner);
+    VibrateByHapticRule();
+  });
+  rewriteScoreLabels(reflexScoreUIObects, kReflexScores);
+}
+
+// A point of a race: lap, parking, rescue or Derby point. `win` is the win score, or nullopt for
+// a game without one (Derby ends by the per-frame check).
+void GameController::racePoint(const std::string& Winner, const ScoreFields& fields,
+                               const std::function<void(int)>& feedback, std::optional<int> win,
+                               void (GameController::*end)(std::string)) {
+  pointStep(Winner, fields, +1, racingScoreUIObects, kGreenFlash, [&](int slot) {
+    feedback(slot);
+    VibrateByHapticRule();
+  });
+  rewriteScoreLabels(racingScoreUIObects, fields);
+  if (!win || matchEnded_) return;
+  // Exactly one colour standing at the win score wins; two at it means nobody does.
+  if (auto sole = rules::SoleSlotAt(ScoresOf(*this, fields), *win)) {
+    (this->*end)(std::string(ColourOfSlot(*sole)));
+    turnOffGameTimerCounter();
+  }
+}
+
+// The score sounds of a race point on the scorer's controller; `missing` hears of an empty slot.
+template <class C>
+static std::function<void(int)> RaceFeedback(const GameController& gc, const SlotRefs<C>& slots,
+                                             std::function<void(int)> missing) {
+  return [&gc, &slots, missing = std::move(missing)](int slot) {
+    if (C* c = SlotAt(gc, slots, slot)) {
+      c->scoreSumo();
+      c->playScoreRacing();
+    } else {
+      missing(slot);
+    }
+  };
+}
+
+void GameController::racingGameRound(std::string Winner) {
+  auto missing = [this](int slot) { missingPlayer("Race_", slot, "race point"); };
+  racePoint(Winner, kRacingScores, RaceFeedback(*this, kRaceSlots, missing), racingWinScore,
+            &GameController::racingGameEnd);
+}
+
+void GameController::motoCrossGameRound(std::string Winner) {
+  auto missing = [this](int slot) { missingPlayer("MotoCross_", slot, "race point"); };
+  racePoint(Winner, kMotoCrossScores, RaceFeedback(*this, kMotoCrossSlots, missing), motoCrossWinScore,
+            &GameController::motoCrossGameEnd);
+}
+
+void GameController::monsterTrucksGameRound(std::string Winner) {
+  // Derby only counts here; it ends when a colour reaches 7 (the per-frame check).
+  std::optional<int> win;
+  if (gameType != "Derby") win = monsterTrucksWinScore;
+  auto missing = [this](int slot) { missingPlayer("MonsterTrucks_", slot, "race point"); };
+  racePoint(Winner, kMonsterTrucksScores, RaceFeedback(*this, kMonsterTrucksSlots, missing), win,
+            &GameController::monsterTrucksGameEnd);
+}
+
+void GameController::runGameRoundEnd(std::string Winner) {
+  (void)Winner;  // not read: the runners still in decide
+  int slots = SlotsInPlay(playerCount);
+  if (slots == 0) return;
+  auto alive = aliveFlags(Family::Run, slots, "Run round end");
+  if (!alive) return;
+  if (auto winner = rules::LastStanding(*alive, playerCount, rules::NobodyLeft::NoDecision))
+    runGameEnd(std::string(*winner));
+}
+
+// ---- round starters ----
+
+void GameController::sumoGameRoundEnd(std::string Winner) {
+  if (!sumoGameCanResetRoundFlag) return;  // a round end is already pausing: this one is dropped
+  StartCoroutine("sumoGameRoundEndNum", Winner);
+  sumoGameCanResetRoundFlag = false;
+}
+
+void GameController::soccerGameRound(std::string Winner) { StartCoroutine("soccerGameRoundNum", Winner); }
+
+void GameController::stealGameRound(std::string Winner) {
+  if (IsStealFamily(currentGameType())) StartCoroutine("stealGameRoundNum", Winner);
+}
+
+void GameController::restaurantGameRoundNeg(std::string Winner) {
+  if (currentGameType() == GameType::Restaurant) StartCoroutine("restaurantGameRoundNumNeg", Winner);
+}
+
+void GameController::chickenGameRound(std::string Winner) { StartCoroutine("chickenGameRoundNum", Winner); }
+
+void GameController::basketballGameRound(std::string Winner) { StartCoroutine("basketballGameRoundNum", Winner); }
+
+void GameController::taunt(const std::string& Winner) {
+  int pick = random().range(0, 4);
+  createHudTextsHumiliate(Winner, kTaunts[pick]);
+}
+
+// ---- round routines ----
+
+engine::Routine GameController::sumoGameRoundEndNum(std::string Winner) {
+  _scoredInfoUpdate(Winner);
+  pointStep(Winner, kSumoScores, +1, sumoScoreUIObects, kGreenFlash, [this, &Winner](int slot) {
+    if (auto* c = SlotAt(*this, kSumoSlots, slot))
+      c->scoreSumo();
+    else
+      missingPlayer("Sumo_", slot, "Sumos round");
+    taunt(Winner);
+  });
+  rewriteScoreLabels(sumoScoreUIObects, kSumoScores);
+  co_await engine::WaitForSeconds(0.75);
+
+  if (auto holder = rules::SoleSlotAt(ScoresOf(*this, kSumoScores), 3)) {
+    // Three round points win the match, for the colour that holds them: the sumo standing at the
+    // last round, also when it (or everyone) has left the ring during the pause since, or when
+    // the point came from the instant end while other bots were still in the ring.
+    turnOffGameTimerCounter();
+    sumoGameEnd(std::string(ColourOfSlot(*holder)));
+    sumoGameCanResetRoundFlag = true;
+    co_return;
+  }
+  ++sumoRoundCount;
+  for (int i = 0; i < 4; ++i) {
+    if (auto* c = SlotAt(*this, kSumoSlots, i))
+      c->resetSumoPlayer();
+    else
+      missingPlayer("Sumo_", i, "Sumos round");
+  }
+  startIndicatorPlayer();
+  sumoGameCanResetRoundFlag = true;
+}
+
+engine::Routine GameController::soccerGameRoundNum(std::string Winner) {
+  _scoredInfoUpdate(Winner);
+  if (auto* net = SlotAt(*this, kSoccerSlots, 0))
+    net->scoreGoalNet();
+  else
+    missingPlayer("Soccer_", 0, "goal");
+  VibrateByHapticRule();
+  auto slot = SlotIndexOfColour(Winner);
+  if (slot && *slot <= 1) {
+    // Only Blue and Red play: the goals of Green and Yellow count nothing.
+    this->*kSoccerScores[static_cast<std::size_t>(*slot)] += 1;
+    punchScoreLabel(sumoScoreUIObects, *slot, kGreenFlash);
+    if (auto* c = SlotAt(*this, kSoccerSlots, *slot))
+      c->scoreSumo();
+    else
+      missingPlayer("Soccer_", *slot, "goal");
+    taunt(Winner);
+  }
+  rewriteScoreLabels(sumoScoreUIObects, kSoccerScores);
+  co_await engine::WaitForSeconds(1.5);
+
+  // The kick-off: the whistle, everyone and the ball back in place.
+  if (auto* c = SlotAt(*this, kSoccerSlots, 0)) c->scoreSoccerWistle();
+  ++sumoRoundCount;
+  for (int i = 0; i < 4; ++i)
+    if (auto* c = SlotAt(*this, kSoccerSlots, i)) c->resetSumoPlayer();
+  if (engine::GameObject* ball = engine::Find("soccerBall_")) {
+    ball->transform()->setPosition({-57.3232f, 2.39f, -90.0f});
+    if (auto* body = ball->GetComponent<engine::Rigidbody>()) {
+      body->setVelocity(engine::Vector3::zero());
+      body->setAngularVelocity(engine::Vector3::zero());
+    }
+  } else {
+    logOnce("soccer ball", "kick-off: the scene has no active object \"soccerBall_\"");
+  }
+  soccerGameCanGoal = true;
+  startIndicatorPlayer();
+  co_await engine::NextFrame();
+}
+
+engine::Routine GameController::stealGameRoundNum(std::string Winner) {
+  const GameType type = currentGameType();
+  pointStep(Winner, kStealScores, +1, sumoScoreUIObects, kGreenFlash, [this, &Winner, type](int slot) {
+    StealController* c = SlotAt(*this, kStealSlots, slot);
+    if (!c) {
+      missingPlayer("Steal_", slot, "steal point");
+    } else {
+      c->scoreSumo();
+      if (SoundEffectsOn()) {
+        float volume = -1.0f;  // below 0: no cash sound
+        switch (type) {
+          case GameType::Steal:
+          case GameType::ZombieRun:
+          case GameType::Street:
+          case GameType::WreckedShip:
+          case GameType::Camping:
+          case GameType::PopABalloon: volume = 3.0f; break;
+          case GameType::Seed:
+          case GameType::Tractor: volume = 0.5f; break;
+          case GameType::Restaurant: volume = 1.0f; break;
+          default: break;
+        }
+        StealController* blue = SlotAt(*this, kStealSlots, 0);
+        if (volume >= 0.0f && blue) fx::PlayOneShot(c->st, blue->cashSound, volume);
+      }
+    }
+    taunt(Winner);
+    VibrateByHapticRule();
+  });
+  rewriteScoreLabels(sumoScoreUIObects, kStealScores);
+  co_await engine::NextFrame();
+}
+
+engine::Routine GameController::stealGameRoundNum2(std::string Winner) {
+  (void)Winner;
+  co_await engine::NextFrame();
+}
+
+engine::Routine GameController::restaurantGameRoundNumNeg(std::string Winner) {
+  pointStep(Winner, kStealScores, -1, sumoScoreUIObects, kGreenFlash, [this, &Winner](int slot) {
+    if (auto* c = SlotAt(*this, kStealSlots, slot))
+      c->playScoreRestaurantNeg();
+    else
+      missingPlayer("Steal_", slot, "Restaurant penalty");
+    createHudTextsHumiliate(Winner, ":(");
+    VibrateByHapticRule();
+  });
+  rewriteScoreLabels(sumoScoreUIObects, kStealScores);
+  co_await engine::NextFrame();
+}
+
+engine::Routine GameController::chickenGameRoundNum(std::string Winner) {
+  pointStep(Winner, kChickenScores, +1, sumoScoreUIObects, kGreenFlash, [this, &Winner](int slot) {
+    if (auto* c = SlotAt(*this, kChickenSlots, slot)) {
+      c->scoreSumo();
+      if (SoundEffectsOn()) fx::PlayOneShot(c->st, endGameSound, 0.75f);
+    } else {
+      missingPlayer("Chicken_", slot, "Chicken point");
+    }
+    taunt(Winner);
+  });
+  rewriteScoreLabels(sumoScoreUIObects, kChickenScores);
+  co_await engine::NextFrame();
+}
+
+engine::Routine GameController::basketballGameRoundNum(std::string Winner) {
+  pointStep(Winner, kBasketballScores, +1, sumoScoreUIObects, kGreenFlash, [this, &Winner](int slot) {
+    if (auto* c = SlotAt(*this, kBasketballSlots, slot)) {
+      c->BasketballerBasketSound();
+      if (SoundEffectsOn()) fx::PlayOneShot(c->st, endGameSound, 0.75f);
+    } else {
+      missingPlayer("Basketball_", slot, "Basketball point");
+    }
+    taunt(Winner);
+  });
+  rewriteScoreLabels(sumoScoreUIObects, kBasketballScores);
+  co_await engine::NextFrame();
+}
+
+}  // namespace game

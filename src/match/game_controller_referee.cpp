@@ -1,0 +1,428 @@
+// The per-frame referee: developer keys, the gold labels, and one block per game type that decides
+// whether the match has just ended (last player standing, the Run track, totals reached); the
+// instant-end button; the camera bounds that move the Run track's anchors.
+#include <string>
+
+#include "core/player_slots.h"
+#include "match/game_controller.h"
+#include "match/game_controller_slots.h"
+#include "match/gold_animation.h"
+#include "match/referee_rules.h"
+#include "platform/camera.h"
+
+namespace game {
+
+// ---- camera bounds ----
+
+Bounds CameraExtensions::OrthographicBounds(const engine::Camera& camera) {
+  auto& prefs = engine::prefs();
+  int online = prefs.getInt("isMultiplayer_");
+  float w = static_cast<float>(engine::app().screenWidth());
+  float h = static_cast<float>(engine::app().screenHeight());
+  float aspect = h > 0.0f ? w / h : 1.0f;
+  float height = 2.0f * camera.orthographicSize;
+  Bounds b{camera.transform()->position(), {height * aspect, height, 0.0f}};
+  if (online == 0 && prefs.getStringView("gameType") == "Run") {
+    // The track runs toward -x: the finish 70 units ahead of the camera, the kill line 74.25 behind.
+    GameController::deadTriggerAnchorPos = b.center.x + 74.25f;
+    GameController::winTriggerAnchorPos = b.center.x - 70.0f;
+  }
+  return b;
+}
+
+// ---- alive flags ----
+
+std::optional<rules::Alive> GameController::aliveFlags(Family family, int slots, const char* context) {
+  rules::Alive alive{};
+  const char* name = "";
+  auto read = [&](const auto& refs, const char* familyName, auto flag) -> bool {
+    name = familyName;
+    for (int i = 0; i < slots && i < 4; ++i) {
+      auto* c = SlotAt(*this, refs, i);
+      if (!c) {
+        logOnce(std::string(context) + familyName + std::to_string(i),
+                std::string(context) + ": " + familyName + std::to_string(i + 1) +
+                    "C is not set; the players cannot be refereed");
+        return false;
+      }
+      alive[static_cast<std::size_t>(i)] = flag(*c);
+    }
+    return true;
+  };
+  bool ok = false;
+  switch (family) {
+    case Family::Tank: ok = read(kTankSlots, "Tank_", [](auto& c) { return c.tankActive; }); break;
+    case Family::WarShip: ok = read(kWarShipSlots, "WarShip_", [](auto& c) { return c.tankActive; }); break;
+    case Family::Combat: ok = read(kCombatSlots, "Combat_", [](auto& c) { return c.tankActive; }); break;
+    case Family::Sumo: ok = read(kSumoSlots, "Sumo_", [](auto& c) { return c.sumoActive; }); break;
+    case Family::KnockOut: ok = read(kKnockOutSlots, "KnockOut_", [](auto& c) { return c.sumoActive; }); break;
+    case Family::RunAway: ok = read(kRunAwaySlots, "RunAway_", [](auto& c) { return c.sumoActive; }); break;
+    case Family::Run: ok = read(kRunSlots, "Run_", [](auto& c) { return c.runActive; }); break;
+    case Family::Push: ok = read(kPushSlots, "Push_", [](auto& c) { return c.sumoActive; }); break;
+    case Family::Reflex: ok = read(kReflexSlots, "Reflex_", [](auto& c) { return c.reflexActive; }); break;
+    case Family::Steal: ok = read(kStealSlots, "Steal_", [](auto& c) { return !c.isStealDead; }); break;
+    default:
+      logOnce(std::string(context) + "family", std::string(context) + ": this game has no alive flags");
+      return std::nullopt;
+  }
+  (void)name;
+  if (!ok) return std::nullopt;
+  return alive;
+}
+
+// ---- the frame sequence ----
+
+void GameController::Update() {
+  developerKeys();
+  goldBarLabelsRegularUpdate();
+  refereeFrame(currentGameType());
+}
+
+void GameController::developerKeys() {
+  auto& in = engine::input();
+  if (in.getKeyDown(engine::Key::R)) {
+    engine::log().info("Easy Bot Set");
+    engine::prefs().setInt("currentSelectedBots_Status", 0);
+  }
+  if (in.getKeyDown(engine::Key::T)) {
+    engine::log().info("Normal Bot Set");
+    engine::prefs().setInt("currentSelectedBots_Status", 1);
+  }
+  if (in.getKeyDown(engine::Key::Y)) {
+    engine::log().info("Hard Bot Set");
+    engine::prefs().setInt("currentSelectedBots_Status", 2);
+  }
+  if (in.getKeyDown(engine::Key::Z)) gameTime = 2;
+}
+
+void GameController::goldBarLabelsRegularUpdate() {
+  for (std::size_t i = 0; i < goldTextObjects.size(); ++i) {
+    engine::GameObject* o = goldTextObjects[i].get();
+    GoldAnimation* gold = o ? o->GetComponent<GoldAnimation>() : nullptr;
+    if (gold)
+      gold->GoldTextRegularUpdate();
+    else
+      logOnce("gold " + std::to_string(i),
+              "gold labels: goldTextObjects element " + std::to_string(i) + " has no GoldAnimation");
+  }
+}
+
+void GameController::refereeFrame(GameType type) {
+  using T = GameType;
+  switch (type) {
+    case T::Tanks:
+    case T::Combat:
+    case T::Sumos:
+    case T::ZombieRun:
+    case T::KnockOut:
+    case T::RugbyRun:
+    case T::RunAway:
+    case T::WarShips:
+    case T::JumpUp: lastStandingBlock(type); break;
+    case T::Run: runTrackBlock(); break;
+    case T::Chicken:
+    case T::PumpUp:
+    case T::Basketball:
+    case T::Street:
+    case T::Seed:
+    case T::Tractor:
+    case T::Derby:
+    case T::Taxi: totalsBlock(type); break;
+    default: break;  // these matches end by the timer, the point handlers or their own controllers
+  }
+}
+
+void GameController::instaButtonVisibility(bool over, std::optional<bool> blueOut) {
+  engine::GameObject* button = instaGameEndUIButton.get();
+  if (!button) return;
+  if (over)
+    button->SetActive(false);
+  else if (playerCount == 1 && blueOut)
+    button->SetActive(*blueOut);
+}
+
+namespace {
+
+struct StandingRow {
+  OverFlag flag;
+  void (GameController::*end)(std::string);
+  bool timerOff;
+  bool instaButton;
+};
+
+StandingRow StandingRowOf(GameType type) {
+  using T = GameType;
+  using G = GameController;
+  switch (type) {
+    case T::Tanks: return {OverFlag::Tank, &G::tankGameEnd, true, true};
+    case T::Combat: return {OverFlag::Combat, &G::combatGameEnd, true, true};
+    case T::Sumos: return {OverFlag::Sumo, &G::sumoGameRoundEnd, false, false};
+    case T::ZombieRun: return {OverFlag::Steal, &G::stealGameEnd, true, true};
+    case T::KnockOut: return {OverFlag::KnockOut, &G::knockOutGameEnd, false, true};
+    case T::RugbyRun: return {OverFlag::Steal, &G::rugbyRunGameEnd, false, true};
+    case T::RunAway: return {OverFlag::RunAway, &G::runAwayGameEnd, false, true};
+    case T::WarShips: return {OverFlag::WarShips, &G::warShipsGameEnd, true, true};
+    case T::JumpUp: return {OverFlag::PushCars, &G::pumpUpGameEnd, false, true};
+    default: return {OverFlag::None, nullptr, false, false};
+  }
+}
+
+}  // namespace
+
+void GameController::lastStandingBlock(GameType type) {
+  StandingRow row = StandingRowOf(type);
+  bool* flag = overFlag(row.flag);
+  if (!flag || !row.end) return;
+  bool over = *flag || matchEnded_;
+  Family family = InfoOf(type).family;
+  int slots = SlotsInPlay(playerCount);
+
+  if (row.instaButton) {
+    std::optional<bool> blueOut;
+    if (!over && playerCount == 1)
+      if (auto blue = aliveFlags(family, 1, "referee")) blueOut = !(*blue)[0];
+    instaButtonVisibility(over, blueOut);
+  }
+  if (over || slots == 0) return;
+  if (type == GameType::Sumos && sumoRoundCount > 99) return;
+
+  auto alive = aliveFlags(family, slots, "referee");
+  if (!alive) return;
+  // Sumos: a round in which the last sumos leave the ring together is played again (a "Draw"
+  // round: no point, everyone back in the ring).
+  auto nobody = type == GameType::Sumos ? rules::NobodyLeft::Draw : rules::NobodyLeft::NoDecision;
+  auto winner = rules::LastStanding(*alive, playerCount, nobody);
+  if (!winner) return;
+  (this->*row.end)(std::string(*winner));
+  if (row.timerOff) turnOffGameTimerCounter();
+}
+
+void GameController::runTrackBlock() {
+  bool over = runGameOver || matchEnded_;
+  int slots = SlotsInPlay(playerCount);
+  std::optional<bool> blueOut;
+  if (!over && playerCount == 1)
+    if (auto blue = aliveFlags(Family::Run, 1, "referee")) blueOut = !(*blue)[0];
+  instaButtonVisibility(over, blueOut);
+  if (over) return;
+
+  if (runGameInstaWin) {
+    runGameEnd(runGameInstaWinName);
+    return;
+  }
+  if (engine::Camera* cam = engine::Camera::main())
+    CameraExtensions::OrthographicBounds(*cam);
+  else
+    logOnce("run camera", "Run track: the scene has no main camera; the anchors do not move");
+
+  if (engine::GameObject* dead = deadTriggerAnchor.get())
+    dead->transform()->setPosition({deadTriggerAnchorPos, 0.0f, 100.0f});
+  if (engine::GameObject* win = winTriggerAnchor.get()) {
+    win->transform()->setPosition({winTriggerAnchorPos, 0.0f, 100.0f});
+    if (engine::GameObject* text = winFinishTextObj.get()) {
+      text->transform()->setPosition({win->transform()->position().x + 14.5f, 24.1f, 40.57f});
+      if (engine::GameObject* cam = runCamera.get())
+        if (cam->transform()->position().x <= -900.0f) text->SetActive(true);
+    }
+  }
+
+  if (slots == 0) return;
+  auto alive = aliveFlags(Family::Run, slots, "referee");
+  if (!alive) return;
+  if (auto winner = rules::LastStanding(*alive, playerCount, rules::NobodyLeft::Draw)) runGameEnd(std::string(*winner));
+}
+
+void GameController::totalsBlock(GameType type) {
+  using T = GameType;
+  if (matchEnded_) return;
+  int slots = SlotsInPlay(playerCount);
+  auto sum = [](const std::array<int, 4>& s) { return s[0] + s[1] + s[2] + s[3]; };
+  // The first slot in play, Blue to Yellow, that meets `test`; "Draw" when none does.
+  auto firstInPlay = [&](auto test) -> std::string_view {
+    for (int i = 0; i < slots; ++i)
+      if (test(i)) return ColourOfSlot(i);
+    return kDraw;
+  };
+  auto highest = [&](const ScoreFields& fields) -> std::string_view {
+    auto w = rules::HighestScore(ScoresOf(*this, fields), playerCount);
+    return w ? *w : kDraw;
+  };
+  auto finish = [&](bool& flag, std::string_view winner, void (GameController::*end)(std::string), bool timerOff) {
+    flag = true;
+    timerFadeOutFunc();
+    (this->*end)(std::string(winner));
+    if (timerOff) turnOffGameTimerCounter();
+  };
+
+  switch (type) {
+    case T::Chicken:
+      if (!chickenGameOver && sum(ScoresOf(*this, kChickenScores)) == static_cast<int>(Chickens_.size()))
+        finish(chickenGameOver, highest(kChickenScores), &GameController::chickenGameEnd, true);
+      break;
+    case T::Basketball:
+      if (!basketballGameOver && sum(ScoresOf(*this, kBasketballScores)) == static_cast<int>(BasketballBalls_.size()))
+        finish(basketballGameOver, highest(kBasketballScores), &GameController::basketballGameEnd, true);
+      break;
+    case T::PumpUp: {
+      if (pushCarsGameOver) break;
+      auto balloonSize = [&](int i) -> float {
+        PushCarsController* c = SlotAt(*this, kPushSlots, i);
+        engine::GameObject* balloon = c ? c->thisBalloon.get() : nullptr;
+        return balloon ? balloon->transform()->localScale().x : 0.0f;
+      };
+      bool burst = false;
+      for (int i = 0; i < 4 && !burst; ++i) burst = balloonSize(i) > 100.0f;
+      if (!burst) break;
+      pushCarsGameOver = true;
+      timerFadeOutFunc();
+      std::string_view winner = firstInPlay([&](int i) { return balloonSize(i) > 100.0f; });
+      if (auto slot = SlotIndexOfColour(winner))
+        if (PushCarsController* c = SlotAt(*this, kPushSlots, *slot)) c->boomBalloonSoundPlay();
+      pumpUpGameEnd(std::string(winner));
+      break;
+    }
+    case T::Street: {
+      if (stealGameOver) break;
+      auto s = ScoresOf(*this, kStealScores);
+      if (s[0] > 0 || s[1] > 0 || s[2] > 0 || s[3] > 0)
+        finish(stealGameOver, firstInPlay([&](int i) { return s[static_cast<std::size_t>(i)] >= 1; }),
+               &GameController::streetGameEnd, true);
+      break;
+    }
+    case T::Seed:
+      if (!stealGameOver && seedCount != 0 && seedCount == sum(ScoresOf(*this, kStealScores)))
+        finish(stealGameOver, highest(kStealScores), &GameController::seedGameEnd, true);
+      break;
+    case T::Tractor:
+      if (!stealGameOver && tractorCount != 0 && tractorCount == sum(ScoresOf(*this, kStealScores)))
+        finish(stealGameOver, highest(kStealScores), &GameController::tractorGameEnd, true);
+      break;
+    case T::Derby: {
+      // Derby belongs to the MonsterTrucks family: its set-up clears monsterTrucksGameOver and its
+      // end sets it, so that is the flag this block tests and sets.
+      if (monsterTrucksGameOver) break;
+      auto s = ScoresOf(*this, kMonsterTrucksScores);
+      if (s[0] == 7 || s[1] == 7 || s[2] == 7 || s[3] == 7)
+        finish(monsterTrucksGameOver, firstInPlay([&](int i) { return s[static_cast<std::size_t>(i)] == 7; }),
+               &GameController::monsterTrucksGameEnd, true);
+      break;
+    }
+    case T::Taxi: {
+      if (racingGameOver) break;
+      RacingController2* taxi = SlotAt(*this, kRaceSlots, 0);
+      if (!taxi) {
+        logOnce("taxi", "Taxi referee: Race_1C is not set; the match ends only by points or time");
+        break;
+      }
+      std::string line = std::string(taxi->rescueCheckFlagOpen ? "True" : "False") + "  -  " +
+                         std::to_string(taxi->actualStartRescueGuyCount);
+      // The diagnostic line is written when it changes, not every frame.
+      if (line != lastTaxiLine_) {
+        engine::log().info(line);
+        lastTaxiLine_ = line;
+      }
+      if (taxi->actualStartRescueGuyCount == 0 && taxi->rescueCheckFlagOpen) {
+        engine::log().info("aalllaaa2");
+        finish(racingGameOver, highest(kRacingScores), &GameController::racingGameEnd, false);
+      }
+      break;
+    }
+    default: break;
+  }
+}
+
+// ---- the instant end ----
+
+void GameController::instaGameEndUIFunc() {
+  using T = GameType;
+  if (playerCount != 1 || !canInstaGameEnd) return;
+  struct Row {
+    Family family;
+    bool drawWhenEmpty;
+    void (GameController::*end)(std::string);  // nullptr: the Sumos round end
+    bool timerOff;
+  };
+  Row row{};
+  switch (currentGameType()) {
+    case T::Tanks: row = {Family::Tank, true, &GameController::tankGameEnd, true}; break;
+    case T::Combat: row = {Family::Combat, true, &GameController::combatGameEnd, true}; break;
+    case T::Sumos: row = {Family::Sumo, false, nullptr, false}; break;
+    case T::ZombieRun: row = {Family::Steal, true, &GameController::stealGameEnd, true}; break;
+    case T::KnockOut: row = {Family::KnockOut, false, &GameController::knockOutGameEnd, false}; break;
+    case T::RunAway: row = {Family::RunAway, false, &GameController::runAwayGameEnd, false}; break;
+    case T::Run: row = {Family::Run, false, &GameController::runGameEnd, false}; break;
+    case T::WarShips: row = {Family::WarShip, true, &GameController::warShipsGameEnd, true}; break;
+    case T::JumpUp: row = {Family::Push, true, &GameController::pushCarsGameEnd, true}; break;
+    // The referee shows the button in RugbyRun too: there it ends the match like ZombieRun, its
+    // sibling of the steal family, through RugbyRun's own end.
+    case T::RugbyRun: row = {Family::Steal, true, &GameController::rugbyRunGameEnd, true}; break;
+    default: return;
+  }
+
+  PossibleinstantWinnerList.clear();
+  std::vector<std::string> colours;
+  auto addIfIn = [&](engine::Component* c, bool in, const std::string& colour) {
+    if (c && in) {
+      PossibleinstantWinnerList.push_back(c->gameObject());
+      colours.push_back(colour);
+    }
+  };
+  for (int i = 1; i < 4; ++i) {
+    switch (row.family) {
+      case Family::Tank:
+        if (auto* c = SlotAt(*this, kTankSlots, i)) addIfIn(c, c->tankActive, c->thisPlayerColor);
+        break;
+      case Family::Combat:
+        if (auto* c = SlotAt(*this, kCombatSlots, i)) addIfIn(c, c->tankActive, c->thisPlayerColor);
+        break;
+      case Family::WarShip:
+        if (auto* c = SlotAt(*this, kWarShipSlots, i)) addIfIn(c, c->tankActive, c->thisPlayerColor);
+        break;
+      case Family::Sumo:
+        if (auto* c = SlotAt(*this, kSumoSlots, i)) addIfIn(c, c->sumoActive, c->thisPlayerColor);
+        break;
+      case Family::KnockOut:
+        if (auto* c = SlotAt(*this, kKnockOutSlots, i)) addIfIn(c, c->sumoActive, c->thisPlayerColor);
+        break;
+      case Family::RunAway:
+        if (auto* c = SlotAt(*this, kRunAwaySlots, i)) addIfIn(c, c->sumoActive, c->thisPlayerColor);
+        break;
+      case Family::Run:
+        if (auto* c = SlotAt(*this, kRunSlots, i)) addIfIn(c, c->runActive, c->thisPlayerColor);
+        break;
+      case Family::Push:
+        if (auto* c = SlotAt(*this, kPushSlots, i)) addIfIn(c, c->sumoActive, c->thisPlayerColor);
+        break;
+      case Family::Steal:
+        if (auto* c = SlotAt(*this, kStealSlots, i)) addIfIn(c, !c->isStealDead, c->thisPlayerColor);
+        break;
+      default: break;
+    }
+  }
+
+  std::string winner;
+  if (colours.empty()) {
+    if (!row.drawWhenEmpty) return;
+    winner = std::string(kDraw);
+  } else {
+    int pick = random().range(0, static_cast<int>(colours.size()));
+    winner = colours[static_cast<std::size_t>(pick)];
+  }
+
+  if (row.end) {
+    (this->*row.end)(winner);
+  } else if (sumoGameCanResetRoundFlag) {
+    StartCoroutine("sumoGameRoundEndNum", winner);
+    sumoGameCanResetRoundFlag = false;
+  }
+  StartCoroutine("canInstaGameEndNum");
+  if (row.timerOff) turnOffGameTimerCounter();
+}
+
+engine::Routine GameController::canInstaGameEndNum() {
+  canInstaGameEnd = false;
+  co_await engine::WaitForSeconds(2.0);
+  canInstaGameEnd = true;
+}
+
+}  // namespace game

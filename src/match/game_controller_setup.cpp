@@ -1,0 +1,688 @@
+// Scene entry and the set-up of a match by game type and player count, with the maps and match
+// settings of Tanks, Combat and Sumos.
+#include <cmath>
+#include <initializer_list>
+#include <string>
+
+#include "core/float_array_pref.h"
+#include "core/panels.h"
+#include "core/player_slots.h"
+#include "match/championship_in_game_handler.h"
+#include "match/game_controller.h"
+#include "match/game_controller_slots.h"
+#include "match/in_game_customization.h"
+#include "match/in_game_customization_hats.h"
+#include "match/in_game_customization_hats_2.h"
+#include "match/in_game_customization_hats_3.h"
+#include "match/in_game_customization_hats_4.h"
+#include "platform/collider.h"
+#include "platform/tween_widget.h"
+#include "platform/ui_button.h"
+#include "platform/ui_widget.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(GameController);
+
+namespace {
+
+engine::Preferences& Prefs() { return engine::prefs(); }
+
+// ---- the hide and grey table ----
+
+enum class Op : unsigned char {
+  Hide,         // deactivate element a of the block's array
+  Grey,         // grey element a (collider off, sprite white at the block's alpha)
+  HideParent,   // deactivate the parent object of element a
+  HidePresent,  // deactivate every present element a..b (empty or missing ones are skipped)
+  Car,          // deactivate element a of `pushCarObjs` when present
+  EngineSound,  // one human player: the human's engine louder than the bots'
+  MonsterCam,   // MonsterTrucks: the camera for two or three players
+};
+
+struct Step {
+  Op op;
+  int a = 0;
+  int b = 0;
+};
+using Steps = std::initializer_list<Step>;
+
+Step H(int i) { return {Op::Hide, i}; }
+Step G(int i) { return {Op::Grey, i}; }
+
+struct Block {
+  std::vector<Step> one, two, three;
+  float greyAlpha = 1.0f;
+};
+
+std::vector<Step> Cat(std::initializer_list<Steps> parts) {
+  std::vector<Step> out;
+  for (const Steps& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
+const Steps kHideBots = {H(2), H(4), H(6)};
+const Steps kGreyBots = {G(2), G(4), G(6)};
+const Steps kTwo = {H(4), H(5), H(6), H(7)};
+const Steps kThree = {H(6), H(7)};
+const Steps kRacingOne = {H(2), H(4), H(6), H(9), H(10), H(11)};
+const Steps kRacingTwo = {H(4), H(5), H(6), H(7), H(10), H(11), H(14), H(15)};
+const Steps kRacingThree = {H(6), H(7), H(11), H(15)};
+
+// The block of a game type; nullptr for the game types without one (PartyAdventure, unknown).
+const Block* BlockOf(GameType type) {
+  using T = GameType;
+  static const Block arena{Cat({kHideBots}), Cat({kTwo}), Cat({kThree})};
+  static const Block shootingRange{Cat({kGreyBots}), Cat({kTwo, {H(8), H(10), H(11), H(13), H(14), H(16)}}),
+                                   Cat({kThree, {H(10), H(13), H(16)}}), 0.35f};
+  static const Block greyed35{Cat({kGreyBots}), Cat({kTwo}), Cat({kThree}), 0.35f};
+  static const Block greyed15{Cat({kGreyBots}), Cat({kTwo}), Cat({kThree}), 0.15f};
+  static const Block greyed50{Cat({kGreyBots}), Cat({kTwo}), Cat({kThree}), 0.5f};
+  static const Block pushCars{Cat({kHideBots}), Cat({kTwo, {{Op::Car, 2}, {Op::Car, 3}}}),
+                              Cat({kThree, {{Op::Car, 3}}})};
+  static const Block pumpUp{Cat({kHideBots}), Cat({kTwo, {{Op::Car, 2}, {Op::Car, 3}, H(9), H(11), H(8), H(10)}}),
+                            Cat({kThree, {{Op::Car, 3}, H(9), H(11)}})};
+  static const Block racing{Cat({kRacingOne, {{Op::EngineSound}}}), Cat({kRacingTwo}), Cat({kRacingThree})};
+  static const Block parking{Cat({kRacingOne, {{Op::EngineSound}}, kRacingTwo}), Cat({kRacingTwo}),
+                             Cat({kRacingThree})};
+  static const Block monsterTrucks{Cat({kRacingOne, {{Op::EngineSound}}}),
+                                   Cat({kRacingTwo, {{Op::HidePresent, 16, 43}, {Op::MonsterCam}, H(44), H(45)}}),
+                                   Cat({kRacingThree, {{Op::HidePresent, 30, 43}, {Op::MonsterCam}, H(45)}})};
+  static const Block derby{Cat({kRacingOne, {{Op::EngineSound}}}),
+                           Cat({kRacingTwo, {{Op::HidePresent, 16, 43}, H(44), H(45), {Op::HidePresent, 46, 59}}}),
+                           Cat({kRacingThree, {{Op::HidePresent, 30, 43}, H(45), {Op::HidePresent, 53, 59}}})};
+  static const Block soccer{Cat({{H(2), H(4), H(6), H(5), H(7)}}), Cat({kTwo}), Cat({kThree})};
+  static const Block steal{Cat({kHideBots}), Cat({kTwo, {H(10), H(11), H(14), H(15)}}), Cat({kThree, {H(11), H(15)}})};
+  static const Block basketball{Cat({kHideBots}),
+                                Cat({kTwo, {{Op::HideParent, 10}, {Op::HideParent, 11}, H(14), H(15)}}),
+                                Cat({kThree, {{Op::HideParent, 11}, H(15)}})};
+  switch (type) {
+    case T::Tanks:
+    case T::Combat:
+    case T::KnockOut:
+    case T::RunAway:
+    case T::WarShips: return &arena;
+    case T::ShootingRange: return &shootingRange;
+    case T::Sumos: return &greyed35;
+    case T::Run: return &greyed15;
+    case T::Reflex: return &greyed50;
+    case T::PushCars:
+    case T::PullTheRope: return &pushCars;
+    case T::PumpUp:
+    case T::JumpUp: return &pumpUp;
+    case T::Racing:
+    case T::MotoCross: return &racing;
+    case T::Parking:
+    case T::Taxi: return &parking;
+    case T::MonsterTrucks: return &monsterTrucks;
+    case T::Derby: return &derby;
+    case T::Soccer:
+    case T::Hockey: return &soccer;
+    case T::Steal:
+    case T::ZombieRun:
+    case T::GiftPack:
+    case T::RugbyRun:
+    case T::Restaurant:
+    case T::Street:
+    case T::WreckedShip:
+    case T::Camping:
+    case T::PopABalloon:
+    case T::Seed:
+    case T::Tractor:
+    case T::Chicken: return &steal;
+    case T::Basketball: return &basketball;
+    case T::PartyAdventure:
+    case T::Unknown: return nullptr;
+  }
+  return nullptr;
+}
+
+// ---- map numbers and settings ----
+
+// "1" .. "6" as a number; 0 for anything else (no map placement).
+int MapNumber(std::string_view text) {
+  if (text.size() != 1 || text[0] < '1' || text[0] > '6') return 0;
+  return text[0] - '0';
+}
+
+float ClampSetting(float v, float lo, float hi) { return v <= lo ? lo : (v >= hi ? hi : v); }
+
+}  // namespace
+
+// ---- helpers shared by the set-up ----
+
+GameType GameController::currentGameType() const {
+  if (gameType != cachedTypeName_) {
+    cachedTypeName_ = gameType;
+    cachedType_ = GameTypeFromName(gameType);
+  }
+  return cachedType_;
+}
+
+bool* GameController::overFlag(OverFlag flag) {
+  switch (flag) {
+    case OverFlag::None: return nullptr;
+    case OverFlag::Tank: return &tankGameOver;
+    case OverFlag::WarShips: return &warShipsGameOver;
+    case OverFlag::Combat: return &combatGameOver;
+    case OverFlag::Sumo: return &sumoGameOver;
+    case OverFlag::KnockOut: return &knockOutGameOver;
+    case OverFlag::RunAway: return &runAwayGameOver;
+    case OverFlag::Run: return &runGameOver;
+    case OverFlag::PushCars: return &pushCarsGameOver;
+    case OverFlag::Reflex: return &reflexGameOver;
+    case OverFlag::Racing: return &racingGameOver;
+    case OverFlag::MotoCross: return &motoCrossGameOver;
+    case OverFlag::MonsterTrucks: return &monsterTrucksGameOver;
+    case OverFlag::Soccer: return &soccerGameOver;
+    case OverFlag::Steal: return &stealGameOver;
+    case OverFlag::Chicken: return &chickenGameOver;
+    case OverFlag::Basketball: return &basketballGameOver;
+  }
+  return nullptr;
+}
+
+void GameController::logOnce(const std::string& key, const std::string& line) {
+  for (const auto& k : loggedOnce_)
+    if (k == key) return;
+  loggedOnce_.push_back(key);
+  engine::log().error(line);
+}
+
+// ---- scene entry ----
+
+void GameController::Awake() {
+  constBot_Easy_MultipleFactor = 1.75f;
+  constBot_Normal_MultipleFactor = 1.0f;
+  constBot_Hard_MultipleFactor = 0.05f;
+
+  if (testMode) {
+    Prefs().setString("gameType", "RugbyRun");
+    Prefs().setInt("playerCount", 1);
+  }
+
+  rematchVideoPanel = engine::Find("clickRematchVideoPanel");
+
+  // A missing object below is a fault of the scene: it is logged and the remaining steps still run.
+  areYouSureExit_TounamentPanel = engine::Find("areYouSureExit_TounamentPanel");
+  if (engine::GameObject* p = areYouSureExit_TounamentPanel.get())
+    p->SetActive(false);
+  else
+    engine::log().error("match scene entry: the scene has no active object \"areYouSureExit_TounamentPanel\"");
+
+  CSH = GetComponent<ChampionshipInGameHandler>();
+  IGCustomization = GetComponent<inGameCustomization>();
+
+  xpPrefab1 = engine::Find("xpPrefab1");
+  xpTextObject = engine::Find("levelbar_Top");
+  if (!xpPrefab1) engine::log().error("match scene entry: the scene has no active object \"xpPrefab1\"");
+  if (!xpTextObject) engine::log().error("match scene entry: the scene has no active object \"levelbar_Top\"");
+
+  if (Prefs().getInt("tournamentMode") == 1) {
+    // A tournament match offers no rematch.
+    if (engine::GameObject* b = engine::Find("rematchButtonEndGame"))
+      engine::DisableButtonLook(b);
+    else
+      engine::log().error("match scene entry: the scene has no active object \"rematchButtonEndGame\"");
+  }
+
+  // Exactly one hat fitter serves each game type; a game type of no group fits no hats.
+  GameType hatsFor = GameTypeFromName(Prefs().getStringView("gameType"));
+  switch (InfoOf(hatsFor).hatFitter) {
+    case 1:
+      if (auto* f = GetComponent<inGameCustomizationHats>())
+        f->checkHats();
+      else
+        engine::log().error("match scene entry: \"_Scene\" has no inGameCustomizationHats");
+      break;
+    case 2:
+      if (auto* f = GetComponent<inGameCustomizationHats_2>())
+        f->checkHats();
+      else
+        engine::log().error("match scene entry: \"_Scene\" has no inGameCustomizationHats_2");
+      break;
+    case 3:
+      if (auto* f = GetComponent<inGameCustomizationHats_3>())
+        f->checkHats();
+      else
+        engine::log().error("match scene entry: \"_Scene\" has no inGameCustomizationHats_3");
+      break;
+    case 4:
+      if (auto* f = GetComponent<inGameCustomizationHats_4>())
+        f->checkHats();
+      else
+        engine::log().error("match scene entry: \"_Scene\" has no inGameCustomizationHats_4");
+      break;
+    default: break;
+  }
+}
+
+void GameController::Start() {
+  engine::time().setTargetFrameRate(60);
+  // 1 selects the button controls of the four shooting games.
+  Prefs().setInt("Tanks_JoystickController", 1);
+  Prefs().setInt("Combat_JoystickController", 1);
+  Prefs().setInt("ShootingRange_JoystickController", 1);
+  Prefs().setInt("WarShips_JoystickController", 1);
+  engine::time().setTimeScale(timeScale);
+  rematchVideoOpenFlag = false;
+  areyouSureReturnFlag = false;
+  stoppedFlag = false;
+  canClickBack = true;
+  startInit();
+}
+
+// ---- set-up ----
+
+void GameController::startInit() {
+  gameType = Prefs().getString("gameType");
+  GameType type = currentGameType();
+
+  const GameTypeInfo& info = InfoOf(type);
+  if (type == GameType::Chicken) {
+    auto chickens = engine::FindGameObjectsWithTag("Chickens_");
+    Chickens_.assign(chickens.begin(), chickens.end());
+  }
+  if (type == GameType::Basketball) {
+    auto balls = engine::FindGameObjectsWithTag("BasketballBalls_");
+    BasketballBalls_.assign(balls.begin(), balls.end());
+  }
+  if (!info.mapKey.empty()) gameMap = Prefs().getString(info.mapKey);
+
+  playerCount = Prefs().getInt("playerCount");
+
+  if (Prefs().getInt("isItClaiming_RestartMode") == 1) {
+    // The bonus of a rematch bought with a rewarded video, paid once at the rematch's set-up.
+    endGameGoldAndXp(10, 0.05f);
+    Prefs().setInt("isItClaiming_RestartMode", 0);
+  }
+
+  if (type == GameType::PartyAdventure) {
+    std::array<engine::GameObject*, 4> models{};
+    for (int i = 0; i < 4; ++i) {
+      StealController* pawn = SlotAt(*this, kStealSlots, i);
+      engine::Transform* model = pawn ? pawn->transform()->Find("SumoGuy/SC_Character_WeightLifter") : nullptr;
+      models[static_cast<std::size_t>(i)] = model ? model->gameObject() : nullptr;
+    }
+    if (inGameCustomization* dress = IGCustomization.get())
+      dress->checkForms(models[0], models[1], models[2], models[3]);
+    bool bots = playerCount == 1;
+    createHudTexts(Prefs().getString("localUsername_Player1"),
+                   Prefs().getString(bots ? "localBotname_Player1" : "localUsername_Player2"),
+                   Prefs().getString(bots ? "localBotname_Player2" : "localUsername_Player3"),
+                   Prefs().getString(bots ? "localBotname_Player3" : "localUsername_Player4"));
+  }
+
+  StartCoroutine("StartGame");
+
+  runSetupBlock(type);
+
+  engine::log().info("Game Tournament Mode Status = " + std::to_string(Prefs().getInt("tournamentMode")));
+  engine::log().info("Game Tournament First Match Pref Status = " +
+                     std::to_string(Prefs().getInt("tournament_firstMatch_Status")));
+  engine::log().info("Game Tournament Second Match Pref Status = " +
+                     std::to_string(Prefs().getInt("tournament_secondMatch_Status")));
+  if (Prefs().getInt("tournamentMode") == 1) Prefs().setInt("isItAlreadyDone_aTournamentModeGame", 1);
+}
+
+void GameController::runSetupBlock(GameType type) {
+  const Block* block = BlockOf(type);
+  if (!block) return;
+  const GameTypeInfo& info = InfoOf(type);
+  if (bool* flag = overFlag(info.overFlag)) *flag = false;
+
+  const std::string where = "set-up of " + gameType + ": ";
+
+  // Before the hiding: the weapons of the Combat and ShootingRange characters.
+  if (type == GameType::Combat || type == GameType::ShootingRange) {
+    for (int i = 0; i < 4; ++i) {
+      CombatController* c = SlotAt(*this, kCombatSlots, i);
+      if (!c) {
+        engine::log().error(where + "Combat_" + std::to_string(i + 1) + "C is not set");
+        continue;
+      }
+      if (type == GameType::Combat) {
+        fx::SetInteger(c->a, "WeaponType_int", 1);
+      } else {
+        fx::SetInteger(c->a, "WeaponType_int", 4);
+        fx::SetBool(c->a, "Grounded", false);
+        fx::SetBool(c->a, "Crouch_b", true);
+      }
+    }
+  }
+
+  const ObjectList* array = nullptr;
+  const char* arrayName = "";
+  switch (info.setupArray) {
+    case SetupArray::TankObjects:
+      array = &TankObjects;
+      arrayName = "TankObjects";
+      break;
+    case SetupArray::SumoObjects:
+      array = &SumoObjects;
+      arrayName = "SumoObjects";
+      break;
+    case SetupArray::RunObjects:
+      array = &RunObjects;
+      arrayName = "RunObjects";
+      break;
+    case SetupArray::None: break;
+  }
+
+  auto element = [&](int i) -> engine::GameObject* {
+    engine::GameObject* o = array && i >= 0 && static_cast<std::size_t>(i) < array->size()
+                                ? (*array)[static_cast<std::size_t>(i)].get()
+                                : nullptr;
+    if (!o) engine::log().error(where + arrayName + " element " + std::to_string(i) + " is missing");
+    return o;
+  };
+  auto engineSounds = [&] {
+    auto set = [&](auto& slots, const char* family) {
+      for (int i = 0; i < 4; ++i) {
+        if (auto* c = SlotAt(*this, slots, i))
+          c->standardEngineSoundLevel = i == 0 ? 0.1f : 0.05f;
+        else
+          engine::log().error(where + family + std::to_string(i + 1) + "C is not set");
+      }
+    };
+    if (info.family == Family::Race)
+      set(kRaceSlots, "Race_");
+    else if (info.family == Family::MotoCross)
+      set(kMotoCrossSlots, "MotoCross_");
+    else if (info.family == Family::MonsterTrucks)
+      set(kMonsterTrucksSlots, "MonsterTrucks_");
+  };
+
+  const std::vector<Step>* steps = nullptr;
+  if (playerCount == 1) steps = &block->one;
+  if (playerCount == 2) steps = &block->two;
+  if (playerCount == 3) steps = &block->three;
+  if (steps) {
+    for (const Step& s : *steps) {
+      switch (s.op) {
+        case Op::Hide:
+          if (auto* o = element(s.a)) o->SetActive(false);
+          break;
+        case Op::Grey:
+          if (auto* o = element(s.a)) {
+            for (auto* box : o->GetComponents<engine::BoxCollider>()) box->setEnabled(false);
+            engine::Widget* look = o->GetComponent<engine::Sprite>();
+            if (!look) look = o->GetComponent<engine::Widget>();
+            if (look) look->setColor({1.0f, 1.0f, 1.0f, block->greyAlpha});
+          }
+          break;
+        case Op::HideParent:
+          if (auto* o = element(s.a)) {
+            if (engine::Transform* p = o->transform()->parent())
+              p->gameObject()->SetActive(false);
+            else
+              engine::log().error(where + arrayName + " element " + std::to_string(s.a) + " has no parent");
+          }
+          break;
+        case Op::HidePresent:
+          for (int i = s.a; i <= s.b; ++i)
+            if (array && static_cast<std::size_t>(i) < array->size())
+              if (engine::GameObject* o = (*array)[static_cast<std::size_t>(i)].get()) o->SetActive(false);
+          break;
+        case Op::Car:
+          if (static_cast<std::size_t>(s.a) < pushCarObjs.size())
+            if (engine::GameObject* o = pushCarObjs[static_cast<std::size_t>(s.a)].get()) o->SetActive(false);
+          break;
+        case Op::EngineSound: engineSounds(); break;
+        case Op::MonsterCam:
+          if (engine::GameObject* cam = engine::Find("Main Camera"))
+            cam->transform()->setLocalPosition(playerCount == 2 ? engine::Vector3{-6.9f, 110.0f, 24.41f}
+                                                                : engine::Vector3{-6.9f, 110.0f, 13.7f});
+          else
+            engine::log().error(where + "the scene has no active object \"Main Camera\"");
+          break;
+      }
+    }
+  }
+
+  // After the hiding.
+  switch (type) {
+    case GameType::Tanks:
+    case GameType::Combat:
+    case GameType::Sumos: applyMapAndSettings(type); break;
+    case GameType::Reflex: StartCoroutine("fishUpdate"); break;
+    case GameType::Steal:
+    case GameType::Street: {
+      auto homeParent = [&](int slot, const char* which) -> engine::Transform* {
+        StealController* c = SlotAt(*this, kStealSlots, slot);
+        engine::GameObject* home = nullptr;
+        if (c)
+          home = slot == 0 ? c->blueScorePoint.get() : slot == 1 ? c->redScorePoint.get() : c->greenScorePoint.get();
+        engine::Transform* p = home ? home->transform()->parent() : nullptr;
+        if (!p)
+          engine::log().error(where + "the " + which + " score point of Steal_" + std::to_string(slot + 1) +
+                              "C has no parent");
+        return p;
+      };
+      auto moveZ = [&](int slot, float dz) {
+        if (StealController* c = SlotAt(*this, kStealSlots, slot))
+          c->transform()->setPosition(c->transform()->position() + engine::Vector3{0.0f, 0.0f, dz});
+        else
+          engine::log().error(where + "Steal_" + std::to_string(slot + 1) + "C is not set");
+      };
+      if (playerCount == 2) {
+        if (auto* p = homeParent(0, "blue")) p->setLocalPosition({85.2f, 2.8f, 36.6f});
+        if (auto* p = homeParent(1, "red")) p->setLocalPosition({59.3f, 3.9f, 37.4f});
+        moveZ(0, 9.0f);
+        moveZ(1, 16.0f);
+      } else if (playerCount == 3) {
+        if (auto* p = homeParent(0, "blue")) p->setLocalPosition({91.0f, 2.5f, 36.5f});
+        if (auto* p = homeParent(1, "red")) p->setLocalPosition({71.15f, 2.8f, 36.7f});
+        if (auto* p = homeParent(2, "green")) p->setLocalPosition({52.4f, 1.4f, 36.4f});
+        moveZ(0, 3.4f);
+        moveZ(1, 5.5f);
+        moveZ(2, 10.0f);
+      }
+      break;
+    }
+    case GameType::Basketball:
+      if (playerCount == 3) {
+        const std::pair<const char*, engine::Vector3> places[] = {
+            {"BasketNet_Blue", {-56.73f, -3.3f, -60.7f}},    {"BasketNet_Red", {-41.23f, -3.3f, -60.7f}},
+            {"BasketNet_Green", {-72.03f, -3.3f, -60.7f}},   {"Basketball_1", {-56.8f, 0.6499996f, -77.1f}},
+            {"Basketball_2", {-38.63f, 0.6499996f, -77.1f}}, {"Basketball_3", {-74.21001f, 0.6499996f, -77.1f}}};
+        for (const auto& [name, at] : places) {
+          if (engine::GameObject* o = engine::Find(name))
+            o->transform()->setPosition(at);
+          else
+            engine::log().error(where + "the scene has no active object \"" + name + "\"");
+        }
+      }
+      break;
+    default: break;
+  }
+}
+
+// ---- maps and match settings ----
+
+void GameController::applyMapAndSettings(GameType type) {
+  int map = MapNumber(gameMap);
+  if (type == GameType::Tanks && map != 0) tankMap(map);
+  if (type == GameType::Combat && map != 0) combatMap(map);
+  applyMatchSettings(type);
+}
+
+void GameController::tankMap(int map) {
+  const std::string where = "Tanks map " + std::to_string(map) + ": ";
+  if (engine::GameObject* cam = MainCam.get()) {
+    if (static_cast<std::size_t>(map) <= mapCamPositions.size())
+      cam->transform()->setPosition(mapCamPositions[static_cast<std::size_t>(map - 1)]);
+    else
+      engine::log().error(where + "mapCamPositions has no element " + std::to_string(map - 1));
+  } else {
+    engine::log().error(where + "MainCam is not set");
+  }
+  const ObjectRef* tanks[] = {&Tank_1, &Tank_2, &Tank_3, &Tank_4};
+  for (int s = 0; s < 4; ++s) {
+    std::size_t at = static_cast<std::size_t>(4 * (map - 1) + s);
+    engine::GameObject* t = tanks[s]->get();
+    if (!t)
+      engine::log().error(where + "Tank_" + std::to_string(s + 1) + " is not set");
+    else if (at >= mapObjectPositions.size())
+      engine::log().error(where + "mapObjectPositions has no element " + std::to_string(at));
+    else
+      t->transform()->setPosition(mapObjectPositions[at]);
+  }
+  const char* ground = map <= 3 ? "ground_Dirt" : "ground_Asphalt";
+  if (engine::GameObject* g = engine::Find(ground))
+    g->SetActive(false);
+  else
+    engine::log().error(where + "the scene has no active object \"" + ground + "\"");
+}
+
+void GameController::combatMap(int map) {
+  const std::string where = "Combat map " + std::to_string(map) + ": ";
+  auto hide = [&](const char* name) {
+    if (engine::GameObject* g = engine::Find(name))
+      g->SetActive(false);
+    else
+      engine::log().error(where + "the scene has no active object \"" + name + "\"");
+  };
+  auto cameraAndPlayers = [&] {
+    if (engine::GameObject* cam = MainCam.get()) {
+      if (static_cast<std::size_t>(map) <= mapCamPositions.size())
+        cam->transform()->setPosition(mapCamPositions[static_cast<std::size_t>(map - 1)]);
+      else
+        engine::log().error(where + "mapCamPositions has no element " + std::to_string(map - 1));
+    } else {
+      engine::log().error(where + "MainCam is not set");
+    }
+    // The map objects move instead of the players: the same start positions on every map.
+    const ObjectRef* players[] = {&Tank_1, &Tank_2, &Tank_3, &Tank_4};
+    for (int s = 0; s < 4; ++s) {
+      engine::GameObject* t = players[s]->get();
+      if (!t)
+        engine::log().error(where + "Tank_" + std::to_string(s + 1) + " is not set");
+      else if (static_cast<std::size_t>(s) >= mapObjectPositions.size())
+        engine::log().error(where + "mapObjectPositions has no element " + std::to_string(s));
+      else
+        t->transform()->setPosition(mapObjectPositions[static_cast<std::size_t>(s)]);
+    }
+  };
+  static const engine::Vector3 kMapPlaces[] = {{0, 0, 0},        {131.8f, 0, 0}, {-36, 0, -113.2f},
+                                               {134, 0, 195.3f}, {-36, 0, -228}, {132.2f, 0, 710.2f}};
+  std::string mapName = "Map_" + std::to_string(map) + "Objects";
+  if (engine::GameObject* m = engine::Find(mapName))
+    m->transform()->setLocalPosition(kMapPlaces[map - 1]);
+  else
+    engine::log().error(where + "the scene has no active object \"" + mapName + "\"");
+
+  if (map <= 3) {
+    cameraAndPlayers();
+    hide("ground_Asphalt");
+    hide("WallMap");
+  } else if (map == 4) {
+    cameraAndPlayers();
+    hide("ground_Dirt");
+    hide("DesertMapBorders1");
+    engine::GameObject* gunner = engine::Find("Gunner_Map4");
+    engine::Component* turret = gunner ? ComponentByTypeName(*gunner, "GunnerController") : nullptr;
+    if (turret)
+      turret->setEnabled(true);
+    else
+      engine::log().error(where + "the scene has no GunnerController on \"Gunner_Map4\"");
+  } else if (map == 5) {
+    for (const char* name : {"ChainsawMain5_1", "ChainsawMain5_2"}) {
+      engine::GameObject* saw = engine::Find(name);
+      auto* tween = saw ? saw->GetComponent<engine::TweenPosition>() : nullptr;
+      if (tween)
+        tween->setEnabled(true);
+      else
+        engine::log().error(where + "the scene has no position tween on \"" + name + "\"");
+    }
+    cameraAndPlayers();
+    hide("ground_Dirt");
+    hide("DesertMapBorders1");
+  } else {
+    cameraAndPlayers();
+    hide("ground_Dirt");
+    hide("DesertMapBorders1");
+  }
+}
+
+void GameController::applyMatchSettings(GameType type) {
+  struct Keys {
+    const char* forward;
+    const char* rotate;
+    const char* size;
+    const char* reload;  // nullptr: no reload setting
+  };
+  Keys keys{};
+  if (type == GameType::Tanks)
+    keys = {"tankForwardSpeed", "tankRotateSpeed", "tankSize", "tankReloadTime"};
+  else if (type == GameType::Combat)
+    keys = {"combatForwardSpeed", "combatRotateSpeed", "combatSize", "combatReloadTime"};
+  else if (type == GameType::Sumos)
+    keys = {"sumoForwardSpeed", "sumoRotateSpeed", "sumoSize", nullptr};
+  else
+    return;
+
+  // Each list must hold a value for each of the four slots. A list that is absent, short or holds
+  // a value that is not a number is logged and its setting left as the scene has it.
+  auto read = [&](const char* key) -> std::vector<float> {
+    if (!key) return {};
+    std::vector<float> v = readFloatArray(key);
+    if (v.size() < 4) {
+      engine::log().error("match settings: \"" + std::string(key) + "\" holds " + std::to_string(v.size()) +
+                          " values, not 4; the setting keeps the scene's values");
+      return {};
+    }
+    for (std::size_t i = 0; i < 4; ++i)
+      if (!std::isfinite(v[i])) {
+        engine::log().error("match settings: \"" + std::string(key) + "\" value " + std::to_string(i) +
+                            " is not a number; the setting keeps the scene's values");
+        return {};
+      }
+    return v;
+  };
+  std::vector<float> forward = read(keys.forward), rotate = read(keys.rotate), size = read(keys.size),
+                     reload = read(keys.reload);
+
+  auto controller = [&](int slot) -> engine::Component* {
+    engine::Component* c = nullptr;
+    if (type == GameType::Tanks)
+      c = SlotAt(*this, kTankSlots, slot);
+    else if (type == GameType::Combat)
+      c = SlotAt(*this, kCombatSlots, slot);
+    else
+      c = SlotAt(*this, kSumoSlots, slot);
+    if (!c)
+      logOnce("settings-slot-" + std::to_string(slot),
+              "match settings: the controller of slot " + std::to_string(slot + 1) + " is not set");
+    return c;
+  };
+  auto scaleBy = [](engine::Component* c, float f) { c->transform()->setLocalScale(c->transform()->localScale() * f); };
+
+  for (int s = 0; s < 4 && !forward.empty(); ++s) {
+    float x2 = 2.0f * forward[static_cast<std::size_t>(s)];
+    engine::Component* c = controller(s);
+    if (auto* t = dynamic_cast<TankController*>(c)) t->TankForwardSpeed = x2 * 13.0f;
+    if (auto* t = dynamic_cast<CombatController*>(c)) t->TankForwardSpeed = x2 * 13.0f;
+    if (auto* t = dynamic_cast<SumoController*>(c)) t->SumoForwardSpeed = x2 * 50.0f;
+  }
+  for (int s = 0; s < 4 && !rotate.empty(); ++s) {
+    float x2 = 2.0f * rotate[static_cast<std::size_t>(s)];
+    engine::Component* c = controller(s);
+    if (auto* t = dynamic_cast<TankController*>(c)) t->TankRotationSpeed = {0.0f, x2 * 130.0f, 0.0f};
+    if (auto* t = dynamic_cast<CombatController*>(c)) t->TankRotationSpeed = {0.0f, x2 * 130.0f, 0.0f};
+    if (auto* t = dynamic_cast<SumoController*>(c)) t->SumoRotationSpeed = {0.0f, x2 * 225.0f, 0.0f};
+  }
+  for (int s = 0; s < 4 && !size.empty(); ++s) {
+    float x2 = 2.0f * size[static_cast<std::size_t>(s)];
+    if (engine::Component* c = controller(s))
+      scaleBy(c, type == GameType::Combat ? ClampSetting(x2, 1.25f, 1.85f) : ClampSetting(x2, 0.35f, 1.25f));
+  }
+  for (int s = 0; s < 4 && !reload.empty(); ++s) {
+    float x2 = 2.0f * reload[static_cast<std::size_t>(s)];
+    engine::Component* c = controller(s);
+    if (auto* t = dynamic_cast<TankController*>(c)) t->tankAmmoReloadSpeed /= ClampSetting(x2, 0.25f, 1.35f);
+    if (auto* t = dynamic_cast<CombatController*>(c)) t->tankAmmoReloadSpeed /= ClampSetting(x2, 2.55f, 4.45f);
+  }
+}
+
+}  // namespace game

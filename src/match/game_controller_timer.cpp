@@ -1,0 +1,231 @@
+// The match timer: one tick per real second at the match time scale, the beeps and colours of the
+// last five seconds, the time-up banner, the stop, and the decision when the time runs out.
+#include <cstdio>
+#include <string>
+
+#include "core/feedback.h"
+#include "core/player_slots.h"
+#include "match/game_controller.h"
+#include "match/game_controller_slots.h"
+#include "match/referee_rules.h"
+#include "platform/tween_widget.h"
+#include "platform/ui_widget.h"
+
+namespace game {
+namespace {
+
+engine::Color ToColor(const engine::Vector4& v) { return {v.x, v.y, v.z, v.w}; }
+
+// The time-up banner's text in the device's language; nullptr keeps the clock's text.
+const char* BannerText(std::string_view language) {
+  struct Row {
+    std::string_view language;
+    const char* text;
+  };
+  static constexpr Row kRows[] = {
+      {"Dutch", "DE TIJD IS OP!"},
+      {"German", "ZEIT IST UM!"},
+      {"Turkish", "SURE DOLDU!"},
+      {"French",
+       "LE TEMPS EST \xC3\x89"
+       "COUL\xC3\x89!"},
+      {"English", "TIME IS UP!"},
+      {"Spanish",
+       "\xC2\xA1"
+       "EL TIEMPO HA TERMINADO!"},
+      {"Portuguese", "O TEMPO ACABOU!"},
+      {"Russian", "\xD0\x92\xD0\xA0\xD0\x95\xD0\x9C\xD0\xAF \xD0\x92\xD0\xAB\xD0\xA8\xD0\x9B\xD0\x9E!"},
+      {"Italian", "IL TEMPO \xC3\x88 SCADUTO!"},
+      {"Chinese", "\xE6\x97\xB6\xE9\x97\xB4\xE5\x88\xB0\xE4\xBA\x86\xEF\xBC\x81"},
+      {"Korean", "\xEC\x8B\x9C\xEA\xB0\x84\xEC\x9D\xB4 \xEB\x8B\xA4\xEB\x90\x98\xEC\x97\x88\xEB\x8B\xA4!"},
+      {"Arabic", "\xD8\xA7\xD9\x86\xD8\xAA\xD9\x87\xD9\x89 \xD8\xA7\xD9\x84\xD9\x88\xD9\x82\xD8\xAA!"},
+  };
+  for (const Row& r : kRows)
+    if (r.language == language) return r.text;
+  return nullptr;
+}
+
+}  // namespace
+
+// "MM:SS" with at least two digits of minutes; a negative time shows 00:00.
+static std::string ClockText(int seconds) {
+  if (seconds < 0) seconds = 0;
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "%02d:%02d", seconds / 60, seconds % 60);
+  return buf;
+}
+
+engine::Routine GameController::gameTimeNumerator() {
+  co_await engine::WaitForSeconds(1.4);
+  --gameTime;
+  if (engine::GameObject* clock = gameTimeObject.get())
+    if (auto* label = clock->GetComponent<engine::Label>()) label->setText(ClockText(gameTime));
+  if (gameTime >= 1) {
+    StartCoroutine("gameTimeNumerator");
+    if (gameTime <= 5) updateLeftTimeColor();
+    co_return;
+  }
+  timeOutDecision();
+}
+
+void GameController::updateLeftTimeColor() {
+  if (SoundEffectsOn()) fx::PlayOneShot(s, startTimerCd, 0.7f);
+  if (gameTime < 0 || gameTime > 5) return;
+  const engine::Vector4* bars[] = {&colorInfoBars_5, &colorInfoBars_5, &colorInfoBars_4,
+                                   &colorInfoBars_3, &colorInfoBars_2, &colorInfoBars_1};
+  if (engine::GameObject* clock = gameTimeObject.get())
+    if (auto* label = clock->GetComponent<engine::Label>()) label->setColor(ToColor(*bars[gameTime]));
+}
+
+void GameController::timerFadeOutFunc() {
+  engine::GameObject* clock = gameTimeObject.get();
+  if (!clock) return;  // a scene without a clock shows no banner
+  engine::GameObject* banner =
+      engine::Instantiate(*clock, clock->transform()->position(), engine::Quaternion::identity(), nullptr);
+  clock->SetActive(false);
+  if (!banner) return;
+  auto* label = banner->GetComponent<engine::Label>();
+  if (label) {
+    if (const char* text = BannerText(engine::app().systemLanguage())) label->setText(text);
+    label->setColor(engine::Color::white());
+  }
+  if (engine::Transform* plate = banner->transform()->Find("Sprite"))
+    if (auto* sprite = plate->gameObject()->GetComponent<engine::Sprite>()) sprite->setColor({1.0f, 1.0f, 1.0f, 0.5f});
+  banner->transform()->SetParent(clock->transform()->parent(), true);
+  banner->transform()->setLocalScale({1.5f, 1.5f, 1.5f});
+  engine::tweens().scale(banner->transform(), {0.75f, 0.75f, 0.75f}, 1.5f);
+  engine::TweenPosition::Begin(banner, 12.0f, {banner->transform()->localPosition().x, -600.0f, 0.0f});
+}
+
+void GameController::turnOffGameTimerCounter() {
+  StopCoroutine("gameTimeNumerator");
+  if (engine::GameObject* clock = gameTimeObject.get()) clock->SetActive(false);
+}
+
+void GameController::timeOutDecision() {
+  using T = GameType;
+  const GameType type = GameTypeFromName(engine::prefs().getStringView("gameType"));
+  if (matchEnded_) {
+    // Another path ended this match and left the timer running: the time-out decides nothing.
+    engine::log().info("time is up after the end of the match; nothing more is decided");
+    return;
+  }
+
+  enum class Rule { HighestScore, LastAlive, TwoTeams, Draw };
+  struct Decision {
+    bool banner = true;
+    Rule rule = Rule::Draw;
+    void (GameController::*end)(std::string) = nullptr;
+  };
+  Decision d;
+  rules::Scores scores{};
+
+  switch (type) {
+    case T::Sumos:
+      d = {true, Rule::HighestScore, &GameController::sumoGameEnd};
+      scores = ScoresOf(*this, kSumoScores);
+      break;
+    case T::Combat: d = {true, Rule::LastAlive, &GameController::combatGameEnd}; break;
+    case T::ShootingRange:
+      d = {true, Rule::HighestScore, &GameController::shootingRangeGameEnd};
+      scores = ScoresOf(*this, kShootingRangeScores);
+      break;
+    case T::PushCars: d = {true, Rule::Draw, &GameController::pushCarsGameEnd}; break;
+    case T::PumpUp: d = {true, Rule::Draw, &GameController::pumpUpGameEnd}; break;
+    case T::JumpUp: d = {true, Rule::Draw, &GameController::jumpUpGameEnd}; break;
+    case T::ZombieRun: d = {true, Rule::Draw, &GameController::stealGameEnd}; break;
+    case T::PullTheRope: d = {true, Rule::Draw, &GameController::pullTheRopeGameEnd}; break;
+    case T::Tanks: d = {true, Rule::LastAlive, &GameController::tankGameEnd}; break;
+    case T::Reflex:
+      d = {true, Rule::HighestScore, &GameController::reflexGameEnd};
+      scores = ScoresOf(*this, kReflexScores);
+      break;
+    case T::Racing:
+    case T::Parking:
+    case T::Taxi:
+      d = {true, Rule::HighestScore, &GameController::racingGameEnd};
+      scores = ScoresOf(*this, kRacingScores);
+      break;
+    case T::MotoCross:
+      d = {true, Rule::HighestScore, &GameController::motoCrossGameEnd};
+      scores = ScoresOf(*this, kMotoCrossScores);
+      break;
+    case T::MonsterTrucks:
+    case T::Derby:
+      d = {true, Rule::HighestScore, &GameController::monsterTrucksGameEnd};
+      scores = ScoresOf(*this, kMonsterTrucksScores);
+      break;
+    case T::Soccer:
+    case T::Hockey: d = {true, Rule::TwoTeams, &GameController::soccerGameEnd}; break;
+    case T::Steal:
+    case T::Restaurant:
+      d = {true, Rule::HighestScore, &GameController::stealGameEnd};
+      scores = ScoresOf(*this, kStealScores);
+      break;
+    case T::GiftPack:
+      d = {true, Rule::HighestScore, &GameController::giftPackGameEnd};
+      scores = ScoresOf(*this, kStealScores);
+      break;
+    case T::RugbyRun: d = {false, Rule::LastAlive, &GameController::rugbyRunGameEnd}; break;
+    case T::Camping:
+    case T::PopABalloon:
+      d = {true, Rule::HighestScore, &GameController::campingGameEnd};
+      scores = ScoresOf(*this, kStealScores);
+      break;
+    case T::Seed:
+      d = {true, Rule::HighestScore, &GameController::seedGameEnd};
+      scores = ScoresOf(*this, kStealScores);
+      break;
+    case T::Tractor:
+      d = {true, Rule::HighestScore, &GameController::tractorGameEnd};
+      scores = ScoresOf(*this, kStealScores);
+      break;
+    case T::Street:
+      d = {true, Rule::HighestScore, &GameController::streetGameEnd};
+      scores = ScoresOf(*this, kStealScores);
+      break;
+    case T::WreckedShip:
+      d = {true, Rule::HighestScore, &GameController::wreckedShipGameEnd};
+      scores = ScoresOf(*this, kStealScores);
+      break;
+    case T::Chicken:
+      d = {true, Rule::HighestScore, &GameController::chickenGameEnd};
+      scores = ScoresOf(*this, kChickenScores);
+      break;
+    case T::Basketball:
+      d = {true, Rule::HighestScore, &GameController::basketballGameEnd};
+      scores = ScoresOf(*this, kBasketballScores);
+      break;
+    case T::KnockOut: d = {false, Rule::LastAlive, &GameController::knockOutGameEnd}; break;
+    case T::RunAway: d = {false, Rule::LastAlive, &GameController::runAwayGameEnd}; break;
+    case T::WarShips: d = {true, Rule::LastAlive, &GameController::warShipsGameEnd}; break;
+    case T::Run:
+    case T::PartyAdventure:
+    case T::Unknown: return;  // no time-out rule: the clock stops at 00:00 and the match goes on
+  }
+
+  if (d.banner) timerFadeOutFunc();
+
+  std::optional<std::string_view> winner;
+  switch (d.rule) {
+    case Rule::Draw: winner = kDraw; break;
+    case Rule::TwoTeams: winner = rules::TwoTeams(soccer1_Score, soccer2_Score); break;
+    case Rule::HighestScore: winner = rules::HighestScore(scores, playerCount); break;
+    case Rule::LastAlive: {
+      if (SlotsInPlay(playerCount) == 0) break;
+      Family family = InfoOf(type).family;
+      auto flags = aliveFlags(family, SlotsInPlay(playerCount), "time-out");
+      if (!flags) break;
+      winner = rules::LastAliveOrDraw(*flags, playerCount);
+      break;
+    }
+  }
+  if (!winner) {
+    engine::log().error("time is up: no result for " + std::string(GameTypeName(type)) + " with " +
+                        std::to_string(playerCount) + " players");
+    return;
+  }
+  (this->*d.end)(std::string(*winner));
+}
+
+}  // namespace game

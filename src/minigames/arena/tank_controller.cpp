@@ -1,0 +1,123 @@
+#include "minigames/arena/tank_controller.h"
+
+#include "minigames/arena/tank_layer.h"
+#include "platform/input.h"
+#include "platform/physics.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(TankController);
+ENGINE_REGISTER_COMPONENT(TankBullet);
+
+namespace {
+constexpr std::string_view kTankNames[] = {"Tank_1", "Tank_2", "Tank_3", "Tank_4"};
+}
+
+void TankController::Start() { shape::StartTankLayer(*this, "Tanks_JoystickController"); }
+
+void TankController::FixedUpdate() {
+  if (!m_Rigidbody) return;  // logged at the start
+  shape::RotateAndGoStep(*this, [this](float dt) { shape::TankDrive(*this, dt); });
+}
+
+void TankController::Update() {
+  if (tankName == "Tank_1" && engine::input().getKeyDown(engine::Key::A)) DestroyTank();
+}
+
+void TankController::LateUpdate() { shape::KeepFlat(*this); }
+
+void TankController::OnCollisionEnter(const engine::Collision& collision) {
+  if (collision.gameObject && collision.name() == "Chainsaw") DestroyTank();
+}
+
+void TankController::moveTank() {
+  if (!shape::Press(*this)) return;
+  tank::FireAndRecoil(*this);
+}
+
+void TankController::stopTank() { shape::Release(*this); }
+
+void TankController::DestroyTank() {
+  shape::DestroyOnce(*this, [this] { tank::Wreck(*this, [] {}); });
+}
+
+void TankController::updateAmmoUI() { tank::Spend(*this); }
+
+void TankController::scoreTank() { shape::PlaySound(st, scoreTankSound); }
+
+engine::Routine TankController::TankMoveSound() { return shape::WalkSoundTurn(*this, {tankWalkSound, 0.5f}); }
+
+engine::Routine TankController::tankAmmoReload() { return tank::ReloadTurn(*this); }
+
+engine::Routine TankController::AI_() {
+  engine::Random& r = engine::random();
+  if (shape::BotMayAct(*this)) {
+    for (int level = 0; level < 3; ++level) {
+      if (shape::BotDifficulty() != level) continue;
+      TankForwardSpeed = tank::kBotForwardSpeed;
+      tankAmmoReloadSpeed = tank::kBotReload[static_cast<std::size_t>(level)];
+      co_await engine::WaitForSeconds(shape::BotOpeningWait(*this, *GM, level, "0_5", "1_25"));
+    }
+    moveTank();
+    co_await engine::WaitForSeconds(r.range(0.5f, 2.5f));
+    stopTank();
+    const int pattern = r.range(0, 3);
+    if (pattern == 0) {
+      moveTank();
+      co_await engine::WaitForSeconds(r.range(0.2f, 0.5f));
+      stopTank();
+      moveTank();
+      co_await engine::WaitForSeconds(r.range(0.1f, 0.25f));
+      stopTank();
+    } else if (pattern == 1) {
+      const int n = r.range(0, 100);
+      if (n >= 1 && n <= 35) {
+        moveTank();
+        co_await engine::WaitForSeconds(r.range(0.5f, 2.5f));
+        stopTank();
+      }
+    } else {
+      const int n = r.range(0, 100);
+      if (n >= 1 && n <= 65) {
+        for (int i = 0; i < 3; ++i) {
+          moveTank();
+          co_await engine::WaitForSeconds(r.range(0.1f, 0.5f));
+          stopTank();
+        }
+      }
+    }
+    co_await engine::WaitForSeconds(r.range(0.25f, 1.5f));
+    co_await engine::WaitForSeconds(r.range(0.1f, 0.4f));
+  } else {
+    co_await engine::WaitForSeconds(shape::IdleBotWait(*this));
+  }
+  StartCoroutine("AI_");
+}
+
+void TankBullet::OnCollisionEnter(const engine::Collision& collision) {
+  engine::GameObject* other = collision.gameObject.get();
+  if (!other) return;
+  const std::string tag = other->tag(), name = other->name();  // copies: the other may go
+  if (tag == "TankMapCollider") tank::Explode(*this);
+  if (tag == "TankMapDestroyable") {
+    tank::Explode(*this);
+    engine::Destroy(other);
+  }
+  if (name == tank::kBulletName) tank::Explode(*this);
+  if (name == "Chainsaw") tank::Explode(*this);
+  for (std::string_view tankName : kTankNames) {
+    if (name != tankName) continue;
+    tank::Explode(*this);
+    engine::GameObject* found = engine::Find(tankName);
+    auto* c = found ? found->GetComponent<TankController>() : nullptr;
+    if (!c) {
+      engine::log().error("TankBullet: no active \"" + name + "\" with a TankController to destroy");
+      return;
+    }
+    c->DestroyTank();
+  }
+}
+
+void TankBullet::bulletBlownUpPlay() { fx::PlayOneShot(s, bulletBlownUp, 1.0f); }
+
+}  // namespace game

@@ -1,0 +1,135 @@
+// The tank layer's own behaviour, shared by TankController and WarShipController: the press that
+// fires a bullet from the magazine, the spending and reloading of the magazine, and the wreck.
+// The two classes keep the same field names, so these templates read them by name; the rotate-
+// and-go control, death and walk sound come from the per-player shape.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "core/feedback.h"
+#include "match/match_fx.h"
+#include "minigames/player_shape.h"
+#include "platform/audio.h"
+#include "platform/collider.h"
+#include "platform/rigidbody.h"
+
+namespace game::tank {
+
+inline constexpr int kMagazine = 5;
+inline constexpr std::string_view kReloadRoutine = "tankAmmoReload";
+inline constexpr std::string_view kBulletName = "TankBullet";
+inline constexpr engine::Vector3 kParkedBulletAt{0.0f, 0.0f, -5.75f};
+inline constexpr engine::Vector3 kMuzzleFlashAt{0.0f, 0.0f, -5.5f};
+inline constexpr float kBotForwardSpeed = 13.0f;
+// A bot's reload per difficulty: easy, normal, hard.
+inline constexpr std::array<float, 3> kBotReload{1.25f, 1.0f, 0.25f};
+
+// Shows or hides magazine icon `i` (0..4); an icon missing from the scene is skipped.
+template <class C>
+void ShowIcon(C& c, int i, bool on) {
+  if (i < 0 || static_cast<std::size_t>(i) >= c.ammoUIs.size()) return;
+  if (engine::GameObject* icon = c.ammoUIs[static_cast<std::size_t>(i)].get()) icon->SetActive(on);
+}
+
+// Spending a bullet (`updateAmmoUI`): one bullet less, its icon hidden, the reload restarted.
+template <class C>
+void Spend(C& c) {
+  if (!c.tankActive) return;
+  const int count = c.currentAmmoCount;
+  if (count < 1 || count > kMagazine) return;
+  c.currentAmmoCount = count - 1;
+  ShowIcon(c, count - 1, false);
+  if (count != kMagazine) c.StopCoroutine(kReloadRoutine);
+  c.StartCoroutine(kReloadRoutine);
+}
+
+// One turn of the reload routine "tankAmmoReload" (return it from the member's routine method).
+template <class C>
+engine::Routine ReloadTurn(C& c) {
+  if (!c.tankActive) co_return;
+  if (c.currentAmmoCount == kMagazine) co_await engine::NextFrame();
+  const float wait = c.tankAmmoReloadSpeed;
+  co_await engine::WaitForSeconds(std::isfinite(wait) && wait > 0 ? wait : 0.0f);
+  const int count = c.currentAmmoCount;
+  if (count >= 0 && count < kMagazine) {
+    c.currentAmmoCount = count + 1;
+    ShowIcon(c, count, true);  // a dead player gets this one bullet back too
+  }
+  if (c.currentAmmoCount >= 1 && c.currentAmmoCount < kMagazine && c.tankActive) c.StartCoroutine(kReloadRoutine);
+  co_await engine::NextFrame();
+}
+
+// The press's own action, after shape::Press: the parked bullet is launched when one is loaded
+// and a copy is parked in its place; in every case the player recoils.
+template <class C>
+void FireAndRecoil(C& c) {
+  engine::Transform& t = *c.transform();
+  const engine::Vector3 p = t.position();
+  const engine::Vector3 forward = t.forward();
+  if (c.currentAmmoCount > 0) {
+    engine::GameObject* bullet = c.bulletPrefab.get();
+    engine::GameObject* barrel = c.tankBarrel.get();
+    if (!bullet || !barrel) {
+      engine::log().error(c.describe() + ": no parked bullet or barrel to fire from");
+    } else {
+      bullet->SetActive(true);
+      engine::GameObject* next = engine::Instantiate(*bullet, barrel->transform());
+      next->setName(std::string(kBulletName));
+      next->transform()->setLocalScale(c.tankBulletScale);
+      next->transform()->setLocalRotation(engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));
+      next->transform()->setLocalPosition(kParkedBulletAt);
+      next->SetActive(false);
+      if (engine::GameObject* flashTemplate = c.shootParticle.get()) {
+        engine::GameObject* flash = engine::Instantiate(*flashTemplate, barrel->transform());
+        flash->transform()->setLocalRotation(engine::Quaternion::identity());
+        flash->transform()->setLocalPosition(kMuzzleFlashAt);
+        flash->SetActive(true);
+      }
+      bullet->transform()->SetParent(nullptr, true);
+      if (auto* body = bullet->GetComponent<engine::Rigidbody>())
+        body->AddForce(p - forward * c.TankBulletShootPower);
+      else
+        engine::log().error(c.describe() + ": the fired bullet has no rigid body");
+      c.bulletPrefab = next;
+      shape::PlaySound(c.s, c.tankFiring);
+      c.updateAmmoUI();
+      c.StartCoroutine(shape::kWalkSoundRoutine);
+    }
+  }
+  engine::need(c.m_Rigidbody, "m_Rigidbody").AddForce(p + forward * c.TankShootBackForce);
+}
+
+// The death effects of the tank layer: the wreck thrown up and spun, its effects on, the death
+// sounds. `afterSounds` runs right after the sounds (the ship's collider goes off there).
+template <class C, class After>
+void Wreck(C& c, After&& afterSounds) {
+  engine::Random& r = engine::random();
+  const int a = r.range(-200, 200), b = r.range(-200, 200);
+  const int x = r.range(-200, 200), y = r.range(-200, 200), z = r.range(-200, 200);
+  if (engine::Rigidbody* body = c.m_Rigidbody.get()) {
+    body->AddForce(engine::Vector3{static_cast<float>(a), 350.0f, static_cast<float>(b)});
+    body->AddTorque(engine::Vector3{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)});
+  }
+  for (auto* fxObject : {c.destroyedParticle_1.get(), c.destroyedParticle_2.get(), c.deathParticleFX.get()})
+    if (fxObject) fxObject->SetActive(true);
+  shape::PlaySound(c.s, c.tankBlownUp);
+  shape::PlaySound(c.st, c.scoreTankSound);
+  afterSounds();
+  for (int i = 0; i < static_cast<int>(c.ammoUIs.size()); ++i) ShowIcon(c, i, false);
+}
+
+// A projectile's explosion: its sound (whatever the sound setting says), its effect left in the
+// world, the projectile removed.
+template <class B>
+void Explode(B& b) {
+  fx::PlayOneShot(b.s, b.bulletBlownUp, 1.0f);
+  if (engine::GameObject* effect = b.shootParticle.get()) {
+    effect->SetActive(true);
+    effect->transform()->SetParent(nullptr, true);
+  }
+  engine::Destroy(b.gameObject());
+}
+
+}  // namespace game::tank

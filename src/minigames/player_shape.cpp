@@ -1,0 +1,114 @@
+#include "minigames/player_shape.h"
+
+#include <set>
+#include <string>
+#include <utility>
+
+#include "platform/button.h"
+#include "platform/collider.h"
+#include "platform/ui_widget.h"
+
+namespace game::shape {
+
+bool MultiplayerOn() { return engine::prefs().getInt("isMultiplayer_") != 0; }
+
+void PlaySound(const engine::Ref<engine::AudioSource>& source, const engine::AudioClip& clip, float volume) {
+  if (SoundEffectsOn()) fx::PlayOneShot(source, clip, volume);
+}
+
+engine::PressTrigger* BindPressAndRelease(engine::GameObject* button, engine::Component* controller) {
+  if (!button || !controller) {
+    engine::log().error(std::string("player button binding: ") + (button ? "the controller" : "the button") +
+                        " is missing");
+    return nullptr;
+  }
+  for (const char* method : {"moveTank", "stopTank"})
+    if (!controller->type().findMethod(method)) {
+      engine::log().error("player button binding: " + controller->type().name + " of " + controller->describe() +
+                          " has no method '" + method + "'; " + button->describe() + " is left unbound");
+      return nullptr;
+    }
+  auto* trigger = button->GetComponent<engine::PressTrigger>();
+  if (!trigger) trigger = button->AddComponent<engine::PressTrigger>();
+  trigger->onPress.push_back({engine::Ref<engine::Component>(controller), "moveTank", {}});
+  trigger->onRelease.push_back({engine::Ref<engine::Component>(controller), "stopTank", {}});
+  return trigger;
+}
+
+// ---- the joystick control ----
+
+namespace detail {
+
+const JoystickKeys* KeysOfPlayer(const engine::Component& c) {
+  const std::string& name = c.gameObject()->name();
+  if (const auto slot = SlotIndexFromObjectName(name)) return JoystickKeysOfSlot(*slot);
+  // Logged once per object: the physics step asks again every step.
+  static std::set<std::pair<std::uint32_t, std::uint32_t>> reported;
+  const engine::ObjectId id = c.id();
+  if (reported.insert({id.index, id.generation}).second)
+    engine::log().error("joystick control: player object \"" + name +
+                        "\" does not end in _1 to _4, so it has no joystick colour");
+  return nullptr;
+}
+
+float FiniteOr0(float v) { return std::isfinite(v) ? v : 0.0f; }
+
+}  // namespace detail
+
+// ---- death ----
+
+namespace {
+
+void PaintButton(engine::GameObject* button, bool collidersOn, float alpha, const char* what) {
+  if (!button) {
+    engine::log().error(std::string(what) + ": the player's button (tankControlButton) is not set");
+    return;
+  }
+  const auto colliders = button->GetComponents<engine::BoxCollider>();
+  if (colliders.empty())
+    engine::log().error(std::string(what) + ": " + button->describe() + " has no box collider");
+  for (engine::BoxCollider* box : colliders) box->setEnabled(collidersOn);
+  if (auto* widget = button->GetComponent<engine::Widget>())
+    widget->setColor({1.0f, 1.0f, 1.0f, alpha});
+  else
+    engine::log().error(std::string(what) + ": " + button->describe() + " has no sprite");
+}
+
+}  // namespace
+
+void DimButton(engine::GameObject* button, float alpha) { PaintButton(button, false, alpha, "dimming a dead player's button"); }
+
+void RestoreButton(engine::GameObject* button) { PaintButton(button, true, 1.0f, "restoring a player's button"); }
+
+// ---- the bot frame ----
+
+int BotDifficulty() { return engine::prefs().getInt("currentSelectedBots_Status"); }
+
+float BotRandomFactor(std::string_view suffix) {
+  return engine::prefs().getFloat("const_Bot_RandomFactor_" + std::string(suffix));
+}
+
+std::optional<float> BotDelayFactor(const GameController& gc, int difficulty) {
+  switch (difficulty) {
+    case 0: return gc.constBot_Easy_MultipleFactor;
+    case 1: return gc.constBot_Normal_MultipleFactor;
+    case 2: return gc.constBot_Hard_MultipleFactor;
+    default: return std::nullopt;
+  }
+}
+
+float BotOpeningWait(const engine::Component& bot, const GameController& gc, int difficulty,
+                     std::string_view lowSuffix, std::string_view highSuffix) {
+  const std::optional<float> factor = BotDelayFactor(gc, difficulty);
+  if (!factor) {
+    engine::log().error("bot of " + bot.describe() + ": no delay factor for difficulty " + std::to_string(difficulty));
+    return 0.0f;
+  }
+  const float a = detail::FiniteOr0(BotRandomFactor(lowSuffix));
+  const float b = detail::FiniteOr0(BotRandomFactor(highSuffix));
+  return bot.random().range(a, b) * *factor;
+}
+
+float IdleBotWait(const engine::Component& bot) { return bot.random().range(0.1f, 0.4f); }
+
+}  // namespace game::shape

@@ -1,0 +1,319 @@
+// Inside the physics service: the Bullet world and what it keeps per collider, body and joint.
+// Only the physics sources include this; game code uses physics.h.
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/collider.h"
+#include "platform/joints.h"
+#include "platform/physics.h"
+#include "platform/rigidbody.h"
+
+namespace engine::physics_detail {
+
+inline btVector3 ToBt(Vector3 v) { return {v.x, v.y, v.z}; }
+inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion ToBt(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
+inline Quaternion FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+inline btTransform MakePose(Vector3 p, Quaternion q) { return btTransform(ToBt(q.normalized()), ToBt(p)); }
+// The world pose of a transform (position and rotation; scale is applied to shapes).
+inline btTransform PoseOf(const Transform& t) { return MakePose(t.position(), t.rotation()); }
+
+// Changes whenever a transform on the chain from `t` up to (not including) `stop` changes its
+// local values or its parent: versions only grow, so their sum moves on any change; the parents
+// are folded in to catch re-parenting.
+struct ChainKey {
+  std::uint64_t versions = 0;
+  std::uint64_t parents = 0;
+  bool operator==(const ChainKey&) const = default;
+};
+ChainKey KeyOf(const Transform* t, const Transform* stop = nullptr);
+
+class PhysicsWorld;
+struct BodyProxy;
+struct ColliderProxy;
+struct JointProxy;
+
+// The user pointer of every Bullet object of the world.
+struct ObjectTag {
+  enum Kind : std::uint8_t { StaticSolid, BodySolid, Trigger };
+  Kind kind = StaticSolid;
+  ColliderProxy* collider = nullptr;  // static solids and triggers
+  BodyProxy* body = nullptr;          // body solids: the body; triggers: the body they move with
+  std::uint32_t layers = 0;           // layer bits of the colliders in the object
+};
+
+// The values a collider's shape was built from.
+struct ShapeParams {
+  Collider::Kind kind = Collider::Kind::Box;
+  Vector3 center;
+  Vector3 dims;  // box/mesh size; (radius, height, direction) for spheres and capsules
+  std::vector<Vector3> vertices;
+  bool operator==(const ShapeParams&) const = default;
+};
+
+struct ColliderProxy {
+  // What the quick "nothing changed" test of each step reads, kept together at the front.
+  struct Quick {
+    const void* dims = nullptr;  // the shape's size field in the component (empty: full test)
+    const Transform* parent = nullptr;
+    std::uint64_t version = 0;
+    Vector3 center;              // the centre and size the shape was built with
+    Vector3 size;
+    bool dimsIsVector = false;   // a Vector3 (box), else one float (sphere radius)
+    bool watchTransform = true;
+  } quick;
+  Collider* collider = nullptr;
+  GameObject* object_ = nullptr;  // the collider's object and transform (they never change)
+  Transform* transform = nullptr;
+  int layer = 0;
+  bool trigger = false;
+  bool ownerDirty = true;
+  bool shapeDirty = true;
+  bool keyValid = false;
+  bool objectInWorld = false;
+  bool warnedBadShape = false;
+
+  PhysicsWorld* world = nullptr;
+  ObjectId id;
+  std::uint64_t order = 0;   // creation order of the collider
+  std::uint64_t serial = 0;  // this registration
+
+  ShapeParams params;        // as last read from the component
+  Vector3 scale = Vector3::one();  // lossy scale the shape was built with
+  std::unique_ptr<btCollisionShape> shape;
+  float volume = 0;
+
+  std::unique_ptr<btCollisionObject> object;  // static solids and triggers
+  ObjectTag tag;
+
+  BodyProxy* owner = nullptr;
+  btTransform localPose = btTransform::getIdentity();  // shape frame in the owner's transform frame
+  int childIndex = -1;
+  ChainKey key;
+};
+
+struct BodyProxy {
+  PhysicsWorld* world = nullptr;
+  Rigidbody* rb = nullptr;
+  Transform* transform = nullptr;  // the body's transform
+  ObjectId id;
+  std::uint64_t serial = 0;
+  std::unique_ptr<btRigidBody> body;
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btEmptyShape> empty;
+  ObjectTag tag;
+  std::vector<ColliderProxy*> solids;    // in registration order
+  std::vector<ColliderProxy*> triggers;
+  std::vector<ColliderProxy*> children;  // compound child index -> collider
+  btTransform localFrame = btTransform::getIdentity();  // Bullet body frame in the transform frame
+  Vector3 scale = Vector3::one();
+  bool shapeDirty = true;
+  bool inWorld = false;
+  bool kinematicInWorld = false;
+  ChainKey key;
+  std::uint64_t generation = 0;  // grows when the body frame or the Bullet body changes
+  btVector3 inertiaPerMass{1, 1, 1};  // local inertia divided by the mass
+  btVector3 stepVelocity{0, 0, 0};    // the velocity entering the step (for contact records)
+  bool movedThisStep = false;
+  int depth = 0;
+};
+
+struct JointProxy {
+  PhysicsWorld* world = nullptr;
+  Joint* joint = nullptr;
+  ObjectId id;
+  std::uint64_t serial = 0;
+  std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
+  BodyProxy* own = nullptr;
+  BodyProxy* conn = nullptr;
+  std::uint64_t ownGeneration = 0, connGeneration = 0;
+  bool built = false;      // frames worked out (constraint made, or spring ready)
+  bool configured = false;  // rest pose recorded
+  Quaternion restRotation;  // own rotation relative to the connected body (or world) at rest
+  // What the frames were built from.
+  Vector3 builtAnchor, builtAxis, builtSecondary, builtConnectedAnchor;
+  bool builtAuto = true, builtEnableCollision = false;
+  ObjectId builtConnectedId;
+  // Limits, motors and springs as handed to Bullet: 6 axes of (low, high), plus extras.
+  std::array<float, 12> appliedLimits{};
+  std::array<float, 8> appliedExtras{};
+  bool limitsApplied = false;
+  bool broken = false;
+  btRigidBody* ignoredA = nullptr;
+  btRigidBody* ignoredB = nullptr;
+  bool warned = false;
+};
+
+// One contact point of a step, between two colliders ordered by (order, serial).
+struct RawContact {
+  std::uint32_t sequence = 0;  // order of finding, to keep the sort stable
+  std::pair<std::uint64_t, std::uint64_t> keyA, keyB;  // (order, serial) of a and b
+  ColliderProxy* a = nullptr;
+  ColliderProxy* b = nullptr;
+  bool trigger = false;
+  btVector3 onA, onB;  // points on each shape
+  btVector3 normal;    // pointing from b toward a
+  float distance = 0;
+};
+
+// A touching pair as remembered from one step to the next.
+struct PairRecord {
+  std::uint64_t orderA = 0, serialA = 0, orderB = 0, serialB = 0;
+  ObjectId idA, idB;
+  bool trigger = false;
+  bool operator<(const PairRecord& o) const;
+  bool sameKey(const PairRecord& o) const {
+    return orderA == o.orderA && serialA == o.serialA && orderB == o.orderB && serialB == o.serialB &&
+           trigger == o.trigger;
+  }
+};
+
+class PhysicsWorld {
+ public:
+  explicit PhysicsWorld(Engine& engine);
+  ~PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  // ---- registration (from the components' OnEnable/OnDisable) ----
+  void addCollider(Collider& c);
+  void removeCollider(Collider& c);
+  void addBody(Rigidbody& rb);
+  void removeBody(Rigidbody& rb);
+  void addJoint(Joint& j);
+  void removeJoint(Joint& j);
+  void addConstantForce(ConstantForce& f);
+  void removeConstantForce(ConstantForce& f);
+
+  // ---- the step ----
+  void step(float dt);
+  // Brings Bullet up to date with the transforms (for queries between steps).
+  void syncForQuery();
+
+  // ---- settings ----
+  Vector3 gravity() const { return gravity_; }
+  void setGravity(Vector3 g);
+  bool queriesHitTriggers = true;
+  void ignoreLayerCollision(int a, int b, bool ignore);
+  bool layersIgnored(int a, int b) const;
+  bool layerBitsCollide(std::uint32_t a, std::uint32_t b) const;
+  bool pairAllowed(const ObjectTag& a, const ObjectTag& b) const;
+
+  // ---- queries ----
+  std::vector<RaycastHit> raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                                  QueryTriggerInteraction q, bool all);
+  std::vector<Collider*> overlap(btCollisionShape& shape, const btTransform& pose, int layerMask,
+                                 QueryTriggerInteraction q, bool firstOnly);
+
+  // ---- helpers for the components ----
+  // The Bullet pose of a body for a pose of its transform.
+  static btTransform BulletPoseOf(const BodyProxy& b, Vector3 p, Quaternion q) {
+    return MakePose(p, q) * b.localFrame;
+  }
+  Bounds boundsOf(const ColliderProxy& c) const;
+  float hingeAngle(const Joint& j, bool rate) const;
+  Log& log() { return log_; }
+
+  std::uint64_t stepCount() const { return steps_; }
+  std::size_t bodyCount() const { return bodies_.size(); }
+  bool dispatching() const { return dispatching_; }
+  std::size_t colliderCount() const { return colliders_.size(); }
+  std::size_t jointCount() const { return joints_.size(); }
+
+ private:
+  // Sync, before the step or a query.
+  void syncColliders();
+  void syncCollider(ColliderProxy& c);
+  void syncBodies(bool applyMoves);
+  void syncJoints();
+  void resolveOwner(ColliderProxy& c);
+  void detachFromOwner(ColliderProxy& c);
+  void buildShape(ColliderProxy& c);
+  void placeOwnObject(ColliderProxy& c, bool wake);
+  void addOwnObject(ColliderProxy& c);
+  void removeOwnObject(ColliderProxy& c);
+  void rebuildBody(BodyProxy& b);
+  void applyBodySettings(BodyProxy& b);
+  void teleportBody(BodyProxy& b);
+  void removeBodyFromWorld(BodyProxy& b);
+  void wakeBodiesIn(const btVector3& aabbMin, const btVector3& aabbMax);
+  void markBodyShape(BodyProxy& b);
+  void releaseShapeUsers(ColliderProxy& c);
+  void placeBodyTriggers(BodyProxy& b);
+  void setIgnore(btRigidBody* a, btRigidBody* b, bool ignore);
+  void tearDownJoint(JointProxy& j);
+  void buildJoint(JointProxy& j, BodyProxy* own, BodyProxy* conn);
+  void applyJointLimits(JointProxy& j);
+  void reAddEverything();
+
+  // The step's parts.
+  void applyConstantForces();
+  void applySpringJoints();
+  void integrate(float dt);
+  void writeBack();
+  void checkBrokenJoints(float dt);
+  void forgetTriggerPoints();
+  void gatherContacts();
+  void buildEvents();
+  void dispatchContacts();
+
+  Engine& engine_;
+  Log& log_;
+  std::unique_ptr<btDefaultCollisionConfiguration> config_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btDbvtBroadphase> broadphase_;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::unique_ptr<btOverlapFilterCallback> filter_;
+
+  Vector3 gravity_{0, -9.81f, 0};
+  std::array<std::uint32_t, 32> layerMasks_;  // bit j of entry i: layer i meets layer j
+  bool layersChanged_ = false;
+  bool aabbsStale_ = false;
+  std::uint64_t steps_ = 0;
+  float lastDt_ = 0.02f;
+
+  // Everything registered, in registration order (the order of every pass over them).
+  std::vector<std::unique_ptr<ColliderProxy>> colliders_;
+  std::vector<std::unique_ptr<BodyProxy>> bodies_;
+  std::vector<std::unique_ptr<JointProxy>> joints_;
+  std::vector<ConstantForce*> constantForces_;
+
+  // Contacts of the last step.
+  std::vector<RawContact> raw_;
+  std::vector<PairRecord> pairs_, previousPairs_;
+  std::vector<std::pair<std::size_t, std::size_t>> pairContacts_;  // per pair: first raw, count
+  struct Event {
+    enum Phase : std::uint8_t { Exit, Enter, Stay };
+    Phase phase = Stay;
+    PairRecord pair;
+    Collider* colliderA = nullptr;  // known live when the dispatch starts (pairs of this step)
+    Collider* colliderB = nullptr;
+    std::size_t firstContact = 0, contactCount = 0;
+    Ref<Rigidbody> bodyA, bodyB;
+    Vector3 velocityA, velocityB;
+  };
+  // The collider with this id if it still takes part under the same registration.
+  static Collider* LiveCollider(ObjectId id, std::uint64_t serial);
+  void addEvent(Event::Phase phase, const PairRecord& pair, std::size_t first, std::size_t count);
+  std::vector<Event> events_;
+  Collision record_;  // reused by every collision callback (its lists keep their room)
+  struct Receiver {
+    Component* component;
+    ObjectId id;
+  };
+  std::vector<Receiver> receivers_;
+  std::vector<BodyProxy*> order_;
+  bool dispatching_ = false;
+};
+
+}  // namespace engine::physics_detail

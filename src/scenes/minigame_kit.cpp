@@ -1,0 +1,298 @@
+#include "scenes/minigame_kit.h"
+
+#include "core/panels.h"
+#include "core/player_slots.h"
+#include "core/timed_removal.h"
+#include "match/championship_in_game_handler.h"
+#include "match/gold_animation.h"
+#include "match/in_game_customization.h"
+#include "match/in_game_customization_hats.h"
+#include "match/in_game_customization_hats_2.h"
+#include "match/in_game_customization_hats_3.h"
+#include "match/in_game_customization_hats_4.h"
+#include "match/level.h"
+#include "platform/audio.h"
+#include "platform/camera.h"
+#include "platform/ui_button.h"
+#include "platform/ui_rect.h"
+#include "platform/ui_widget.h"
+#include "scenes/builders.h"
+
+namespace scenes {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector3;
+
+int SlotArrayIndex(SlotRow row, int slot) {
+  if (slot < 1 || slot > 4) return -1;
+  switch (row) {
+    case SlotRow::Button: return 2 * slot - 2;
+    case SlotRow::Second: return 2 * slot - 1;
+    case SlotRow::Extra1: return 7 + slot;
+    case SlotRow::Extra2: return 11 + slot;
+  }
+  return -1;
+}
+
+void PutInArray(std::vector<engine::Ref<GameObject>>& list, int index, GameObject* object) {
+  if (index < 0) return;
+  if (list.size() <= static_cast<std::size_t>(index)) list.resize(static_cast<std::size_t>(index) + 1);
+  list[static_cast<std::size_t>(index)] = object;
+}
+
+namespace {
+
+GameObject* LabelObject(const std::string& name, Transform* parent, const std::string& text, Vector3 at = {},
+                        engine::Color color = engine::Color::white()) {
+  GameObject* o = Object(name, parent, at);
+  auto* label = o->AddComponent<engine::Label>();
+  label->setText(text);
+  label->color = color;
+  return o;
+}
+
+GameObject* SpriteObject(const std::string& name, Transform* parent, const std::string& sprite, Vector3 at = {},
+                         engine::Color color = engine::Color::white()) {
+  GameObject* o = Object(name, parent, at);
+  auto* s = o->AddComponent<engine::Sprite>();
+  s->spriteName = sprite;
+  s->color = color;
+  return o;
+}
+
+// A panel: an opacity group over its children.
+GameObject* Panel(const std::string& name, Transform* parent, float alpha) {
+  GameObject* o = Object(name, parent);
+  o->AddComponent<engine::OpacityGroup>()->alpha = alpha;
+  return o;
+}
+
+// A button with the game's look: a sprite, a box collider, a Button bound to `method` and the
+// press-scale effect.
+GameObject* UiButton(const std::string& name, Transform* parent, engine::Component* target, const std::string& method,
+                     Vector3 at = {}) {
+  engine::Button* b = ButtonObject(name, parent, target, method, {}, {200, 80, 1});
+  GameObject* o = b->gameObject();
+  o->transform()->setLocalPosition(at);
+  o->AddComponent<engine::Sprite>()->spriteName = name;
+  o->AddComponent<engine::PressScale>();
+  return o;
+}
+
+engine::AudioClip Clip(const char* name, float seconds) { return engine::AudioClip(name, seconds); }
+
+}  // namespace
+
+MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
+  MinigameKit kit;
+
+  // ---- the host and its components ----
+  kit.host = Object("_Scene");
+  auto* gc = kit.host->AddComponent<game::GameController>();
+  kit.controller = gc;
+  kit.host->AddComponent<game::ChampionshipInGameHandler>();
+  kit.host->AddComponent<game::inGameCustomization>();
+  if (options.hatFitters) {
+    kit.host->AddComponent<game::inGameCustomizationHats>();
+    kit.host->AddComponent<game::inGameCustomizationHats_2>();
+    kit.host->AddComponent<game::inGameCustomizationHats_3>();
+    kit.host->AddComponent<game::inGameCustomizationHats_4>();
+  }
+  kit.host->AddComponent<game::Level>();
+  auto* source = kit.host->AddComponent<engine::AudioSource>();
+  source->playOnAwake = false;
+  gc->s = source;
+  gc->bigWinGoldSound = Clip("bigWinGoldSound", 1.2f);
+  gc->bigWinGoldSound2 = Clip("bigWinGoldSound2", 1.2f);
+  gc->clickSound = Clip("clickSound", 0.1f);
+  gc->gameClickSound = Clip("gameClickSound", 0.1f);
+  gc->startTimerCd = Clip("startTimerCd", 0.3f);
+  gc->endGameSound = Clip("endGameSound", 1.5f);
+  gc->endGameSoundBasketball = Clip("endGameSoundBasketball", 1.5f);
+  gc->ballHitSound = Clip("ballHitSound", 0.2f);
+  gc->ballHitCollideSound = Clip("ballHitCollideSound", 0.2f);
+  gc->levelBonusSound = Clip("levelBonusSound", 0.8f);
+  gc->levelUpSound = Clip("levelUpSound", 1.0f);
+  gc->easeCurveIn = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+  gc->easeCurveOut = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+  gc->_321Mode = options.countdown;
+  gc->isThisGameContainsTimeEnd = options.timer;
+  gc->gameTime = options.gameTime;
+  gc->gameTrickOpen = options.hint;
+  gc->testMode = options.testMode;
+
+  // ---- camera ----
+  kit.camera = Object("Main Camera", nullptr, {0, 60, -40});
+  kit.camera->setTag("MainCamera");
+  kit.camera->transform()->setLocalEulerAngles({50, 0, 0});
+  auto* cam = kit.camera->AddComponent<engine::Camera>();
+  cam->orthographic = true;
+  cam->orthographicSize = 40;
+  gc->MainCam = kit.camera;
+
+  // ---- the UI ----
+  kit.ui = Object("2D UI");
+  kit.ui->AddComponent<engine::UiRoot>()->scalingHeight = 1080;
+  Transform* ui = kit.ui->transform();
+
+  // The count-down: invisible and at no size until the count-down grows them.
+  auto sign = [&](const char* name, const char* text) {
+    GameObject* o = LabelObject(name, ui, text, {0, 0, 0});
+    o->GetComponent<engine::Label>()->color.a = 0;
+    o->GetComponent<engine::Label>()->fontSize = 200;
+    o->transform()->setLocalScale(Vector3::zero());
+    return o;
+  };
+  GameObject* shade = SpriteObject("StarterShadow", ui, "shade", {}, {0, 0, 0, 0.5f});
+  shade->SetActive(false);
+  gc->StarterShadow = shade;
+  gc->StarterTimer = sign("StarterTimer", "3");
+  gc->StarterTimer_ = sign("StarterTimer_", "2");
+  gc->StarterTimer__ = sign("StarterTimer__", "1");
+  gc->StarterTimerGO = sign("StarterTimerGO", "GO");
+
+  // The clock: a label with its plate "Sprite", shown at GO.
+  kit.clock = LabelObject("gameTimer", ui, "1:30", {0, 480, 0});
+  GameObject* plate = SpriteObject("Sprite", kit.clock->transform(), "timerPlate");
+  plate->GetComponent<engine::Sprite>()->setEnabled(false);
+  if (!options.timer) kit.clock->SetActive(false);
+
+  // The players' controls: the buttons of the four slots and the joysticks of the joystick games.
+  GameObject* controls = Panel("playerControlButtons", ui, 0.0f);
+  gc->playerControlButtonsPanel = controls;
+  GameObject* buttons = Object("ControlButtons", controls->transform());
+  GameObject* sticks = Panel("JoystickCanvas", controls->transform(), 0.0f);
+  gc->controlButtons = {buttons, sticks};
+  const Vector3 corners[4] = {{-800, -400, 0}, {800, -400, 0}, {-800, 400, 0}, {800, 400, 0}};
+  game::GameController::ObjectList* controlArray = nullptr;
+  switch (options.controlsIn) {
+    case game::SetupArray::TankObjects: controlArray = &gc->TankObjects; break;
+    case game::SetupArray::SumoObjects: controlArray = &gc->SumoObjects; break;
+    case game::SetupArray::RunObjects: controlArray = &gc->RunObjects; break;
+    case game::SetupArray::None: break;
+  }
+  for (int i = 0; i < 4; ++i) {
+    std::string colour(game::ColourOfSlot(i));
+    GameObject* b = Object("Button_" + colour, buttons->transform(), corners[i]);
+    b->AddComponent<engine::BoxCollider>()->size = {300, 300, 1};
+    b->AddComponent<engine::Sprite>()->color = game::PlayerColour(i);
+    b->AddComponent<engine::PressTrigger>();
+    kit.controlButtons[static_cast<std::size_t>(i)] = b;
+    if (controlArray) PutInArray(*controlArray, SlotArrayIndex(SlotRow::Button, i + 1), b);
+
+    GameObject* stick = Object("Joystick_" + colour, sticks->transform(), corners[i]);
+    stick->AddComponent<engine::UiRect>()->sizeDelta = {300, 300};
+    stick->AddComponent<engine::Sprite>()->color = game::PlayerColour(i);
+    kit.joysticks[static_cast<std::size_t>(i)] = stick;
+  }
+
+  // The back (pause) button.
+  GameObject* back = UiButton("backButton", ui, gc, "stopFunction", {-880, 480, 0});
+  gc->backButtons = {back};
+
+  // Score labels, each on a plate.
+  if (options.scoreLabels) {
+    game::GameController::ObjectList labels;
+    for (int i = 0; i < 4; ++i) {
+      std::string n = std::to_string(i + 1);
+      GameObject* p =
+          SpriteObject("scorePlate_" + n, ui, "scorePlate", {-450.0f + 300.0f * i, 420, 0}, game::PlayerColour(i));
+      GameObject* l = LabelObject("scoreLabel_" + n, p->transform(), "0");
+      kit.scoreLabels[static_cast<std::size_t>(i)] = l;
+      labels.push_back(l);
+    }
+    gc->sumoScoreUIObects = labels;
+    gc->reflexScoreUIObects = labels;
+    gc->racingScoreUIObects = labels;
+  }
+
+  // Fail indicators: the marks of the four slots, then their texts.
+  game::GameController::ObjectList fails(8);
+  for (int i = 0; i < 4; ++i) {
+    std::string n = std::to_string(i + 1);
+    GameObject* mark = SpriteObject("failIndicator_" + n, ui, "failMark", corners[i] * 0.8f);
+    mark->GetComponent<engine::Sprite>()->setEnabled(false);
+    GameObject* text = LabelObject("failIndicatorText_" + n, ui, "X", corners[i] * 0.8f, game::PlayerColour(i));
+    text->GetComponent<engine::Label>()->setEnabled(false);
+    fails[static_cast<std::size_t>(i)] = mark;
+    fails[static_cast<std::size_t>(i + 4)] = text;
+  }
+  gc->failIndicators = fails;
+
+  // Tutorial arrows and ticks, shown by the count-down and the players' first moves.
+  for (int i = 0; i < 4; ++i) {
+    std::string n = std::to_string(i + 1);
+    GameObject* arrow = SpriteObject("tutorialArrow_" + n, ui, "tutorialArrow", corners[i] * 0.6f);
+    GameObject* tick = SpriteObject("tutorialTick_" + n, ui, "tutorialTick", corners[i] * 0.6f);
+    arrow->SetActive(false);
+    tick->SetActive(false);
+    gc->tutorialArrowIcons.push_back(arrow);
+    gc->tutorialTickIcons.push_back(tick);
+  }
+
+  // Start indicators: inactive templates; every copy removes itself.
+  for (int i = 0; i < 4; ++i) {
+    GameObject* t = SpriteObject("startIndicator_" + std::to_string(i + 1), nullptr, "startIndicator",
+                                 {-30.0f + 20.0f * i, 1, 0}, game::PlayerColour(i));
+    t->AddComponent<game::RemoveAfterSeconds>()->seconds = 1.5f;
+    t->SetActive(false);
+    gc->startIndicators.push_back(t);
+  }
+
+  // The instant end of a single player who is out.
+  kit.instantEndButton = UiButton("instaGameEndButton", ui, gc, "instaGameEndUIFunc", {0, -300, 0});
+  kit.instantEndButton->SetActive(false);
+  gc->instaGameEndUIButton = kit.instantEndButton;
+
+  // The hint label.
+  GameObject* hint = LabelObject("infoGameTrick", ui, options.hintText, {0, 200, 0}, {1, 1, 1, 0});
+  (void)hint;
+
+  // The gold bar: an icon with its counter beside it.
+  GameObject* goldBar = Object("goldBar", ui, {700, 480, 0});
+  GameObject* goldIcon = SpriteObject("goldIcon", goldBar->transform(), "gold");
+  goldIcon->AddComponent<game::GoldAnimation>();
+  LabelObject("goldLabel", goldBar->transform(), "0", {60, 0, 0});
+  gc->goldTextObjects = {goldIcon};
+  GameObject* coin = SpriteObject("coinPrefab1", ui, "coin", {}, {1, 1, 1, 0});
+  coin->SetActive(false);
+  gc->coinPrefab1 = coin;
+  SpriteObject("xpPrefab1", ui, "xp", {}, {1, 1, 1, 0});
+  SpriteObject("levelbar_Top", ui, "levelBar", {-700, 480, 0});
+
+  // The pause panel (hidden until the back button pauses the match).
+  kit.pausePanel = Panel("InGamePanel", ui, 0.0f);
+  UiButton("resumeButton", kit.pausePanel->transform(), gc, "contiuneFunction", {0, 537, 0});
+  UiButton("rematchButton", kit.pausePanel->transform(), gc, "RestartRound", {0, 638, 0});
+  UiButton("menuButton", kit.pausePanel->transform(), gc, "ReturnMenuFunction", {0, 740, 0});
+  kit.pausePanel->SetActive(false);
+  gc->ingamePanel = kit.pausePanel;
+
+  // The result panel: active while the scene starts (the hat fitter hides it); the result screens
+  // fill it.
+  kit.resultPanel = Panel("EndGamePanel", ui, 0.0f);
+  UiButton("menuButtonEndGame", kit.resultPanel->transform(), gc, "ReturnMenuFunction", {0, -600, 0});
+  UiButton("rematchButtonEndGame", kit.resultPanel->transform(), gc, "RestartRound", {0, -700, 0});
+  gc->endgamePanel = kit.resultPanel;
+
+  // The rematch-video offer, found by name when the scene wakes and hidden once it starts, and its
+  // confirmation.
+  GameObject* offer = Panel("clickRematchVideoPanel", ui, 0.0f);
+  offer->AddComponent<game::HideOnStart>();
+  UiButton("rematchVideoCloseButton", offer->transform(), gc, "rematchVideoPanelClose", {300, 200, 0});
+  UiButton("rematchVideoWatchButton", offer->transform(), gc, "areYouSureWatchVideoOpen_Rematch", {0, -100, 0});
+  GameObject* confirm = Panel("areYouSureWatchAdsPanel_Rematch", ui, 0.0f);
+  UiButton("rematchVideoNoButton", confirm->transform(), gc, "areYouSureWatchVideoClose_Rematch", {200, -100, 0});
+  confirm->SetActive(false);
+  gc->areYouSureWatchAdsPanel_Rematch = confirm;
+  GameObject* threeTimes = Panel("areYouSureWatchAdsPanel_3x", ui, 0.0f);
+  threeTimes->SetActive(false);
+  gc->areYouSureWatchAdsPanel_3x = threeTimes;
+  // Found (and hidden) by the controller when the scene starts.
+  Panel("areYouSureExit_TounamentPanel", ui, 0.0f);
+
+  return kit;
+}
+
+}  // namespace scenes

@@ -1,0 +1,68 @@
+// The objects every minigame scene shares: the host "_Scene" with the match controller and its
+// neighbours, the main camera, the count-down signs, the clock "gameTimer", the pause, result and
+// rematch panels, the players' control groups with the "Joystick_<Colour>" objects, the back
+// button, the score labels, the fail indicators, the tutorial icons, the start-indicator templates,
+// the gold bar, the hint label and the instant-end button. Each minigame scene builds the kit
+// first, then adds its own arena and players and wires them into the controller (the families
+// `<Family>_1C` .. `_4C` and the object arrays, by the index layout below).
+//
+// Index layout of TankObjects, SumoObjects and RunObjects (what the set-up hides or greys for the
+// slots nobody plays):
+//   0..7    two objects per slot: slot s at 2s-2 (its button, which a bot does not need) and 2s-1
+//   8..11   one object per slot: slot s at 7+s
+//   12..15  one object per slot: slot s at 11+s
+//   further indices of single games: ShootingRange 16 (hidden with 2 and 3 players, with 8, 10,
+//   11, 13, 14); PumpUp and JumpUp use 8..11 for their balloons' or jumpers' extras;
+//   MonsterTrucks 16..43 (every present element with 2 players, 30..43 with 3) then 44 and 45;
+//   Derby as MonsterTrucks and then 46..59 (2 players) or 53..59 (3 players).
+// pushCarObjs holds one object per slot, slot s at s-1. The kit puts each slot's control button at
+// 2s-2 of the array its options name; the minigame fills the rest.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "match/game_controller.h"
+#include "platform/engine.h"
+
+namespace scenes {
+
+// The rows of the slot arrays.
+enum class SlotRow { Button, Second, Extra1, Extra2 };
+// The index of slot 1..4 in a row (see above); -1 for a slot outside 1..4.
+int SlotArrayIndex(SlotRow row, int slot);
+// Puts `object` at `index` of `list`, growing the list with empty elements as needed.
+void PutInArray(std::vector<engine::Ref<engine::GameObject>>& list, int index, engine::GameObject* object);
+
+struct MinigameKitOptions {
+  bool countdown = true;  // `_321Mode`: the 3-2-1-GO start
+  bool timer = true;      // `isThisGameContainsTimeEnd`: the match clock
+  int gameTime = 90;      // seconds on the clock
+  bool hint = false;      // `gameTrickOpen`: the hint label after the start
+  std::string hintText;
+  bool testMode = false;    // the controller's test mode (RugbyRun for one player)
+  bool scoreLabels = true;  // four score labels, wired as the score labels of every game
+  bool hatFitters = true;   // the four hat fitters on the host (a scene may bring its own)
+  // The array whose button row gets the control buttons of the four slots.
+  game::SetupArray controlsIn = game::SetupArray::SumoObjects;
+};
+
+struct MinigameKit {
+  engine::GameObject* host = nullptr;  // "_Scene"
+  game::GameController* controller = nullptr;
+  engine::GameObject* camera = nullptr;                 // "Main Camera"
+  engine::GameObject* ui = nullptr;                     // "2D UI"
+  std::array<engine::GameObject*, 4> controlButtons{};  // "Button_<Colour>"
+  std::array<engine::GameObject*, 4> joysticks{};       // "Joystick_<Colour>"
+  std::array<engine::GameObject*, 4> scoreLabels{};
+  engine::GameObject* instantEndButton = nullptr;
+  engine::GameObject* pausePanel = nullptr;   // "InGamePanel"
+  engine::GameObject* resultPanel = nullptr;  // "EndGamePanel"
+  engine::GameObject* clock = nullptr;        // "gameTimer"
+};
+
+// Builds the shared objects into the scene being built.
+MinigameKit BuildMinigameKit(const MinigameKitOptions& options = {});
+
+}  // namespace scenes

@@ -1,0 +1,55 @@
+#include "scenes/tank_arena_kit.h"
+
+namespace scenes::arena {
+
+engine::GameObject* Box(const std::string& name, engine::Transform* parent, engine::Vector3 position,
+                        engine::Vector3 size, const std::string& tag) {
+  engine::GameObject* o = Object(name, parent, position);
+  o->setTag(tag);
+  o->AddComponent<engine::BoxCollider>()->size = size;
+  return o;
+}
+
+engine::GameObject* Wall(engine::Transform* parent, engine::Vector3 position, engine::Vector3 size) {
+  return Box("wall", parent, position, size, kWallTag);
+}
+
+engine::GameObject* Breakable(engine::Transform* parent, engine::Vector3 position, engine::Vector3 size) {
+  return Box("crate", parent, position, size, kBreakableTag);
+}
+
+engine::GameObject* Chainsaw(engine::Transform* parent, engine::Vector3 position, float width) {
+  return Box("Chainsaw", parent, position + engine::Vector3{0.0f, 1.0f, 0.0f}, {width, 2.0f, width});
+}
+
+void Border(engine::Transform* parent, engine::Vector3 center, engine::Vector2 half, float height, float thickness) {
+  const float y = height * 0.5f;
+  const float t = thickness;
+  Wall(parent, center + engine::Vector3{0.0f, y, half.y + t * 0.5f}, {2.0f * half.x + 2.0f * t, height, t});
+  Wall(parent, center + engine::Vector3{0.0f, y, -half.y - t * 0.5f}, {2.0f * half.x + 2.0f * t, height, t});
+  Wall(parent, center + engine::Vector3{half.x + t * 0.5f, y, 0.0f}, {t, height, 2.0f * half.y});
+  Wall(parent, center + engine::Vector3{-half.x - t * 0.5f, y, 0.0f}, {t, height, 2.0f * half.y});
+}
+
+engine::GameObject* Effect(const std::string& name, engine::Transform* parent, engine::Vector3 position, int burst,
+                           float removeAfter) {
+  engine::GameObject* o = Object(name, parent, position);
+  auto* ps = o->AddComponent<engine::ParticleSystem>();
+  ps->loop = false;
+  ps->duration = 1.0f;
+  ps->startLifetime = 0.8f;
+  ps->burst = burst;
+  ps->maxParticles = burst;
+  ps->setEmissionRate(0.0f);
+  if (removeAfter > 0.0f) o->AddComponent<game::RemoveAfterSeconds>()->seconds = removeAfter;
+  o->SetActive(false);
+  return o;
+}
+
+engine::Vector3 IconsCorner(int slot) {
+  const float x = (slot == 1 || slot == 3) ? -900.0f : 740.0f;
+  const float y = (slot <= 2) ? 380.0f : -480.0f;
+  return {x, y, 0.0f};
+}
+
+}  // namespace scenes::arena

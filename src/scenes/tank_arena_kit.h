@@ -1,0 +1,101 @@
+// Arena builders shared by the tank-layer scenes (Tanks, WarShips, Combat, ShootingRange): the
+// static pieces of a map (ground, walls, blocks, chainsaws) and the rig of a tank-layer player
+// (its barrel, the parked first bullet with its explosion, the muzzle flash, the death effects
+// and the five magazine icons).
+#pragma once
+
+#include <string>
+
+#include "core/timed_removal.h"
+#include "platform/audio.h"
+#include "platform/collider.h"
+#include "platform/particles.h"
+#include "platform/rigidbody.h"
+#include "platform/ui_widget.h"
+#include "scenes/builders.h"
+#include "scenes/minigame_kit.h"
+
+namespace scenes::arena {
+
+inline constexpr const char* kWallTag = "TankMapCollider";
+inline constexpr const char* kBreakableTag = "TankMapDestroyable";
+
+// A static box collider of `size` centred at `position` (local to `parent`), tagged `tag`.
+engine::GameObject* Box(const std::string& name, engine::Transform* parent, engine::Vector3 position,
+                        engine::Vector3 size, const std::string& tag = "Untagged");
+// A wall the projectiles explode on.
+engine::GameObject* Wall(engine::Transform* parent, engine::Vector3 position, engine::Vector3 size);
+// A block the projectiles break.
+engine::GameObject* Breakable(engine::Transform* parent, engine::Vector3 position, engine::Vector3 size);
+// A chainsaw hazard "Chainsaw" (a static box standing on the ground).
+engine::GameObject* Chainsaw(engine::Transform* parent, engine::Vector3 position, float width = 2.5f);
+// Four walls round the rectangle of half extents `half` (x, z) about `center`, standing on y = 0.
+void Border(engine::Transform* parent, engine::Vector3 center, engine::Vector2 half, float height = 4.0f,
+            float thickness = 2.0f);
+
+// A one-burst particle effect that removes itself after `removeAfter` s (0: never), inactive.
+engine::GameObject* Effect(const std::string& name, engine::Transform* parent, engine::Vector3 position,
+                           int burst = 12, float removeAfter = 1.5f);
+
+// The rig of one tank-layer player. B is the projectile's component (TankBullet, WarShipCannon).
+struct TankRigSpec {
+  float barrelHeight = 1.2f;
+  float bulletRadius = 0.3f;  // before the bullet's scale
+  float bulletMass = 1.0f;
+  engine::Vector3 iconsAt;    // the magazine's place on the 2D UI
+};
+
+template <class C, class B>
+engine::GameObject* RigTankLayer(C& c, MinigameKit& kit, int slot, const TankRigSpec& spec) {
+  using engine::Vector3;
+  engine::Transform* body = c.transform();
+  engine::GameObject* barrel = Object("tankBarrel", body, {0.0f, spec.barrelHeight, 0.0f});
+  c.tankBarrel = barrel;
+
+  engine::GameObject* bullet = Object("TankBullet", barrel->transform());
+  bullet->transform()->setLocalScale(c.tankBulletScale);
+  bullet->transform()->setLocalRotation(engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));
+  bullet->transform()->setLocalPosition({0.0f, 0.0f, -5.75f});
+  auto* rb = bullet->AddComponent<engine::Rigidbody>();
+  rb->setMass(spec.bulletMass);
+  rb->setUseGravity(false);
+  rb->setCollisionDetectionMode(engine::CollisionDetectionMode::ContinuousDynamic);
+  bullet->AddComponent<engine::SphereCollider>()->radius = spec.bulletRadius;
+  auto* bulletSound = bullet->AddComponent<engine::AudioSource>();
+  bulletSound->playOnAwake = false;
+  B* projectile = bullet->AddComponent<B>();
+  projectile->s = bulletSound;
+  projectile->bulletBlownUp = engine::AudioClip("bulletBlownUp", 0.6f);
+  projectile->shootParticle = Effect("bulletExplosion", bullet->transform(), {}, 16, 1.5f);
+  bullet->SetActive(false);
+  c.bulletPrefab = bullet;
+
+  c.shootParticle = Effect("muzzleFlash", body, {0.0f, spec.barrelHeight, -5.5f}, 6, 0.5f);
+  c.destroyedParticle_1 = Effect("destroyedParticle_1", body, {0.0f, 1.0f, 0.0f}, 20, 0.0f);
+  c.destroyedParticle_2 = Effect("destroyedParticle_2", body, {0.0f, 2.0f, 0.0f}, 20, 0.0f);
+  c.deathParticleFX = Effect("deathParticleFX", body, {0.0f, 1.5f, 0.0f}, 30, 0.0f);
+
+  auto* s = body->gameObject()->template AddComponent<engine::AudioSource>();
+  s->playOnAwake = false;
+  c.s = s;
+  c.scoreTankSound = engine::AudioClip("scoreTankSound", 0.5f);
+  c.tankFiring = engine::AudioClip("tankFiring", 0.4f);
+  c.tankBlownUp = engine::AudioClip("tankBlownUp", 1.2f);
+  c.tankWalkSound = engine::AudioClip("tankWalkSound", 0.35f);
+
+  // The magazine: five icons in a row on the 2D UI.
+  engine::GameObject* icons = Object("AmmoUI_" + std::to_string(slot), kit.ui->transform(), spec.iconsAt);
+  c.ammoUIs.clear();
+  for (int i = 0; i < 5; ++i) {
+    engine::GameObject* icon = Object("ammo_" + std::to_string(i + 1), icons->transform(), {36.0f * i, 0.0f, 0.0f});
+    auto* image = icon->AddComponent<engine::Image>();
+    image->spriteName = "tankAmmo";
+    c.ammoUIs.emplace_back(icon);
+  }
+  return icons;
+}
+
+// The magazine's corner on the 2D UI for a slot (1 Blue top left .. 4 Yellow bottom right).
+engine::Vector3 IconsCorner(int slot);
+
+}  // namespace scenes::arena

@@ -1,0 +1,116 @@
+// Tanks: four tanks in a walled arena, last one standing. Six maps share the scene, laid out on a
+// grid round the origin; the match set-up moves the camera and the tanks to the chosen one and
+// hides the ground of the other surface ("ground_Dirt" for maps 1 to 3, "ground_Asphalt" for 4 to
+// 6). Without a chosen map the tanks start on map 1 under both grounds.
+#include <array>
+
+#include "core/player_slots.h"
+#include "minigames/arena/tank_controller.h"
+#include "scenes/player_kit.h"
+#include "scenes/tank_arena_kit.h"
+
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+namespace arena = scenes::arena;
+
+constexpr Vector2 kHalf{30.0f, 20.0f};  // each map's floor, half extents
+// Map n's centre: three columns, two rows.
+Vector3 MapCenter(int map) {
+  const int i = map - 1;
+  return {-90.0f + 90.0f * static_cast<float>(i % 3), 0.0f, i < 3 ? -45.0f : 45.0f};
+}
+// The start corners of the four slots, about a map's centre.
+constexpr std::array<Vector3, 4> kCorners{{{-22, 0, 13}, {22, 0, -13}, {-22, 0, -13}, {22, 0, 13}}};
+
+void MapContent(int map, engine::Transform* parent) {
+  const Vector3 c = MapCenter(map);
+  arena::Border(parent, c, kHalf);
+  const Vector3 crate{3, 3, 3};
+  switch (map) {
+    case 1:  // open, four crates round the middle
+      for (Vector3 d : {Vector3{-6, 1.5f, 0}, Vector3{6, 1.5f, 0}, Vector3{0, 1.5f, -6}, Vector3{0, 1.5f, 6}})
+        arena::Breakable(parent, c + d, crate);
+      break;
+    case 2:  // a cross of walls with gaps
+      arena::Wall(parent, c + Vector3{-12, 2, 0}, {14, 4, 2});
+      arena::Wall(parent, c + Vector3{12, 2, 0}, {14, 4, 2});
+      arena::Wall(parent, c + Vector3{0, 2, -10}, {2, 4, 8});
+      arena::Wall(parent, c + Vector3{0, 2, 10}, {2, 4, 8});
+      break;
+    case 3:  // two chainsaws and a line of crates
+      arena::Chainsaw(parent, c + Vector3{-10, 0, 0});
+      arena::Chainsaw(parent, c + Vector3{10, 0, 0});
+      for (int i = -1; i <= 1; ++i) arena::Breakable(parent, c + Vector3{0, 1.5f, 6.0f * i}, crate);
+      break;
+    case 4:  // a grid of crates
+      for (int x = -1; x <= 1; ++x)
+        for (int z = -1; z <= 1; z += 2) arena::Breakable(parent, c + Vector3{9.0f * x, 1.5f, 5.0f * z}, crate);
+      break;
+    case 5:  // a chainsaw in the middle between two walls
+      arena::Chainsaw(parent, c, 3.0f);
+      arena::Wall(parent, c + Vector3{0, 2, -12}, {16, 4, 2});
+      arena::Wall(parent, c + Vector3{0, 2, 12}, {16, 4, 2});
+      break;
+    default:  // 6: two offset walls and crates
+      arena::Wall(parent, c + Vector3{-8, 2, -5}, {20, 4, 2});
+      arena::Wall(parent, c + Vector3{8, 2, 5}, {20, 4, 2});
+      arena::Breakable(parent, c + Vector3{-14, 1.5f, 6}, crate);
+      arena::Breakable(parent, c + Vector3{14, 1.5f, -6}, crate);
+      break;
+  }
+}
+
+}  // namespace
+
+ENGINE_SCENE("Tanks", 5) {
+  scenes::MinigameKitOptions options;
+  options.gameTime = 90;
+  options.controlsIn = game::SetupArray::TankObjects;
+  scenes::MinigameKit kit = scenes::BuildMinigameKit(options);
+  game::GameController& gc = *kit.controller;
+
+  engine::GameObject* world = scenes::Object("Arena");
+  engine::Transform* root = world->transform();
+  // Both grounds span all six maps; the set-up hides one of them.
+  for (const char* ground : {"ground_Dirt", "ground_Asphalt"})
+    arena::Box(ground, root, {0.0f, -0.5f, 0.0f}, {320.0f, 1.0f, 200.0f});
+  for (int map = 1; map <= 6; ++map) {
+    engine::GameObject* m = scenes::Object("Map_" + std::to_string(map), root);
+    MapContent(map, m->transform());
+    const Vector3 c = MapCenter(map);
+    gc.mapCamPositions.push_back(c + Vector3{0.0f, 70.0f, 0.0f});
+    for (const Vector3& corner : kCorners) gc.mapObjectPositions.push_back(c + corner);
+  }
+  if (kit.camera) kit.camera->transform()->setPosition(gc.mapCamPositions.front());
+
+  engine::Ref<game::TankController>* family[4] = {&gc.Tank_1C, &gc.Tank_2C, &gc.Tank_3C, &gc.Tank_4C};
+  engine::Ref<engine::GameObject>* objects[4] = {&gc.Tank_1, &gc.Tank_2, &gc.Tank_3, &gc.Tank_4};
+  for (int slot = 1; slot <= 4; ++slot) {
+    const auto i = static_cast<std::size_t>(slot - 1);
+    scenes::PlayerSpec spec;
+    spec.prefix = "Tank";
+    spec.slot = slot;
+    spec.parent = root;
+    spec.position = MapCenter(1) + kCorners[i];
+    // The front (−z) toward the middle of the map.
+    spec.rotation = engine::Quaternion::LookRotation({kCorners[i].x, 0.0f, kCorners[i].z});
+    spec.colliderSize = {3.5f, 2.0f, 5.0f};
+    spec.mass = 10.0f;
+    game::TankController* tank = scenes::AddPlayer<game::TankController>(kit, spec);
+    if (!tank) continue;
+    engine::GameObject* o = tank->gameObject();
+    o->GetComponent<engine::BoxCollider>()->center = {0.0f, 1.0f, 0.0f};
+    auto* body = o->GetComponent<engine::Rigidbody>();
+    body->setDrag(2.0f);
+    body->setAngularDrag(5.0f);
+    arena::TankRigSpec rig;
+    rig.iconsAt = arena::IconsCorner(slot);
+    engine::GameObject* icons = arena::RigTankLayer<game::TankController, game::TankBullet>(*tank, kit, slot, rig);
+    *family[i] = tank;
+    *objects[i] = o;
+    scenes::PutInArray(gc.TankObjects, scenes::SlotArrayIndex(scenes::SlotRow::Second, slot), o);
+    scenes::PutInArray(gc.TankObjects, scenes::SlotArrayIndex(scenes::SlotRow::Extra1, slot), icons);
+  }
+}

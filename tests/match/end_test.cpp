@@ -1,0 +1,143 @@
+// The match-end entry points: a match ends once, the result routine's first step, the
+// championship hand-off and the tournament record.
+#include "match/match_fixture.h"
+
+namespace {
+
+using namespace match_test;
+using game::Family;
+
+class MatchEnd : public MatchTest {
+ protected:
+  void started(const char* type, int players = 2) {
+    match(type, players);
+    TestScene setup;
+    setup.extra = [](scenes::MinigameKit&) {
+      // Something to catch, or Chicken and Basketball would be over at once.
+      engine::CreateObject("chicken")->setTag("Chickens_");
+      engine::CreateObject("ball")->setTag("BasketballBalls_");
+    };
+    load(setup);
+    ASSERT_TRUE(runUntil([this] { return gc().GAMESTARTED_; }, 1000));
+  }
+};
+
+TEST_F(MatchEnd, TheFirstStepSlowsTheMatchThenRestoresIt) {
+  started("Tanks");
+  gc().tankGameEnd("Red");
+  // Within the call: the flag, the slow motion at a quarter of the match's time scale, the sound.
+  EXPECT_TRUE(gc().tankGameOver);
+  EXPECT_FLOAT_EQ(eng().time().timeScale(), 0.35f);
+  EXPECT_EQ(plays("endGameSound"), 1u);
+  runScaled(0.9);
+  EXPECT_FLOAT_EQ(eng().time().timeScale(), 0.35f);
+  runScaled(0.2);
+  EXPECT_FLOAT_EQ(eng().time().timeScale(), 1.4f);
+}
+
+TEST_F(MatchEnd, AMatchEndsExactlyOnce) {
+  started("Racing");
+  gc().racingGameEnd("Blue");
+  gc().racingGameEnd("Red");
+  gc().stealGameEnd("Green");  // another entry point of the same scene too
+  EXPECT_EQ(gc().matchEndEntry(), "racingGameEnd");
+  EXPECT_EQ(gc().matchResult(), "Blue");
+  EXPECT_EQ(plays("endGameSound"), 1u);  // one result sequence
+  EXPECT_FALSE(gc().stealGameOver);
+  EXPECT_TRUE(log().contains("the match has already ended"));
+  runScaled(1.2);
+  EXPECT_FLOAT_EQ(eng().time().timeScale(), 1.4f);  // no second slow motion behind the first
+}
+
+TEST_F(MatchEnd, EveryEntryPointSetsItsFamilysFlag) {
+  struct Case {
+    void (game::GameController::*end)(std::string);
+    const char* type;
+    bool game::GameController::*flag;
+    const char* sound;
+  } cases[] = {
+      {&game::GameController::shootingRangeGameEnd, "ShootingRange", &game::GameController::combatGameOver,
+       "endGameSound"},
+      {&game::GameController::pullTheRopeGameEnd, "PullTheRope", &game::GameController::pushCarsGameOver,
+       "endGameSound"},
+      {&game::GameController::jumpUpGameEnd, "JumpUp", &game::GameController::pushCarsGameOver, "endGameSound"},
+      {&game::GameController::campingGameEnd, "PopABalloon", &game::GameController::stealGameOver, "endGameSound"},
+      {&game::GameController::monsterTrucksGameEnd, "Derby", &game::GameController::monsterTrucksGameOver,
+       "endGameSound"},
+      {&game::GameController::soccerGameEnd, "Hockey", &game::GameController::soccerGameOver, "endGameSound"},
+      {&game::GameController::basketballGameEnd, "Basketball", &game::GameController::basketballGameOver,
+       "endGameSoundBasketball"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    started(c.type);
+    engine::audio().clear();
+    (gc().*c.end)("Draw");
+    EXPECT_TRUE(gc().*c.flag);
+    EXPECT_EQ(plays(c.sound), 1u);
+  }
+  started("WarShips");
+  gc().warShipsGameEnd("Blue");
+  EXPECT_TRUE(log().contains("War Shipds Ending"));
+}
+
+TEST_F(MatchEnd, OnlyPlayerColoursAndDrawEndAMatch) {
+  started("Run");
+  gc().runGameEnd("");
+  gc().runGameEnd("Purple");
+  EXPECT_FALSE(gc().matchEnded());
+  EXPECT_FALSE(gc().runGameOver);
+  EXPECT_TRUE(log().containsError("\"Purple\" is not a player colour"));
+  gc().runGameEnd("Yellow");
+  EXPECT_EQ(gc().matchResult(), "Yellow");
+}
+
+TEST_F(MatchEnd, TheChampionshipTakesTheResultInstead) {
+  for (int mode : {1, 2}) {
+    prefs().setInt("championshipMode", mode);
+    started("Parking");
+    engine::audio().clear();
+    gc().racingGameEnd("Red");
+    EXPECT_TRUE(gc().racingGameOver);                 // Parking's family flag
+    EXPECT_FLOAT_EQ(eng().time().timeScale(), 1.4f);  // no result routine
+    EXPECT_EQ(plays("endGameSound"), 0u);
+  }
+  prefs().setInt("championshipMode", 3);
+  started("Parking");
+  gc().racingGameEnd("Red");
+  EXPECT_FALSE(gc().racingGameOver);
+  EXPECT_FLOAT_EQ(eng().time().timeScale(), 1.4f);
+  EXPECT_TRUE(log().containsError("\"championshipMode\" is 3"));
+}
+
+TEST_F(MatchEnd, TheTournamentRecordsABlueWin) {
+  struct Case {
+    int match1, match2;
+    const char* winner;
+    int first, second;  // the status keys after, both starting at 7
+  } cases[] = {
+      {1, 0, "Blue", 1, 0}, {0, 1, "Blue", 0, 1}, {1, 1, "Blue", 0, 1}, {1, 0, "Red", 7, 7}, {1, 0, "Draw", 7, 7}};
+  for (const auto& c : cases) {
+    prefs().setInt("tournamentMode", 1);
+    prefs().setInt("turnuvaReadymatch1Start", c.match1);
+    prefs().setInt("turnuvaReadymatch2Start", c.match2);
+    prefs().setInt("tournament_firstMatch_Status", 7);
+    prefs().setInt("tournament_secondMatch_Status", 7);
+    started("Tanks");
+    engine::audio().clear();
+    gc().tankGameEnd(c.winner);
+    EXPECT_EQ(prefs().getInt("tournament_firstMatch_Status"), c.first) << c.winner;
+    EXPECT_EQ(prefs().getInt("tournament_secondMatch_Status"), c.second) << c.winner;
+    EXPECT_EQ(plays("endGameSound"), 1u);  // the ordinary result follows
+  }
+}
+
+TEST_F(MatchEnd, WithSoundOffTheEndIsSilentButSlow) {
+  prefs().setInt("effectToggleStatus", 1);
+  started("Chicken");
+  gc().chickenGameEnd("Blue");
+  EXPECT_EQ(plays("endGameSound"), 0u);
+  EXPECT_FLOAT_EQ(eng().time().timeScale(), 0.35f);
+}
+
+}  // namespace

@@ -1,0 +1,476 @@
+// Contacts and triggers: enter, stay and exit, their order and receivers, the contact record,
+// what switching colliders off sends, moving trigger volumes, layers and materials.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+
+#include "platform/physics.h"
+#include "support/engine_fixture.h"
+
+using namespace engine;
+using testing_support::EngineTest;
+
+namespace {
+
+constexpr float kDt = 0.02f;
+
+// Writes "<label>:<event> <other object>@<step>" for every contact callback.
+class ContactLog : public Component {
+  ENGINE_COMPONENT(ContactLog)
+ public:
+  std::vector<std::string>* journal = nullptr;
+  std::string label;
+  const int* stepNumber = nullptr;
+  std::function<void(const Collision&)> onEnter;
+  std::vector<Collision> enters;
+  void note(const std::string& what, const std::string& other) {
+    if (journal) journal->push_back(label + ":" + what + " " + other + (stepNumber ? "@" + std::to_string(*stepNumber) : ""));
+  }
+  void OnCollisionEnter(const Collision& c) override {
+    enters.push_back(c);
+    note("CollisionEnter", c.name());
+    if (onEnter) onEnter(c);
+  }
+  void OnCollisionStay(const Collision& c) override { note("CollisionStay", c.name()); }
+  void OnCollisionExit(const Collision& c) override { note("CollisionExit", c.name()); }
+  void OnTriggerEnter(Collider& c) override { note("TriggerEnter", c.gameObject()->name()); }
+  void OnTriggerStay(Collider& c) override { note("TriggerStay", c.gameObject()->name()); }
+  void OnTriggerExit(Collider& c) override { note("TriggerExit", c.gameObject()->name()); }
+};
+
+class Thrower : public Component {
+  ENGINE_COMPONENT(Thrower)
+ public:
+  void OnCollisionEnter(const Collision&) override { throw std::runtime_error("boom"); }
+  void OnTriggerEnter(Collider&) override { throw std::runtime_error("boom"); }
+};
+
+class PhysicsContactTest : public EngineTest {
+ protected:
+  int stepNumber = 0;
+  void step(int n = 1) {
+    for (int i = 0; i < n; ++i) {
+      ++stepNumber;
+      physics().fixedStep(kDt);
+    }
+  }
+  ContactLog* logOn(GameObject* o, const std::string& label) {
+    auto* l = o->AddComponent<ContactLog>();
+    l->journal = &journal;
+    l->label = label;
+    l->stepNumber = &stepNumber;
+    return l;
+  }
+  GameObject* box(const std::string& name, Vector3 at, Vector3 size, bool trigger = false) {
+    GameObject* o = CreateObject(name);
+    o->transform()->setPosition(at);
+    auto* c = o->AddComponent<BoxCollider>();
+    c->size = size;
+    c->isTrigger = trigger;
+    return o;
+  }
+  Rigidbody* ball(const std::string& name, Vector3 at, float radius = 0.25f, bool gravity = false) {
+    GameObject* o = CreateObject(name);
+    o->transform()->setPosition(at);
+    o->AddComponent<SphereCollider>()->radius = radius;
+    auto* rb = o->AddComponent<Rigidbody>();
+    rb->setUseGravity(gravity);
+    rb->setAngularDrag(0);
+    return rb;
+  }
+  std::vector<std::string> only(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (const auto& s : journal)
+      if (s.rfind(prefix, 0) == 0) out.push_back(s);
+    return out;
+  }
+  int count(const std::string& part) const {
+    return static_cast<int>(std::count_if(journal.begin(), journal.end(),
+                                          [&](const std::string& s) { return s.find(part) != std::string::npos; }));
+  }
+};
+
+TEST_F(PhysicsContactTest, ABodyPassingThroughAVolumeEntersStaysEveryStepAndExits) {
+  GameObject* volume = box("volume", {0, 0, 0}, {1, 1, 1}, true);
+  logOn(volume, "volume");
+  Rigidbody* rb = ball("ball", {-2, 0, 0});
+  logOn(rb->gameObject(), "ball");
+  rb->setVelocity({5, 0, 0});
+  step(40);
+  // The contacts of a step are those at its start: the ball (radius 0.25) overlaps the unit box
+  // while |x| < 0.75, that is from the start of step 14 (x = -0.7) to that of step 28 (x = 0.7).
+  std::vector<std::string> ball = only("ball:");
+  ASSERT_EQ(ball.size(), 16u);
+  EXPECT_EQ(ball.front(), "ball:TriggerEnter volume@14");
+  for (int s = 15; s <= 28; ++s) EXPECT_EQ(ball[static_cast<std::size_t>(s - 14)], "ball:TriggerStay volume@" + std::to_string(s));
+  EXPECT_EQ(ball.back(), "ball:TriggerExit volume@29");
+  // The volume hears the same, about the ball, each time after the ball.
+  std::vector<std::string> vol = only("volume:");
+  ASSERT_EQ(vol.size(), 16u);
+  EXPECT_EQ(vol.front(), "volume:TriggerEnter ball@14");
+  EXPECT_EQ(vol.back(), "volume:TriggerExit ball@29");
+  auto firstBall = std::find(journal.begin(), journal.end(), "ball:TriggerEnter volume@14");
+  auto firstVolume = std::find(journal.begin(), journal.end(), "volume:TriggerEnter ball@14");
+  EXPECT_LT(firstVolume, firstBall) << "the volume's collider is the older one, so its side goes first";
+}
+
+TEST_F(PhysicsContactTest, ATeleportedOrTweenedVolumeReportsAroundASleepingBody) {
+  GameObject* floor = box("floor", {0, -0.5f, 0}, {20, 1, 20});
+  (void)floor;
+  Rigidbody* rb = ball("sleeper", {0, 0.25f, 0}, 0.25f, true);
+  logOn(rb->gameObject(), "sleeper");
+  step(200);
+  ASSERT_TRUE(rb->IsSleeping());
+  journal.clear();
+  GameObject* volume = box("anchor", {10, 0, 0}, {1, 2, 1}, true);
+  step();
+  EXPECT_TRUE(only("sleeper:Trigger").empty());
+  volume->transform()->setPosition({0, 0, 0});  // teleported onto the body
+  step();
+  EXPECT_EQ(only("sleeper:Trigger"), (std::vector<std::string>{"sleeper:TriggerEnter anchor@202"}));
+  step();
+  ASSERT_EQ(only("sleeper:Trigger").size(), 2u);
+  EXPECT_EQ(only("sleeper:Trigger").back(), "sleeper:TriggerStay anchor@203");
+  // Tweened away a little every frame: stays, then leaves.
+  for (int i = 1; i <= 10; ++i) {
+    volume->transform()->setPosition({0.2f * static_cast<float>(i), 0, 0});
+    step();
+  }
+  std::vector<std::string> t = only("sleeper:Trigger");
+  ASSERT_FALSE(t.empty());
+  EXPECT_EQ(t.back(), "sleeper:TriggerExit anchor@" + std::to_string(stepNumber - 6));
+  EXPECT_EQ(count("TriggerExit"), 1);
+  EXPECT_EQ(count("CollisionExit"), 0) << "the body kept lying on the floor";
+}
+
+TEST_F(PhysicsContactTest, TwoContactsOfOneStepGoInOrderAndTheSecondSeesTheFirst) {
+  auto slippery = PhysicMaterial::Create("ice", 0, 0);
+  // The player's collider is the oldest, so its side of each pair goes first.
+  Rigidbody* player = ball("player", {0, 0.6f, 0}, 0.5f);
+  GameObject* rock1 = box("rock1", {-0.3f, -1.0f, 0}, {0.5f, 1, 1});
+  GameObject* rock2 = box("rock2", {0.3f, -1.0f, 0}, {0.5f, 1, 1});
+  rock1->GetComponent<BoxCollider>()->material = slippery;
+  rock2->GetComponent<BoxCollider>()->material = slippery;
+  logOn(rock1, "rock1");
+  logOn(rock2, "rock2");
+  player->GetComponent<SphereCollider>()->material = slippery;
+  player->setVelocity({0, -5, 0});
+  ContactLog* l = logOn(player->gameObject(), "player");
+  logOn(player->gameObject(), "late");  // a second receiver on the player, after the handler
+  int hits = 0;
+  std::vector<std::string> seen;
+  l->onEnter = [&](const Collision& c) {
+    // Each rock's contact stops the player, knocks it sideways and takes the rock away.
+    seen.push_back(c.name() + " after " + std::to_string(hits) + (rock1->activeSelf() ? "" : " rock1-gone"));
+    ++hits;
+    player->setVelocity(Vector3::zero());
+    player->AddForce({10, 0, 0});
+    c.gameObject->SetActive(false);
+  };
+  step(10);
+  EXPECT_EQ(seen, (std::vector<std::string>{"rock1 after 0", "rock2 after 1 rock1-gone"}));
+  // The later receiver on the player and the rocks' own components come after the handler
+  // and find the rock gone: nothing.
+  EXPECT_TRUE(only("late:").empty());
+  EXPECT_TRUE(only("rock").empty());
+  // Both knocks add up in the next step: 2 x 10 N on 1 kg for 0.02 s.
+  EXPECT_NEAR(player->velocity().x, 0.4f, 1e-3f);
+}
+
+TEST_F(PhysicsContactTest, WithinAStepExitsComeFirstThenEntersThenStays) {
+  // Created in the opposite order of the groups, so that the creation order alone would not do.
+  GameObject* big = box("stays", {0, 0, 0}, {10, 2, 2}, true);
+  GameObject* right = box("enters", {2, 0, 0}, {1, 1, 1}, true);
+  GameObject* left = box("exits", {-2, 0, 0}, {1, 1, 1}, true);
+  (void)big;
+  (void)right;
+  (void)left;
+  Rigidbody* rb = ball("ball", {-2, 0, 0});
+  logOn(rb->gameObject(), "ball");
+  step();
+  rb->transform()->setPosition({2, 0, 0});
+  journal.clear();
+  step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"ball:TriggerExit exits@2", "ball:TriggerEnter enters@2",
+                                               "ball:TriggerStay stays@2"}));
+}
+
+TEST_F(PhysicsContactTest, TheRecordTellsTheOtherSideOnBothSides) {
+  GameObject* floor = box("floor", {0, -0.5f, 0}, {20, 1, 20});
+  floor->setTag("Ground");
+  floor->setLayer(3);
+  ContactLog* fl = logOn(floor, "floor");
+  Rigidbody* rb = ball("ball", {0, 1.0f, 0}, 0.25f, true);
+  rb->gameObject()->setTag("Ball");
+  ContactLog* bl = logOn(rb->gameObject(), "ball");
+  rb->setVelocity({0, -4, 0});
+  for (int i = 0; i < 30 && bl->enters.empty(); ++i) step();
+  ASSERT_EQ(bl->enters.size(), 1u);
+  ASSERT_EQ(fl->enters.size(), 1u);
+  const Collision& b = bl->enters.front();
+  EXPECT_EQ(b.name(), "floor");
+  EXPECT_EQ(b.tag(), "Ground");
+  EXPECT_EQ(b.layer(), 3);
+  EXPECT_EQ(b.collider.get(), floor->GetComponent<BoxCollider>());
+  EXPECT_FALSE(b.rigidbody) << "the floor has no body";
+  EXPECT_EQ(b.transform.get(), floor->transform());
+  EXPECT_GT(b.relativeVelocity.y, 4.0f) << "the floor comes at the ball from below";
+  ASSERT_GE(b.contactCount(), 1);
+  EXPECT_NEAR(b.GetContact(0).point.y, 0, 0.05f);
+  EXPECT_NEAR(b.GetContact(0).normal.y, 1, 1e-3f);
+  EXPECT_EQ(b.GetContact(0).thisCollider.get(), rb->GetComponent<SphereCollider>());
+  EXPECT_THROW(b.GetContact(b.contactCount()), IndexError);
+  const Collision& f = fl->enters.front();
+  EXPECT_EQ(f.name(), "ball");
+  EXPECT_EQ(f.tag(), "Ball");
+  EXPECT_EQ(f.rigidbody.get(), rb);
+  EXPECT_NEAR(f.relativeVelocity.y, -b.relativeVelocity.y, 1e-5f);
+  EXPECT_NEAR(f.GetContact(0).normal.y, -1, 1e-3f);
+}
+
+TEST_F(PhysicsContactTest, ColliderOnAChildReportsToItsObjectAndToTheBodysObject) {
+  box("floor", {0, -0.5f, 0}, {20, 1, 20});
+  GameObject* player = CreateObject("player");
+  player->transform()->setPosition({0, 1, 0});
+  auto* rb = player->AddComponent<Rigidbody>();
+  GameObject* foot = CreateObject("foot", player->transform());
+  foot->transform()->setLocalPosition({0, -0.5f, 0});
+  foot->AddComponent<SphereCollider>()->radius = 0.25f;
+  logOn(foot, "foot");
+  logOn(player, "player");
+  step(40);
+  EXPECT_EQ(count("foot:CollisionEnter floor"), 1);
+  EXPECT_EQ(count("player:CollisionEnter floor"), 1);
+  EXPECT_LT(std::find(journal.begin(), journal.end(), only("foot:CollisionEnter").front()),
+            std::find(journal.begin(), journal.end(), only("player:CollisionEnter").front()));
+  EXPECT_NEAR(rb->position().y, 0.75f, 0.02f) << "the child's collider carries the body";
+}
+
+TEST_F(PhysicsContactTest, DisabledComponentsStillHearContacts) {
+  GameObject* volume = box("volume", {0, 0, 0}, {2, 2, 2}, true);
+  ContactLog* quiet = logOn(volume, "disabled");
+  quiet->setEnabled(false);
+  Rigidbody* rb = ball("ball", {0, 0, 0});
+  ContactLog* bl = logOn(rb->gameObject(), "ball");
+  step();
+  EXPECT_EQ(count("disabled:TriggerEnter ball"), 1);
+  EXPECT_EQ(count("ball:TriggerEnter volume"), 1);
+  (void)bl;
+}
+
+TEST_F(PhysicsContactTest, AnExceptionInOneCallbackStopsNoOther) {
+  GameObject* volume = box("volume", {0, 0, 0}, {2, 2, 2}, true);
+  volume->AddComponent<Thrower>();
+  logOn(volume, "volume");
+  Rigidbody* rb = ball("ball", {0, 0, 0});
+  rb->gameObject()->AddComponent<Thrower>();
+  logOn(rb->gameObject(), "ball");
+  step();
+  EXPECT_EQ(count(":TriggerEnter"), 2);
+  EXPECT_TRUE(log().containsError("OnTriggerEnter of Thrower"));
+}
+
+// What leaving the physics world sends: nothing, whatever the way; coming back: a fresh Enter.
+TEST_F(PhysicsContactTest, SwitchedOffDeactivatedOrDestroyedCollidersSendNothing) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject*)> leave;
+    std::function<void(GameObject*)> back;  // empty: gone for good
+  };
+  const Case cases[] = {
+      {"disabled collider", [](GameObject* o) { o->GetComponent<SphereCollider>()->setEnabled(false); },
+       [](GameObject* o) { o->GetComponent<SphereCollider>()->setEnabled(true); }},
+      {"deactivated object", [](GameObject* o) { o->SetActive(false); }, [](GameObject* o) { o->SetActive(true); }},
+      {"destroyed object", [this](GameObject* o) { world().destroyImmediate(o); }, nullptr},
+  };
+  int i = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    journal.clear();
+    float x = 10.0f * static_cast<float>(i++);
+    GameObject* volume = box("volume", {x, 0, 0}, {2, 2, 2}, true);
+    logOn(volume, "volume");
+    GameObject* solid = box("solid", {x, -1.2f, 0}, {2, 1, 2});
+    logOn(solid, "solid");
+    Rigidbody* rb = ball("ball", {x, -0.45f, 0});  // inside the volume, resting on the solid
+    rb->setUseGravity(true);
+    step(3);
+    ASSERT_EQ(count("volume:TriggerEnter ball"), 1);
+    ASSERT_EQ(count("solid:CollisionEnter ball"), 1);
+    c.leave(rb->gameObject());
+    step(3);
+    EXPECT_EQ(count("Exit"), 0);
+    if (!c.back) continue;
+    c.back(rb->gameObject());
+    step();
+    EXPECT_EQ(count("volume:TriggerEnter ball"), 2) << "a fresh Enter on coming back";
+    EXPECT_EQ(count("solid:CollisionEnter ball"), 2);
+    world().destroyImmediate(rb->gameObject());
+  }
+}
+
+TEST_F(PhysicsContactTest, LivePairsThatStopTouchingSendExit) {
+  GameObject* floor = box("floor", {0, -0.5f, 0}, {20, 1, 20});
+  logOn(floor, "floor");
+  Rigidbody* rb = ball("ball", {0, 0.25f, 0}, 0.25f, true);
+  step(3);
+  ASSERT_EQ(count("floor:CollisionEnter ball"), 1);
+  rb->setIsKinematic(true);  // a kinematic body does not touch a static floor
+  step();
+  EXPECT_EQ(count("floor:CollisionExit ball"), 1);
+  rb->setIsKinematic(false);
+  step();
+  EXPECT_EQ(count("floor:CollisionEnter ball"), 2);
+  rb->setVelocity({0, 10, 0});
+  step(5);
+  EXPECT_EQ(count("floor:CollisionExit ball"), 2);
+}
+
+TEST_F(PhysicsContactTest, WhichPairsReport) {
+  // Static trigger against a static collider, and two static triggers: nothing.
+  GameObject* a = box("staticTrigger", {0, 0, 0}, {2, 2, 2}, true);
+  logOn(a, "staticTrigger");
+  box("staticSolid", {0, 0, 0}, {1, 1, 1});
+  box("otherTrigger", {0.5f, 0, 0}, {1, 1, 1}, true);
+  // A kinematic body's trigger against the static trigger and the static solid: reported.
+  GameObject* k = CreateObject("kinematicTrigger");
+  k->AddComponent<SphereCollider>()->isTrigger = true;
+  k->AddComponent<Rigidbody>()->setIsKinematic(true);
+  logOn(k, "kinematicTrigger");
+  // A kinematic solid against the static solid: no contact (neither side is dynamic).
+  GameObject* ks = CreateObject("kinematicSolid");
+  ks->AddComponent<SphereCollider>();
+  ks->AddComponent<Rigidbody>()->setIsKinematic(true);
+  logOn(ks, "kinematicSolid");
+  step(2);
+  EXPECT_EQ(count("staticTrigger:TriggerEnter staticSolid"), 0);
+  EXPECT_EQ(count("staticTrigger:TriggerEnter otherTrigger"), 0);
+  EXPECT_EQ(count("staticTrigger:TriggerEnter kinematicTrigger"), 1);
+  EXPECT_EQ(count("staticTrigger:TriggerEnter kinematicSolid"), 1);
+  EXPECT_EQ(count("kinematicTrigger:TriggerEnter staticSolid"), 1);
+  EXPECT_EQ(count("kinematicTrigger:TriggerEnter otherTrigger"), 1);
+  EXPECT_EQ(count("kinematicSolid:Collision"), 0);
+  EXPECT_EQ(count("kinematicTrigger:TriggerEnter kinematicSolid"), 1) << "kinematic against kinematic, one a trigger";
+}
+
+TEST_F(PhysicsContactTest, ResizingOrTurningAColliderIntoATriggerCountsAtTheNextStep) {
+  GameObject* volume = box("volume", {0, 5, 0}, {1, 1, 1}, true);
+  Rigidbody* hovering = ball("hovering", {1.5f, 5, 0});
+  logOn(hovering->gameObject(), "hovering");
+  step(2);
+  EXPECT_EQ(count("TriggerEnter"), 0);
+  volume->GetComponent<BoxCollider>()->size = {4, 1, 1};
+  step();
+  EXPECT_EQ(count("hovering:TriggerEnter volume"), 1);
+
+  GameObject* floor = box("floor", {0, -0.5f, 0}, {20, 1, 20});
+  Rigidbody* resting = ball("resting", {0, 0.25f, 0}, 0.25f, true);
+  logOn(resting->gameObject(), "resting");
+  step(5);
+  ASSERT_EQ(count("resting:CollisionEnter floor"), 1);
+  floor->GetComponent<BoxCollider>()->isTrigger = true;
+  step(2);  // resting on it, the ball only touches it; a step later it has sunk in
+  EXPECT_EQ(count("resting:TriggerEnter floor"), 1) << "a trigger now, met afresh";
+  EXPECT_EQ(count("resting:CollisionExit floor"), 0) << "the solid floor left the world without a word";
+  step(20);
+  EXPECT_LT(resting->position().y, -0.5f) << "nothing holds the ball up any more";
+}
+
+TEST_F(PhysicsContactTest, IgnoredLayersNeverMeetUntilAllowedAgain) {
+  GameObject* floor = box("floor", {0, -0.5f, 0}, {20, 1, 20});
+  floor->setLayer(8);
+  Rigidbody* rb = ball("ball", {0, 0.25f, 0}, 0.25f, true);
+  rb->gameObject()->setLayer(9);
+  IgnoreLayerCollision(8, 9);
+  EXPECT_TRUE(GetIgnoreLayerCollision(9, 8));
+  step(25);
+  EXPECT_LT(rb->position().y, -1.0f) << "it fell through the floor";
+  IgnoreLayerCollision(8, 9, false);
+  rb->gameObject()->transform()->setPosition({0, 0.3f, 0});
+  rb->setVelocity(Vector3::zero());
+  step(30);
+  EXPECT_NEAR(rb->position().y, 0.25f, 0.02f);
+  // A layer change of the object itself counts at the next step.
+  rb->gameObject()->setLayer(8);
+  IgnoreLayerCollision(8, 8);
+  step(10);
+  EXPECT_LT(rb->position().y, 0.2f);
+  IgnoreLayerCollision(40, 1);
+  EXPECT_TRUE(log().containsError("layers are 0 to 31"));
+}
+
+TEST_F(PhysicsContactTest, BouncinessCombinesAndCanChangeAtRunTime) {
+  struct Case {
+    float floorBounce, ballBounce;
+    PhysicMaterialCombine rule;
+    bool bounces;
+  };
+  const Case cases[] = {
+      {0, 0, PhysicMaterialCombine::Average, false},
+      {1, 1, PhysicMaterialCombine::Average, true},
+      {0, 1, PhysicMaterialCombine::Maximum, true},
+      {0, 1, PhysicMaterialCombine::Minimum, false},
+      {0, 1, PhysicMaterialCombine::Multiply, false},
+  };
+  int i = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(i);
+    float x = 10.0f * static_cast<float>(i++);
+    auto floorMat = PhysicMaterial::Create("floor", 0.6f, c.floorBounce);
+    auto ballMat = PhysicMaterial::Create("ball", 0.6f, c.ballBounce);
+    ballMat->bounceCombine = c.rule;
+    GameObject* floor = box("floor", {x, -0.5f, 0}, {5, 1, 5});
+    floor->GetComponent<BoxCollider>()->material = floorMat;
+    Rigidbody* rb = ball("ball", {x, 1, 0}, 0.25f, true);
+    rb->GetComponent<SphereCollider>()->material = ballMat;
+    float highest = -1;
+    bool landed = false;
+    for (int s = 0; s < 60; ++s) {
+      step();
+      if (rb->position().y < 0.4f) landed = true;
+      if (landed) highest = std::max(highest, rb->position().y);
+    }
+    EXPECT_EQ(highest > 0.6f, c.bounces) << "highest " << highest;
+  }
+  // The shared material's values change under a live collider.
+  auto shared = PhysicMaterial::Create("shared", 0.6f, 0);
+  GameObject* floor = box("floor2", {100, -0.5f, 0}, {5, 1, 5});
+  floor->GetComponent<BoxCollider>()->material = shared;
+  Rigidbody* rb = ball("ball2", {100, 1, 0}, 0.25f, true);
+  rb->GetComponent<SphereCollider>()->material = shared;
+  step(60);
+  EXPECT_LT(rb->velocity().magnitude(), 0.5f);
+  shared->bounciness = 1;
+  rb->transform()->setPosition({100, 1, 0});
+  step(30);
+  float highest = 0;
+  for (int s = 0; s < 40; ++s) {
+    step();
+    highest = std::max(highest, rb->position().y);
+  }
+  EXPECT_GT(highest, 0.6f);
+}
+
+TEST_F(PhysicsContactTest, FrictionStopsASlidingBoxAndAZeroFrictionMaterialDoesNot) {
+  GameObject* floor = box("floor", {0, -0.5f, 0}, {60, 1, 60});
+  auto rough = PhysicMaterial::Create("rough", 1, 0);
+  auto ice = PhysicMaterial::Create("ice", 0, 0);
+  ice->frictionCombine = PhysicMaterialCombine::Minimum;
+  floor->GetComponent<BoxCollider>()->material = rough;
+  auto slide = [&](const std::string& name, float z, PhysicMaterialPtr m) {
+    GameObject* o = box(name, {0, 0.5f, z}, {1, 1, 1});
+    o->GetComponent<BoxCollider>()->material = m;
+    auto* rb = o->AddComponent<Rigidbody>();
+    rb->setVelocity({3, 0, 0});
+    return rb;
+  };
+  Rigidbody* stuck = slide("stuck", 0, rough);
+  Rigidbody* sliding = slide("sliding", 5, ice);
+  step(50);
+  EXPECT_LT(stuck->velocity().magnitude(), 0.05f);
+  EXPECT_NEAR(sliding->velocity().x, 3.0f, 0.05f);
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+// The same scene, inputs and seed give the same trajectories, run after run.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "platform/physics.h"
+
+using namespace engine;
+
+namespace {
+
+// Pushes its body each physics step in a direction drawn from the engine's random source and
+// kicks whatever it hits: game code feeding back into the simulation.
+class Pusher : public Component {
+  ENGINE_COMPONENT(Pusher)
+ public:
+  void FixedUpdate() override {
+    auto* rb = GetComponent<Rigidbody>();
+    rb->AddForce({random().range(-20.0f, 20.0f), 0, random().range(-20.0f, 20.0f)});
+    rb->MoveRotation(Quaternion::LookRotation(rb->velocity() + Vector3{0.01f, 0, 0}));
+  }
+  void OnCollisionEnter(const Collision& c) override {
+    if (Rigidbody* other = c.rigidbody.get()) other->AddForce(c.GetContact(0).normal * -50.0f, ForceMode::Impulse);
+  }
+};
+
+struct Sample {
+  Vector3 position;
+  Quaternion rotation;
+  bool operator==(const Sample& o) const { return std::memcmp(this, &o, sizeof(Sample)) == 0; }
+};
+
+// Builds a small arena (floor, walls, a ring trigger, four pushers, a ball, a sprung rope) and
+// records every body's pose after each of `frames` engine frames.
+std::vector<Sample> RunArena(std::uint64_t seed, int frameCount) {
+  EngineOptions options;
+  options.seed = seed;
+  auto engine = std::make_unique<Engine>(options);
+  GameObject* floor = CreateObject("floor");
+  floor->transform()->setPosition({0, -0.5f, 0});
+  floor->AddComponent<BoxCollider>()->size = {20, 1, 20};
+  for (int i = 0; i < 4; ++i) {
+    GameObject* wall = CreateObject("wall");
+    float s = i % 2 ? 1.0f : -1.0f;
+    wall->transform()->setPosition(i < 2 ? Vector3{s * 6, 1, 0} : Vector3{0, 1, s * 6});
+    wall->AddComponent<BoxCollider>()->size = i < 2 ? Vector3{1, 2, 12} : Vector3{12, 2, 1};
+  }
+  GameObject* ring = CreateObject("ring");
+  auto* ringShape = ring->AddComponent<SphereCollider>();
+  ringShape->radius = 4;
+  ringShape->isTrigger = true;
+  std::vector<Rigidbody*> bodies;
+  for (int i = 0; i < 4; ++i) {
+    GameObject* p = CreateObject("player");
+    p->transform()->setPosition({-3.0f + 2.0f * static_cast<float>(i), 0.6f, 1});
+    p->AddComponent<CapsuleCollider>()->height = 1.2f;
+    auto* rb = p->AddComponent<Rigidbody>();
+    rb->setDrag(1);
+    rb->setConstraints(RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationZ);
+    p->AddComponent<Pusher>();
+    bodies.push_back(rb);
+  }
+  GameObject* ball = CreateObject("ball");
+  ball->transform()->setPosition({0, 2, -1});
+  ball->AddComponent<SphereCollider>()->material = PhysicMaterial::Create("bouncy", 0.4f, 0.8f);
+  auto* ballBody = ball->AddComponent<Rigidbody>();
+  ballBody->setCollisionDetectionMode(CollisionDetectionMode::Continuous);
+  bodies.push_back(ballBody);
+  GameObject* weight = CreateObject("weight");
+  weight->transform()->setPosition({3, 3, -3});
+  weight->AddComponent<BoxCollider>();
+  auto* weightBody = weight->AddComponent<Rigidbody>();
+  auto* spring = weight->AddComponent<SpringJoint>();
+  spring->connectedBody = bodies[3];
+  spring->spring = 20;
+  bodies.push_back(weightBody);
+
+  std::vector<Sample> out;
+  for (int f = 0; f < frameCount; ++f) {
+    engine->frame();
+    for (Rigidbody* rb : bodies) out.push_back({rb->position(), rb->rotation()});
+  }
+  return out;
+}
+
+TEST(PhysicsDeterminismTest, TwoRunsOfOneSceneGiveIdenticalTrajectories) {
+  std::vector<Sample> first = RunArena(42, 240);
+  std::vector<Sample> second = RunArena(42, 240);
+  ASSERT_EQ(first.size(), second.size());
+  for (std::size_t i = 0; i < first.size(); ++i)
+    ASSERT_TRUE(first[i] == second[i]) << "sample " << i << ": " << ToString(first[i].position) << " vs "
+                                       << ToString(second[i].position);
+  // The scene really moves, and another seed moves it differently.
+  const std::size_t bodies = 6;
+  EXPECT_FALSE(first[0] == first[first.size() - bodies]) << "the first player moved";
+  std::vector<Sample> other = RunArena(43, 240);
+  EXPECT_FALSE(other == first);
+}
+
+}  // namespace
