@@ -342,7 +342,8 @@ void PhysicsWorld::addCollider(Collider& c) {
   p->object_ = c.gameObject();
   p->transform = c.transform();
   p->params.kind = c.kind();
-  p->layer = std::clamp(c.gameObject()->layer(), 0, 31);
+  int layer = c.gameObject()->layer();
+  p->layer = layer >= 0 && layer <= 31 ? layer : 0;  // a bad layer is reported by the first sync
   p->tag.collider = p.get();
   c.proxy_ = p.get();
   colliders_.push_back(std::move(p));
@@ -648,7 +649,7 @@ void PhysicsWorld::syncColliders() {
     // Most colliders did not change since the last step: a few compares tell.
     if (c.quick.dims &&
         (!c.quick.watchTransform ||
-         (c.transform->parent() == c.quick.parent)) &&
+         (c.transform->version() == c.quick.version && c.transform->parent() == c.quick.parent)) &&
         col.isTrigger == c.trigger && c.object_->layer() == c.layer && Same(col.center, c.quick.center) &&
         (c.quick.dimsIsVector ? Same(*static_cast<const Vector3*>(c.quick.dims), c.quick.size)
                               : SameFloat(static_cast<const float*>(c.quick.dims), &c.quick.size.x)) &&
@@ -683,59 +684,63 @@ void PhysicsWorld::syncColliders() {
 }
 
 void PhysicsWorld::syncCollider(ColliderProxy& c) {
-  {
-    Collider& col = *c.collider;
-    c.quick = {};
-    if (col.isTrigger != c.trigger) {
-      // A collider that turns into a trigger (or back) starts afresh: its pairs start again.
-      detachFromOwner(c);
-      removeOwnObject(c);
-      c.trigger = col.isTrigger;
-      c.serial = ++g_serial;
-      c.ownerDirty = true;
-    }
-    int layer = c.object_->layer();
-    if (layer < 0 || layer > 31) layer = 0;
-    if (layer != c.layer) {
-      c.layer = layer;
-      if (c.objectInWorld) removeOwnObject(c);  // added again below, so its pairs are filtered anew
-      else if (c.owner && !c.trigger) markBodyShape(*c.owner);
-    }
-    Transform* tr = c.transform;
-    const Transform* stop = c.owner ? c.owner->transform : nullptr;
-    ChainKey key = KeyOf(tr, stop);
-    bool moved = !c.keyValid || !(key == c.key);
-    if (c.keyValid && key.parents != c.key.parents) c.ownerDirty = true;
-    if (c.ownerDirty) {
-      BodyProxy* before = c.owner;
-      resolveOwner(c);
-      if (c.owner != before) {
-        stop = c.owner ? c.owner->transform : nullptr;
-        key = KeyOf(tr, stop);
-        moved = true;
-      }
-    }
-    bool rebuild = c.shapeDirty || !c.shape || ParamsDiffer(col, c.params);  // the kind never changes
-    Vector3 scale = c.scale;
-    if (moved && !rebuild) {
-      scale = tr->lossyScale();
-      if (!Same(scale, c.scale)) rebuild = true;
-    }
-    if (rebuild) {
-      releaseShapeUsers(c);
-      ReadParams(col, c.params);
-      c.scale = tr->lossyScale();
-      buildShape(c);
-    }
-    if (c.trigger || !c.owner) {
-      if (!c.objectInWorld) addOwnObject(c);
-      else if (moved && !c.owner) placeOwnObject(c, !c.trigger);
-    } else if (moved) {
-      markBodyShape(*c.owner);
-    }
-    c.key = key;
-    c.keyValid = true;
+  Collider& col = *c.collider;
+  c.quick = {};
+  if (col.isTrigger != c.trigger) {
+    // A collider that turns into a trigger (or back) starts afresh: its pairs start again.
+    detachFromOwner(c);
+    removeOwnObject(c);
+    c.trigger = col.isTrigger;
+    c.serial = ++g_serial;
+    c.ownerDirty = true;
   }
+  int layer = c.object_->layer();
+  if (layer < 0 || layer > 31) {
+    if (!c.warnedBadLayer)
+      log_.error("physics: " + col.describe() + " is on layer " + std::to_string(layer) +
+                 ", not 0 to 31; it counts as layer 0");
+    c.warnedBadLayer = true;
+    layer = 0;
+  }
+  if (layer != c.layer) {
+    c.layer = layer;
+    if (c.objectInWorld) removeOwnObject(c);  // added again below, so its pairs are filtered anew
+    else if (c.owner && !c.trigger) markBodyShape(*c.owner);
+  }
+  Transform* tr = c.transform;
+  const Transform* stop = c.owner ? c.owner->transform : nullptr;
+  ChainKey key = KeyOf(tr, stop);
+  bool moved = !c.keyValid || !(key == c.key);
+  if (c.keyValid && key.parents != c.key.parents) c.ownerDirty = true;
+  if (c.ownerDirty) {
+    BodyProxy* before = c.owner;
+    resolveOwner(c);
+    if (c.owner != before) {
+      stop = c.owner ? c.owner->transform : nullptr;
+      key = KeyOf(tr, stop);
+      moved = true;
+    }
+  }
+  bool rebuild = c.shapeDirty || !c.shape || ParamsDiffer(col, c.params);  // the kind never changes
+  Vector3 scale = c.scale;
+  if (moved && !rebuild) {
+    scale = tr->lossyScale();
+    if (!Same(scale, c.scale)) rebuild = true;
+  }
+  if (rebuild) {
+    releaseShapeUsers(c);
+    ReadParams(col, c.params);
+    c.scale = tr->lossyScale();
+    buildShape(c);
+  }
+  if (c.trigger || !c.owner) {
+    if (!c.objectInWorld) addOwnObject(c);
+    else if (moved && !c.owner) placeOwnObject(c, !c.trigger);
+  } else if (moved) {
+    markBodyShape(*c.owner);
+  }
+  c.key = key;
+  c.keyValid = true;
 }
 
 Bounds PhysicsWorld::boundsOf(const ColliderProxy& c) const {
@@ -1339,6 +1344,10 @@ void PhysicsWorld::writeBack() {
 
 void PhysicsWorld::step(float dt) {
   if (!(dt > 0) || !std::isfinite(dt)) return;
+  if (dispatching_) {
+    log_.error("physics: a step was asked for from inside a contact callback; refused");
+    return;
+  }
   ++steps_;
   lastDt_ = dt;
   if (layersChanged_) reAddEverything();

@@ -28,11 +28,12 @@
 //     Before each call the receiver and both colliders are checked again: a receiver that was
 //     destroyed or deactivated meanwhile gets nothing, and a pair whose collider was destroyed or
 //     switched off meanwhile is dropped.
-// What a collider that stops taking part sends: nothing. Disabling a collider (or its body, for the
-// body's colliders), deactivating its object and destroying it all drop its pairs silently; when
-// it comes back while still overlapping, its pairs start again with Enter. Exit is sent only when
-// two colliders that both still take part stop touching (they moved apart, a body became
-// kinematic, a layer collision was switched off).
+// What a collider that stops taking part sends: nothing. Disabling a collider, deactivating its
+// object and destroying it all drop its pairs silently; when it comes back while still
+// overlapping, its pairs start again with Enter (so does a collider whose isTrigger flag flips).
+// Exit is sent only when two colliders that both still take part stop touching: they moved apart,
+// a body became kinematic (a kinematic body does not touch static colliders), a body was switched
+// off (its colliders turn static), or a layer collision was switched off.
 //
 // Determinism: every list is kept in creation or registration order and Bullet runs
 // single-threaded, so the same scene, inputs and seed give the same trajectories on one machine.

@@ -81,6 +81,7 @@ struct ColliderProxy {
   bool keyValid = false;
   bool objectInWorld = false;
   bool warnedBadShape = false;
+  bool warnedBadLayer = false;
 
   PhysicsWorld* world = nullptr;
   ObjectId id;

@@ -40,6 +40,7 @@ engine::GameObject* Effect(const std::string& name, engine::Transform* parent, e
 // The rig of one tank-layer player. B is the projectile's component (TankBullet, WarShipCannon).
 struct TankRigSpec {
   float barrelHeight = 1.2f;
+  engine::Vector3 parkAt{0.0f, 0.0f, -5.75f};  // the parked bullet, local to the barrel
   float bulletRadius = 0.3f;  // before the bullet's scale
   float bulletMass = 1.0f;
   engine::Vector3 iconsAt;    // the magazine's place on the 2D UI
@@ -55,7 +56,7 @@ engine::GameObject* RigTankLayer(C& c, MinigameKit& kit, int slot, const TankRig
   engine::GameObject* bullet = Object("TankBullet", barrel->transform());
   bullet->transform()->setLocalScale(c.tankBulletScale);
   bullet->transform()->setLocalRotation(engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));
-  bullet->transform()->setLocalPosition({0.0f, 0.0f, -5.75f});
+  bullet->transform()->setLocalPosition(spec.parkAt);
   auto* rb = bullet->AddComponent<engine::Rigidbody>();
   rb->setMass(spec.bulletMass);
   rb->setUseGravity(false);
@@ -70,7 +71,7 @@ engine::GameObject* RigTankLayer(C& c, MinigameKit& kit, int slot, const TankRig
   bullet->SetActive(false);
   c.bulletPrefab = bullet;
 
-  c.shootParticle = Effect("muzzleFlash", body, {0.0f, spec.barrelHeight, -5.5f}, 6, 0.5f);
+  c.shootParticle = Effect("muzzleFlash", body, {0.0f, spec.barrelHeight, spec.parkAt.z + 0.25f}, 6, 0.5f);
   c.destroyedParticle_1 = Effect("destroyedParticle_1", body, {0.0f, 1.0f, 0.0f}, 20, 0.0f);
   c.destroyedParticle_2 = Effect("destroyedParticle_2", body, {0.0f, 2.0f, 0.0f}, 20, 0.0f);
   c.deathParticleFX = Effect("deathParticleFX", body, {0.0f, 1.5f, 0.0f}, 30, 0.0f);

@@ -57,8 +57,10 @@ class Tanks : public match_test::MatchTest {
 TEST_F(Tanks, TheSceneBuildsWithoutErrorsAndWiresTheMatch) {
   game::GameController& g = start(4);
   // The only error of a test engine is its store without a file.
-  for (const auto& line : log().lines())
-    if (line.level == engine::Log::Level::Error) EXPECT_EQ(line.text.rfind("prefs:", 0), 0u) << line.text;
+  for (const auto& line : log().lines()) {
+    if (line.level != engine::Log::Level::Error) continue;
+    EXPECT_EQ(line.text.rfind("prefs:", 0), 0u) << line.text;
+  }
   EXPECT_EQ(g.mapCamPositions.size(), 6u);
   EXPECT_EQ(g.mapObjectPositions.size(), 24u);
   for (int slot = 1; slot <= 4; ++slot) {

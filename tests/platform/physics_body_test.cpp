@@ -279,6 +279,28 @@ TEST_F(PhysicsBodyTest, ABodyRestingOnTheGroundFallsAsleepAndAForceWakesIt) {
   EXPECT_GT(rb->position().z, 0.0f);
 }
 
+TEST_F(PhysicsBodyTest, AFastBallPassesAThinWallUnlessItsDetectionIsContinuous) {
+  struct Case {
+    CollisionDetectionMode mode;
+    bool stopped;
+  };
+  const Case cases[] = {{CollisionDetectionMode::Discrete, false}, {CollisionDetectionMode::Continuous, true}};
+  float z = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    GameObject* wall = CreateObject("wall");
+    wall->transform()->setPosition({5, 100, z});
+    wall->AddComponent<BoxCollider>()->size = {0.1f, 4, 4};
+    Rigidbody* rb = freeBall("ball", {0, 100, z});
+    rb->GetComponent<SphereCollider>()->radius = 0.1f;
+    rb->setCollisionDetectionMode(c.mode);
+    rb->setVelocity({150, 0, 0});  // 3 m per step
+    step(5);
+    EXPECT_EQ(rb->position().x < 5, c.stopped) << "x " << rb->position().x;
+    z += 10;
+  }
+}
+
 TEST_F(PhysicsBodyTest, TimeScaleZeroMeansNoSteps) {
   Rigidbody* rb = freeBall("b");
   rb->setUseGravity(true);
@@ -312,6 +334,13 @@ TEST_F(PhysicsBodyTest, BadValuesAreRefusedWithALogLine) {
   step(3);
   EXPECT_EQ(log().errorCount(), before + 1);
   EXPECT_TRUE(log().containsError("not a finite number"));
+  // An object on a layer that does not exist: layer 0, one line.
+  GameObject* odd = CreateObject("odd");
+  odd->setLayer(40);
+  odd->AddComponent<SphereCollider>();
+  step(3);
+  EXPECT_EQ(log().errorCount(), before + 2);
+  EXPECT_TRUE(log().containsError("not 0 to 31"));
 }
 
 TEST_F(PhysicsBodyTest, AChildBodyFollowsItsOwnSimulationUnderAMovingParent) {

@@ -248,6 +248,26 @@ TEST_F(PhysicsContactTest, ColliderOnAChildReportsToItsObjectAndToTheBodysObject
   EXPECT_NEAR(rb->position().y, 0.75f, 0.02f) << "the child's collider carries the body";
 }
 
+TEST_F(PhysicsContactTest, EachColliderOfABodyKeepsItsOwnLayer) {
+  GameObject* floor = box("floor", {0, -0.5f, 0}, {20, 1, 20});
+  floor->setLayer(9);
+  logOn(floor, "floor");
+  IgnoreLayerCollision(8, 9);
+  GameObject* player = CreateObject("player");
+  player->transform()->setPosition({0, 3, 0});
+  player->AddComponent<Rigidbody>();
+  GameObject* ghost = CreateObject("ghostLeg", player->transform());
+  ghost->setLayer(8);
+  ghost->transform()->setLocalPosition({0, -1, 0});  // lower than the foot, but on a layer the floor ignores
+  ghost->AddComponent<BoxCollider>();
+  GameObject* foot = CreateObject("foot", player->transform());
+  foot->AddComponent<BoxCollider>();
+  step(100);
+  EXPECT_NEAR(player->transform()->position().y, 0.5f, 0.05f) << "it stands on the foot";
+  EXPECT_EQ(count("floor:CollisionEnter foot"), 1);
+  EXPECT_EQ(count("ghostLeg"), 0);
+}
+
 TEST_F(PhysicsContactTest, DisabledComponentsStillHearContacts) {
   GameObject* volume = box("volume", {0, 0, 0}, {2, 2, 2}, true);
   ContactLog* quiet = logOn(volume, "disabled");
@@ -364,6 +384,10 @@ TEST_F(PhysicsContactTest, ResizingOrTurningAColliderIntoATriggerCountsAtTheNext
   volume->GetComponent<BoxCollider>()->size = {4, 1, 1};
   step();
   EXPECT_EQ(count("hovering:TriggerEnter volume"), 1);
+  // Its centre moved off the body: the body leaves it.
+  volume->GetComponent<BoxCollider>()->center = {0, 3, 0};
+  step();
+  EXPECT_EQ(count("hovering:TriggerExit volume"), 1);
 
   GameObject* floor = box("floor", {0, -0.5f, 0}, {20, 1, 20});
   Rigidbody* resting = ball("resting", {0, 0.25f, 0}, 0.25f, true);

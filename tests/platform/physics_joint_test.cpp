@@ -86,6 +86,36 @@ TEST_F(PhysicsJointTest, AHingeTurnsOnlyAboutItsAxisWithinItsLimitsAndByItsMotor
   EXPECT_NEAR(hinge->angle(), -10, 3);
 }
 
+TEST_F(PhysicsJointTest, AHingeSpringPullsTowardsItsTargetAngle) {
+  Rigidbody* flap = body("flap", {0, 0, 0}, {1, 0.1f, 1});
+  auto* hinge = flap->gameObject()->AddComponent<HingeJoint>();
+  hinge->axis = {0, 0, 1};
+  hinge->useSpring = true;
+  hinge->spring = {20, 2, 30};
+  step(150);
+  EXPECT_NEAR(hinge->angle(), 30, 2);
+}
+
+TEST_F(PhysicsJointTest, AConfigurableJointLocksLimitsOrFreesEachAxis) {
+  Rigidbody* base = body("base", {0, 0, 0});
+  base->setIsKinematic(true);
+  Rigidbody* slider = body("slider", {0, 0, 2});
+  auto* j = slider->gameObject()->AddComponent<ConfigurableJoint>();
+  j->connectedBody = base;
+  j->xMotion = ConfigurableJointMotion::Limited;
+  j->yMotion = ConfigurableJointMotion::Free;
+  j->zMotion = ConfigurableJointMotion::Locked;
+  j->linearLimit.limit = 0.5f;
+  j->angularXMotion = j->angularYMotion = j->angularZMotion = ConfigurableJointMotion::Locked;
+  step();
+  slider->setVelocity({3, 2, 3});
+  step(50);
+  EXPECT_NEAR(slider->position().x, 0.5f, 0.03f) << "limited";
+  EXPECT_GT(slider->position().y, 1.0f) << "free";
+  EXPECT_NEAR(slider->position().z, 2, 0.03f) << "locked";
+  EXPECT_LT(Quaternion::Angle(slider->rotation(), Quaternion::identity()), 1.0f);
+}
+
 TEST_F(PhysicsJointTest, AFixedJointCarriesTheOtherBodyAlong) {
   Rigidbody* a = body("a", {0, 0, 0});
   Rigidbody* b = body("b", {1, 0, 0});

@@ -61,42 +61,59 @@ engine::Routine ReloadTurn(C& c) {
   co_await engine::NextFrame();
 }
 
+// A shot from the barrel: the parked bullet is activated, a copy of it is parked in its place at
+// `parkAt` (local to the barrel), a muzzle flash is copied to `flashAt`, and the released bullet,
+// detached into the world, gets the force P − forward × `TankBulletShootPower` (the shooter's
+// position P is part of the force). False, logged, without a parked bullet or barrel.
+template <class C>
+bool Launch(C& c, engine::Vector3 parkAt, engine::Vector3 flashAt) {
+  engine::Transform& t = *c.transform();
+  const engine::Vector3 p = t.position();
+  const engine::Vector3 forward = t.forward();
+  engine::GameObject* bullet = c.bulletPrefab.get();
+  engine::GameObject* barrel = c.tankBarrel.get();
+  if (!bullet || !barrel) {
+    engine::log().error(c.describe() + ": no parked bullet or barrel to fire from");
+    return false;
+  }
+  bullet->SetActive(true);
+  engine::GameObject* next = engine::Instantiate(*bullet, barrel->transform());
+  next->setName(std::string(kBulletName));
+  next->transform()->setLocalScale(c.tankBulletScale);
+  next->transform()->setLocalRotation(engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));
+  next->transform()->setLocalPosition(parkAt);
+  next->SetActive(false);
+  if (engine::GameObject* flashTemplate = c.shootParticle.get()) {
+    engine::GameObject* flash = engine::Instantiate(*flashTemplate, barrel->transform());
+    flash->transform()->setLocalRotation(engine::Quaternion::identity());
+    flash->transform()->setLocalPosition(flashAt);
+    flash->SetActive(true);
+  }
+  bullet->transform()->SetParent(nullptr, true);
+  if (auto* body = bullet->GetComponent<engine::Rigidbody>())
+    body->AddForce(p - forward * c.TankBulletShootPower);
+  else
+    engine::log().error(c.describe() + ": the fired bullet has no rigid body");
+  c.bulletPrefab = next;
+  return true;
+}
+
+// The recoil of a press: the force P + forward × `TankShootBackForce` on the player's body.
+template <class C>
+void Recoil(C& c) {
+  const engine::Transform& t = *c.transform();
+  engine::need(c.m_Rigidbody, "m_Rigidbody").AddForce(t.position() + t.forward() * c.TankShootBackForce);
+}
+
 // The press's own action, after shape::Press: the parked bullet is launched when one is loaded
 // and a copy is parked in its place; in every case the player recoils.
 template <class C>
 void FireAndRecoil(C& c) {
-  engine::Transform& t = *c.transform();
-  const engine::Vector3 p = t.position();
-  const engine::Vector3 forward = t.forward();
-  if (c.currentAmmoCount > 0) {
-    engine::GameObject* bullet = c.bulletPrefab.get();
-    engine::GameObject* barrel = c.tankBarrel.get();
-    if (!bullet || !barrel) {
-      engine::log().error(c.describe() + ": no parked bullet or barrel to fire from");
-    } else {
-      bullet->SetActive(true);
-      engine::GameObject* next = engine::Instantiate(*bullet, barrel->transform());
-      next->setName(std::string(kBulletName));
-      next->transform()->setLocalScale(c.tankBulletScale);
-      next->transform()->setLocalRotation(engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));
-      next->transform()->setLocalPosition(kParkedBulletAt);
-      next->SetActive(false);
-      if (engine::GameObject* flashTemplate = c.shootParticle.get()) {
-        engine::GameObject* flash = engine::Instantiate(*flashTemplate, barrel->transform());
-        flash->transform()->setLocalRotation(engine::Quaternion::identity());
-        flash->transform()->setLocalPosition(kMuzzleFlashAt);
-        flash->SetActive(true);
-      }
-      bullet->transform()->SetParent(nullptr, true);
-      if (auto* body = bullet->GetComponent<engine::Rigidbody>())
-        body->AddForce(p - forward * c.TankBulletShootPower);
-      else
-        engine::log().error(c.describe() + ": the fired bullet has no rigid body");
-      c.bulletPrefab = next;
-      shape::PlaySound(c.s, c.tankFiring);
-      c.updateAmmoUI();
-      c.StartCoroutine(shape::kWalkSoundRoutine);
-    }
+  const engine::Vector3 p = c.transform()->position(), forward = c.transform()->forward();
+  if (c.currentAmmoCount > 0 && Launch(c, kParkedBulletAt, kMuzzleFlashAt)) {
+    shape::PlaySound(c.s, c.tankFiring);
+    c.updateAmmoUI();
+    c.StartCoroutine(shape::kWalkSoundRoutine);
   }
   engine::need(c.m_Rigidbody, "m_Rigidbody").AddForce(p + forward * c.TankShootBackForce);
 }

@@ -1,11 +1,117 @@
 #include "minigames/arena/war_ship_controller.h"
 
+#include "minigames/arena/tank_layer.h"
+#include "platform/collider.h"
+#include "platform/physics.h"
+
 namespace game {
 
 ENGINE_REGISTER_COMPONENT(WarShipController);
+ENGINE_REGISTER_COMPONENT(WarShipCannon);
 
-void WarShipController::scoreTank() {}
+namespace {
+constexpr std::string_view kShipNames[] = {"WarShips_1", "WarShips_2", "WarShips_3", "WarShips_4"};
+}
 
-engine::Routine WarShipController::AI_() { co_return; }
+void WarShipController::Start() { shape::StartTankLayer(*this, "WarShips_JoystickController"); }
+
+void WarShipController::FixedUpdate() {
+  if (!m_Rigidbody) return;  // logged at the start
+  shape::RotateAndGoStep(*this, [this](float dt) { shape::TankDrive(*this, dt); });
+}
+
+void WarShipController::LateUpdate() { shape::KeepFlat(*this); }
+
+void WarShipController::moveTank() {
+  if (!shape::Press(*this)) return;
+  tank::FireAndRecoil(*this);
+}
+
+void WarShipController::stopTank() { shape::Release(*this); }
+
+void WarShipController::DestroyTank() {
+  shape::DestroyOnce(*this, [this] { tank::Wreck(*this, [this] {
+      if (auto* box = GetComponent<engine::BoxCollider>()) box->setEnabled(false);
+    }); });
+}
+
+void WarShipController::updateAmmoUI() { tank::Spend(*this); }
+
+void WarShipController::scoreTank() { shape::PlaySound(st, scoreTankSound); }
+
+engine::Routine WarShipController::TankMoveSound() { return shape::WalkSoundTurn(*this, {tankWalkSound, 0.15f}); }
+
+engine::Routine WarShipController::tankAmmoReload() { return tank::ReloadTurn(*this); }
+
+engine::Routine WarShipController::AI_() {
+  engine::Random& r = engine::random();
+  if (shape::BotMayAct(*this)) {
+    for (int level = 0; level < 3; ++level) {
+      if (shape::BotDifficulty() != level) continue;
+      TankForwardSpeed = tank::kBotForwardSpeed;
+      tankAmmoReloadSpeed = tank::kBotReload[static_cast<std::size_t>(level)];
+      co_await engine::WaitForSeconds(shape::BotOpeningWait(*this, *GM, level, "0_5", "1_25"));
+    }
+    co_await engine::WaitForSeconds(r.range(0.5f, 1.5f));  // still spinning
+    moveTank();
+    co_await engine::WaitForSeconds(r.range(0.5f, 2.5f));
+    stopTank();
+    const int pattern = r.range(0, 3);
+    if (pattern == 0) {
+      moveTank();
+      co_await engine::WaitForSeconds(r.range(0.2f, 0.5f));
+      stopTank();
+      moveTank();
+      co_await engine::WaitForSeconds(r.range(0.1f, 0.25f));
+      stopTank();
+    } else if (pattern == 1) {
+      const int n = r.range(0, 100);
+      if (n >= 1 && n <= 35) {
+        moveTank();
+        co_await engine::WaitForSeconds(r.range(0.5f, 2.5f));
+        stopTank();
+      }
+    } else {
+      const int n = r.range(0, 100);
+      if (n >= 1 && n <= 65) {
+        for (int i = 0; i < 3; ++i) {
+          moveTank();
+          co_await engine::WaitForSeconds(r.range(0.1f, 0.5f));
+          stopTank();
+        }
+      }
+    }
+    co_await engine::WaitForSeconds(r.range(0.25f, 1.5f));
+    co_await engine::WaitForSeconds(r.range(0.1f, 0.4f));
+  } else {
+    co_await engine::WaitForSeconds(shape::IdleBotWait(*this));
+  }
+  StartCoroutine("AI_");
+}
+
+void WarShipCannon::OnCollisionEnter(const engine::Collision& collision) {
+  engine::GameObject* other = collision.gameObject.get();
+  if (!other) return;
+  const std::string tag = other->tag(), name = other->name();  // copies: the other may go
+  if (tag == "TankMapCollider") tank::Explode(*this);
+  if (tag == "TankMapDestroyable") {
+    tank::Explode(*this);
+    engine::Destroy(other);
+  }
+  if (name == tank::kBulletName) tank::Explode(*this);
+  for (std::string_view tankName : kShipNames) {
+    if (name != tankName) continue;
+    tank::Explode(*this);
+    engine::GameObject* found = engine::Find(tankName);
+    auto* c = found ? found->GetComponent<WarShipController>() : nullptr;
+    if (!c) {
+      engine::log().error("WarShipCannon: no active \"" + name + "\" with a WarShipController to sink");
+      return;
+    }
+    c->DestroyTank();
+  }
+}
+
+void WarShipCannon::bulletBlownUpPlay() { fx::PlayOneShot(s, bulletBlownUp, 1.0f); }
 
 }  // namespace game

@@ -1,0 +1,49 @@
+#include "scenes/sumo_arena_kit.h"
+
+#include <cmath>
+
+#include "platform/animator.h"
+
+namespace scenes::ring {
+
+engine::GameObject* Ring(engine::Transform* parent, const RingSpec& spec) {
+  const float side = 2.0f * spec.floorHalf;
+  arena::Box("ground", parent, spec.center + engine::Vector3{0.0f, -0.5f, 0.0f}, {side, 1.0f, side});
+  engine::GameObject* ring = Object("ColSphere", parent, spec.center);
+  auto* sphere = ring->AddComponent<engine::SphereCollider>();
+  sphere->isTrigger = true;
+  sphere->radius = spec.radius;
+  for (int i = 0; i < spec.stopFlags; ++i) {
+    const float angle = 2.0f * 3.14159265f * static_cast<float>(i) / static_cast<float>(spec.stopFlags);
+    const engine::Vector3 at = spec.center + engine::Vector3{std::cos(angle) * spec.stopFlagRadius, 1.0f,
+                                                             std::sin(angle) * spec.stopFlagRadius};
+    engine::GameObject* flag = arena::Box("SumoAIStopFlag", parent, at, {spec.stopFlagSize, 2.0f, spec.stopFlagSize});
+    flag->GetComponent<engine::BoxCollider>()->isTrigger = true;
+  }
+  return ring;
+}
+
+engine::GameObject* CharacterTemplate(engine::Transform* parent) {
+  engine::GameObject* dummy = Object("DummySumoObject", parent);
+  auto* animator = dummy->AddComponent<engine::Animator>();
+  animator->SetFloat("Speed_f", 0.0f);
+  animator->SetBool("Death_b", false);
+  Object("SC_Character_WeightLifter", dummy->transform());
+  dummy->SetActive(false);
+  return dummy;
+}
+
+engine::Vector3 StartOnCircle(engine::Vector3 center, float radius, int slot) {
+  // Blue and Red face each other across the ring, then Green and Yellow.
+  constexpr float kAngles[4] = {180.0f, 0.0f, 90.0f, 270.0f};
+  const float deg = kAngles[(slot >= 1 && slot <= 4) ? slot - 1 : 0];
+  const float rad = deg * 3.14159265f / 180.0f;
+  return center + engine::Vector3{std::cos(rad) * radius, 0.0f, std::sin(rad) * radius};
+}
+
+engine::Quaternion FacingCenter(engine::Vector3 from, engine::Vector3 center) {
+  const engine::Vector3 d{center.x - from.x, 0.0f, center.z - from.z};
+  return engine::Quaternion::LookRotation(d, engine::Vector3::up());
+}
+
+}  // namespace scenes::ring

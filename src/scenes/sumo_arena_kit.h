@@ -1,0 +1,52 @@
+// Arena builders shared by the ring scenes (Sumos, KnockOut, RunAway): the round ring on its
+// floor with the trigger "ColSphere" that a player must not leave, the bots' stop flags, the
+// character template, and the rig of a sumo-layer player (its markers, its death effect and its
+// sounds).
+#pragma once
+
+#include <string>
+
+#include "platform/audio.h"
+#include "platform/collider.h"
+#include "scenes/minigame_kit.h"
+#include "scenes/tank_arena_kit.h"
+
+namespace scenes::ring {
+
+struct RingSpec {
+  engine::Vector3 center;
+  float radius = 14.0f;         // the ring's trigger sphere, centred on the floor
+  float floorHalf = 30.0f;      // the floor beyond the ring (a player who leaves it stays in view)
+  int stopFlags = 12;           // "SumoAIStopFlag" boxes in a circle inside the ring (0: none)
+  float stopFlagRadius = 10.0f;
+  float stopFlagSize = 3.5f;
+};
+
+// The floor, the ring trigger "ColSphere" and the stop flags under `parent`. Returns the ring.
+engine::GameObject* Ring(engine::Transform* parent, const RingSpec& spec);
+
+// The character template "DummySumoObject": an animator with "Speed_f" 0 and "Death_b" false and
+// the character "SC_Character_WeightLifter" under it, inactive.
+engine::GameObject* CharacterTemplate(engine::Transform* parent);
+
+// The slot's place on a circle of `radius` about `center`, and the rotation facing the centre.
+engine::Vector3 StartOnCircle(engine::Vector3 center, float radius, int slot);
+engine::Quaternion FacingCenter(engine::Vector3 from, engine::Vector3 center);
+
+// The rig of one sumo-layer player: its template, marker "arrowIndicator" (and shadow marker
+// "shadowIndicator" where the class has one), death effect and sounds.
+template <class C>
+void RigSumoLayer(C& c, engine::GameObject* characterTemplate) {
+  engine::Transform* body = c.transform();
+  c.DummySumoObject = characterTemplate;
+  c.arrowIndicatorObj = Object("arrowIndicator", body, {0.0f, 3.5f, 0.0f});
+  if constexpr (requires { c.shadowIndicatorObj; })
+    c.shadowIndicatorObj = Object("shadowIndicator", body, {0.0f, 0.05f, 0.0f});
+  c.deathParticleFX = arena::Effect("deathParticleFX", body, {0.0f, 1.0f, 0.0f}, 24, 0.0f);
+  c.sumoHitSumo = engine::AudioClip("sumoHitSumo", 0.3f);
+  c.sumoWalkSound = engine::AudioClip("sumoWalkSound", 0.4f);
+  c.scoreSumoSound = engine::AudioClip("scoreSumoSound", 0.8f);
+  c.hitHurtSound = engine::AudioClip("hitHurtSound", 0.6f);
+}
+
+}  // namespace scenes::ring
