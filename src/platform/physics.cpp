@@ -191,9 +191,9 @@ float SafeDeg(float v) { return std::isfinite(v) ? v : 0.0f; }
 
 bool IsPhysicsPart(const Component& c) {
   static const TypeInfo* kParts[] = {
-      &Transform::staticType(),      &Rigidbody::staticType(),      &ConstantForce::staticType(),
-      &BoxCollider::staticType(),    &SphereCollider::staticType(), &CapsuleCollider::staticType(),
-      &MeshCollider::staticType(),   &FixedJoint::staticType(),     &HingeJoint::staticType(),
+      &Transform::staticType(),      &BoxCollider::staticType(),    &Rigidbody::staticType(),
+      &SphereCollider::staticType(), &CapsuleCollider::staticType(), &MeshCollider::staticType(),
+      &ConstantForce::staticType(),  &FixedJoint::staticType(),     &HingeJoint::staticType(),
       &SpringJoint::staticType(),    &CharacterJoint::staticType(), &ConfigurableJoint::staticType(),
   };
   const TypeInfo* t = &c.type();
@@ -1395,7 +1395,9 @@ void PhysicsWorld::gatherContacts() {
     ObjectTag* t0 = TagOf(o0);
     ObjectTag* t1 = TagOf(o1);
     if (!t0 || !t1) continue;
-    if (!o0->checkCollideWith(o1) || !o1->checkCollideWith(o0) || !pairAllowed(*t0, *t1)) continue;
+    // Whether the pair may meet at all was decided when Bullet made it (every change that could
+    // alter that puts the objects back into the broad phase); joints still switch pairs off.
+    if (!o0->checkCollideWith(o1) || !o1->checkCollideWith(o0)) continue;
     bool trigger = t0->kind == ObjectTag::Trigger || t1->kind == ObjectTag::Trigger;
     float limit = trigger ? 0.0f : kContactOffset;
     for (int k = 0; k < count; ++k) {
@@ -1482,6 +1484,16 @@ void PhysicsWorld::addEvent(Event::Phase phase, const PairRecord& pair, std::siz
   e.contactCount = count;
   BodyProxy* ba = pa->owner;
   BodyProxy* bb = pb->owner;
+  for (int side = 0; side < 2; ++side)
+    for (int k = 0; k < 2; ++k) e.receiverIds[side][k] = {};
+  e.receiversA[0] = pa->object_;
+  e.receiversA[1] = ba && ba->rb->gameObject() != pa->object_ ? ba->rb->gameObject() : nullptr;
+  e.receiversB[0] = pb->object_;
+  e.receiversB[1] = bb && bb->rb->gameObject() != pb->object_ ? bb->rb->gameObject() : nullptr;
+  for (int k = 0; k < 2; ++k) {
+    if (e.receiversA[k]) e.receiverIds[0][k] = e.receiversA[k]->id();
+    if (e.receiversB[k]) e.receiverIds[1][k] = e.receiversB[k]->id();
+  }
   if (ba) {
     e.bodyA = ba->rb;
     e.velocityA = FromBt(ba->stepVelocity);
@@ -1496,7 +1508,10 @@ void PhysicsWorld::buildEvents() {
   events_.clear();
   // Both lists are sorted: walk them together. Exits first, then enters, then stays.
   std::size_t i = 0, j = 0;
-  std::vector<std::size_t> enters, stays;
+  std::vector<std::size_t>& enters = enters_;
+  std::vector<std::size_t>& stays = stays_;
+  enters.clear();
+  stays.clear();
   while (i < previousPairs_.size() || j < pairs_.size()) {
     if (j >= pairs_.size() || (i < previousPairs_.size() && previousPairs_[i] < pairs_[j])) {
       addEvent(Event::Exit, previousPairs_[i], 0, 0);
@@ -1540,15 +1555,13 @@ void PhysicsWorld::dispatchContacts() {
     };
     for (int side = 0; side < 2; ++side) {
       if (!stillLive()) break;
-      Collider* self = side == 0 ? colliderA : colliderB;
-      // The receivers: the collider's object, then its body's object when that is another one.
-      const Ref<Rigidbody>& selfBody = side == 0 ? ev.bodyA : ev.bodyB;
+      // The receivers: the collider's object, then its body's object when that is another one
+      // (worked out when the event was made; looked up again once game code has run).
       const Ref<Rigidbody>& otherBody = side == 0 ? ev.bodyB : ev.bodyA;
-      GameObject* objects[2] = {self->gameObject(), nullptr};
-      if (Rigidbody* rb = selfBody.get())
-        if (rb->gameObject() != objects[0]) objects[1] = rb->gameObject();
-      ObjectId objectIds[2] = {objects[0]->id(), objects[1] ? objects[1]->id() : ObjectId{}};
-      std::uint64_t objectsSeen = epoch;
+      GameObject* objects[2] = {(side == 0 ? ev.receiversA : ev.receiversB)[0],
+                                (side == 0 ? ev.receiversA : ev.receiversB)[1]};
+      ObjectId objectIds[2] = {ev.receiverIds[side][0], ev.receiverIds[side][1]};
+      std::uint64_t objectsSeen = 1;
       bool built = false;
       Collision& record = record_;
       for (int k = 0; k < 2; ++k) {
@@ -1561,7 +1574,7 @@ void PhysicsWorld::dispatchContacts() {
         std::uint64_t receiversSeen = epoch;
         for (const Receiver& r : receivers_) {
           if (!stillLive()) break;
-          self = side == 0 ? colliderA : colliderB;
+          Collider* self = side == 0 ? colliderA : colliderB;
           Collider* other = side == 0 ? colliderB : colliderA;
           Component* c = r.component;
           if (receiversSeen != epoch) c = static_cast<Component*>(Object::resolve(r.id));

@@ -299,6 +299,10 @@ class PhysicsWorld {
     PairRecord pair;
     Collider* colliderA = nullptr;  // known live when the dispatch starts (pairs of this step)
     Collider* colliderB = nullptr;
+    // Who hears the event on each side: the collider's object and its body's, when another one.
+    GameObject* receiversA[2] = {nullptr, nullptr};
+    GameObject* receiversB[2] = {nullptr, nullptr};
+    ObjectId receiverIds[2][2];
     std::size_t firstContact = 0, contactCount = 0;
     Ref<Rigidbody> bodyA, bodyB;
     Vector3 velocityA, velocityB;
@@ -307,6 +311,7 @@ class PhysicsWorld {
   static Collider* LiveCollider(ObjectId id, std::uint64_t serial);
   void addEvent(Event::Phase phase, const PairRecord& pair, std::size_t first, std::size_t count);
   std::vector<Event> events_;
+  std::vector<std::size_t> enters_, stays_;  // scratch of buildEvents
   Collision record_;  // reused by every collision callback (its lists keep their room)
   struct Receiver {
     Component* component;

@@ -123,15 +123,15 @@ ENGINE_SCENE("Combat", 4) {
   engine::Ref<engine::GameObject>* objects[4] = {&gc.Tank_1, &gc.Tank_2, &gc.Tank_3, &gc.Tank_4};
   for (int slot = 1; slot <= 4; ++slot) {
     const auto i = static_cast<std::size_t>(slot - 1);
-    scenes::PlayerSpec spec;
-    spec.prefix = "Tank";
-    spec.slot = slot;
-    spec.parent = root;
-    spec.position = kStarts[i];
-    spec.rotation = engine::Quaternion::LookRotation({kStarts[i].x, 0.0f, kStarts[i].z});
-    spec.colliderSize = {1.6f, 2.4f, 1.6f};
-    spec.mass = 5.0f;
-    game::CombatController* p = scenes::AddPlayer<game::CombatController>(kit, spec);
+    scenes::PlayerSpec ps;
+    ps.prefix = "Tank";
+    ps.slot = slot;
+    ps.parent = root;
+    ps.position = kStarts[i];
+    ps.rotation = engine::Quaternion::LookRotation({kStarts[i].x, 0.0f, kStarts[i].z});
+    ps.colliderSize = {1.6f, 2.4f, 1.6f};
+    ps.mass = 5.0f;
+    game::CombatController* p = scenes::AddPlayer<game::CombatController>(kit, ps);
     if (!p) continue;
     engine::GameObject* o = p->gameObject();
     o->GetComponent<engine::BoxCollider>()->center = {0.0f, 1.2f, 0.0f};
@@ -151,7 +151,7 @@ ENGINE_SCENE("Combat", 4) {
       p->lifeBars.emplace_back(bar);
     }
 
-    arena::TankRigSpec rig;
+    arena::TankRig rig;
     const bool high = slot == 2 || slot == 3;  // their spawn point sits higher on the barrel
     rig.barrelHeight = high ? -1.85f : 0.3f;
     rig.parkAt = high ? Vector3{0.013f, 3.037f, -2.365f} : Vector3{0.0f, 0.9f, -2.08f};

@@ -38,7 +38,7 @@ engine::GameObject* Effect(const std::string& name, engine::Transform* parent, e
                            int burst = 12, float removeAfter = 1.5f);
 
 // The rig of one tank-layer player. B is the projectile's component (TankBullet, WarShipCannon).
-struct TankRigSpec {
+struct TankRig {
   float barrelHeight = 1.2f;
   engine::Vector3 parkAt{0.0f, 0.0f, -5.75f};  // the parked bullet, local to the barrel
   float bulletRadius = 0.3f;  // before the bullet's scale
@@ -47,21 +47,21 @@ struct TankRigSpec {
 };
 
 template <class C, class B>
-engine::GameObject* RigTankLayer(C& c, MinigameKit& kit, int slot, const TankRigSpec& spec) {
+engine::GameObject* RigTankLayer(C& c, MinigameKit& kit, int slot, const TankRig& rig) {
   using engine::Vector3;
   engine::Transform* body = c.transform();
-  engine::GameObject* barrel = Object("tankBarrel", body, {0.0f, spec.barrelHeight, 0.0f});
+  engine::GameObject* barrel = Object("tankBarrel", body, {0.0f, rig.barrelHeight, 0.0f});
   c.tankBarrel = barrel;
 
   engine::GameObject* bullet = Object("TankBullet", barrel->transform());
   bullet->transform()->setLocalScale(c.tankBulletScale);
   bullet->transform()->setLocalRotation(engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));
-  bullet->transform()->setLocalPosition(spec.parkAt);
+  bullet->transform()->setLocalPosition(rig.parkAt);
   auto* rb = bullet->AddComponent<engine::Rigidbody>();
-  rb->setMass(spec.bulletMass);
+  rb->setMass(rig.bulletMass);
   rb->setUseGravity(false);
   rb->setCollisionDetectionMode(engine::CollisionDetectionMode::ContinuousDynamic);
-  bullet->AddComponent<engine::SphereCollider>()->radius = spec.bulletRadius;
+  bullet->AddComponent<engine::SphereCollider>()->radius = rig.bulletRadius;
   auto* bulletSound = bullet->AddComponent<engine::AudioSource>();
   bulletSound->playOnAwake = false;
   B* projectile = bullet->AddComponent<B>();
@@ -71,7 +71,7 @@ engine::GameObject* RigTankLayer(C& c, MinigameKit& kit, int slot, const TankRig
   bullet->SetActive(false);
   c.bulletPrefab = bullet;
 
-  c.shootParticle = Effect("muzzleFlash", body, {0.0f, spec.barrelHeight, spec.parkAt.z + 0.25f}, 6, 0.5f);
+  c.shootParticle = Effect("muzzleFlash", body, {0.0f, rig.barrelHeight, rig.parkAt.z + 0.25f}, 6, 0.5f);
   c.destroyedParticle_1 = Effect("destroyedParticle_1", body, {0.0f, 1.0f, 0.0f}, 20, 0.0f);
   c.destroyedParticle_2 = Effect("destroyedParticle_2", body, {0.0f, 2.0f, 0.0f}, 20, 0.0f);
   c.deathParticleFX = Effect("deathParticleFX", body, {0.0f, 1.5f, 0.0f}, 30, 0.0f);
@@ -85,7 +85,7 @@ engine::GameObject* RigTankLayer(C& c, MinigameKit& kit, int slot, const TankRig
   c.tankWalkSound = engine::AudioClip("tankWalkSound", 0.35f);
 
   // The magazine: five icons in a row on the 2D UI.
-  engine::GameObject* icons = Object("AmmoUI_" + std::to_string(slot), kit.ui->transform(), spec.iconsAt);
+  engine::GameObject* icons = Object("AmmoUI_" + std::to_string(slot), kit.ui->transform(), rig.iconsAt);
   c.ammoUIs.clear();
   for (int i = 0; i < 5; ++i) {
     engine::GameObject* icon = Object("ammo_" + std::to_string(i + 1), icons->transform(), {36.0f * i, 0.0f, 0.0f});

@@ -89,23 +89,23 @@ ENGINE_SCENE("Tanks", 5) {
   engine::Ref<engine::GameObject>* objects[4] = {&gc.Tank_1, &gc.Tank_2, &gc.Tank_3, &gc.Tank_4};
   for (int slot = 1; slot <= 4; ++slot) {
     const auto i = static_cast<std::size_t>(slot - 1);
-    scenes::PlayerSpec spec;
-    spec.prefix = "Tank";
-    spec.slot = slot;
-    spec.parent = root;
-    spec.position = MapCenter(1) + kCorners[i];
+    scenes::PlayerSpec ps;
+    ps.prefix = "Tank";
+    ps.slot = slot;
+    ps.parent = root;
+    ps.position = MapCenter(1) + kCorners[i];
     // The front (−z) toward the middle of the map.
-    spec.rotation = engine::Quaternion::LookRotation({kCorners[i].x, 0.0f, kCorners[i].z});
-    spec.colliderSize = {3.5f, 2.0f, 5.0f};
-    spec.mass = 10.0f;
-    game::TankController* tank = scenes::AddPlayer<game::TankController>(kit, spec);
+    ps.rotation = engine::Quaternion::LookRotation({kCorners[i].x, 0.0f, kCorners[i].z});
+    ps.colliderSize = {3.5f, 2.0f, 5.0f};
+    ps.mass = 10.0f;
+    game::TankController* tank = scenes::AddPlayer<game::TankController>(kit, ps);
     if (!tank) continue;
     engine::GameObject* o = tank->gameObject();
     o->GetComponent<engine::BoxCollider>()->center = {0.0f, 1.0f, 0.0f};
     auto* body = o->GetComponent<engine::Rigidbody>();
     body->setDrag(2.0f);
     body->setAngularDrag(5.0f);
-    arena::TankRigSpec rig;
+    arena::TankRig rig;
     rig.iconsAt = arena::IconsCorner(slot);
     engine::GameObject* icons = arena::RigTankLayer<game::TankController, game::TankBullet>(*tank, kit, slot, rig);
     *family[i] = tank;

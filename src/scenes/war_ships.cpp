@@ -38,22 +38,22 @@ ENGINE_SCENE("WarShips", 13) {
   engine::Ref<game::WarShipController>* family[4] = {&gc.WarShip_1C, &gc.WarShip_2C, &gc.WarShip_3C, &gc.WarShip_4C};
   for (int slot = 1; slot <= 4; ++slot) {
     const auto i = static_cast<std::size_t>(slot - 1);
-    scenes::PlayerSpec spec;
-    spec.prefix = "WarShips";
-    spec.slot = slot;
-    spec.parent = root;
-    spec.position = kStarts[i];
-    spec.rotation = engine::Quaternion::LookRotation({kStarts[i].x, 0.0f, kStarts[i].z});
-    spec.colliderSize = {3.0f, 2.0f, 6.0f};
-    spec.mass = 10.0f;
-    game::WarShipController* ship = scenes::AddPlayer<game::WarShipController>(kit, spec);
+    scenes::PlayerSpec ps;
+    ps.prefix = "WarShips";
+    ps.slot = slot;
+    ps.parent = root;
+    ps.position = kStarts[i];
+    ps.rotation = engine::Quaternion::LookRotation({kStarts[i].x, 0.0f, kStarts[i].z});
+    ps.colliderSize = {3.0f, 2.0f, 6.0f};
+    ps.mass = 10.0f;
+    game::WarShipController* ship = scenes::AddPlayer<game::WarShipController>(kit, ps);
     if (!ship) continue;
     engine::GameObject* o = ship->gameObject();
     o->GetComponent<engine::BoxCollider>()->center = {0.0f, 1.0f, 0.0f};
     auto* body = o->GetComponent<engine::Rigidbody>();
     body->setDrag(2.0f);
     body->setAngularDrag(5.0f);
-    arena::TankRigSpec rig;
+    arena::TankRig rig;
     rig.iconsAt = arena::IconsCorner(slot);
     engine::GameObject* icons =
         arena::RigTankLayer<game::WarShipController, game::WarShipCannon>(*ship, kit, slot, rig);

@@ -8,6 +8,7 @@
 #include "minigames/arena/combat_controller.h"
 #include "minigames/arena/combat_parts.h"
 #include "minigames/arena/laser.h"
+#include "platform/input.h"
 #include "platform/physics.h"
 #include "platform/tween_widget.h"
 
@@ -127,7 +128,8 @@ TEST_F(Combat, DeathWithTheLastLife) {
   EXPECT_FALSE(c.playerShadow->activeSelf());
   EXPECT_FALSE(c.tankControlButton->GetComponent<engine::BoxCollider>()->enabled());
   auto* widget = c.tankControlButton->GetComponent<engine::Widget>();
-  if (widget) EXPECT_NEAR(widget->color.a, 0.35f, 1e-4f);
+  ASSERT_NE(widget, nullptr);
+  EXPECT_NEAR(widget->color.a, 0.35f, 1e-4f);
 }
 
 TEST_F(Combat, BulletRulesOnTheMap) {
@@ -254,6 +256,25 @@ TEST_F(Combat, MapFiveSetsItsChainsawsMoving) {
     EXPECT_TRUE(saw->GetComponent<engine::TweenPosition>()->enabled());
     EXPECT_LT(std::abs(saw->transform()->position().z), 18.0f) << "brought into the arena";
   }
+}
+
+TEST_F(Combat, AHumanButtonPressFiresAndWalksAndTheReleaseSpins) {
+  game::GameController& g = start(3);
+  ASSERT_TRUE(runUntil([&] { return g.GAMESTARTED_; }, 60 * 10));
+  CombatController& c = player(3);
+  engine::GameObject* button = engine::Find("Button_Green");
+  ASSERT_NE(button, nullptr);
+  const Vector3 before = c.transform()->position();
+  eng().input().queuePress(button, true);
+  frames(1);
+  EXPECT_EQ(c.currentAmmoCount, 4);
+  EXPECT_FALSE(c.rotateAvailable);
+  runScaled(0.3);
+  const Vector3 after = c.transform()->position();
+  EXPECT_GT(std::hypot(after.x - before.x, after.z - before.z), 1.0f);
+  eng().input().queuePress(button, false);
+  frames(1);
+  EXPECT_TRUE(c.rotateAvailable);
 }
 
 class CombatMatches : public Combat, public ::testing::WithParamInterface<std::tuple<int, int>> {};

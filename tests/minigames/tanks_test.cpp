@@ -83,11 +83,10 @@ TEST_F(Tanks, BulletContactRules) {
     const char* tag;
     int explosions;
     bool otherRemoved;
-    bool killsTank2;
   } cases[] = {
-      {"wall", "TankMapCollider", 1, false, false},  {"crate", "TankMapDestroyable", 1, true, false},
-      {"TankBullet", "Untagged", 1, false, false},   {"Chainsaw", "Untagged", 1, false, false},
-      {"Chainsaw", "TankMapCollider", 2, false, false}, {"rock", "Untagged", 0, false, false},
+      {"wall", "TankMapCollider", 1, false},  {"crate", "TankMapDestroyable", 1, true},
+      {"TankBullet", "Untagged", 1, false},   {"Chainsaw", "Untagged", 1, false},
+      {"Chainsaw", "TankMapCollider", 2, false}, {"rock", "Untagged", 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + "/" + c.tag);
@@ -310,7 +309,6 @@ TEST_P(TankMatches, OneHumanAndThreeBotsPlayToADecidedEnd) {
   int dead = 0;
   for (int slot = 1; slot <= 4; ++slot) dead += !tank(slot).tankActive;
   EXPECT_GE(dead, 1) << "the bots' bullets find tanks";
-  std::printf("result %s at %.1f s, %d dead\n", g.matchResult().c_str(), eng().time().time(), dead);
   for (int slot = 2; slot <= 4; ++slot) EXPECT_FLOAT_EQ(tank(slot).TankForwardSpeed, 13.0f);
 }
 

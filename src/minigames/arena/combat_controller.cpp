@@ -3,6 +3,7 @@
 #include <array>
 
 #include "minigames/arena/combat_parts.h"
+#include "minigames/arena/shooting_range_targets.h"
 #include "minigames/arena/tank_layer.h"
 #include "platform/animator.h"
 #include "platform/collider.h"
@@ -47,6 +48,11 @@ void CombatController::Start() {
 void CombatController::FixedUpdate() {
   if (!m_Rigidbody || !GM || GM->gameType != "Combat") return;
   shape::RotateAndGoStep(*this, [this](float dt) { shape::TankDrive(*this, dt); });
+}
+
+void CombatController::Update() {
+  // In ShootingRange the players stand where the scene put them.
+  if (GM && GM->gameType == "ShootingRange") transform()->setPosition(playerStartPosition);
 }
 
 void CombatController::LateUpdate() { shape::KeepFlat(*this); }
@@ -194,6 +200,21 @@ void CombatBullet::OnCollisionEnter(const engine::Collision& collision) {
   engine::GameObject* other = collision.gameObject.get();
   if (!other) return;
   const std::string tag = other->tag(), name = other->name();
+  if (engine::prefs().getString("gameType") == "ShootingRange" && shootingRangeTargets::IsTargetName(name)) {
+    auto* target = other->GetComponent<shootingRangeTargets>();
+    if (target && target->canHitable) {
+      if (!impactSounds.empty()) {
+        const int i = engine::random().range(0, static_cast<int>(impactSounds.size()));
+        fx::PlayOneShot(s, impactSounds[static_cast<std::size_t>(i)], 2.0f);
+      }
+      if (engine::GameObject* effect = shootParticle.get()) {
+        effect->SetActive(true);
+        effect->transform()->SetParent(nullptr, true);
+      }
+      engine::Destroy(gameObject());
+      target->StartCoroutine("HittedNum");
+    }
+  }
   if (name == tank::kBulletName) blowUp();
   if (tag == "TankMapCollider") blowUp();
   if (tag == "TankMapDestroyable") {

@@ -71,6 +71,7 @@ class CombatController : public engine::Component {
 
   void Start() override;
   void FixedUpdate() override;
+  void Update() override;
   void LateUpdate() override;
 
   void moveTank();

@@ -1,7 +1,59 @@
 #include "minigames/arena/shooting_range_targets.h"
 
+#include <algorithm>
+
+#include "match/game_controller.h"
+#include "platform/tween_widget.h"
+
 namespace game {
 
 ENGINE_REGISTER_COMPONENT(shootingRangeTargets);
+
+std::optional<int> shootingRangeTargets::PointsOf(std::string_view colour) {
+  if (colour == "Blue") return 5;
+  if (colour == "Yellow") return 10;
+  if (colour == "Red") return 15;
+  return std::nullopt;
+}
+
+std::optional<std::string_view> shootingRangeTargets::OwnerOf(int slot) {
+  switch (slot) {
+    case 0: return "Green";
+    case 1: return "Blue";
+    case 2: return "Red";
+    case 3: return "Yellow";
+    default: return std::nullopt;
+  }
+}
+
+bool shootingRangeTargets::IsTargetName(std::string_view name) {
+  return name == "SM_Prop_Targets_Blue" || name == "SM_Prop_Targets_Yellow" || name == "SM_Prop_Targets_Red";
+}
+
+void shootingRangeTargets::Update() {
+  const engine::Quaternion goal = engine::Quaternion::Euler(canHitable2 ? 0.0f : 90.0f, -180.0f, 0.0f);
+  const float t = std::clamp(12.0f * engine::time().deltaTime(), 0.0f, 1.0f);
+  transform()->setRotation(engine::Quaternion::Lerp(transform()->rotation(), goal, t));
+}
+
+engine::Routine shootingRangeTargets::HittedNum() {
+  canHitable = false;
+  canHitable2 = false;
+  const std::optional<int> points = PointsOf(targetColor);
+  const std::optional<std::string_view> owner = OwnerOf(targetSlot);
+  if (points && owner) {
+    GameController& gc = engine::need(GC, "GC");
+    int GameController::* const fields[] = {&GameController::shootingRange3_Score, &GameController::shootingRange1_Score,
+                                            &GameController::shootingRange2_Score, &GameController::shootingRange4_Score};
+    gc.*fields[static_cast<std::size_t>(targetSlot)] += *points;
+    gc.shootingRangeGameRound(std::string(*owner));
+  }
+  auto* tween = GetComponent<engine::TweenPosition>();
+  if (tween) tween->setEnabled(false);
+  co_await engine::WaitForSeconds(2.0f);
+  canHitable2 = true;
+  if (tween) tween->setEnabled(true);
+  canHitable = true;
+}
 
 }  // namespace game

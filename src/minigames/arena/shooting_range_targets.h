@@ -1,11 +1,13 @@
-// shootingRangeTargets: a target of ShootingRange.
-//
-// For now it holds only what the match controller reads, writes and calls; its behaviour comes
-// with its own minigame, which fills this class in place. The calls of the match controller are
-// virtual so that the match controller's tests can stand in for a player.
+// shootingRangeTargets: a target of ShootingRange, on the objects "SM_Prop_Targets_Blue",
+// "_Yellow" and "_Red". The target moves by its position tween while it stands; a bullet knocks
+// it flat for two seconds and scores its points (Blue 5, Yellow 10, Red 15) for the player it
+// belongs to, whoever fired. Its `targetSlot` names that player: 0 Green, 1 Blue, 2 Red,
+// 3 Yellow.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/engine.h"
 
@@ -16,9 +18,30 @@ class GameController;
 class shootingRangeTargets : public engine::Component {
   ENGINE_COMPONENT(shootingRangeTargets)
  public:
+  std::string targetColor;  // "Blue", "Yellow" or "Red": the target's value
+  int targetSlot = 0;       // the owner, by the table above
+  bool canHitable = true;   // a bullet may score
+  bool canHitable2 = true;  // standing
   engine::Ref<GameController> GC;  // the scene's match controller
 
-  static void Describe(engine::Describer<shootingRangeTargets>& d) { d.field("GC", &shootingRangeTargets::GC); }
+  void Update() override;
+  engine::Routine HittedNum();
+
+  // The points of a target colour; nullopt for any other text.
+  static std::optional<int> PointsOf(std::string_view colour);
+  // The colour a target slot scores for; nullopt outside 0..3.
+  static std::optional<std::string_view> OwnerOf(int slot);
+  // True for the three target object names.
+  static bool IsTargetName(std::string_view name);
+
+  static void Describe(engine::Describer<shootingRangeTargets>& d) {
+    d.field("targetColor", &shootingRangeTargets::targetColor)
+        .field("targetSlot", &shootingRangeTargets::targetSlot)
+        .field("canHitable", &shootingRangeTargets::canHitable)
+        .field("canHitable2", &shootingRangeTargets::canHitable2)
+        .field("GC", &shootingRangeTargets::GC)
+        .method("HittedNum", &shootingRangeTargets::HittedNum);
+  }
 };
 
 }  // namespace game

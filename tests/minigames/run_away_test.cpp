@@ -1,0 +1,170 @@
+// RunAway on its own scene: the rock launcher, rock kills, the joystick drive, the bots' walk,
+// the walls that remove rocks, the self-removing effect, and whole matches played by bots.
+#include <cmath>
+#include <set>
+
+#include "match/match_fixture.h"
+#include "minigames/arena/run_away_controller.h"
+#include "minigames/arena/run_away_walls.h"
+#include "minigames/arena/touch_joystick.h"
+#include "platform/animator.h"
+#include "platform/particles.h"
+#include "platform/physics.h"
+
+namespace {
+
+using engine::Vector3;
+using game::RunAwayController;
+
+class RunAway : public match_test::MatchTest {
+ protected:
+  game::GameController& start(int players, int difficulty = 1) {
+    match("RunAway", players);
+    prefs().setInt("currentSelectedBots_Status", difficulty);
+    prefs().setFloat("globalSound_sumoHitObjectPlayFactor", 0.25f);
+    EXPECT_TRUE(eng().scenes().loadNow("RunAway"));
+    frames(1);
+    g_ = engine::FindComponent<game::GameController>("_Scene");
+    EXPECT_NE(g_, nullptr);
+    return *g_;
+  }
+  RunAwayController& player(int slot) {
+    auto* p = engine::FindComponent<RunAwayController>("RunAway_" + std::to_string(slot));
+    EXPECT_NE(p, nullptr) << slot;
+    return *p;
+  }
+  void hit(engine::Component& target, engine::GameObject* other) {
+    engine::Collision c;
+    c.gameObject = other;
+    target.OnCollisionEnter(c);
+  }
+  bool aRockFlies() { return engine::Find("Rock_") != nullptr; }
+  game::GameController* g_ = nullptr;
+};
+
+TEST_F(RunAway, TheSceneBuildsAndRocksComeSoonAfterTheStart) {
+  game::GameController& g = start(4);
+  for (const auto& line : log().lines()) {
+    if (line.level == engine::Log::Level::Error) {
+      EXPECT_EQ(line.text.rfind("prefs:", 0), 0u) << line.text;
+    }
+  }
+  for (int slot = 1; slot <= 4; ++slot) {
+    EXPECT_TRUE(player(slot).Joystick) << slot;
+    EXPECT_TRUE(player(slot).lastCreatedDummySumo) << slot;
+  }
+  ASSERT_TRUE(runUntil([&] { return g.GAMESTARTED_; }, 60 * 10));
+  ASSERT_TRUE(runUntil([&] { return aRockFlies(); }, 60 * 8)) << "a rock within 2.5 s of the start";
+}
+
+TEST_F(RunAway, ALaunchedRockIsNamedAndPushedFromTheSpawnPoint) {
+  start(2);
+  engine::GameObject* rock = player(1).launchRock();
+  ASSERT_NE(rock, nullptr);
+  EXPECT_EQ(rock->name(), "Rock_");
+  EXPECT_TRUE(rock->activeSelf());
+  const Vector3 spawn = engine::Find("rockSpawnPoint")->transform()->position();
+  EXPECT_LT(std::hypot(rock->transform()->position().x - spawn.x, rock->transform()->position().z - spawn.z), 0.01f);
+  frames(3);
+  EXPECT_GT(rock->GetComponent<engine::Rigidbody>()->velocity().x, 5.0f) << "pushed along its forward";
+  player(1).rockPrefabs.clear();
+  log().clear();
+  EXPECT_EQ(player(1).launchRock(), nullptr);
+  EXPECT_TRUE(log().containsError("no rock templates"));
+}
+
+TEST_F(RunAway, ARockKillsOnlyALivingPlayerInAMatchStillOn) {
+  game::GameController& g = start(3);
+  engine::GameObject* rock = engine::CreateObject("Rock_");
+  engine::GameObject* stone = engine::CreateObject("Rock__");
+  RunAwayController& p = player(2);
+  hit(p, stone);
+  EXPECT_TRUE(p.sumoActive) << "two underscores are KnockOut's rocks";
+  hit(p, rock);
+  EXPECT_FALSE(p.sumoActive);
+  EXPECT_TRUE(p.isStealDead);
+  EXPECT_TRUE(p.m_Rigidbody->isKinematic());
+  EXPECT_LT(std::hypot(p.SumoLastPosition.x - p.transform()->position().x,
+                       p.SumoLastPosition.z - p.transform()->position().z), 0.01f);
+  g.runAwayGameOver = true;
+  hit(player(3), rock);
+  EXPECT_TRUE(player(3).sumoActive) << "no kill once the match is over";
+}
+
+TEST_F(RunAway, TheStickDrivesAndStopsWhenTheMatchIsOver) {
+  game::GameController& g = start(2);
+  ASSERT_TRUE(runUntil([&] { return g.GAMESTARTED_; }, 60 * 10));
+  RunAwayController& p = player(2);
+  const game::JoystickKeys* keys = game::JoystickKeysOf("Red");
+  ASSERT_NE(keys, nullptr);
+  const Vector3 before = p.transform()->position();
+  runUntil([&] {
+    prefs().setFloat(keys->x, 0.0f);
+    prefs().setFloat(keys->y, 1.0f);
+    prefs().setInt(keys->isPressed, 1);
+    return eng().time().time() > 0 && p.transform()->position().z - before.z > 1.0f;
+  }, 60);
+  EXPECT_GT(p.transform()->position().z - before.z, 1.0f) << "walks toward +z";
+  EXPECT_FLOAT_EQ(p.a->GetFloat("Speed_f"), 0.6f);
+  g.runAwayGameOver = true;
+  prefs().setInt(keys->isPressed, 1);
+  frames(2);
+  EXPECT_FLOAT_EQ(p.a->GetFloat("Speed_f"), 0.0f);
+}
+
+TEST_F(RunAway, BotsWalkWithTheirDifficultysForce) {
+  struct Case {
+    int difficulty;
+    float force;
+  } cases[] = {{0, 45}, {1, 50}, {2, 55}, {9, 30}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.difficulty);
+    game::GameController& g = start(1, c.difficulty);
+    ASSERT_TRUE(runUntil([&] { return g.GAMESTARTED_; }, 60 * 10));
+    runScaled(0.6);
+    for (int slot = 2; slot <= 4; ++slot) {
+      EXPECT_FLOAT_EQ(player(slot).soccerPlayerForceFactor, c.force) << slot;
+      EXPECT_TRUE(player(slot).isAIAllowedMove) << slot;
+    }
+  }
+}
+
+TEST_F(RunAway, TheWallRemovesRocksAndTheEffectRemovesItself) {
+  start(2);
+  engine::GameObject* wall = engine::Find("wallCollider_");
+  ASSERT_NE(wall, nullptr);
+  auto* walls = wall->GetComponent<game::RunAway_Walls>();
+  ASSERT_NE(walls, nullptr);
+  engine::GameObject* rock = engine::CreateObject("Rock_");
+  engine::GameObject* other = engine::CreateObject("Rock__");
+  engine::Ref<engine::GameObject> rockRef(rock), otherRef(other);
+  hit(*walls, rock);
+  hit(*walls, other);
+  frames(1);
+  EXPECT_FALSE(rockRef);
+  EXPECT_TRUE(otherRef);
+
+  engine::GameObject* effect = engine::CreateObject("effect");
+  effect->AddComponent<engine::ParticleSystem>()->duration = 0.5f;
+  effect->AddComponent<game::DestroyParticles>();
+  engine::Ref<engine::GameObject> effectRef(effect);
+  runScaled(0.3);
+  EXPECT_TRUE(effectRef);
+  runScaled(0.4);
+  EXPECT_FALSE(effectRef);
+}
+
+class RunAwayMatches : public RunAway, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RunAwayMatches, OneHumanAndThreeBotsPlayToADecidedEnd) {
+  game::GameController& g = start(1, GetParam());
+  ASSERT_TRUE(runUntil([&] { return g.matchEnded(); }, 60 * 150));
+  const std::set<std::string> results{"Blue", "Red", "Green", "Yellow", "Draw"};
+  EXPECT_TRUE(results.count(g.matchResult())) << g.matchResult();
+  EXPECT_EQ(g.matchEndEntry(), "runAwayGameEnd");
+  std::printf("result %s at %.1f s\n", g.matchResult().c_str(), eng().time().time());
+}
+
+INSTANTIATE_TEST_SUITE_P(Difficulties, RunAwayMatches, ::testing::Values(0, 1, 2));
+
+}  // namespace
