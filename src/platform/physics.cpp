@@ -398,6 +398,7 @@ void PhysicsWorld::removeBody(Rigidbody& rb) {
     c->tag.body = nullptr;
     c->ownerDirty = true;
     c->keyValid = false;
+    removeOwnObject(*c);  // added again by the next sync, its pairs made anew
   }
   removeBodyFromWorld(*b);
   rb.proxy_ = nullptr;
@@ -610,8 +611,12 @@ void PhysicsWorld::detachFromOwner(ColliderProxy& c) {
   if (!o) return;
   auto& list = c.trigger ? o->triggers : o->solids;
   list.erase(std::remove(list.begin(), list.end(), &c), list.end());
-  if (c.trigger) c.tag.body = nullptr;
-  else markBodyShape(*o);
+  if (c.trigger) {
+    c.tag.body = nullptr;
+    removeOwnObject(c);  // without a body it meets fewer things: added again when needed
+  } else {
+    markBodyShape(*o);
+  }
   c.owner = nullptr;
   c.childIndex = -1;
   c.keyValid = false;
@@ -634,6 +639,7 @@ void PhysicsWorld::resolveOwner(ColliderProxy& c) {
     found->triggers.push_back(&c);
     std::sort(found->triggers.begin(), found->triggers.end(), bySerial);
     c.tag.body = found;
+    removeOwnObject(c);  // with a body it meets other things: added again, its pairs made anew
   } else {
     removeOwnObject(c);
     found->solids.push_back(&c);
@@ -871,9 +877,10 @@ void PhysicsWorld::rebuildBody(BodyProxy& b) {
   b.body->setAngularVelocity(angular * b.body->getAngularFactor());
   b.body->setInterpolationLinearVelocity(b.body->getLinearVelocity());
   b.body->setInterpolationAngularVelocity(b.body->getAngularVelocity());
+  // The pair filter reads the kinematic state as Bullet adds the body and pairs it.
+  b.kinematicInWorld = rb.isKinematic();
   world_->addRigidBody(b.body.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
   b.inWorld = true;
-  b.kinematicInWorld = rb.isKinematic();
   ++b.generation;
   b.shapeDirty = false;
   b.key = KeyOf(tr);
@@ -1396,8 +1403,9 @@ void PhysicsWorld::gatherContacts() {
     ObjectTag* t1 = TagOf(o1);
     if (!t0 || !t1) continue;
     // Whether the pair may meet at all was decided when Bullet made it (every change that could
-    // alter that puts the objects back into the broad phase); joints still switch pairs off.
-    if (!o0->checkCollideWith(o1) || !o1->checkCollideWith(o0)) continue;
+    // alter that puts the objects back into the broad phase); checked again all the same, as it
+    // is cheap. Joints switch pairs off too.
+    if (!o0->checkCollideWith(o1) || !o1->checkCollideWith(o0) || !pairAllowed(*t0, *t1)) continue;
     bool trigger = t0->kind == ObjectTag::Trigger || t1->kind == ObjectTag::Trigger;
     float limit = trigger ? 0.0f : kContactOffset;
     for (int k = 0; k < count; ++k) {

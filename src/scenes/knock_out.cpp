@@ -21,7 +21,7 @@ ENGINE_SCENE("KnockOut", 11) {
 
   engine::GameObject* world = scenes::Object("Arena");
   engine::Transform* root = world->transform();
-  scenes::ring::RingSpec ring;
+  scenes::ring::RingLayout ring;
   scenes::ring::Ring(root, ring);
   engine::GameObject* dummy = scenes::ring::CharacterTemplate(root);
   if (kit.camera) {
@@ -49,14 +49,14 @@ ENGINE_SCENE("KnockOut", 11) {
   engine::Ref<game::KnockOutController>* family[4] = {&gc.KnockOut_1C, &gc.KnockOut_2C, &gc.KnockOut_3C,
                                                       &gc.KnockOut_4C};
   for (int slot = 1; slot <= 4; ++slot) {
-    scenes::PlayerSpec spec;
-    spec.prefix = "KnockOut";
-    spec.slot = slot;
-    spec.parent = root;
-    spec.position = scenes::ring::StartOnCircle(ring.center, kStartRadius, slot);
-    spec.rotation = scenes::ring::FacingCenter(spec.position, ring.center);
-    spec.colliderSize = {2.0f, 2.0f, 2.0f};
-    game::KnockOutController* player = scenes::AddPlayer<game::KnockOutController>(kit, spec);
+    scenes::PlayerDesc place;
+    place.prefix = "KnockOut";
+    place.slot = slot;
+    place.parent = root;
+    place.position = scenes::ring::StartOnCircle(ring.center, kStartRadius, slot);
+    place.rotation = scenes::ring::FacingCenter(place.position, ring.center);
+    place.colliderSize = {2.0f, 2.0f, 2.0f};
+    game::KnockOutController* player = scenes::AddPlayer<game::KnockOutController>(kit, place);
     if (!player) continue;
     engine::GameObject* o = player->gameObject();
     auto* box = o->GetComponent<engine::BoxCollider>();

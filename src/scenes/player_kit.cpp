@@ -6,7 +6,7 @@
 
 namespace scenes {
 
-engine::GameObject* PlayerObject(const PlayerSpec& p) {
+engine::GameObject* PlayerObject(const PlayerDesc& p) {
   if (p.slot < 1 || p.slot > 4) {
     engine::log().error("player object \"" + p.prefix + "\": slot " + std::to_string(p.slot) +
                         " is outside 1..4");

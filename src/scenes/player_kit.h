@@ -5,7 +5,7 @@
 //
 //   scenes::MinigameKit kit = scenes::BuildMinigameKit(options);
 //   for (int slot = 1; slot <= 4; ++slot) {
-//     scenes::PlayerSpec player;
+//     scenes::PlayerDesc player;
 //     player.prefix = "Tank";
 //     player.slot = slot;
 //     player.parent = arena->transform();
@@ -27,7 +27,7 @@
 
 namespace scenes {
 
-struct PlayerSpec {
+struct PlayerDesc {
   std::string prefix;                    // the game's object prefix: "Tank" makes "Tank_1"
   int slot = 1;                          // 1 Blue .. 4 Yellow
   engine::Transform* parent = nullptr;
@@ -41,7 +41,7 @@ struct PlayerSpec {
 
 // The player object "<prefix>_<slot>": a rigid body, a box collider and a sound source that does
 // not play on awake. nullptr (logged) for a slot outside 1..4.
-engine::GameObject* PlayerObject(const PlayerSpec& p);
+engine::GameObject* PlayerObject(const PlayerDesc& p);
 
 // Makes a joystick object of the kit ("Joystick_<Colour>") a TouchJoystick: the component with its
 // base "Visual" and its "Handle" (the handle graphic it moves) as children, its travel 40% of the
@@ -55,7 +55,7 @@ game::TouchJoystick* EquipJoystick(engine::GameObject* stick);
 // joystick members, Joystick (the kit's joystick of the slot, equipped). The family slot of the
 // match controller and the game's own fields are left to the game's scene.
 template <class C>
-C* AddPlayer(MinigameKit& kit, const PlayerSpec& p) {
+C* AddPlayer(MinigameKit& kit, const PlayerDesc& p) {
   engine::GameObject* o = PlayerObject(p);
   if (!o) return nullptr;
   const auto i = static_cast<std::size_t>(p.slot - 1);

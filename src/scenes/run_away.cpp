@@ -27,7 +27,7 @@ ENGINE_SCENE("RunAway", 12) {
 
   engine::GameObject* world = scenes::Object("Arena");
   engine::Transform* root = world->transform();
-  scenes::ring::RingSpec ring;
+  scenes::ring::RingLayout ring;
   ring.stopFlags = 0;  // the joystick drives RunAway: no bot stops
   scenes::ring::Ring(root, ring);
   engine::GameObject* dummy = scenes::ring::CharacterTemplate(root);
@@ -58,14 +58,14 @@ ENGINE_SCENE("RunAway", 12) {
   engine::Ref<game::RunAwayController>* family[4] = {&gc.RunAway_1C, &gc.RunAway_2C, &gc.RunAway_3C,
                                                      &gc.RunAway_4C};
   for (int slot = 1; slot <= 4; ++slot) {
-    scenes::PlayerSpec spec;
-    spec.prefix = "RunAway";
-    spec.slot = slot;
-    spec.parent = root;
-    spec.position = scenes::ring::StartOnCircle(ring.center, kStartRadius, slot);
-    spec.rotation = scenes::ring::FacingCenter(spec.position, ring.center);
-    spec.colliderSize = {2.0f, 2.0f, 2.0f};
-    game::RunAwayController* player = scenes::AddPlayer<game::RunAwayController>(kit, spec);
+    scenes::PlayerDesc place;
+    place.prefix = "RunAway";
+    place.slot = slot;
+    place.parent = root;
+    place.position = scenes::ring::StartOnCircle(ring.center, kStartRadius, slot);
+    place.rotation = scenes::ring::FacingCenter(place.position, ring.center);
+    place.colliderSize = {2.0f, 2.0f, 2.0f};
+    game::RunAwayController* player = scenes::AddPlayer<game::RunAwayController>(kit, place);
     if (!player) continue;
     engine::GameObject* o = player->gameObject();
     auto* box = o->GetComponent<engine::BoxCollider>();

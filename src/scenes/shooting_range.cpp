@@ -66,7 +66,7 @@ ENGINE_SCENE("ShootingRange", 22) {
   engine::Ref<engine::GameObject>* objects[4] = {&gc.Tank_1, &gc.Tank_2, &gc.Tank_3, &gc.Tank_4};
   for (int slot = 1; slot <= 4; ++slot) {
     const auto i = static_cast<std::size_t>(slot - 1);
-    scenes::PlayerSpec ps;
+    scenes::PlayerDesc ps;
     ps.prefix = "Tank";
     ps.slot = slot;
     ps.parent = root;

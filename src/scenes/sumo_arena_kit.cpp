@@ -6,18 +6,18 @@
 
 namespace scenes::ring {
 
-engine::GameObject* Ring(engine::Transform* parent, const RingSpec& spec) {
-  const float side = 2.0f * spec.floorHalf;
-  arena::Box("ground", parent, spec.center + engine::Vector3{0.0f, -0.5f, 0.0f}, {side, 1.0f, side});
-  engine::GameObject* ring = Object("ColSphere", parent, spec.center);
+engine::GameObject* Ring(engine::Transform* parent, const RingLayout& layout) {
+  const float side = 2.0f * layout.floorHalf;
+  arena::Box("ground", parent, layout.center + engine::Vector3{0.0f, -0.5f, 0.0f}, {side, 1.0f, side});
+  engine::GameObject* ring = Object("ColSphere", parent, layout.center);
   auto* sphere = ring->AddComponent<engine::SphereCollider>();
   sphere->isTrigger = true;
-  sphere->radius = spec.radius;
-  for (int i = 0; i < spec.stopFlags; ++i) {
-    const float angle = 2.0f * 3.14159265f * static_cast<float>(i) / static_cast<float>(spec.stopFlags);
-    const engine::Vector3 at = spec.center + engine::Vector3{std::cos(angle) * spec.stopFlagRadius, 1.0f,
-                                                             std::sin(angle) * spec.stopFlagRadius};
-    engine::GameObject* flag = arena::Box("SumoAIStopFlag", parent, at, {spec.stopFlagSize, 2.0f, spec.stopFlagSize});
+  sphere->radius = layout.radius;
+  for (int i = 0; i < layout.stopFlags; ++i) {
+    const float angle = 2.0f * 3.14159265f * static_cast<float>(i) / static_cast<float>(layout.stopFlags);
+    const engine::Vector3 at = layout.center + engine::Vector3{std::cos(angle) * layout.stopFlagRadius, 1.0f,
+                                                             std::sin(angle) * layout.stopFlagRadius};
+    engine::GameObject* flag = arena::Box("SumoAIStopFlag", parent, at, {layout.stopFlagSize, 2.0f, layout.stopFlagSize});
     flag->GetComponent<engine::BoxCollider>()->isTrigger = true;
   }
   return ring;

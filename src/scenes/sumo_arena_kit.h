@@ -13,7 +13,7 @@
 
 namespace scenes::ring {
 
-struct RingSpec {
+struct RingLayout {
   engine::Vector3 center;
   float radius = 14.0f;         // the ring's trigger sphere, centred on the floor
   float floorHalf = 30.0f;      // the floor beyond the ring (a player who leaves it stays in view)
@@ -23,7 +23,7 @@ struct RingSpec {
 };
 
 // The floor, the ring trigger "ColSphere" and the stop flags under `parent`. Returns the ring.
-engine::GameObject* Ring(engine::Transform* parent, const RingSpec& spec);
+engine::GameObject* Ring(engine::Transform* parent, const RingLayout& layout);
 
 // The character template "DummySumoObject": an animator with "Speed_f" 0 and "Death_b" false and
 // the character "SC_Character_WeightLifter" under it, inactive.

@@ -20,7 +20,7 @@ ENGINE_SCENE("Sumos", 1) {
 
   engine::GameObject* world = scenes::Object("Arena");
   engine::Transform* root = world->transform();
-  scenes::ring::RingSpec ring;
+  scenes::ring::RingLayout ring;
   scenes::ring::Ring(root, ring);
   engine::GameObject* dummy = scenes::ring::CharacterTemplate(root);
   if (kit.camera) {
@@ -33,15 +33,15 @@ ENGINE_SCENE("Sumos", 1) {
   const engine::PhysicMaterialPtr slick = engine::PhysicMaterial::Create("sumoSkin", 0.0f, 0.1f);
   engine::Ref<game::SumoController>* family[4] = {&gc.Sumo_1C, &gc.Sumo_2C, &gc.Sumo_3C, &gc.Sumo_4C};
   for (int slot = 1; slot <= 4; ++slot) {
-    scenes::PlayerSpec spec;
-    spec.prefix = "Sumo";
-    spec.slot = slot;
-    spec.parent = root;
-    spec.position = scenes::ring::StartOnCircle(ring.center, kStartRadius, slot);
-    spec.rotation = scenes::ring::FacingCenter(spec.position, ring.center);
-    spec.colliderSize = {2.0f, 2.0f, 2.0f};
-    spec.mass = 1.0f;
-    game::SumoController* sumo = scenes::AddPlayer<game::SumoController>(kit, spec);
+    scenes::PlayerDesc place;
+    place.prefix = "Sumo";
+    place.slot = slot;
+    place.parent = root;
+    place.position = scenes::ring::StartOnCircle(ring.center, kStartRadius, slot);
+    place.rotation = scenes::ring::FacingCenter(place.position, ring.center);
+    place.colliderSize = {2.0f, 2.0f, 2.0f};
+    place.mass = 1.0f;
+    game::SumoController* sumo = scenes::AddPlayer<game::SumoController>(kit, place);
     if (!sumo) continue;
     engine::GameObject* o = sumo->gameObject();
     auto* box = o->GetComponent<engine::BoxCollider>();

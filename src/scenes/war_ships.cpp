@@ -38,7 +38,7 @@ ENGINE_SCENE("WarShips", 13) {
   engine::Ref<game::WarShipController>* family[4] = {&gc.WarShip_1C, &gc.WarShip_2C, &gc.WarShip_3C, &gc.WarShip_4C};
   for (int slot = 1; slot <= 4; ++slot) {
     const auto i = static_cast<std::size_t>(slot - 1);
-    scenes::PlayerSpec ps;
+    scenes::PlayerDesc ps;
     ps.prefix = "WarShips";
     ps.slot = slot;
     ps.parent = root;

@@ -142,8 +142,8 @@ class PlayerShape : public testing_support::EngineTest {
     r->a = r->gameObject()->AddComponent<engine::Animator>();
     return r;
   }
-  static scenes::PlayerSpec place(const char* prefix, int slot) {
-    scenes::PlayerSpec s;
+  static scenes::PlayerDesc place(const char* prefix, int slot) {
+    scenes::PlayerDesc s;
     s.prefix = prefix;
     s.slot = slot;
     s.position = {-30.0f + 15.0f * static_cast<float>(slot), 0, 0};
@@ -179,7 +179,7 @@ TEST_F(PlayerShape, ASpinningBodyTurnsByItsSpeedTimesTheStepInEveryPhysicsStep) 
   } cases[] = {{true, {0, 75, 0}, 1.5f}, {false, {0, 75, 0}, -1.5f}, {true, {0, -130, 0}, -2.6f}, {false, {0, 0, 0}, 0}};
   load([&](scenes::MinigameKit& kit) {
     for (int i = 0; i < 4; ++i) {
-      scenes::PlayerSpec s = place("Tank", i + 1);
+      scenes::PlayerDesc s = place("Tank", i + 1);
       if (i == 2) {  // pitched: the spin is about the body's own y (the rotation times R)
         s.rotation = Quaternion::Euler(30, 0, 0);
         s.uprightOnly = false;

@@ -172,6 +172,27 @@ TEST_F(Sumos, LeavingTheRingKillsOnceAndTheRespawnBringsThePlayerBack) {
   EXPECT_TRUE(s.sumoActive) << "back inside the ring";
 }
 
+TEST_F(Sumos, WithOneHumanOnlyTheHumansRespawnGivesAButtonBackAndABotsRestartsItsScript) {
+  game::GameController& g = start(1);
+  ASSERT_TRUE(runUntil([&] { return g.GAMESTARTED_; }, 60 * 10));
+  for (int slot : {1, 2}) {
+    SCOPED_TRACE(slot);
+    SumoController& s = sumo(slot);
+    s.DestroyTank();
+    ASSERT_FALSE(s.sumoActive);
+    auto* box = s.tankControlButton->GetComponent<engine::BoxCollider>();
+    EXPECT_FALSE(box->enabled());
+    s.resetSumoPlayer();
+    EXPECT_EQ(box->enabled(), slot == 1) << "the human's button is element 0 of SumoObjects";
+    if (slot == 1) {
+      EXPECT_EQ(g.SumoObjects.at(0).get(), s.tankControlButton.get()) << "slot 1's button at 0";
+    }
+  }
+  SumoController& bot = sumo(2);
+  ASSERT_TRUE(bot.rotateAvailable);
+  EXPECT_TRUE(runUntil([&] { return !bot.rotateAvailable; }, 60 * 2)) << "the restarted script presses";
+}
+
 TEST_F(Sumos, OnlinePlayerDoesNotPushOrDie) {
   game::GameController& g = start(2);
   ASSERT_TRUE(runUntil([&] { return g.GAMESTARTED_; }, 60 * 10));

@@ -402,6 +402,25 @@ TEST_F(PhysicsContactTest, ResizingOrTurningAColliderIntoATriggerCountsAtTheNext
   EXPECT_LT(resting->position().y, -0.5f) << "nothing holds the ball up any more";
 }
 
+TEST_F(PhysicsContactTest, ATriggerThatGainsABodyMeetsStaticCollidersAndLosesThemWithIt) {
+  GameObject* sensor = box("sensor", {0, 0, 0}, {2, 2, 2}, true);
+  logOn(sensor, "sensor");
+  box("wall", {0.5f, 0, 0}, {1, 1, 1});
+  step();
+  EXPECT_EQ(count("sensor:TriggerEnter wall"), 0) << "two static colliders never meet";
+  auto* rb = sensor->AddComponent<Rigidbody>();
+  rb->setIsKinematic(true);
+  step();
+  EXPECT_EQ(count("sensor:TriggerEnter wall"), 1);
+  step();
+  EXPECT_EQ(count("sensor:TriggerStay wall"), 1);
+  rb->setEnabled(false);  // static again; the wall and the sensor both still take part
+  step();
+  EXPECT_EQ(count("sensor:TriggerExit wall"), 1);
+  step();
+  EXPECT_EQ(count("sensor:Trigger"), 3);
+}
+
 TEST_F(PhysicsContactTest, IgnoredLayersNeverMeetUntilAllowedAgain) {
   GameObject* floor = box("floor", {0, -0.5f, 0}, {20, 1, 20});
   floor->setLayer(8);
