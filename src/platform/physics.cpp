@@ -41,6 +41,11 @@ bool SameFloat(const float* a, const float* b) {
 bool Same(const Vector3& a, const Vector3& b) {
   return SameFloat(&a.x, &b.x) && SameFloat(&a.y, &b.y) && SameFloat(&a.z, &b.z);
 }
+std::uint32_t Bits(float f) {
+  std::uint32_t u;
+  std::memcpy(&u, &f, sizeof u);
+  return u;
+}
 Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
 ObjectTag* TagOf(const btCollisionObject* o) { return o ? static_cast<ObjectTag*>(o->getUserPointer()) : nullptr; }
@@ -346,6 +351,9 @@ void PhysicsWorld::addCollider(Collider& c) {
   p->layer = layer >= 0 && layer <= 31 ? layer : 0;  // a bad layer is reported by the first sync
   p->tag.collider = p.get();
   c.proxy_ = p.get();
+  QuickRow row;
+  row.proxy = p.get();
+  quick_.push_back(row);
   colliders_.push_back(std::move(p));
 }
 
@@ -356,7 +364,10 @@ void PhysicsWorld::removeCollider(Collider& c) {
   removeOwnObject(*p);
   c.proxy_ = nullptr;
   auto it = std::find_if(colliders_.begin(), colliders_.end(), [&](const auto& u) { return u.get() == p; });
-  if (it != colliders_.end()) colliders_.erase(it);
+  if (it != colliders_.end()) {
+    quick_.erase(quick_.begin() + (it - colliders_.begin()));
+    colliders_.erase(it);
+  }
 }
 
 void PhysicsWorld::addBody(Rigidbody& rb) {
@@ -376,6 +387,7 @@ void PhysicsWorld::addBody(Rigidbody& rb) {
   // Colliders on this object and below may now belong to it.
   for (Collider* c : rb.gameObject()->GetComponentsInChildren<Collider>())
     if (c->proxy_) c->proxy_->ownerDirty = true;
+  ownersDirty_ = true;
 }
 
 void PhysicsWorld::removeBody(Rigidbody& rb) {
@@ -400,6 +412,7 @@ void PhysicsWorld::removeBody(Rigidbody& rb) {
     c->keyValid = false;
     removeOwnObject(*c);  // added again by the next sync, its pairs made anew
   }
+  ownersDirty_ = true;
   removeBodyFromWorld(*b);
   rb.proxy_ = nullptr;
   auto it = std::find_if(bodies_.begin(), bodies_.end(), [&](const auto& u) { return u.get() == b; });
@@ -649,49 +662,65 @@ void PhysicsWorld::resolveOwner(ColliderProxy& c) {
 }
 
 void PhysicsWorld::syncColliders() {
-  for (auto& cp : colliders_) {
-    ColliderProxy& c = *cp;
-    const Collider& col = *c.collider;
+  bool checkOwners = ownersDirty_;
+  ownersDirty_ = false;
+  for (std::size_t i = 0; i < quick_.size(); ++i) {
+    QuickRow& r = quick_[i];
     // Most colliders did not change since the last step: a few compares tell.
-    if (c.quick.dims &&
-        (!c.quick.watchTransform ||
-         (c.transform->version() == c.quick.version && c.transform->parent() == c.quick.parent)) &&
-        col.isTrigger == c.trigger && c.object_->layer() == c.layer && Same(col.center, c.quick.center) &&
-        (c.quick.dimsIsVector ? Same(*static_cast<const Vector3*>(c.quick.dims), c.quick.size)
-                              : SameFloat(static_cast<const float*>(c.quick.dims), &c.quick.size.x)) &&
-        !c.ownerDirty && !c.shapeDirty)
-      continue;
+    if (r.valid && !(checkOwners && r.proxy->ownerDirty)) {
+      const Collider& col = *r.collider;
+      std::uint32_t diff = (Bits(col.center.x) ^ r.center[0]) | (Bits(col.center.y) ^ r.center[1]) |
+                           (Bits(col.center.z) ^ r.center[2]) | static_cast<std::uint32_t>(col.isTrigger != r.trigger) |
+                           static_cast<std::uint32_t>(r.object->layer() != r.layer);
+      if (r.dimsIsVector) {
+        const Vector3& v = *static_cast<const Vector3*>(r.dims);
+        diff |= (Bits(v.x) ^ r.size[0]) | (Bits(v.y) ^ r.size[1]) | (Bits(v.z) ^ r.size[2]);
+      } else {
+        diff |= Bits(*static_cast<const float*>(r.dims)) ^ r.size[0];
+      }
+      if (r.watchTransform)
+        diff |= 0u |
+                static_cast<std::uint32_t>(r.transform->parent() != r.parent);
+      if (diff == 0) continue;
+    }
+    ColliderProxy& c = *r.proxy;
     syncCollider(c);
     // The quick test serves colliders whose whole chain is their own transform (a root object,
-    // or one on its body's object) with a fixed-size shape; the others take the full test.
-    c.quick = {};
+    // or one on its body's object) with a box or sphere; the others take the full test.
+    r.valid = false;
     bool ownChainOnly = c.owner ? c.transform == c.owner->transform : c.transform->parent() == nullptr;
-    if (ownChainOnly && c.keyValid && c.shape && c.params.kind != Collider::Kind::Mesh &&
+    bool fixedSize = c.params.kind == Collider::Kind::Box || c.params.kind == Collider::Kind::Sphere;
+    if (ownChainOnly && fixedSize && c.keyValid && c.shape && !c.ownerDirty && !c.shapeDirty &&
         (c.objectInWorld || (c.owner && !c.trigger))) {
-      // On its body's own object a collider's place in the body cannot change.
-      c.quick.watchTransform = !c.owner;
-      c.quick.version = c.transform->version();
-      c.quick.parent = c.transform->parent();
-      c.quick.center = c.params.center;
-      c.quick.size = c.params.dims;
-      switch (c.params.kind) {
-        case Collider::Kind::Box:
-          c.quick.dims = &static_cast<const BoxCollider&>(col).size;
-          c.quick.dimsIsVector = true;
-          break;
-        case Collider::Kind::Sphere:
-          c.quick.dims = &static_cast<const SphereCollider&>(col).radius;
-          c.quick.dimsIsVector = false;
-          break;
-        default: break;  // capsules keep three separate fields: full test
+      const Collider& col = *c.collider;
+      r.collider = &col;
+      r.transform = c.transform;
+      r.object = c.object_;
+      r.watchTransform = !c.owner;
+      r.version = c.transform->version();
+      r.parent = c.transform->parent();
+      r.center[0] = Bits(c.params.center.x);
+      r.center[1] = Bits(c.params.center.y);
+      r.center[2] = Bits(c.params.center.z);
+      r.size[0] = Bits(c.params.dims.x);
+      r.size[1] = Bits(c.params.dims.y);
+      r.size[2] = Bits(c.params.dims.z);
+      r.layer = static_cast<std::int8_t>(c.layer);
+      r.trigger = c.trigger;
+      if (c.params.kind == Collider::Kind::Box) {
+        r.dims = &static_cast<const BoxCollider&>(col).size;
+        r.dimsIsVector = true;
+      } else {
+        r.dims = &static_cast<const SphereCollider&>(col).radius;
+        r.dimsIsVector = false;
       }
+      r.valid = true;
     }
   }
 }
 
 void PhysicsWorld::syncCollider(ColliderProxy& c) {
   Collider& col = *c.collider;
-  c.quick = {};
   if (col.isTrigger != c.trigger) {
     // A collider that turns into a trigger (or back) starts afresh: its pairs start again.
     detachFromOwner(c);

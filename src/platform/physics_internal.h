@@ -61,16 +61,6 @@ struct ShapeParams {
 };
 
 struct ColliderProxy {
-  // What the quick "nothing changed" test of each step reads, kept together at the front.
-  struct Quick {
-    const void* dims = nullptr;  // the shape's size field in the component (empty: full test)
-    const Transform* parent = nullptr;
-    std::uint64_t version = 0;
-    Vector3 center;              // the centre and size the shape was built with
-    Vector3 size;
-    bool dimsIsVector = false;   // a Vector3 (box), else one float (sphere radius)
-    bool watchTransform = true;
-  } quick;
   Collider* collider = nullptr;
   GameObject* object_ = nullptr;  // the collider's object and transform (they never change)
   Transform* transform = nullptr;
@@ -285,6 +275,27 @@ class PhysicsWorld {
 
   // Everything registered, in registration order (the order of every pass over them).
   std::vector<std::unique_ptr<ColliderProxy>> colliders_;
+  // Per collider (same index), what the quick "nothing changed" test of each step compares: the
+  // fields it reads and their values when the collider was last brought up to date. Kept apart
+  // and dense, as it is read for every collider in every step.
+  struct QuickRow {
+    ColliderProxy* proxy = nullptr;
+    const Collider* collider = nullptr;
+    const Transform* transform = nullptr;
+    const GameObject* object = nullptr;
+    const void* dims = nullptr;  // the shape's size field: a Vector3 (box) or a float (sphere)
+    const Transform* parent = nullptr;
+    std::uint64_t version = 0;
+    std::uint32_t center[3] = {0, 0, 0};  // bit patterns, so that a NaN equals itself
+    std::uint32_t size[3] = {0, 0, 0};
+    std::int8_t layer = 0;
+    bool trigger = false;
+    bool valid = false;  // false: the full test
+    bool dimsIsVector = false;
+    bool watchTransform = true;  // false on its body's own object, where moving changes nothing
+  };
+  std::vector<QuickRow> quick_;
+  bool ownersDirty_ = false;  // some collider's owner must be worked out again
   std::vector<std::unique_ptr<BodyProxy>> bodies_;
   std::vector<std::unique_ptr<JointProxy>> joints_;
   std::vector<ConstantForce*> constantForces_;

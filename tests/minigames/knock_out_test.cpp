@@ -158,3 +158,26 @@ TEST_P(KnockOutMatches, OneHumanAndThreeBotsPlayToADecidedEnd) {
 INSTANTIATE_TEST_SUITE_P(Difficulties, KnockOutMatches, ::testing::Values(0, 1, 2));
 
 }  // namespace
+
+// A human's button: the press pushes the player along its heading, the release lets it spin again.
+TEST_F(KnockOut, AHumansPressPushesAndTheReleaseSpinsAgain) {
+  game::GameController& g = start(2);
+  ASSERT_TRUE(runUntil([&] { return g.GAMESTARTED_; }, 60 * 10));
+  KnockOutController& p = player(1);
+  engine::GameObject* button = engine::Find("Button_Blue");
+  ASSERT_NE(button, nullptr);
+  const Vector3 before = p.transform()->position();
+  const Vector3 forward = p.transform()->forward();
+  eng().input().queuePress(button, true);
+  frames(1);
+  EXPECT_FALSE(p.rotateAvailable);
+  frames(24);
+  const Vector3 after = p.transform()->position();
+  EXPECT_GT((after.x - before.x) * forward.x + (after.z - before.z) * forward.z, 0.3f) << "pushed forward";
+  eng().input().queuePress(button, false);
+  frames(1);
+  EXPECT_TRUE(p.rotateAvailable);
+  const float yaw = p.transform()->eulerAngles().y;
+  frames(12);
+  EXPECT_GT(std::fabs(p.transform()->eulerAngles().y - yaw), 1.0f) << "spinning again";
+}

@@ -168,3 +168,26 @@ TEST_P(RunAwayMatches, OneHumanAndThreeBotsPlayToADecidedEnd) {
 INSTANTIATE_TEST_SUITE_P(Difficulties, RunAwayMatches, ::testing::Values(0, 1, 2));
 
 }  // namespace
+
+// A real finger on Red's on-screen joystick: the stick's keys drive Red, and lifting it stops.
+TEST_F(RunAway, AFingerOnTheJoystickWalksItsPlayer) {
+  game::GameController& g = start(2);
+  ASSERT_TRUE(runUntil([&] { return g.GAMESTARTED_; }, 60 * 10));
+  RunAwayController& p = player(2);
+  ASSERT_TRUE(p.Joystick);
+  auto* stick = p.Joystick->GetComponent<game::TouchJoystick>();
+  ASSERT_NE(stick, nullptr);
+  auto screen = [&](engine::Vector2 local) {
+    return engine::UiRect::WorldToScreenPoint(*stick, stick->transform()->TransformPoint({local.x, local.y, 0}));
+  };
+  const Vector3 before = p.transform()->position();
+  eng().input().queuePointer(0, 7, screen({0, 0}));
+  frames(1);
+  eng().input().queuePointer(1, 7, screen({0, 100}));
+  frames(60);
+  EXPECT_GT(p.transform()->position().z - before.z, 1.0f) << "pushed toward +z";
+  EXPECT_FLOAT_EQ(p.a->GetFloat("Speed_f"), 0.6f);
+  eng().input().queuePointer(2, 7, screen({0, 100}));
+  frames(3);
+  EXPECT_FLOAT_EQ(p.a->GetFloat("Speed_f"), 0.0f);
+}
