@@ -150,4 +150,54 @@ void Explode(B& b) {
   engine::Destroy(b.gameObject());
 }
 
+// One cycle of a tank-layer bot (Tanks, WarShips): the difficulty's speed and reload, the opening
+// wait, then a drive and one of three press patterns; `spinFirst` adds a spell of spinning before
+// the drive (WarShips). The cycle starts the next one by name.
+template <class C>
+engine::Routine BotCycle(C& c, bool spinFirst) {
+  engine::Random& r = engine::random();
+  if (shape::BotMayAct(c)) {
+    for (int level = 0; level < 3; ++level) {
+      if (shape::BotDifficulty() != level) continue;
+      c.TankForwardSpeed = tank::kBotForwardSpeed;
+      c.tankAmmoReloadSpeed = tank::kBotReload[static_cast<std::size_t>(level)];
+      co_await engine::WaitForSeconds(shape::BotOpeningWait(c, *c.GM, level, "0_5", "1_25"));
+    }
+    if (spinFirst) co_await engine::WaitForSeconds(r.range(0.5f, 1.5f));  // still spinning
+    c.moveTank();
+    co_await engine::WaitForSeconds(r.range(0.5f, 2.5f));
+    c.stopTank();
+    const int pattern = r.range(0, 3);
+    if (pattern == 0) {
+      c.moveTank();
+      co_await engine::WaitForSeconds(r.range(0.2f, 0.5f));
+      c.stopTank();
+      c.moveTank();
+      co_await engine::WaitForSeconds(r.range(0.1f, 0.25f));
+      c.stopTank();
+    } else if (pattern == 1) {
+      const int n = r.range(0, 100);
+      if (n >= 1 && n <= 35) {
+        c.moveTank();
+        co_await engine::WaitForSeconds(r.range(0.5f, 2.5f));
+        c.stopTank();
+      }
+    } else {
+      const int n = r.range(0, 100);
+      if (n >= 1 && n <= 65) {
+        for (int i = 0; i < 3; ++i) {
+          c.moveTank();
+          co_await engine::WaitForSeconds(r.range(0.1f, 0.5f));
+          c.stopTank();
+        }
+      }
+    }
+    co_await engine::WaitForSeconds(r.range(0.25f, 1.5f));
+    co_await engine::WaitForSeconds(r.range(0.1f, 0.4f));
+  } else {
+    co_await engine::WaitForSeconds(shape::IdleBotWait(c));
+  }
+  c.StartCoroutine("AI_");
+}
+
 }  // namespace game::tank

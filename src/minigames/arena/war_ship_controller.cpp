@@ -43,51 +43,7 @@ engine::Routine WarShipController::TankMoveSound() { return shape::WalkSoundTurn
 
 engine::Routine WarShipController::tankAmmoReload() { return tank::ReloadTurn(*this); }
 
-engine::Routine WarShipController::AI_() {
-  engine::Random& r = engine::random();
-  if (shape::BotMayAct(*this)) {
-    for (int level = 0; level < 3; ++level) {
-      if (shape::BotDifficulty() != level) continue;
-      TankForwardSpeed = tank::kBotForwardSpeed;
-      tankAmmoReloadSpeed = tank::kBotReload[static_cast<std::size_t>(level)];
-      co_await engine::WaitForSeconds(shape::BotOpeningWait(*this, *GM, level, "0_5", "1_25"));
-    }
-    co_await engine::WaitForSeconds(r.range(0.5f, 1.5f));  // still spinning
-    moveTank();
-    co_await engine::WaitForSeconds(r.range(0.5f, 2.5f));
-    stopTank();
-    const int pattern = r.range(0, 3);
-    if (pattern == 0) {
-      moveTank();
-      co_await engine::WaitForSeconds(r.range(0.2f, 0.5f));
-      stopTank();
-      moveTank();
-      co_await engine::WaitForSeconds(r.range(0.1f, 0.25f));
-      stopTank();
-    } else if (pattern == 1) {
-      const int n = r.range(0, 100);
-      if (n >= 1 && n <= 35) {
-        moveTank();
-        co_await engine::WaitForSeconds(r.range(0.5f, 2.5f));
-        stopTank();
-      }
-    } else {
-      const int n = r.range(0, 100);
-      if (n >= 1 && n <= 65) {
-        for (int i = 0; i < 3; ++i) {
-          moveTank();
-          co_await engine::WaitForSeconds(r.range(0.1f, 0.5f));
-          stopTank();
-        }
-      }
-    }
-    co_await engine::WaitForSeconds(r.range(0.25f, 1.5f));
-    co_await engine::WaitForSeconds(r.range(0.1f, 0.4f));
-  } else {
-    co_await engine::WaitForSeconds(shape::IdleBotWait(*this));
-  }
-  StartCoroutine("AI_");
-}
+engine::Routine WarShipController::AI_() { return tank::BotCycle(*this, true); }
 
 void WarShipCannon::OnCollisionEnter(const engine::Collision& collision) {
   engine::GameObject* other = collision.gameObject.get();
