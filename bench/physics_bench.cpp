@@ -67,6 +67,8 @@ class ContactCounter : public Component {
 // The arena in the engine.
 struct EngineArena {
   std::unique_ptr<Engine> engine = std::make_unique<Engine>();
+  // The frame loop holds its services; so does the arena (finding one walks all of them).
+  Physics& service = *engine->service<Physics>();
   std::vector<Rigidbody*> players;
   Rigidbody* ball = nullptr;
   long stepIndex = 0;
@@ -99,7 +101,7 @@ struct EngineArena {
   void step() {
     for (int i = 0; i < kPlayers; ++i) players[static_cast<std::size_t>(i)]->AddForce(Push(i, stepIndex));
     if (stepIndex % 100 == 0) ball->AddForce(Vector3{0, 2, 0} - ball->position() * 0.5f, ForceMode::Impulse);
-    physics().fixedStep(kDt);
+    service.fixedStep(kDt);
     ++stepIndex;
   }
 };

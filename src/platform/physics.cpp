@@ -670,7 +670,8 @@ void PhysicsWorld::syncColliders() {
     if (r.valid && !(checkOwners && r.proxy->ownerDirty)) {
       const Collider& col = *r.collider;
       std::uint32_t diff = (Bits(col.center.x) ^ r.center[0]) | (Bits(col.center.y) ^ r.center[1]) |
-                           (Bits(col.center.z) ^ r.center[2]) | static_cast<std::uint32_t>(col.isTrigger != r.trigger) ;
+                           (Bits(col.center.z) ^ r.center[2]) | static_cast<std::uint32_t>(col.isTrigger != r.trigger) |
+                           static_cast<std::uint32_t>(r.object->layer() != r.layer);
       if (r.dimsIsVector) {
         const Vector3& v = *static_cast<const Vector3*>(r.dims);
         diff |= (Bits(v.x) ^ r.size[0]) | (Bits(v.y) ^ r.size[1]) | (Bits(v.z) ^ r.size[2]);

@@ -145,6 +145,22 @@ TEST_F(PhysicsContactTest, ATeleportedOrTweenedVolumeReportsAroundASleepingBody)
   EXPECT_EQ(count("CollisionExit"), 0) << "the body kept lying on the floor";
 }
 
+TEST_F(PhysicsContactTest, AVolumePutUnderAParentIsCarriedByIt) {
+  Rigidbody* rb = ball("ball", {0, 0, 0});
+  logOn(rb->gameObject(), "ball");
+  GameObject* volume = box("volume", {0, 10, 0}, {1, 1, 1}, true);
+  GameObject* carrier = CreateObject("carrier");
+  carrier->transform()->setPosition({0, -10, 0});
+  step();
+  // Its local values stay (0, 10, 0): under the carrier it lands on the ball.
+  volume->transform()->SetParent(carrier->transform(), false);
+  step();
+  EXPECT_EQ(count("ball:TriggerEnter volume"), 1);
+  carrier->transform()->setPosition({5, -10, 0});  // the parent moves, the volume with it
+  step();
+  EXPECT_EQ(count("ball:TriggerExit volume"), 1);
+}
+
 TEST_F(PhysicsContactTest, TwoContactsOfOneStepGoInOrderAndTheSecondSeesTheFirst) {
   auto slippery = PhysicMaterial::Create("ice", 0, 0);
   // The player's collider is the oldest, so its side of each pair goes first.
