@@ -664,7 +664,9 @@ void PhysicsWorld::resolveOwner(ColliderProxy& c) {
 void PhysicsWorld::syncColliders() {
   bool checkOwners = ownersDirty_;
   ownersDirty_ = false;
-  for (std::size_t i = 0; i < quick_.size(); ++i) {
+  // syncCollider changes no lists, so the count holds for the whole pass.
+  const std::size_t count = quick_.size();
+  for (std::size_t i = 0; i < count; ++i) {
     QuickRow& r = quick_[i];
     // Most colliders did not change since the last step: a few compares tell.
     if (r.valid && !(checkOwners && r.proxy->ownerDirty)) {
