@@ -414,6 +414,12 @@ void PhysicsWorld::removeBody(Rigidbody& rb) {
   }
   ownersDirty_ = true;
   removeBodyFromWorld(*b);
+  // A manifold can outlive the pair it came from by a step; empty those that name this body so
+  // that no later pass reads the body once it is freed (the passes skip empty manifolds).
+  for (int i = 0; i < dispatcher_->getNumManifolds(); ++i) {
+    btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+    if (m->getBody0() == b->body.get() || m->getBody1() == b->body.get()) m->clearManifold();
+  }
   rb.proxy_ = nullptr;
   auto it = std::find_if(bodies_.begin(), bodies_.end(), [&](const auto& u) { return u.get() == b; });
   if (it != bodies_.end()) bodies_.erase(it);
