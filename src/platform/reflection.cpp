@@ -1,5 +1,7 @@
 #include "platform/reflection.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 
 #include "platform/game_object.h"
@@ -18,6 +20,16 @@ const char* ArgKindName(std::size_t i) {
 }  // namespace
 
 void TypeRegistry::add(const TypeInfo* info) { types()[info->name] = info; }
+
+void TypeRegistry::addAtStartup(const TypeInfo* info) {
+  const TypeInfo* held = find(info->name);
+  if (held && held != info) {
+    std::fprintf(stderr, "fatal: cannot add the component class \"%s\": another class holds the name\n",
+                 info->name.c_str());
+    std::abort();
+  }
+  types()[info->name] = info;
+}
 
 const TypeInfo* TypeRegistry::find(std::string_view name) {
   auto it = types().find(name);

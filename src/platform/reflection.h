@@ -148,6 +148,9 @@ struct TypeInfo {
 class TypeRegistry {
  public:
   static void add(const TypeInfo* info);
+  // The start-up registration of a class: another class under the same name is a fault of the
+  // build, reported on stderr and ending the program before anything runs.
+  static void addAtStartup(const TypeInfo* info);
   static const TypeInfo* find(std::string_view name);
 };
 
@@ -260,7 +263,7 @@ TypeInfo BuildTypeInfo(const char* name) {
 
 template <class C>
 struct TypeRegistration {
-  TypeRegistration() { TypeRegistry::add(&C::staticType()); }
+  TypeRegistration() { TypeRegistry::addAtStartup(&C::staticType()); }
 };
 
 }  // namespace engine

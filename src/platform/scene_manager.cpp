@@ -1,5 +1,8 @@
 #include "platform/scene_manager.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "platform/log.h"
 #include "platform/time.h"
 #include "platform/world.h"
@@ -20,6 +23,25 @@ void SceneList::add(std::string name, int buildIndex, SceneBuilder builder) {
       e.builder = std::move(builder);
       return;
     }
+  entries().push_back({std::move(name), buildIndex, std::move(builder)});
+}
+
+std::string SceneList::clash(std::string_view name, int buildIndex) {
+  for (const auto& e : entries()) {
+    if (e.name == name) return "the scene name \"" + e.name + "\" is taken";
+    if (buildIndex >= 0 && e.buildIndex == buildIndex)
+      return "build index " + std::to_string(buildIndex) + " is taken by \"" + e.name + "\"";
+  }
+  return {};
+}
+
+void SceneList::addAtStartup(std::string name, int buildIndex, SceneBuilder builder) {
+  const std::string why = clash(name, buildIndex);
+  if (!why.empty()) {
+    std::fprintf(stderr, "fatal: cannot add the scene \"%s\" (index %d): %s\n", name.c_str(), buildIndex,
+                 why.c_str());
+    std::abort();
+  }
   entries().push_back({std::move(name), buildIndex, std::move(builder)});
 }
 

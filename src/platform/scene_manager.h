@@ -38,8 +38,15 @@ using SceneBuilder = std::function<void()>;
 // The scenes that can be loaded. Scene files register themselves at start-up.
 class SceneList {
  public:
-  // buildIndex -1 for scenes reached only by name.
+  // buildIndex -1 for scenes reached only by name. A scene of the same name is replaced (tests
+  // build their own scenes under one name again and again).
   static void add(std::string name, int buildIndex, SceneBuilder builder);
+  // What stands in the way of a new scene `name` at `buildIndex`: "" when both are free, else a
+  // line naming the scene that holds the name or the index.
+  static std::string clash(std::string_view name, int buildIndex);
+  // The start-up registration of a scene file: a name or build index already taken is a fault of
+  // the build, reported on stderr and ending the program before anything runs.
+  static void addAtStartup(std::string name, int buildIndex, SceneBuilder builder);
   struct Entry {
     std::string name;
     int buildIndex;
@@ -98,5 +105,5 @@ class SceneManager {
 #define ENGINE_SCENE(name, index)                                                       \
   static void ENGINE_SCENE_CAT(engine_scene_build_, __LINE__)();                         \
   static const bool ENGINE_SCENE_CAT(engine_scene_reg_, __LINE__) =                      \
-      (::engine::SceneList::add(name, index, &ENGINE_SCENE_CAT(engine_scene_build_, __LINE__)), true); \
+      (::engine::SceneList::addAtStartup(name, index, &ENGINE_SCENE_CAT(engine_scene_build_, __LINE__)), true); \
   static void ENGINE_SCENE_CAT(engine_scene_build_, __LINE__)()

@@ -9,11 +9,8 @@
 #include "core/player_slots.h"
 #include "minigames/arena/combat_controller.h"
 #include "minigames/arena/combat_parts.h"
-#include "minigames/arena/laser.h"
-#include "platform/animator.h"
 #include "platform/tween_widget.h"
-#include "scenes/player_kit.h"
-#include "scenes/tank_arena_kit.h"
+#include "scenes/combat_kit.h"
 
 namespace {
 
@@ -100,15 +97,10 @@ engine::GameObject* MapObstacles(int map, engine::Transform* root, game::GameCon
 
 }  // namespace
 
-ENGINE_SCENE("Combat", 4) {
-  scenes::MinigameKitOptions options;
-  options.gameTime = 90;
-  options.controlsIn = game::SetupArray::TankObjects;
-  scenes::MinigameKit kit = scenes::BuildMinigameKit(options);
-  game::GameController& gc = *kit.controller;
-
-  engine::GameObject* world = scenes::Object("Arena");
-  engine::Transform* root = world->transform();
+MINIGAME_SCENE(Combat) {
+  arena::TankArenaScene scene = arena::OpenTankArena({});
+  game::GameController& gc = *scene.kit.controller;
+  engine::Transform* root = scene.root;
   for (const char* ground : {"ground_Dirt", "ground_Asphalt"})
     arena::Box(ground, root, {0.0f, -0.5f, 0.0f}, {120.0f, 1.0f, 90.0f});
   for (const char* border : {"DesertMapBorders1", "WallMap"})
@@ -119,59 +111,10 @@ ENGINE_SCENE("Combat", 4) {
   }
   for (const Vector3& p : kStarts) gc.mapObjectPositions.push_back(p);
 
-  engine::Ref<game::CombatController>* family[4] = {&gc.Combat_1C, &gc.Combat_2C, &gc.Combat_3C, &gc.Combat_4C};
-  engine::Ref<engine::GameObject>* objects[4] = {&gc.Tank_1, &gc.Tank_2, &gc.Tank_3, &gc.Tank_4};
-  for (int slot = 1; slot <= 4; ++slot) {
-    const auto i = static_cast<std::size_t>(slot - 1);
-    scenes::PlayerDesc ps;
-    ps.prefix = "Tank";
-    ps.slot = slot;
-    ps.parent = root;
-    ps.position = kStarts[i];
-    ps.rotation = engine::Quaternion::LookRotation({kStarts[i].x, 0.0f, kStarts[i].z});
-    ps.colliderSize = {1.6f, 2.4f, 1.6f};
-    ps.mass = 5.0f;
-    game::CombatController* p = scenes::AddPlayer<game::CombatController>(kit, ps);
-    if (!p) continue;
-    engine::GameObject* o = p->gameObject();
-    o->GetComponent<engine::BoxCollider>()->center = {0.0f, 1.2f, 0.0f};
-    auto* body = o->GetComponent<engine::Rigidbody>();
-    body->setDrag(2.0f);
-    body->setAngularDrag(5.0f);
-
-    // The character: its animator and model, which stay where it fell.
-    engine::GameObject* character = scenes::Object("character", o->transform());
-    p->a = character->AddComponent<engine::Animator>();
-    scenes::Object("SC_Character_WeightLifter", character->transform())->AddComponent<game::CharacterSkin>();
-    p->playerShadow = scenes::Object("playerShadow", o->transform(), {0, 0.05f, 0});
-    p->playerArrow = scenes::Object("playerArrow", o->transform(), {0, 3.5f, 0});
-    for (int b = 0; b < 3; ++b) {
-      engine::GameObject* bar = scenes::Object("lifeBar_" + std::to_string(b + 1), o->transform(), {-0.6f + 0.6f * b, 3.0f, 0});
-      bar->AddComponent<game::BarMesh>()->material = p->lifeBarGreen;
-      p->lifeBars.emplace_back(bar);
-    }
-
-    arena::TankRig rig;
-    const bool high = slot == 2 || slot == 3;  // their spawn point sits higher on the barrel
-    rig.barrelHeight = high ? -1.85f : 0.3f;
-    rig.parkAt = high ? Vector3{0.013f, 3.037f, -2.365f} : Vector3{0.0f, 0.9f, -2.08f};
-    rig.bulletRadius = 0.15f;
-    rig.iconsAt = arena::IconsCorner(slot);
-    engine::GameObject* icons = arena::RigTankLayer<game::CombatController, game::CombatBullet>(*p, kit, slot, rig);
-    p->tankNoAmmo = engine::AudioClip("tankNoAmmo", 0.3f);
-    p->tankHurtSound = engine::AudioClip("tankHurtSound", 0.5f);
-
-    if (slot >= 2) {  // the bots' sight lines, from the chest forward
-      engine::GameObject* sight = scenes::Object("sightLine", o->transform(), {0, 1.2f, -1.2f});
-      sight->transform()->setLocalRotation(engine::Quaternion::Euler(0, 180.0f, 0));
-      sight->AddComponent<game::LineDrawer>();
-      auto* laser = sight->AddComponent<game::Laser_>();
-      laser->GM = &gc;
-      laser->combatController = p;
-    }
-    *family[i] = p;
-    *objects[i] = o;
-    scenes::PutInArray(gc.TankObjects, scenes::SlotArrayIndex(scenes::SlotRow::Second, slot), o);
-    scenes::PutInArray(gc.TankObjects, scenes::SlotArrayIndex(scenes::SlotRow::Extra1, slot), icons);
-  }
+  arena::TankPlayer look = arena::ShooterPlayer();
+  look.starts = kStarts;
+  arena::ShooterLook shooter;
+  shooter.greenLifeBars = true;
+  shooter.sightLines = true;
+  for (int slot = 1; slot <= 4; ++slot) arena::AddShooter(scene, look, slot, shooter);
 }

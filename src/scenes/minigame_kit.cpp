@@ -295,4 +295,12 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
   return kit;
 }
 
+ArenaScene OpenArena(MinigameKitOptions options, game::SetupArray controlsIn) {
+  options.controlsIn = controlsIn;
+  ArenaScene scene;
+  scene.kit = BuildMinigameKit(options);
+  scene.root = Object("Arena")->transform();
+  return scene;
+}
+
 }  // namespace scenes

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_types.h"
 #include "match/game_controller.h"
 #include "platform/engine.h"
 
@@ -65,4 +66,20 @@ struct MinigameKit {
 // Builds the shared objects into the scene being built.
 MinigameKit BuildMinigameKit(const MinigameKitOptions& options = {});
 
+// The kit with its controls in `controlsIn` and the root "Arena" the scene lays its own objects under.
+struct ArenaScene {
+  MinigameKit kit;
+  engine::Transform* root = nullptr;  // "Arena"
+};
+ArenaScene OpenArena(MinigameKitOptions options, game::SetupArray controlsIn);
+
+// A minigame's scene is named by its game type and stands at the build index of its game id
+// (-1, reached by name only, for a type without an id).
+inline std::string SceneNameOf(game::GameType type) { return std::string(game::GameTypeName(type)); }
+inline int SceneIndexOf(game::GameType type) { return game::GameIdOf(type).value_or(-1); }
+
 }  // namespace scenes
+
+// Registers the scene of a minigame: MINIGAME_SCENE(Sumos) { ...build... }
+#define MINIGAME_SCENE(Type) \
+  ENGINE_SCENE(::scenes::SceneNameOf(::game::GameType::Type), ::scenes::SceneIndexOf(::game::GameType::Type))

@@ -3,12 +3,9 @@
 // leaving the ring; the walls "wallCollider_" round the floor remove the rocks.
 #include "minigames/arena/run_away_controller.h"
 #include "minigames/arena/run_away_walls.h"
-#include "scenes/player_kit.h"
 #include "scenes/sumo_arena_kit.h"
 
 namespace {
-
-constexpr float kStartRadius = 5.0f;
 
 engine::GameObject* RockWall(engine::Transform* parent, engine::Vector3 at, engine::Vector3 size) {
   engine::GameObject* wall = scenes::arena::Box("wallCollider_", parent, at, size);
@@ -18,31 +15,20 @@ engine::GameObject* RockWall(engine::Transform* parent, engine::Vector3 at, engi
 
 }  // namespace
 
-ENGINE_SCENE("RunAway", 12) {
-  scenes::MinigameKitOptions options;
-  options.gameTime = 90;
-  options.controlsIn = game::SetupArray::SumoObjects;
-  scenes::MinigameKit kit = scenes::BuildMinigameKit(options);
-  game::GameController& gc = *kit.controller;
-
-  engine::GameObject* world = scenes::Object("Arena");
-  engine::Transform* root = world->transform();
-  scenes::ring::RingLayout ring;
-  ring.stopFlags = 0;  // the joystick drives RunAway: no bot stops
-  scenes::ring::Ring(root, ring);
-  engine::GameObject* dummy = scenes::ring::CharacterTemplate(root);
-  if (kit.camera) {
-    kit.camera->transform()->setPosition({0.0f, 34.0f, -20.0f});
-    kit.camera->transform()->setRotation(engine::Quaternion::Euler(60.0f, 0.0f, 0.0f));
-  }
-  const float h = ring.floorHalf;
+MINIGAME_SCENE(RunAway) {
+  scenes::ring::RingSceneOptions options;
+  options.ring.stopFlags = 0;  // the joystick drives RunAway: no bot stops
+  scenes::ring::RingScene scene = scenes::ring::OpenRingScene(options);
+  game::GameController& gc = *scene.kit.controller;
+  engine::Transform* root = scene.root;
+  const float h = scene.ring.floorHalf;
   RockWall(root, {h + 1.0f, 2.0f, 0.0f}, {2.0f, 4.0f, 2.0f * h + 4.0f});
   RockWall(root, {-h - 1.0f, 2.0f, 0.0f}, {2.0f, 4.0f, 2.0f * h + 4.0f});
   RockWall(root, {0.0f, 2.0f, h + 1.0f}, {2.0f * h, 4.0f, 2.0f});
   RockWall(root, {0.0f, 2.0f, -h - 1.0f}, {2.0f * h, 4.0f, 2.0f});
 
   // The launcher's spawn point and its rock: a slick ball that slides along its forward (+x).
-  scenes::Object("rockSpawnPoint", root, {-ring.radius - 8.0f, 1.2f, 0.0f});
+  scenes::Object("rockSpawnPoint", root, {-scene.ring.radius - 8.0f, 1.2f, 0.0f});
   engine::GameObject* rock = scenes::Object("RockTemplate", root, {0.0f, 1.2f, -100.0f});
   rock->transform()->setRotation(engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));
   auto* rockBody = rock->AddComponent<engine::Rigidbody>();
@@ -54,31 +40,17 @@ ENGINE_SCENE("RunAway", 12) {
   rockShape->material = engine::PhysicMaterial::Create("rock", 0.0f, 0.2f);
   rock->SetActive(false);
 
-  const engine::PhysicMaterialPtr slick = engine::PhysicMaterial::Create("sumoSkin", 0.0f, 0.1f);
+  scenes::ring::RingPlayer look;
+  look.prefix = "RunAway";
+  look.startRadius = 5.0f;
   engine::Ref<game::RunAwayController>* family[4] = {&gc.RunAway_1C, &gc.RunAway_2C, &gc.RunAway_3C,
                                                      &gc.RunAway_4C};
   for (int slot = 1; slot <= 4; ++slot) {
-    scenes::PlayerDesc place;
-    place.prefix = "RunAway";
-    place.slot = slot;
-    place.parent = root;
-    place.position = scenes::ring::StartOnCircle(ring.center, kStartRadius, slot);
-    place.rotation = scenes::ring::FacingCenter(place.position, ring.center);
-    place.colliderSize = {2.0f, 2.0f, 2.0f};
-    game::RunAwayController* player = scenes::AddPlayer<game::RunAwayController>(kit, place);
+    game::RunAwayController* player = scenes::ring::AddRingPlayer<game::RunAwayController>(scene, look, slot);
     if (!player) continue;
-    engine::GameObject* o = player->gameObject();
-    auto* box = o->GetComponent<engine::BoxCollider>();
-    box->center = {0.0f, 1.0f, 0.0f};
-    box->material = slick;
-    auto* body = o->GetComponent<engine::Rigidbody>();
-    body->setDrag(4.0f);
-    body->setFreezeRotation(true);
     player->soccerPlayerForceFactor = 30.0f;  // a human's stick; the bots' script sets its own
     player->rockPrefabs = {rock};
     player->rockSound = engine::AudioClip("rockSound", 0.5f);
-    scenes::ring::RigSumoLayer(*player, dummy);
     *family[static_cast<std::size_t>(slot - 1)] = player;
-    scenes::PutInArray(gc.SumoObjects, scenes::SlotArrayIndex(scenes::SlotRow::Second, slot), o);
   }
 }

@@ -7,10 +7,8 @@
 #include "minigames/arena/combat_controller.h"
 #include "minigames/arena/combat_parts.h"
 #include "minigames/arena/shooting_range_targets.h"
-#include "platform/animator.h"
 #include "platform/tween_widget.h"
-#include "scenes/player_kit.h"
-#include "scenes/tank_arena_kit.h"
+#include "scenes/combat_kit.h"
 
 namespace {
 
@@ -49,60 +47,21 @@ void Targets(engine::Transform* root, game::GameController& gc, int slot) {
 
 }  // namespace
 
-ENGINE_SCENE("ShootingRange", 22) {
-  scenes::MinigameKitOptions options;
-  options.gameTime = 60;
-  options.controlsIn = game::SetupArray::TankObjects;
-  scenes::MinigameKit kit = scenes::BuildMinigameKit(options);
-  game::GameController& gc = *kit.controller;
-
-  engine::GameObject* world = scenes::Object("Arena");
-  engine::Transform* root = world->transform();
+MINIGAME_SCENE(ShootingRange) {
+  arena::TankArenaOptions options;
+  options.kit.gameTime = 60;
+  arena::TankArenaScene scene = arena::OpenTankArena(options);
+  game::GameController& gc = *scene.kit.controller;
+  engine::Transform* root = scene.root;
   arena::Box("ground", root, {0.0f, -0.5f, 0.0f}, {80.0f, 1.0f, 80.0f});
   arena::Border(root, {0, 0, -6}, {2.0f * kLane, 20.0f}, 5.0f);
   for (int slot = 1; slot <= 4; ++slot) Targets(root, gc, slot);
 
-  engine::Ref<game::CombatController>* family[4] = {&gc.Combat_1C, &gc.Combat_2C, &gc.Combat_3C, &gc.Combat_4C};
-  engine::Ref<engine::GameObject>* objects[4] = {&gc.Tank_1, &gc.Tank_2, &gc.Tank_3, &gc.Tank_4};
-  for (int slot = 1; slot <= 4; ++slot) {
-    const auto i = static_cast<std::size_t>(slot - 1);
-    scenes::PlayerDesc ps;
-    ps.prefix = "Tank";
-    ps.slot = slot;
-    ps.parent = root;
-    ps.position = {LaneX(slot), 0, kShooterZ};  // front (−z) down the lane
-    ps.colliderSize = {1.6f, 2.4f, 1.6f};
-    ps.mass = 5.0f;
-    game::CombatController* p = scenes::AddPlayer<game::CombatController>(kit, ps);
-    if (!p) continue;
-    engine::GameObject* o = p->gameObject();
-    o->GetComponent<engine::BoxCollider>()->center = {0.0f, 1.2f, 0.0f};
-    // The shooters stand: pushes and recoil do not turn or move them.
-    o->GetComponent<engine::Rigidbody>()->setIsKinematic(true);
-    engine::GameObject* character = scenes::Object("character", o->transform());
-    p->a = character->AddComponent<engine::Animator>();
-    scenes::Object("SC_Character_WeightLifter", character->transform())->AddComponent<game::CharacterSkin>();
-    p->playerShadow = scenes::Object("playerShadow", o->transform(), {0, 0.05f, 0});
-    p->playerArrow = scenes::Object("playerArrow", o->transform(), {0, 3.5f, 0});
-    for (int b = 0; b < 3; ++b) {
-      engine::GameObject* bar = scenes::Object("lifeBar_" + std::to_string(b + 1), o->transform(), {-0.6f + 0.6f * b, 3.0f, 0});
-      bar->AddComponent<game::BarMesh>();
-      p->lifeBars.emplace_back(bar);
-    }
-    arena::TankRig rig;
-    const bool high = slot == 2 || slot == 3;
-    rig.barrelHeight = high ? -1.85f : 0.3f;
-    rig.parkAt = high ? Vector3{0.013f, 3.037f, -2.365f} : Vector3{0.0f, 0.9f, -2.08f};
-    rig.bulletRadius = 0.15f;
-    rig.iconsAt = arena::IconsCorner(slot);
-    engine::GameObject* icons = arena::RigTankLayer<game::CombatController, game::CombatBullet>(*p, kit, slot, rig);
-    if (auto* bullet = p->bulletPrefab ? p->bulletPrefab->GetComponent<game::CombatBullet>() : nullptr)
-      bullet->impactSounds = {engine::AudioClip("impact_1", 0.3f), engine::AudioClip("impact_2", 0.3f)};
-    p->tankNoAmmo = engine::AudioClip("tankNoAmmo", 0.3f);
-    p->tankHurtSound = engine::AudioClip("tankHurtSound", 0.5f);
-    *family[i] = p;
-    *objects[i] = o;
-    scenes::PutInArray(gc.TankObjects, scenes::SlotArrayIndex(scenes::SlotRow::Second, slot), o);
-    scenes::PutInArray(gc.TankObjects, scenes::SlotArrayIndex(scenes::SlotRow::Extra1, slot), icons);
-  }
+  arena::TankPlayer look = arena::ShooterPlayer();
+  for (int slot = 1; slot <= 4; ++slot) look.starts[static_cast<std::size_t>(slot - 1)] = {LaneX(slot), 0, kShooterZ};
+  look.faceOut = false;  // front (-z) down the lane
+  look.standing = true;  // the shooters stand: pushes and recoil do not turn or move them
+  arena::ShooterLook shooter;
+  shooter.impactSounds = true;
+  for (int slot = 1; slot <= 4; ++slot) arena::AddShooter(scene, look, slot, shooter);
 }

@@ -46,4 +46,29 @@ engine::Quaternion FacingCenter(engine::Vector3 from, engine::Vector3 center) {
   return engine::Quaternion::LookRotation(d, engine::Vector3::up());
 }
 
+RingScene OpenRingScene(const RingSceneOptions& options) {
+  RingScene scene;
+  static_cast<ArenaScene&>(scene) = OpenArena(options.kit, game::SetupArray::SumoObjects);
+  scene.ring = options.ring;
+  Ring(scene.root, scene.ring);
+  scene.characterTemplate = CharacterTemplate(scene.root);
+  if (scene.kit.camera) {
+    scene.kit.camera->transform()->setPosition({0.0f, 34.0f, -20.0f});
+    scene.kit.camera->transform()->setRotation(engine::Quaternion::Euler(60.0f, 0.0f, 0.0f));
+  }
+  scene.skin = engine::PhysicMaterial::Create("sumoSkin", 0.0f, 0.1f);
+  return scene;
+}
+
+void FitRingBody(RingScene& scene, const RingPlayer& p, engine::GameObject* o, int slot) {
+  auto* box = o->GetComponent<engine::BoxCollider>();
+  box->center = {0.0f, 1.0f, 0.0f};
+  box->material = scene.skin;
+  auto* body = o->GetComponent<engine::Rigidbody>();
+  body->setDrag(p.drag);
+  if (p.angularDrag > 0.0f) body->setAngularDrag(p.angularDrag);
+  body->setFreezeRotation(true);
+  PutInArray(scene.kit.controller->SumoObjects, SlotArrayIndex(SlotRow::Second, slot), o);
+}
+
 }  // namespace scenes::ring

@@ -8,7 +8,9 @@
 
 #include "platform/audio.h"
 #include "platform/collider.h"
+#include "platform/rigidbody.h"
 #include "scenes/minigame_kit.h"
+#include "scenes/player_kit.h"
 #include "scenes/tank_arena_kit.h"
 
 namespace scenes::ring {
@@ -47,6 +49,50 @@ void RigSumoLayer(C& c, engine::GameObject* characterTemplate) {
   c.sumoWalkSound = engine::AudioClip("sumoWalkSound", 0.4f);
   c.scoreSumoSound = engine::AudioClip("scoreSumoSound", 0.8f);
   c.hitHurtSound = engine::AudioClip("hitHurtSound", 0.6f);
+}
+
+// The opening every ring scene shares: the minigame kit (controls in SumoObjects), the root
+// "Arena" with the ring and the character template, the camera looking down on the ring, and the
+// players' skin (they slide off one another instead of locking into a shoving knot).
+struct RingSceneOptions {
+  MinigameKitOptions kit;  // its controls go into the arrays of the opener
+  RingLayout ring;
+};
+
+struct RingScene : ArenaScene {
+  RingLayout ring;
+  engine::GameObject* characterTemplate = nullptr;
+  engine::PhysicMaterialPtr skin;  // "sumoSkin"
+};
+
+RingScene OpenRingScene(const RingSceneOptions& options);
+
+// One ring player: "<prefix>_<slot>" on the start circle facing the middle, its 2 m box standing on
+// the floor in the slick skin, its body dragged and turned only by its own spin, its sumo-layer rig,
+// and its object in the SumoObjects row of the slot.
+struct RingPlayer {
+  std::string prefix;
+  float startRadius = 6.0f;
+  float drag = 4.0f;
+  float angularDrag = 0.0f;  // 0: the body's own
+};
+
+void FitRingBody(RingScene& scene, const RingPlayer& p, engine::GameObject* o, int slot);
+
+template <class C>
+C* AddRingPlayer(RingScene& scene, const RingPlayer& p, int slot) {
+  PlayerDesc place;
+  place.prefix = p.prefix;
+  place.slot = slot;
+  place.parent = scene.root;
+  place.position = StartOnCircle(scene.ring.center, p.startRadius, slot);
+  place.rotation = FacingCenter(place.position, scene.ring.center);
+  place.colliderSize = {2.0f, 2.0f, 2.0f};
+  C* player = AddPlayer<C>(scene.kit, place);
+  if (!player) return nullptr;
+  FitRingBody(scene, p, player->gameObject(), slot);
+  RigSumoLayer(*player, scene.characterTemplate);
+  return player;
 }
 
 }  // namespace scenes::ring

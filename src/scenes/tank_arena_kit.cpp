@@ -1,5 +1,7 @@
 #include "scenes/tank_arena_kit.h"
 
+#include <algorithm>
+
 namespace scenes::arena {
 
 engine::GameObject* Box(const std::string& name, engine::Transform* parent, engine::Vector3 position,
@@ -50,6 +52,40 @@ engine::Vector3 IconsCorner(int slot) {
   const float x = (slot == 1 || slot == 3) ? -900.0f : 740.0f;
   const float y = (slot <= 2) ? 380.0f : -480.0f;
   return {x, y, 0.0f};
+}
+
+TankArenaScene OpenTankArena(const TankArenaOptions& options) {
+  return OpenArena(options.kit, game::SetupArray::TankObjects);
+}
+
+PlayerDesc TankPlayerPlace(const TankArenaScene& scene, const TankPlayer& p, int slot) {
+  const engine::Vector3 start = p.starts[static_cast<std::size_t>(std::clamp(slot, 1, 4) - 1)];
+  PlayerDesc ps;
+  ps.prefix = p.prefix;
+  ps.slot = slot;
+  ps.parent = scene.root;
+  ps.position = p.offset + start;
+  if (p.faceOut) ps.rotation = engine::Quaternion::LookRotation({start.x, 0.0f, start.z});
+  ps.colliderSize = p.colliderSize;
+  ps.mass = p.mass;
+  return ps;
+}
+
+void FitTankBody(const TankPlayer& p, engine::GameObject* o) {
+  o->GetComponent<engine::BoxCollider>()->center = {0.0f, p.colliderCenterY, 0.0f};
+  auto* body = o->GetComponent<engine::Rigidbody>();
+  if (p.standing) {
+    body->setIsKinematic(true);
+  } else {
+    body->setDrag(2.0f);
+    body->setAngularDrag(5.0f);
+  }
+}
+
+void PutTankPlayer(TankArenaScene& scene, int slot, engine::GameObject* o, engine::GameObject* icons) {
+  auto& objects = scene.kit.controller->TankObjects;
+  PutInArray(objects, SlotArrayIndex(SlotRow::Second, slot), o);
+  PutInArray(objects, SlotArrayIndex(SlotRow::Extra1, slot), icons);
 }
 
 }  // namespace scenes::arena

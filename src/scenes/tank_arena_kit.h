@@ -4,6 +4,7 @@
 // and the five magazine icons).
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "core/timed_removal.h"
@@ -14,6 +15,7 @@
 #include "platform/ui_widget.h"
 #include "scenes/builders.h"
 #include "scenes/minigame_kit.h"
+#include "scenes/player_kit.h"
 
 namespace scenes::arena {
 
@@ -98,5 +100,54 @@ engine::GameObject* RigTankLayer(C& c, MinigameKit& kit, int slot, const TankRig
 
 // The magazine's corner on the 2D UI for a slot (1 Blue top left .. 4 Yellow bottom right).
 engine::Vector3 IconsCorner(int slot);
+
+// The opening every tank-arena scene shares: the minigame kit (controls in TankObjects) and the
+// root "Arena" the scene lays its map under.
+struct TankArenaOptions {
+  MinigameKitOptions kit;  // its controls go into the arrays of the opener
+};
+
+using TankArenaScene = ArenaScene;
+
+TankArenaScene OpenTankArena(const TankArenaOptions& options);
+
+// One tank-layer player: "<prefix>_<slot>" at `offset + starts[slot - 1]`, facing away from the
+// middle (its front, -z, toward it) unless `faceOut` is off, its box standing `colliderCenterY` up,
+// its body dragged (or standing still: kinematic), rigged, and its object and magazine in the
+// TankObjects rows of the slot.
+struct TankPlayer {
+  std::string prefix;
+  std::array<engine::Vector3, 4> starts{};
+  engine::Vector3 offset;
+  bool faceOut = true;
+  engine::Vector3 colliderSize{3.5f, 2.0f, 5.0f};
+  float colliderCenterY = 1.0f;
+  float mass = 10.0f;
+  bool standing = false;  // kinematic: pushes and recoil do not turn or move it
+  TankRig rig;
+};
+
+PlayerDesc TankPlayerPlace(const TankArenaScene& scene, const TankPlayer& p, int slot);
+void FitTankBody(const TankPlayer& p, engine::GameObject* o);
+void PutTankPlayer(TankArenaScene& scene, int slot, engine::GameObject* o, engine::GameObject* icons);
+
+// `dress(C&)` runs between the body and the rig (a character's own objects come first).
+template <class C, class B, class Dress>
+C* AddTankPlayer(TankArenaScene& scene, const TankPlayer& p, int slot, Dress&& dress) {
+  C* c = AddPlayer<C>(scene.kit, TankPlayerPlace(scene, p, slot));
+  if (!c) return nullptr;
+  FitTankBody(p, c->gameObject());
+  dress(*c);
+  TankRig rig = p.rig;
+  rig.iconsAt = IconsCorner(slot);
+  engine::GameObject* icons = RigTankLayer<C, B>(*c, scene.kit, slot, rig);
+  PutTankPlayer(scene, slot, c->gameObject(), icons);
+  return c;
+}
+
+template <class C, class B>
+C* AddTankPlayer(TankArenaScene& scene, const TankPlayer& p, int slot) {
+  return AddTankPlayer<C, B>(scene, p, slot, [](C&) {});
+}
 
 }  // namespace scenes::arena

@@ -6,7 +6,6 @@
 
 #include "core/player_slots.h"
 #include "minigames/arena/tank_controller.h"
-#include "scenes/player_kit.h"
 #include "scenes/tank_arena_kit.h"
 
 namespace {
@@ -64,15 +63,10 @@ void MapContent(int map, engine::Transform* parent) {
 
 }  // namespace
 
-ENGINE_SCENE("Tanks", 5) {
-  scenes::MinigameKitOptions options;
-  options.gameTime = 90;
-  options.controlsIn = game::SetupArray::TankObjects;
-  scenes::MinigameKit kit = scenes::BuildMinigameKit(options);
-  game::GameController& gc = *kit.controller;
-
-  engine::GameObject* world = scenes::Object("Arena");
-  engine::Transform* root = world->transform();
+MINIGAME_SCENE(Tanks) {
+  arena::TankArenaScene scene = arena::OpenTankArena({});
+  game::GameController& gc = *scene.kit.controller;
+  engine::Transform* root = scene.root;
   // Both grounds span all six maps; the set-up hides one of them.
   for (const char* ground : {"ground_Dirt", "ground_Asphalt"})
     arena::Box(ground, root, {0.0f, -0.5f, 0.0f}, {320.0f, 1.0f, 200.0f});
@@ -83,34 +77,18 @@ ENGINE_SCENE("Tanks", 5) {
     gc.mapCamPositions.push_back(c + Vector3{0.0f, 70.0f, 0.0f});
     for (const Vector3& corner : kCorners) gc.mapObjectPositions.push_back(c + corner);
   }
-  if (kit.camera) kit.camera->transform()->setPosition(gc.mapCamPositions.front());
+  if (scene.kit.camera) scene.kit.camera->transform()->setPosition(gc.mapCamPositions.front());
 
+  arena::TankPlayer look;
+  look.prefix = "Tank";
+  look.starts = kCorners;
+  look.offset = MapCenter(1);
   engine::Ref<game::TankController>* family[4] = {&gc.Tank_1C, &gc.Tank_2C, &gc.Tank_3C, &gc.Tank_4C};
   engine::Ref<engine::GameObject>* objects[4] = {&gc.Tank_1, &gc.Tank_2, &gc.Tank_3, &gc.Tank_4};
   for (int slot = 1; slot <= 4; ++slot) {
-    const auto i = static_cast<std::size_t>(slot - 1);
-    scenes::PlayerDesc ps;
-    ps.prefix = "Tank";
-    ps.slot = slot;
-    ps.parent = root;
-    ps.position = MapCenter(1) + kCorners[i];
-    // The front (−z) toward the middle of the map.
-    ps.rotation = engine::Quaternion::LookRotation({kCorners[i].x, 0.0f, kCorners[i].z});
-    ps.colliderSize = {3.5f, 2.0f, 5.0f};
-    ps.mass = 10.0f;
-    game::TankController* tank = scenes::AddPlayer<game::TankController>(kit, ps);
+    auto* tank = arena::AddTankPlayer<game::TankController, game::TankBullet>(scene, look, slot);
     if (!tank) continue;
-    engine::GameObject* o = tank->gameObject();
-    o->GetComponent<engine::BoxCollider>()->center = {0.0f, 1.0f, 0.0f};
-    auto* body = o->GetComponent<engine::Rigidbody>();
-    body->setDrag(2.0f);
-    body->setAngularDrag(5.0f);
-    arena::TankRig rig;
-    rig.iconsAt = arena::IconsCorner(slot);
-    engine::GameObject* icons = arena::RigTankLayer<game::TankController, game::TankBullet>(*tank, kit, slot, rig);
-    *family[i] = tank;
-    *objects[i] = o;
-    scenes::PutInArray(gc.TankObjects, scenes::SlotArrayIndex(scenes::SlotRow::Second, slot), o);
-    scenes::PutInArray(gc.TankObjects, scenes::SlotArrayIndex(scenes::SlotRow::Extra1, slot), icons);
+    *family[slot - 1] = tank;
+    *objects[slot - 1] = tank->gameObject();
   }
 }

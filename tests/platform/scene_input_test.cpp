@@ -202,3 +202,35 @@ TEST(Time, FixedStepsFollowScaledTimeAndZeroStopsThem) {
   t.setTimeScale(-1);
   EXPECT_EQ(t.timeScale(), 0);
 }
+
+// A scene file that takes a name or build index already in the list is a fault of the build: the
+// program reports it and stops at start-up instead of loading one of the two at random.
+TEST(SceneListStartup, ANameOrIndexAlreadyTakenStopsTheProgram) {
+  SceneList::add("ClashHolder", 990, [] {});
+  EXPECT_EQ(SceneList::clash("ClashFree", 991), "");
+  EXPECT_EQ(SceneList::clash("ClashFree", -1), "");
+  EXPECT_NE(SceneList::clash("ClashHolder", 991).find("name \"ClashHolder\" is taken"), std::string::npos);
+  EXPECT_NE(SceneList::clash("ClashOther", 990).find("index 990 is taken by \"ClashHolder\""), std::string::npos);
+  EXPECT_DEATH(SceneList::addAtStartup("ClashHolder", 991, [] {}), "cannot add the scene \"ClashHolder\"");
+  EXPECT_DEATH(SceneList::addAtStartup("ClashOther", 990, [] {}), "index 990 is taken");
+  SceneList::addAtStartup("ClashFree", 991, [] {});
+  EXPECT_NE(SceneList::find(991), nullptr);
+}
+
+namespace {
+struct ClashA : Component {
+  ENGINE_COMPONENT(ClashA)
+};
+struct ClashB : Component {
+  ENGINE_COMPONENT(ClashB)
+};
+}  // namespace
+
+TEST(TypeRegistryStartup, AnotherClassUnderATakenNameStopsTheProgram) {
+  TypeRegistry::addAtStartup(&ClashA::staticType());
+  TypeRegistry::addAtStartup(&ClashA::staticType());  // the same class again is no clash
+  EXPECT_EQ(TypeRegistry::find("ClashA"), &ClashA::staticType());
+  static TypeInfo impostor = ClashB::staticType();
+  impostor.name = "ClashA";
+  EXPECT_DEATH(TypeRegistry::addAtStartup(&impostor), "component class \"ClashA\"");
+}

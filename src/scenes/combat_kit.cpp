@@ -1,0 +1,63 @@
+#include "scenes/combat_kit.h"
+
+#include "minigames/arena/combat_parts.h"
+#include "minigames/arena/laser.h"
+#include "platform/animator.h"
+
+namespace scenes::arena {
+
+TankPlayer ShooterPlayer() {
+  TankPlayer look;
+  look.prefix = "Tank";
+  look.colliderSize = {1.6f, 2.4f, 1.6f};
+  look.colliderCenterY = 1.2f;
+  look.mass = 5.0f;
+  look.rig.bulletRadius = 0.15f;
+  return look;
+}
+
+game::CombatController* AddShooter(TankArenaScene& scene, TankPlayer look, int slot, const ShooterLook& shooter) {
+  using engine::Vector3;
+  const bool high = slot == 2 || slot == 3;  // their spawn point sits higher on the barrel
+  look.rig.barrelHeight = high ? -1.85f : 0.3f;
+  look.rig.parkAt = high ? Vector3{0.013f, 3.037f, -2.365f} : Vector3{0.0f, 0.9f, -2.08f};
+  auto dress = [&](game::CombatController& p) {
+    // The character: its animator and model, which stay where it fell.
+    engine::Transform* body = p.transform();
+    engine::GameObject* character = Object("character", body);
+    p.a = character->AddComponent<engine::Animator>();
+    Object("SC_Character_WeightLifter", character->transform())->AddComponent<game::CharacterSkin>();
+    p.playerShadow = Object("playerShadow", body, {0, 0.05f, 0});
+    p.playerArrow = Object("playerArrow", body, {0, 3.5f, 0});
+    for (int b = 0; b < 3; ++b) {
+      engine::GameObject* bar = Object("lifeBar_" + std::to_string(b + 1), body, {-0.6f + 0.6f * b, 3.0f, 0});
+      auto* mesh = bar->AddComponent<game::BarMesh>();
+      if (shooter.greenLifeBars) mesh->material = p.lifeBarGreen;
+      p.lifeBars.emplace_back(bar);
+    }
+  };
+  auto* p = AddTankPlayer<game::CombatController, game::CombatBullet>(scene, look, slot, dress);
+  if (!p) return nullptr;
+  if (shooter.impactSounds)
+    if (auto* bullet = p->bulletPrefab ? p->bulletPrefab->GetComponent<game::CombatBullet>() : nullptr)
+      bullet->impactSounds = {engine::AudioClip("impact_1", 0.3f), engine::AudioClip("impact_2", 0.3f)};
+  p->tankNoAmmo = engine::AudioClip("tankNoAmmo", 0.3f);
+  p->tankHurtSound = engine::AudioClip("tankHurtSound", 0.5f);
+
+  game::GameController& gc = *scene.kit.controller;
+  if (shooter.sightLines && slot >= 2) {  // the bots' sight lines, from the chest forward
+    engine::GameObject* sight = Object("sightLine", p->transform(), {0, 1.2f, -1.2f});
+    sight->transform()->setLocalRotation(engine::Quaternion::Euler(0, 180.0f, 0));
+    sight->AddComponent<game::LineDrawer>();
+    auto* laser = sight->AddComponent<game::Laser_>();
+    laser->GM = &gc;
+    laser->combatController = p;
+  }
+  engine::Ref<game::CombatController>* family[4] = {&gc.Combat_1C, &gc.Combat_2C, &gc.Combat_3C, &gc.Combat_4C};
+  engine::Ref<engine::GameObject>* objects[4] = {&gc.Tank_1, &gc.Tank_2, &gc.Tank_3, &gc.Tank_4};
+  *family[slot - 1] = p;
+  *objects[slot - 1] = p->gameObject();
+  return p;
+}
+
+}  // namespace scenes::arena
