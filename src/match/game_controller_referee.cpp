@@ -188,10 +188,9 @@ void GameController::lastStandingBlock(GameType type) {
 
   auto alive = aliveFlags(family, slots, "referee");
   if (!alive) return;
-  // Sumos: a round in which the last sumos leave the ring together is played again (a "Draw"
-  // round: no point, everyone back in the ring).
-  auto nobody = type == GameType::Sumos ? rules::NobodyLeft::Draw : rules::NobodyLeft::NoDecision;
-  auto winner = rules::LastStanding(*alive, playerCount, nobody);
+  // Nobody left: a "Draw" with two players (in Sumos a round without a point, played again); with
+  // one, three or four no decision (in Sumos nobody scores or is respawned, and the timer decides).
+  auto winner = rules::LastStanding(*alive, playerCount, rules::NobodyLeft::NoDecision);
   if (!winner) return;
   (this->*row.end)(std::string(*winner));
   if (row.timerOff) turnOffGameTimerCounter();

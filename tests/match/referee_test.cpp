@@ -109,6 +109,22 @@ TEST_F(Referee, TheSumosSurvivorWinsARoundAndTheLastOnesOutReplayIt) {
   EXPECT_EQ(gc().sumo1_Score, 1);
 }
 
+TEST_F(Referee, SumosWithOneThreeOrFourPlayersAllOutTogetherDecidesNothing) {
+  for (int players : {1, 3, 4}) {
+    SCOPED_TRACE(players);
+    Calls().clear();
+    started("Sumos", Family::Sumo, players);
+    setOut(Family::Sumo, {true, true, true, true});
+    frames(1);
+    runScaled(1.5);
+    EXPECT_EQ(gc().sumo1_Score + gc().sumo2_Score + gc().sumo3_Score + gc().sumo4_Score, 0) << "nobody scores";
+    EXPECT_EQ(gc().sumoRoundCount, 1) << "no new round";
+    EXPECT_EQ(CountCalls("Sumo_1.resetSumoPlayer"), 0) << "nobody is respawned";
+    EXPECT_TRUE(gc().sumoGameCanResetRoundFlag);
+    EXPECT_FALSE(gc().matchEnded()) << "the timer decides";
+  }
+}
+
 TEST_F(Referee, TheInstantEndButtonShowsWhileTheSingleHumanIsOut) {
   started("Tanks", Family::Tank, 1);
   engine::GameObject* button = gc().instaGameEndUIButton.get();

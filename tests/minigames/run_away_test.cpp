@@ -129,6 +129,23 @@ TEST_F(RunAway, BotsWalkWithTheirDifficultysForce) {
   }
 }
 
+TEST_F(RunAway, ABotFacingAZeroDirectionTurnsToTheIdentityRotation) {
+  game::GameController& g = start(1);
+  ASSERT_TRUE(runUntil([&] { return g.GAMESTARTED_; }, 60 * 10));
+  RunAwayController& bot = player(3);
+  bot.StopCoroutine("AI_");
+  bot.X = bot.Y = 0.0f;
+  bot.isAIAllowedMove = true;
+  ASSERT_GT(engine::Quaternion::Angle(bot.transform()->rotation(), engine::Quaternion::identity()), 1.0f)
+      << "the bot starts turned toward the middle";
+  frames(3);
+  EXPECT_LT(engine::Quaternion::Angle(bot.transform()->rotation(), engine::Quaternion::identity()), 0.01f);
+  bot.X = 1.0f;
+  bot.isAIAllowedMove = true;
+  frames(3);
+  EXPECT_NEAR(bot.transform()->forward().x, 1.0f, 1e-3f) << "a direction turns it to face that way";
+}
+
 TEST_F(RunAway, TheWallRemovesRocksAndTheEffectRemovesItself) {
   start(2);
   engine::GameObject* wall = engine::Find("wallCollider_");

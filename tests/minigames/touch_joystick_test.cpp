@@ -298,7 +298,7 @@ TEST_F(Joystick, AJoystickNamedAfterNoColourWritesNoKey) {
   EXPECT_FALSE(game::JoystickSlotOfName("joystick_Green").has_value());
 }
 
-TEST_F(Joystick, DeactivatingAHeldJoystickCountsAsARelease) {
+TEST_F(Joystick, DeactivatingAHeldJoystickLetsGoAndWritesNothing) {
   TouchJoystick* j = make("Joystick_Red");
   frames(1);
   down(1, j, {0, 0});
@@ -307,8 +307,11 @@ TEST_F(Joystick, DeactivatingAHeldJoystickCountsAsARelease) {
   prefs().setInt("joystickRed_walkSoundBool", 0);
   j->gameObject()->SetActive(false);
   EXPECT_FALSE(j->held());
-  EXPECT_EQ(walk("Red"), 1);
+  EXPECT_EQ(walk("Red"), 0) << "deactivating does not re-arm the walk sound";
   EXPECT_EQ(pressed("Red"), 1) << "an inactive joystick writes no frame keys";
+  frames(2);
+  EXPECT_EQ(pressed("Red"), 1);
+  EXPECT_EQ(walk("Red"), 0);
   up(1, j, {25, 0});
   frames(1);
   j->gameObject()->SetActive(true);

@@ -28,8 +28,8 @@ void RunAwayController::FixedUpdate() {
   if (GM->isAI && sumoActive && sumo::IsBotSlotName(tankName, kPrefix) && GM->GAMESTARTED_ && !over &&
       isAIAllowedMove) {
     m_Rigidbody->AddForce(input_ * soccerPlayerForceFactor);
-    if (X != 0.0f || Y != 0.0f)
-      m_Rigidbody->MoveRotation(engine::Quaternion::LookRotation({X, 0.0f, Y}, engine::Vector3::up()));
+    // Facing a zero direction (the script's first moments) turns the bot to the identity rotation.
+    m_Rigidbody->MoveRotation(engine::Quaternion::LookRotation({X, 0.0f, Y}, engine::Vector3::up()));
     shape::SetSpeed(*this, shape::kMovingSpeed);
     StartCoroutine(shape::kWalkSoundRoutine);
   }

@@ -155,11 +155,9 @@ void TouchJoystick::Update() {
 }
 
 void TouchJoystick::OnDisable() {
-  // The finger's release would no longer reach an inactive joystick: count it as released now.
-  if (held()) {
-    engine::PointerEvent up = *pointer_;
-    OnPointerUp(up);
-  }
+  // The finger's release would no longer reach an inactive joystick: let go of it now, without a
+  // word to the keys (an inactive joystick writes nothing, so the walk sound is not re-armed).
+  if (held()) NullPointerNow();
 }
 
 void TouchJoystick::OnPointerDown(const engine::PointerEvent& e) {

@@ -18,7 +18,8 @@
 // the stick is the finger's point minus the origin, bounded by the shape (`Box`: each axis to
 // ±`size`; `Circle`: the vector to `radius`) and divided by that travel into `scaledValue`.
 // Switching the control's interactable flag off while held lets go at the next frame without
-// re-arming the walk sound; deactivating the joystick while held counts as a release.
+// re-arming the walk sound; so does deactivating the joystick while held (an inactive joystick
+// writes nothing).
 #pragma once
 
 #include <optional>
