@@ -1,5 +1,7 @@
 #include "app/runner.h"
 
+#include "platform/adverts.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
@@ -154,6 +156,8 @@ std::string ProgramUsage() {
          "  --platform NAME       android (default), ios or desktop\n"
          "  --language NAME       the system language (default: from the locale)\n"
          "  --scene NAME|INDEX    start in this scene instead of scene 0\n"
+         "  --adverts RESULT      how shown video adverts end: none (never ready, default),\n"
+         "                        finished, skipped or failed\n"
          "  --help                this text\n"
          "\n" +
          usage();
@@ -178,6 +182,7 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
   options.echoLog = false;
   std::string scriptPath, scene;
   long long maxFrames = -1;
+  engine::AdvertOutcome adverts = engine::AdvertOutcome::None;
   bool dataDirGiven = false;
   for (int i = 1; i < argc; ++i) {
     std::string_view a = argv[i];
@@ -222,6 +227,13 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
     } else if (a == "--language") {
       if (!value(v)) return 2;
       options.language = std::string(v);
+    } else if (a == "--adverts") {
+      if (!value(v)) return 2;
+      if (!engine::AdvertOutcomeFromName(v)) {
+        err << "partygame: --adverts is none, finished, skipped or failed, not \"" << v << "\"\n";
+        return 2;
+      }
+      adverts = *engine::AdvertOutcomeFromName(v);
     } else if (a == "--scene") {
       if (!value(v)) return 2;
       scene = std::string(v);
@@ -254,6 +266,7 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
 
   engine::Engine eng(options);
   eng.log().setEcho(&out);
+  engine::adverts().setOutcome(adverts);
   // Start-up scene: --scene by name or build index, else scene 0.
   std::string start = scene;
   if (start.empty() || std::all_of(start.begin(), start.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {

@@ -390,9 +390,29 @@ class GameController : public engine::Component {
   void rematchVideoPanelClose();
   void areYouSureWatchVideoOpen_Rematch();
   void areYouSureWatchVideoClose_Rematch();
-  // The match reward: for now the gold goes straight into the wallet and the experience to
-  // Level; the coin flight and its sounds come with the result screens.
+
+  // ---- match reward: gold and experience flights, reward sounds (game_controller_reward.cpp) ----
+  // The reward of a match: a flight of 8 coins crediting `gold` 0.25 s later, the experience
+  // granted through Level at once, and 8 experience icons to the level bar.
   void endGameGoldAndXp(int gold, float xp);
+  void GoldVerExternal(int AltinMiktari);
+  void GoldVer(int AltinMiktari, engine::Vector3 ilkPozisyon, engine::Vector3 sonPozisyon,
+               int animasyondakiAltinGorselSayisi, int effectType);
+  void XpVer(float XpMiktari, engine::Vector3 ilkPozisyon, engine::Vector3 sonPozisyon,
+             int animasyondakiXpGorselSayisi, int effectType);
+  engine::Routine CoShowTweenMotion1(int coin, engine::Vector3 ilkPozisyon, engine::Vector3 sonPozisyon,
+                                     int animasyondakiAltinGorselSayisi, int effectType);
+  engine::Routine CoShowTweenMotion2(int coin, engine::Vector3 ilkPozisyon, engine::Vector3 sonPozisyon,
+                                     int animasyondakiAltinGorselSayisi, int effectType);
+  engine::Routine CoShowTweenMotion3(float xp, engine::Vector3 ilkPozisyon, engine::Vector3 sonPozisyon,
+                                     int animasyondakiXpGorselSayisi, int effectType);
+  void goldBarLabelsUpdate();
+  void PlayGoldBigWin();
+  void PlayGoldBigWin_3x();
+  void levelBonusSoundInstant();
+  void levelUpSoundInstant();
+  // The 3x video's payout: 50 gold with 18 coins and the second big-win sound.
+  void watchVideo3xGainGold();
   // The players' names, the taunts and the scorer banner: their labels come with the result
   // screens; until then these show nothing.
   void createHudTexts(std::string name_1, std::string name_2, std::string name_3, std::string name_4);

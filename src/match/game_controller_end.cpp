@@ -11,7 +11,6 @@
 #include "core/panels.h"
 #include "core/player_slots.h"
 #include "match/game_controller.h"
-#include "match/level.h"
 
 namespace game {
 namespace {
@@ -127,18 +126,6 @@ engine::Routine GameController::championShipGameEnd(std::string Winner) {
 }
 
 // ---- the result screens' operations this subsystem calls ----
-
-void GameController::endGameGoldAndXp(int gold, float xp) {
-  // The gold goes into the wallet at once, so that no reward is lost; the coin flight that
-  // brings it (and adds it 0.25 s later), its sound and the experience icons come with the
-  // result screens, which replace this body.
-  engine::Preferences& p = Prefs();
-  p.setInt("currentGold_", p.getInt("currentGold_") + gold);
-  if (Level* level = GetComponent<Level>())
-    level->xpHandlerInGame(xp);
-  else
-    logOnce("level", "match reward: \"_Scene\" has no Level; the experience is not granted");
-}
 
 void GameController::createHudTexts(std::string, std::string, std::string, std::string) {}
 

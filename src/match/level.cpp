@@ -1,9 +1,152 @@
 #include "match/level.h"
 
+#include <cmath>
+#include <string>
+
+#include "match/game_controller.h"
+#include "platform/tween.h"
+#include "platform/ui_controls.h"
+#include "platform/ui_widget.h"
+
 namespace game {
 
 ENGINE_REGISTER_COMPONENT(Level);
 
-void Level::xpHandlerInGame(float amount) { (void)amount; }
+namespace {
+
+engine::Preferences& Prefs() { return engine::prefs(); }
+
+engine::Slider* BarOf(engine::GameObject* o) { return o ? o->GetComponent<engine::Slider>() : nullptr; }
+
+void TweenBar(engine::GameObject* o, float to, float seconds) {
+  engine::Slider* bar = BarOf(o);
+  if (!bar) return;
+  engine::Ref<engine::Slider> ref(bar);
+  engine::tweens().value(
+      bar, [ref] { return ref ? ref->value() : 0.0f; },
+      [ref](float v) {
+        if (ref) ref->setValue(v);
+      },
+      to, seconds);
+}
+
+void SetLabel(engine::Label* label, const std::string& text) {
+  if (label) label->setText(text);
+}
+
+}  // namespace
+
+std::string Level::ExperienceText(float xp) {
+  return std::to_string(std::lround(static_cast<double>(xp) * 100.0)) + "/100";
+}
+
+void Level::Awake() {
+  if (engine::scenes().activeSceneIndex() == 0) return;
+  if (GameController* gc = engine::FindComponent<GameController>("_Scene"))
+    gameController = gc;
+  else
+    engine::log().error("Level: the scene has no \"_Scene\" with a GameController; level-up gold cannot fly");
+}
+
+void Level::Start() {
+  int once = Prefs().getInt("oneTimePrefForLevelSystem");
+  if (once == 0) {
+    Prefs().setInt("sonLevelDegeri", 1);
+    Prefs().setInt("currentGiftCount", 1);
+    Prefs().setFloat("sonXpDegeri", 0.25f);
+    LevelScreenUpdateCheck();
+    Prefs().setInt("oneTimePrefForLevelSystem", 1);
+  } else if (once == 1) {
+    LevelScreenUpdateCheck();
+  }
+}
+
+void Level::LevelScreenUpdate() {
+  SetLabel(levelText.get(), std::to_string(Prefs().getInt("sonLevelDegeri")));
+  SetLabel(levelTextShad.get(), std::to_string(Prefs().getInt("sonLevelDegeri")));
+  std::string xp = ExperienceText(Prefs().getFloat("sonXpDegeri"));
+  SetLabel(levelXpAmounth.get(), xp);
+  SetLabel(levelXpAmounthShad.get(), xp);
+}
+
+void Level::LevelScreenUpdateCheck() {
+  LevelScreenUpdate();
+  if (engine::Slider* bar = BarOf(levelXpSlideObj.get())) bar->setValue(Prefs().getFloat("sonXpDegeri"));
+}
+
+void Level::xpHandlerInGame(float amount) {
+  StartCoroutine("xpHandlerNumInGame", amount);
+  if (GameController* gc = gameController.get())
+    gc->levelBonusSoundInstant();
+  else
+    engine::log().error("Level: no match controller; the level-bonus sound is not played");
+}
+
+engine::Routine Level::xpHandlerNumInGame(float amount) {
+  GrantHooks hooks;
+  engine::Ref<GameController> gc = gameController;
+  hooks.payGold = [gc](int gold) {
+    if (gc)
+      gc->GoldVerExternal(gold);
+    else
+      engine::log().error("Level: no match controller to pay the level-up gold of " + std::to_string(gold));
+  };
+  hooks.levelUpSound = [gc] {
+    if (gc) gc->levelUpSoundInstant();
+  };
+  hooks.bars = {levelXpSlideObj};
+  return grant(amount, std::move(hooks));
+}
+
+engine::Routine Level::grant(float amount, GrantHooks hooks) {
+  if (!std::isfinite(amount)) {
+    engine::log().error("Level: an experience grant that is not a number is refused");
+    co_return;
+  }
+  engine::Preferences& p = Prefs();
+  p.setFloat("sonXpDegeri", p.getFloat("sonXpDegeri") + amount);
+  float xp = p.getFloat("sonXpDegeri");
+  if (xp >= 1.0f) {
+    int left = p.getInt("sonLevelDegeri");
+    if (hooks.payGold) hooks.payGold(left * 100);
+    if (hooks.levelUpSound) hooks.levelUpSound();
+    p.setInt("currentGiftCount", p.getInt("currentGiftCount") + 1);
+    p.setInt("sonLevelDegeri", left + 1);
+    p.setFloat("sonXpDegeri", p.getFloat("sonXpDegeri") - 1.0f);
+    for (const auto& bar : hooks.bars) {
+      engine::GameObject* o = bar.get();
+      if (!o) continue;
+      TweenBar(o, 1.0f, 0.5f);
+      if (engine::Transform* parent = o->transform()->parent())
+        engine::tweens()
+            .punchScale(parent, {0.75f, 0.75f, 0.75f}, 0.5f, 1, 1.0f)
+            .setEase(engine::Ease::OutCubic);
+    }
+    co_await engine::WaitForSeconds(0.5);
+    for (const auto& bar : hooks.bars) {
+      engine::GameObject* o = bar.get();
+      if (engine::Slider* s = BarOf(o)) {
+        s->setValue(0.0f);
+        TweenBar(o, p.getFloat("sonXpDegeri"), 0.5f);
+      }
+    }
+  } else {
+    for (const auto& bar : hooks.bars) TweenBar(bar.get(), xp, 1.0f);
+  }
+  LevelScreenUpdate();
+}
+
+void Level::Describe(engine::Describer<Level>& d) {
+  d.field("levelText", &Level::levelText)
+      .field("levelTextShad", &Level::levelTextShad)
+      .field("levelXpAmounth", &Level::levelXpAmounth)
+      .field("levelXpAmounthShad", &Level::levelXpAmounthShad)
+      .field("levelXpSlideObj", &Level::levelXpSlideObj)
+      .field("gameController", &Level::gameController)
+      .method("xpHandlerInGame", &Level::xpHandlerInGame)
+      .method("xpHandlerNumInGame", &Level::xpHandlerNumInGame)
+      .method("LevelScreenUpdateCheck", &Level::LevelScreenUpdateCheck)
+      .method("LevelScreenUpdate", &Level::LevelScreenUpdate);
+}
 
 }  // namespace game

@@ -1,21 +1,61 @@
-// Level: the player's level and experience in a minigame scene, on "_Scene" beside the match
-// controller. The match reward passes its experience here; levels, the level bar and the
-// level-up gold come with the progression, which fills this class in place. The in-match gold
-// labels it shares the scene with are GoldAnimation components (gold_animation.h), refreshed
-// every frame by the match controller.
+// Level: the player's level and experience ("sonLevelDegeri", "sonXpDegeri"), shared by every
+// scene and by the ball game. In a minigame scene it sits on "_Scene" beside the match controller
+// and drives display set 0 (level label and shadow, experience label and shadow, experience bar);
+// the menu adds four more sets.
+//
+// Experience is a fraction of a level: a grant that brings it to 1.0 or more levels up once, pays
+// the level being left x 100 gold and keeps the rest (which may still be 1.0 or more: the next grant
+// levels up again). The experience label reads round(xp x 100) + "/100".
+//
+// One grant routine serves the match (xpHandlerInGame: the gift flies with the match controller's
+// coins, bar 0 only) and the menu (its grant passes its own gold payer, sounds and five bars).
 #pragma once
+
+#include <functional>
+#include <vector>
 
 #include "platform/engine.h"
 
+namespace engine {
+class Label;
+class Slider;
+}  // namespace engine
+
 namespace game {
+
+class GameController;
 
 class Level : public engine::Component {
   ENGINE_COMPONENT(Level)
  public:
-  // The in-match experience grant of a match reward. Comes with the progression.
-  virtual void xpHandlerInGame(float amount);
+  engine::Ref<engine::Label> levelText, levelTextShad, levelXpAmounth, levelXpAmounthShad;
+  engine::Ref<engine::GameObject> levelXpSlideObj;
+  engine::Ref<GameController> gameController;
 
-  static void Describe(engine::Describer<Level>& d) { d.method("xpHandlerInGame", &Level::xpHandlerInGame); }
+  void Awake() override;
+  void Start() override;
+
+  // The in-match grant: starts "xpHandlerNumInGame", then the level-bonus sound of the match.
+  virtual void xpHandlerInGame(float amount);
+  engine::Routine xpHandlerNumInGame(float amount);
+  // Labels and bar from the stored values; LevelScreenUpdate leaves the bar to the grant's tweens.
+  void LevelScreenUpdateCheck();
+  void LevelScreenUpdate();
+
+  // What a grant does beyond the keys: who pays the level-up gold, the level-up sound, and the bars
+  // it moves (display sets).
+  struct GrantHooks {
+    std::function<void(int gold)> payGold;
+    std::function<void()> levelUpSound;
+    std::vector<engine::Ref<engine::GameObject>> bars;
+  };
+  // The grant's steps; its first step (keys and, on a level-up, the gift) runs at once.
+  engine::Routine grant(float amount, GrantHooks hooks);
+
+  // "25/100" for 0.25; "140/100" for 1.4.
+  static std::string ExperienceText(float xp);
+
+  static void Describe(engine::Describer<Level>& d);
 };
 
 }  // namespace game

@@ -12,6 +12,8 @@
 #include "match/in_game_customization_hats_4.h"
 #include "match/level.h"
 #include "platform/audio.h"
+#include "platform/ui_controls.h"
+#include "progression/ad_manager.h"
 #include "platform/camera.h"
 #include "platform/ui_button.h"
 #include "platform/ui_rect.h"
@@ -100,6 +102,8 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
     kit.host->AddComponent<game::inGameCustomizationHats_4>();
   }
   kit.host->AddComponent<game::Level>();
+  kit.host->AddComponent<game::AdManager_RewardedVideo>();
+  kit.host->AddComponent<game::AdManager_Video>();
   auto* source = kit.host->AddComponent<engine::AudioSource>();
   source->playOnAwake = false;
   gc->s = source;
@@ -259,7 +263,22 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
   coin->SetActive(false);
   gc->coinPrefab1 = coin;
   SpriteObject("xpPrefab1", ui, "xp", {}, {1, 1, 1, 0});
-  SpriteObject("levelbar_Top", ui, "levelBar", {-700, 480, 0});
+  // The level display (set 0): the level with its shadow, the experience bar and its text.
+  GameObject* levelBar = SpriteObject("levelbar_Top", ui, "levelBar", {-700, 480, 0});
+  if (auto* level = kit.host->GetComponent<game::Level>()) {
+    Transform* lb = levelBar->transform();
+    level->levelTextShad = LabelObject("levelTextShad", lb, "1", {-78, -2, 0}, {0, 0, 0, 0.5f})->GetComponent<engine::Label>();
+    level->levelText = LabelObject("levelText", lb, "1", {-80, 0, 0})->GetComponent<engine::Label>();
+    GameObject* slide = Object("levelXpSlideObj", lb, {40, 0, 0});
+    slide->AddComponent<engine::UiRect>()->sizeDelta = {160, 24};
+    slide->AddComponent<engine::Slider>();
+    level->levelXpSlideObj = slide;
+    level->levelXpAmounthShad =
+        LabelObject("levelXpAmounthShad", lb, "25/100", {42, -2, 0}, {0, 0, 0, 0.5f})->GetComponent<engine::Label>();
+    level->levelXpAmounth = LabelObject("levelXpAmounth", lb, "25/100", {40, 0, 0})->GetComponent<engine::Label>();
+  }
+  // The coins' and icons' root: the centre of the screen, in the same space as the two bars.
+  Object("UI Root", ui);
 
   // The pause panel (hidden until the back button pauses the match).
   kit.pausePanel = Panel("InGamePanel", ui, 0.0f);

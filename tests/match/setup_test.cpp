@@ -300,9 +300,22 @@ TEST_F(Setup, RematchClaimIsPaidOnceAndCleared) {
   prefs().setInt("isItClaiming_RestartMode", 1);
   load();
   EXPECT_EQ(prefs().getInt("isItClaiming_RestartMode"), 0);
+  EXPECT_EQ(prefs().getInt("currentGold_"), 50);  // the coin flight credits it 0.25 s later
+  runScaled(0.3);
   EXPECT_EQ(prefs().getInt("currentGold_"), 60);
   load();  // a second reload of the same scene pays nothing
+  runScaled(0.3);
   EXPECT_EQ(prefs().getInt("currentGold_"), 60);
+}
+
+TEST_F(Setup, ARematchClaimLeftAtOnceIsStillPaid) {
+  match("Tanks", 1);
+  prefs().setInt("currentGold_", 50);
+  prefs().setInt("isItClaiming_RestartMode", 1);
+  load();
+  load();  // the flight is torn down before its credit step: it credits as it goes
+  EXPECT_EQ(prefs().getInt("currentGold_"), 60);
+  EXPECT_TRUE(log().contains("coin flight was cut short"));
 }
 
 TEST_F(Setup, BoardGameDressesAndNamesItsPawns) {

@@ -1,0 +1,84 @@
+// The advert wrappers of a scene: AdManager_RewardedVideo shows rewarded videos and pays their
+// reward, AdManager_Video shows the interstitial between matches. Both sit on the scene's host
+// ("_Scene" in a minigame, "Scene" in the menu) and start afresh with every scene.
+//
+// A finished rewarded video in a minigame scene pays a pending rematch video first (two more free
+// rematches and a paid reload), else the triple-gold bonus once per scene. A rematch video that
+// was not shown, or that was skipped or failed, clears its pending mark, so it can be asked again
+// and a later triple-gold video pays instead of reloading. The menu's rewards are paid by the menu;
+// until it exists a finished video in scene 0 only logs.
+#pragma once
+
+#include <string>
+
+#include "platform/adverts.h"
+#include "platform/engine.h"
+
+namespace game {
+
+class AdManager_RewardedVideo : public engine::Component {
+  ENGINE_COMPONENT(AdManager_RewardedVideo)
+ public:
+  // Game ids of the advert service per platform (deployment settings, set in the scene).
+  std::string androidGameID;
+  std::string iosGameID;
+  std::string gameID;
+  bool testMode = false;
+  std::string Video_ad = "video";
+  std::string RewardedVideo_ad = "rewardedVideo";
+  std::string Banner_ad = "banner";
+  std::string Interstitial_ad = "interstitial";
+  engine::Ref<engine::GameObject> _3xButton;
+  bool canWatchRematchVideo = false;
+  bool _3xWatched = false;
+  bool canWatch_Daily_2x = true;
+  bool canWatch_Timed_2x = true;
+  bool canGain_50Xp = true;
+
+  void Awake() override;
+
+  void ShowRewardedAd(std::string zone);
+  void ShowRewardedAdRematch(std::string zone);
+  void ShowDailyReward_2xAd(std::string zone);
+  void ShowTimedReward_2xAd(std::string zone);
+  void WatchVideoXpReward_2Plus50(std::string zone);
+  void AdCallbackhandler(engine::ShowResult result);
+  void hideBanner();
+
+  engine::Routine canWatch_Daily_2xHandler();
+  engine::Routine canWatch_Timed_2xHandler();
+  engine::Routine WatchVideoXpReward_2Plus50Handler();
+
+  static void Describe(engine::Describer<AdManager_RewardedVideo>& d);
+
+ private:
+  // Shows `zone` (empty: the default placement) with the result coming to AdCallbackhandler;
+  // returns whether a video was shown. A result that arrives after this scene is gone is logged.
+  bool showWithCallback(const std::string& zone, const char* logLine);
+  void matchReward();
+};
+
+class AdManager_Video : public engine::Component {
+  ENGINE_COMPONENT(AdManager_Video)
+ public:
+  std::string androidGameID;
+  std::string iosGameID;
+  std::string gameID;
+  bool testMode = false;
+  std::string Video_ad = "video";
+  std::string RewardedVideo_ad = "rewardedVideo";
+
+  void Awake() override;
+  // The interstitial, when the service has one ready and adverts are not removed ("adsFree").
+  void ShowInterstitialAd();
+  void ShowVideoAd();
+
+  static void Describe(engine::Describer<AdManager_Video>& d);
+};
+
+// The initialisation both wrappers run when created: the privacy record, the id by platform, and
+// the service started unless adverts are removed.
+void InitialiseAdvertService(std::string& gameID, const std::string& androidId, const std::string& iosId,
+                             bool testMode);
+
+}  // namespace game
