@@ -458,6 +458,8 @@ class GameController : public engine::Component {
   // Referee helpers (game_controller_referee.cpp).
   void developerKeys();
   void refereeFrame(GameType type);
+  // Calls the match-controller method `end` by name with the winner.
+  void endByName(std::string_view end, std::string_view winner);
   void lastStandingBlock(GameType type);
   void runTrackBlock();
   void totalsBlock(GameType type);

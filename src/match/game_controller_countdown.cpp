@@ -18,91 +18,6 @@ constexpr float kDigitWait = 0.85f;
 constexpr float kDigitTween = 0.2f;
 const engine::Vector3 kDigitScale{0.96f, 0.96f, 0.96f};
 
-// Where the model of each slot lies under its controller's object, for the dressing at the start.
-const char* ModelPath(GameType type) {
-  using T = GameType;
-  switch (type) {
-    case T::Combat:
-    case T::ShootingRange: return "SumoGuy/SumoGuy/SC_Character_WeightLifter";
-    case T::Sumos:
-    case T::Run:
-    case T::PushCars:
-    case T::PullTheRope:
-    case T::PumpUp:
-    case T::JumpUp:
-    case T::Reflex:
-    case T::Soccer:
-    case T::Hockey:
-    case T::Steal:
-    case T::ZombieRun:
-    case T::Restaurant:
-    case T::GiftPack:
-    case T::RugbyRun:
-    case T::Street:
-    case T::WreckedShip:
-    case T::Camping:
-    case T::PopABalloon:
-    case T::Seed:
-    case T::Tractor:
-    case T::Chicken:
-    case T::Basketball:
-    case T::KnockOut:
-    case T::RunAway: return "SumoGuy/SC_Character_WeightLifter";
-    default: return nullptr;
-  }
-}
-
-// The joystick games, whose control group is faded in after GO.
-bool FadesJoysticks(GameType type) {
-  using T = GameType;
-  switch (type) {
-    case T::Racing:
-    case T::Parking:
-    case T::Taxi:
-    case T::MotoCross:
-    case T::MonsterTrucks:
-    case T::Derby:
-    case T::Soccer:
-    case T::Hockey:
-    case T::Steal:
-    case T::ZombieRun:
-    case T::Restaurant:
-    case T::GiftPack:
-    case T::RugbyRun:
-    case T::Street:
-    case T::WreckedShip:
-    case T::Camping:
-    case T::PopABalloon:
-    case T::Seed:
-    case T::Tractor:
-    case T::Chicken:
-    case T::Basketball:
-    case T::RunAway: return true;
-    default: return false;
-  }
-}
-
-// The slots whose bot routine starts with one human player: from slot index 1 up to `last`.
-struct Bots {
-  int last = 0;               // last slot index started; 0: none
-  bool withArgument = false;  // Combat and ShootingRange start in their first bot state, 1
-};
-Bots BotsOf(GameType type) {
-  using T = GameType;
-  switch (type) {
-    case T::Run:
-    case T::PartyAdventure:
-    case T::Unknown: return {0, false};
-    case T::Parking:
-    case T::Taxi:
-    case T::Soccer:
-    case T::Hockey: return {1, false};
-    case T::Combat:
-    case T::ShootingRange: return {3, true};
-    default: return {3, false};
-  }
-}
-
 }  // namespace
 
 // The four per-player controllers of a family as plain components (any may be empty).
@@ -162,7 +77,7 @@ engine::Routine GameController::StartGame() {
   if (_321Mode) {
     if (engine::prefs().getInt("playerCount") == 1) isAI = true;
 
-    if (const char* path = ModelPath(type)) {
+    if (const std::string_view path = InfoOf(type).modelPath; !path.empty()) {
       std::array<engine::GameObject*, 4> models{};
       auto family = FamilyOf(*this, InfoOf(type).family);
       for (std::size_t i = 0; i < 4; ++i) {
@@ -235,7 +150,7 @@ engine::Routine GameController::StartGame() {
       }
     }
     if (engine::GameObject* panel = playerControlButtonsPanel.get()) engine::TweenAlpha::Begin(panel, 0.25f, 1.0f);
-    if (FadesJoysticks(type)) {
+    if (InfoOf(type).joysticks) {
       if (controlButtons.size() > 1 && controlButtons[1])
         engine::tweens().fade(controlButtons[1].get(), 1.0f, 0.1f);
       else
@@ -264,99 +179,26 @@ engine::Routine GameController::StartGame() {
 }
 
 void GameController::startSignal(GameType type) {
-  using T = GameType;
-  auto first = [this](const auto& slots, const char* name) {
-    auto* c = SlotAt(*this, slots, 0);
-    if (!c) logOnce("start signal", std::string("start of play: ") + name + " is not set; no start sound");
-    return c;
-  };
-  switch (type) {
-    case T::PartyAdventure:
-    case T::Unknown: return;  // no indicator, no sound
-    default: break;
-  }
+  const GameTypeInfo& info = InfoOf(type);
+  const StartSignal& start = info.start;
+  if (!start.indicators) return;  // no indicator, no sound
   startIndicatorPlayer();
-  switch (type) {
-    case T::Tanks:
-      if (auto* c = first(kTankSlots, "Tank_1C")) c->scoreTank();
-      break;
-    case T::WarShips:
-      if (auto* c = first(kWarShipSlots, "WarShip_1C")) c->scoreTank();
-      break;
-    case T::Combat:
-    case T::ShootingRange:
-      if (auto* c = first(kCombatSlots, "Combat_1C"))
-        if (SoundEffectsOn()) fx::PlayOneShot(c->st, c->scoreTankSound, 1.0f);
-      break;
-    case T::Sumos:
-      if (auto* c = first(kSumoSlots, "Sumo_1C")) c->scoreSumo();
-      break;
-    case T::Run:
-      if (auto* c = first(kRunSlots, "Run_1C")) c->scoreSumo();
-      StartCoroutine("startRunGameInit");
-      break;
-    case T::PushCars:
-    case T::PullTheRope:
-    case T::PumpUp:
-    case T::JumpUp:
-      if (auto* c = first(kPushSlots, "Push_1C")) c->scoreSumo();
-      break;
-    case T::Reflex:
-      if (auto* c = first(kReflexSlots, "Reflex_1C")) c->scoreSumo();
-      break;
-    case T::Racing:
-    case T::Taxi:
-      if (auto* c = first(kRaceSlots, "Race_1C")) c->scoreSumo();
-      break;
-    case T::Parking:
-      if (auto* c = first(kRaceSlots, "Race_1C")) {
-        c->scoreSumo();
-        c->startParkDestination();
-      }
-      break;
-    case T::MotoCross:
-      if (auto* c = first(kMotoCrossSlots, "MotoCross_1C")) c->scoreSumo();
-      break;
-    case T::MonsterTrucks:
-    case T::Derby:
-      if (auto* c = first(kMonsterTrucksSlots, "MonsterTrucks_1C")) c->scoreSumo();
-      break;
-    case T::Soccer:
-    case T::Hockey:
-      if (auto* c = first(kSoccerSlots, "Soccer_1C")) c->scoreSoccerWistle();
-      break;
-    case T::Steal:
-    case T::ZombieRun:
-    case T::Restaurant:
-    case T::GiftPack:
-    case T::RugbyRun:
-    case T::Street:
-    case T::WreckedShip:
-    case T::Camping:
-    case T::PopABalloon:
-    case T::Seed:
-    case T::Tractor:
-      if (auto* c = first(kStealSlots, "Steal_1C")) c->scoreSumo();
-      break;
-    case T::Chicken:
-      if (auto* c = first(kChickenSlots, "Chicken_1C")) c->scoreSumo();
-      break;
-    case T::Basketball:
-      if (auto* c = first(kBasketballSlots, "Basketball_1C")) c->scoreSumo();
-      break;
-    case T::KnockOut:
-      if (auto* c = first(kKnockOutSlots, "KnockOut_1C")) c->scoreSumo();
-      break;
-    case T::RunAway:
-      if (auto* c = first(kRunAwaySlots, "RunAway_1C")) c->scoreSumo();
-      break;
-    case T::PartyAdventure:
-    case T::Unknown: break;
+  engine::Component* first = FamilyOf(*this, info.family)[0];
+  if (!first) {
+    logOnce("start signal",
+            "start of play: " + std::string(FamilyName(info.family)) + "1C is not set; no start sound");
+  } else if (start.scoreSound) {
+    if (auto* c = SlotAt(*this, kCombatSlots, 0))
+      if (SoundEffectsOn()) fx::PlayOneShot(c->st, c->scoreTankSound, 1.0f);
+  } else {
+    first->CallMethod(start.method);
+    if (!start.then.empty()) first->CallMethod(start.then);
   }
+  if (!start.routine.empty()) StartCoroutine(start.routine);
 }
 
 void GameController::startBots(GameType type) {
-  Bots bots = BotsOf(type);
+  const BotStart bots = InfoOf(type).bots;
   if (bots.last == 0) return;
   auto family = FamilyOf(*this, InfoOf(type).family);
   for (int i = 1; i <= bots.last; ++i) {

@@ -18,36 +18,6 @@ namespace {
 
 engine::Preferences& Prefs() { return engine::prefs(); }
 
-// The touch-control games whose second control group (the joysticks) fades with the buttons.
-bool HasJoystickGroup(GameType t) {
-  using T = GameType;
-  switch (t) {
-    case T::Soccer:
-    case T::Hockey:
-    case T::Steal:
-    case T::ZombieRun:
-    case T::Restaurant:
-    case T::GiftPack:
-    case T::RugbyRun:
-    case T::Street:
-    case T::WreckedShip:
-    case T::Camping:
-    case T::PopABalloon:
-    case T::Chicken:
-    case T::Basketball:
-    case T::RunAway:
-    case T::Racing:
-    case T::MotoCross:
-    case T::MonsterTrucks:
-    case T::Derby:
-    case T::Parking:
-    case T::Taxi:
-    case T::Seed:
-    case T::Tractor: return true;
-    default: return false;
-  }
-}
-
 void Slide(const char* name, engine::Vector3 to, const engine::AnimationCurve& curve) {
   engine::GameObject* o = engine::Find(name);
   if (!o) {
@@ -132,7 +102,7 @@ void GameController::backButtonInFunction() {
 static void PlayerControls(GameController& gc, float alpha) {
   if (!gc.controlButtons.empty() && gc.controlButtons[0]) gc.controlButtons[0]->SetActive(true);
   FadeByName("playerControlButtons", alpha, 0.1f);
-  if (HasJoystickGroup(gc.currentGameType())) {
+  if (InfoOf(gc.currentGameType()).joysticks) {
     if (gc.controlButtons.size() > 1 && gc.controlButtons[1])
       engine::tweens().fade(gc.controlButtons[1].get(), alpha, 0.1f);
     else

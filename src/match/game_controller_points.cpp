@@ -21,24 +21,6 @@ const engine::Color kRedFlash{1.0f, 0.0f, 0.0f, 1.0f};
 // Four taunt texts, all one space, as the result screens float them over the scorer.
 constexpr const char* kTaunts[4] = {" ", " ", " ", " "};
 
-bool IsStealFamily(GameType t) {
-  using T = GameType;
-  switch (t) {
-    case T::Steal:
-    case T::ZombieRun:
-    case T::Restaurant:
-    case T::GiftPack:
-    case T::RugbyRun:
-    case T::Street:
-    case T::WreckedShip:
-    case T::Camping:
-    case T::PopABalloon:
-    case T::Seed:
-    case T::Tractor: return true;
-    default: return false;
-  }
-}
-
 }  // namespace
 
 // ---- shared steps ----
@@ -213,7 +195,7 @@ void GameController::sumoGameRoundEnd(std::string Winner) {
 void GameController::soccerGameRound(std::string Winner) { StartCoroutine("soccerGameRoundNum", Winner); }
 
 void GameController::stealGameRound(std::string Winner) {
-  if (IsStealFamily(currentGameType())) StartCoroutine("stealGameRoundNum", Winner);
+  if (InfoOf(currentGameType()).stealRound) StartCoroutine("stealGameRoundNum", Winner);
 }
 
 void GameController::restaurantGameRoundNeg(std::string Winner) {
@@ -312,19 +294,7 @@ engine::Routine GameController::stealGameRoundNum(std::string Winner) {
     } else {
       c->scoreSumo();
       if (SoundEffectsOn()) {
-        float volume = -1.0f;  // below 0: no cash sound
-        switch (type) {
-          case GameType::Steal:
-          case GameType::ZombieRun:
-          case GameType::Street:
-          case GameType::WreckedShip:
-          case GameType::Camping:
-          case GameType::PopABalloon: volume = 3.0f; break;
-          case GameType::Seed:
-          case GameType::Tractor: volume = 0.5f; break;
-          case GameType::Restaurant: volume = 1.0f; break;
-          default: break;
-        }
+        const float volume = InfoOf(type).cashVolume;  // below 0: no cash sound
         StealController* blue = SlotAt(*this, kStealSlots, 0);
         if (volume >= 0.0f && blue) fx::PlayOneShot(c->st, blue->cashSound, volume);
       }

@@ -108,28 +108,16 @@ void GameController::goldBarLabelsRegularUpdate() {
 }
 
 void GameController::refereeFrame(GameType type) {
-  using T = GameType;
-  switch (type) {
-    case T::Tanks:
-    case T::Combat:
-    case T::Sumos:
-    case T::ZombieRun:
-    case T::KnockOut:
-    case T::RugbyRun:
-    case T::RunAway:
-    case T::WarShips:
-    case T::JumpUp: lastStandingBlock(type); break;
-    case T::Run: runTrackBlock(); break;
-    case T::Chicken:
-    case T::PumpUp:
-    case T::Basketball:
-    case T::Street:
-    case T::Seed:
-    case T::Tractor:
-    case T::Derby:
-    case T::Taxi: totalsBlock(type); break;
-    default: break;  // these matches end by the timer, the point handlers or their own controllers
+  switch (InfoOf(type).referee) {
+    case RefereeBlock::LastStanding: lastStandingBlock(type); break;
+    case RefereeBlock::RunTrack: runTrackBlock(); break;
+    case RefereeBlock::Totals: totalsBlock(type); break;
+    case RefereeBlock::None: break;  // the timer, the point handlers or the game's own controllers end it
   }
+}
+
+void GameController::endByName(std::string_view end, std::string_view winner) {
+  CallMethod(end, std::string(winner));
 }
 
 void GameController::instaButtonVisibility(bool over, std::optional<bool> blueOut) {
@@ -141,40 +129,13 @@ void GameController::instaButtonVisibility(bool over, std::optional<bool> blueOu
     button->SetActive(*blueOut);
 }
 
-namespace {
-
-struct StandingRow {
-  OverFlag flag;
-  void (GameController::*end)(std::string);
-  bool timerOff;
-  bool instaButton;
-};
-
-StandingRow StandingRowOf(GameType type) {
-  using T = GameType;
-  using G = GameController;
-  switch (type) {
-    case T::Tanks: return {OverFlag::Tank, &G::tankGameEnd, true, true};
-    case T::Combat: return {OverFlag::Combat, &G::combatGameEnd, true, true};
-    case T::Sumos: return {OverFlag::Sumo, &G::sumoGameRoundEnd, false, false};
-    case T::ZombieRun: return {OverFlag::Steal, &G::stealGameEnd, true, true};
-    case T::KnockOut: return {OverFlag::KnockOut, &G::knockOutGameEnd, false, true};
-    case T::RugbyRun: return {OverFlag::Steal, &G::rugbyRunGameEnd, false, true};
-    case T::RunAway: return {OverFlag::RunAway, &G::runAwayGameEnd, false, true};
-    case T::WarShips: return {OverFlag::WarShips, &G::warShipsGameEnd, true, true};
-    case T::JumpUp: return {OverFlag::PushCars, &G::pumpUpGameEnd, false, true};
-    default: return {OverFlag::None, nullptr, false, false};
-  }
-}
-
-}  // namespace
-
 void GameController::lastStandingBlock(GameType type) {
-  StandingRow row = StandingRowOf(type);
-  bool* flag = overFlag(row.flag);
-  if (!flag || !row.end) return;
+  const GameTypeInfo& info = InfoOf(type);
+  const Standing& row = info.standing;
+  bool* flag = overFlag(info.overFlag);
+  if (!flag || row.end.empty()) return;
   bool over = *flag || matchEnded_;
-  Family family = InfoOf(type).family;
+  Family family = info.family;
   int slots = SlotsInPlay(playerCount);
 
   if (row.instaButton) {
@@ -192,7 +153,7 @@ void GameController::lastStandingBlock(GameType type) {
   // one, three or four no decision (in Sumos nobody scores or is respawned, and the timer decides).
   auto winner = rules::LastStanding(*alive, playerCount, rules::NobodyLeft::NoDecision);
   if (!winner) return;
-  (this->*row.end)(std::string(*winner));
+  endByName(row.end, *winner);
   if (row.timerOff) turnOffGameTimerCounter();
 }
 
@@ -232,38 +193,42 @@ void GameController::runTrackBlock() {
 }
 
 void GameController::totalsBlock(GameType type) {
-  using T = GameType;
   if (matchEnded_) return;
+  const GameTypeInfo& info = InfoOf(type);
+  const Totals& row = info.totals;
+  bool* flagOf = overFlag(info.overFlag);
+  if (!flagOf || row.end.empty()) return;
+  bool& over = *flagOf;
+  if (over) return;
+  const ScoreFields* fields = ScoreFieldsOf(row.scores);
+  const std::array<int, 4> s = fields ? ScoresOf(*this, *fields) : std::array<int, 4>{};
   int slots = SlotsInPlay(playerCount);
-  auto sum = [](const std::array<int, 4>& s) { return s[0] + s[1] + s[2] + s[3]; };
+  const int total = s[0] + s[1] + s[2] + s[3];
   // The first slot in play, Blue to Yellow, that meets `test`; "Draw" when none does.
   auto firstInPlay = [&](auto test) -> std::string_view {
     for (int i = 0; i < slots; ++i)
       if (test(i)) return ColourOfSlot(i);
     return kDraw;
   };
-  auto highest = [&](const ScoreFields& fields) -> std::string_view {
-    auto w = rules::HighestScore(ScoresOf(*this, fields), playerCount);
+  auto highest = [&]() -> std::string_view {
+    auto w = rules::HighestScore(s, playerCount);
     return w ? *w : kDraw;
   };
-  auto finish = [&](bool& flag, std::string_view winner, void (GameController::*end)(std::string), bool timerOff) {
-    flag = true;
+  auto finish = [&](std::string_view winner) {
+    over = true;
     timerFadeOutFunc();
-    (this->*end)(std::string(winner));
-    if (timerOff) turnOffGameTimerCounter();
+    endByName(row.end, winner);
+    if (row.timerOff) turnOffGameTimerCounter();
   };
 
-  switch (type) {
-    case T::Chicken:
-      if (!chickenGameOver && sum(ScoresOf(*this, kChickenScores)) == static_cast<int>(Chickens_.size()))
-        finish(chickenGameOver, highest(kChickenScores), &GameController::chickenGameEnd, true);
+  switch (row.rule) {
+    case TotalsRule::AllChickens:
+      if (total == static_cast<int>(Chickens_.size())) finish(highest());
       break;
-    case T::Basketball:
-      if (!basketballGameOver && sum(ScoresOf(*this, kBasketballScores)) == static_cast<int>(BasketballBalls_.size()))
-        finish(basketballGameOver, highest(kBasketballScores), &GameController::basketballGameEnd, true);
+    case TotalsRule::AllBalls:
+      if (total == static_cast<int>(BasketballBalls_.size())) finish(highest());
       break;
-    case T::PumpUp: {
-      if (pushCarsGameOver) break;
+    case TotalsRule::BalloonBurst: {
       auto balloonSize = [&](int i) -> float {
         PushCarsController* c = SlotAt(*this, kPushSlots, i);
         engine::GameObject* balloon = c ? c->thisBalloon.get() : nullptr;
@@ -272,42 +237,31 @@ void GameController::totalsBlock(GameType type) {
       bool burst = false;
       for (int i = 0; i < 4 && !burst; ++i) burst = balloonSize(i) > 100.0f;
       if (!burst) break;
-      pushCarsGameOver = true;
+      over = true;
       timerFadeOutFunc();
       std::string_view winner = firstInPlay([&](int i) { return balloonSize(i) > 100.0f; });
       if (auto slot = SlotIndexOfColour(winner))
         if (PushCarsController* c = SlotAt(*this, kPushSlots, *slot)) c->boomBalloonSoundPlay();
-      pumpUpGameEnd(std::string(winner));
+      endByName(row.end, winner);
       break;
     }
-    case T::Street: {
-      if (stealGameOver) break;
-      auto s = ScoresOf(*this, kStealScores);
+    case TotalsRule::FirstPoint:
       if (s[0] > 0 || s[1] > 0 || s[2] > 0 || s[3] > 0)
-        finish(stealGameOver, firstInPlay([&](int i) { return s[static_cast<std::size_t>(i)] >= 1; }),
-               &GameController::streetGameEnd, true);
+        finish(firstInPlay([&](int i) { return s[static_cast<std::size_t>(i)] >= 1; }));
       break;
-    }
-    case T::Seed:
-      if (!stealGameOver && seedCount != 0 && seedCount == sum(ScoresOf(*this, kStealScores)))
-        finish(stealGameOver, highest(kStealScores), &GameController::seedGameEnd, true);
+    case TotalsRule::AllSeeds:
+      if (seedCount != 0 && seedCount == total) finish(highest());
       break;
-    case T::Tractor:
-      if (!stealGameOver && tractorCount != 0 && tractorCount == sum(ScoresOf(*this, kStealScores)))
-        finish(stealGameOver, highest(kStealScores), &GameController::tractorGameEnd, true);
+    case TotalsRule::AllTractors:
+      if (tractorCount != 0 && tractorCount == total) finish(highest());
       break;
-    case T::Derby: {
+    case TotalsRule::SevenPoints:
       // Derby belongs to the MonsterTrucks family: its set-up clears monsterTrucksGameOver and its
       // end sets it, so that is the flag this block tests and sets.
-      if (monsterTrucksGameOver) break;
-      auto s = ScoresOf(*this, kMonsterTrucksScores);
       if (s[0] == 7 || s[1] == 7 || s[2] == 7 || s[3] == 7)
-        finish(monsterTrucksGameOver, firstInPlay([&](int i) { return s[static_cast<std::size_t>(i)] == 7; }),
-               &GameController::monsterTrucksGameEnd, true);
+        finish(firstInPlay([&](int i) { return s[static_cast<std::size_t>(i)] == 7; }));
       break;
-    }
-    case T::Taxi: {
-      if (racingGameOver) break;
+    case TotalsRule::TaxiRescued: {
       RacingController2* taxi = SlotAt(*this, kRaceSlots, 0);
       if (!taxi) {
         logOnce("taxi", "Taxi referee: Race_1C is not set; the match ends only by points or time");
@@ -322,41 +276,21 @@ void GameController::totalsBlock(GameType type) {
       }
       if (taxi->actualStartRescueGuyCount == 0 && taxi->rescueCheckFlagOpen) {
         engine::log().info("aalllaaa2");
-        finish(racingGameOver, highest(kRacingScores), &GameController::racingGameEnd, false);
+        finish(highest());
       }
       break;
     }
-    default: break;
+    case TotalsRule::None: break;
   }
 }
 
 // ---- the instant end ----
 
 void GameController::instaGameEndUIFunc() {
-  using T = GameType;
   if (playerCount != 1 || !canInstaGameEnd) return;
-  struct Row {
-    Family family;
-    bool drawWhenEmpty;
-    void (GameController::*end)(std::string);  // nullptr: the Sumos round end
-    bool timerOff;
-  };
-  Row row{};
-  switch (currentGameType()) {
-    case T::Tanks: row = {Family::Tank, true, &GameController::tankGameEnd, true}; break;
-    case T::Combat: row = {Family::Combat, true, &GameController::combatGameEnd, true}; break;
-    case T::Sumos: row = {Family::Sumo, false, nullptr, false}; break;
-    case T::ZombieRun: row = {Family::Steal, true, &GameController::stealGameEnd, true}; break;
-    case T::KnockOut: row = {Family::KnockOut, false, &GameController::knockOutGameEnd, false}; break;
-    case T::RunAway: row = {Family::RunAway, false, &GameController::runAwayGameEnd, false}; break;
-    case T::Run: row = {Family::Run, false, &GameController::runGameEnd, false}; break;
-    case T::WarShips: row = {Family::WarShip, true, &GameController::warShipsGameEnd, true}; break;
-    case T::JumpUp: row = {Family::Push, true, &GameController::pushCarsGameEnd, true}; break;
-    // The referee shows the button in RugbyRun too: there it ends the match like ZombieRun, its
-    // sibling of the steal family, through RugbyRun's own end.
-    case T::RugbyRun: row = {Family::Steal, true, &GameController::rugbyRunGameEnd, true}; break;
-    default: return;
-  }
+  const GameTypeInfo& info = InfoOf(currentGameType());
+  const InstantEnd& row = info.instant;
+  if (!row.offered) return;
 
   PossibleinstantWinnerList.clear();
   std::vector<std::string> colours;
@@ -367,7 +301,7 @@ void GameController::instaGameEndUIFunc() {
     }
   };
   for (int i = 1; i < 4; ++i) {
-    switch (row.family) {
+    switch (info.family) {
       case Family::Tank:
         if (auto* c = SlotAt(*this, kTankSlots, i)) addIfIn(c, c->tankActive, c->thisPlayerColor);
         break;
@@ -408,8 +342,8 @@ void GameController::instaGameEndUIFunc() {
     winner = colours[static_cast<std::size_t>(pick)];
   }
 
-  if (row.end) {
-    (this->*row.end)(winner);
+  if (!row.end.empty()) {
+    endByName(row.end, winner);
   } else if (sumoGameCanResetRoundFlag) {
     StartCoroutine("sumoGameRoundEndNum", winner);
     sumoGameCanResetRoundFlag = false;

@@ -69,9 +69,8 @@ const Steps kRacingOne = {H(2), H(4), H(6), H(9), H(10), H(11)};
 const Steps kRacingTwo = {H(4), H(5), H(6), H(7), H(10), H(11), H(14), H(15)};
 const Steps kRacingThree = {H(6), H(7), H(11), H(15)};
 
-// The block of a game type; nullptr for the game types without one (PartyAdventure, unknown).
-const Block* BlockOf(GameType type) {
-  using T = GameType;
+// A set-up block; nullptr for None.
+const Block* BlockOf(SetupBlock which) {
   static const Block arena{Cat({kHideBots}), Cat({kTwo}), Cat({kThree})};
   static const Block shootingRange{Cat({kGreyBots}), Cat({kTwo, {H(8), H(10), H(11), H(13), H(14), H(16)}}),
                                    Cat({kThree, {H(10), H(13), H(16)}}), 0.35f};
@@ -96,43 +95,22 @@ const Block* BlockOf(GameType type) {
   static const Block basketball{Cat({kHideBots}),
                                 Cat({kTwo, {{Op::HideParent, 10}, {Op::HideParent, 11}, H(14), H(15)}}),
                                 Cat({kThree, {{Op::HideParent, 11}, H(15)}})};
-  switch (type) {
-    case T::Tanks:
-    case T::Combat:
-    case T::KnockOut:
-    case T::RunAway:
-    case T::WarShips: return &arena;
-    case T::ShootingRange: return &shootingRange;
-    case T::Sumos: return &greyed35;
-    case T::Run: return &greyed15;
-    case T::Reflex: return &greyed50;
-    case T::PushCars:
-    case T::PullTheRope: return &pushCars;
-    case T::PumpUp:
-    case T::JumpUp: return &pumpUp;
-    case T::Racing:
-    case T::MotoCross: return &racing;
-    case T::Parking:
-    case T::Taxi: return &parking;
-    case T::MonsterTrucks: return &monsterTrucks;
-    case T::Derby: return &derby;
-    case T::Soccer:
-    case T::Hockey: return &soccer;
-    case T::Steal:
-    case T::ZombieRun:
-    case T::GiftPack:
-    case T::RugbyRun:
-    case T::Restaurant:
-    case T::Street:
-    case T::WreckedShip:
-    case T::Camping:
-    case T::PopABalloon:
-    case T::Seed:
-    case T::Tractor:
-    case T::Chicken: return &steal;
-    case T::Basketball: return &basketball;
-    case T::PartyAdventure:
-    case T::Unknown: return nullptr;
+  switch (which) {
+    case SetupBlock::None: return nullptr;
+    case SetupBlock::Arena: return &arena;
+    case SetupBlock::ShootingRange: return &shootingRange;
+    case SetupBlock::Greyed35: return &greyed35;
+    case SetupBlock::Greyed15: return &greyed15;
+    case SetupBlock::Greyed50: return &greyed50;
+    case SetupBlock::PushCars: return &pushCars;
+    case SetupBlock::PumpUp: return &pumpUp;
+    case SetupBlock::Racing: return &racing;
+    case SetupBlock::Parking: return &parking;
+    case SetupBlock::MonsterTrucks: return &monsterTrucks;
+    case SetupBlock::Derby: return &derby;
+    case SetupBlock::Soccer: return &soccer;
+    case SetupBlock::Steal: return &steal;
+    case SetupBlock::Basketball: return &basketball;
   }
   return nullptr;
 }
@@ -326,22 +304,22 @@ void GameController::startInit() {
 }
 
 void GameController::runSetupBlock(GameType type) {
-  const Block* block = BlockOf(type);
-  if (!block) return;
   const GameTypeInfo& info = InfoOf(type);
+  const Block* block = BlockOf(info.setup);
+  if (!block) return;
   if (bool* flag = overFlag(info.overFlag)) *flag = false;
 
   const std::string where = "set-up of " + gameType + ": ";
 
   // Before the hiding: the weapons of the Combat and ShootingRange characters.
-  if (type == GameType::Combat || type == GameType::ShootingRange) {
+  if (info.weapon != WeaponPose::None) {
     for (int i = 0; i < 4; ++i) {
       CombatController* c = SlotAt(*this, kCombatSlots, i);
       if (!c) {
         engine::log().error(where + "Combat_" + std::to_string(i + 1) + "C is not set");
         continue;
       }
-      if (type == GameType::Combat) {
+      if (info.weapon == WeaponPose::Combat) {
         fx::SetInteger(c->a, "WeaponType_int", 1);
       } else {
         fx::SetInteger(c->a, "WeaponType_int", 4);
@@ -441,13 +419,10 @@ void GameController::runSetupBlock(GameType type) {
   }
 
   // After the hiding.
-  switch (type) {
-    case GameType::Tanks:
-    case GameType::Combat:
-    case GameType::Sumos: applyMapAndSettings(type); break;
-    case GameType::Reflex: StartCoroutine("fishUpdate"); break;
-    case GameType::Steal:
-    case GameType::Street: {
+  switch (info.after) {
+    case AfterSetup::MapAndSettings: applyMapAndSettings(type); break;
+    case AfterSetup::Fish: StartCoroutine("fishUpdate"); break;
+    case AfterSetup::StealHomes: {
       auto homeParent = [&](int slot, const char* which) -> engine::Transform* {
         StealController* c = SlotAt(*this, kStealSlots, slot);
         engine::GameObject* home = nullptr;
@@ -480,7 +455,7 @@ void GameController::runSetupBlock(GameType type) {
       }
       break;
     }
-    case GameType::Basketball:
+    case AfterSetup::BasketballThree:
       if (playerCount == 3) {
         const std::pair<const char*, engine::Vector3> places[] = {
             {"BasketNet_Blue", {-56.73f, -3.3f, -60.7f}},    {"BasketNet_Red", {-41.23f, -3.3f, -60.7f}},

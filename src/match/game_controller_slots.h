@@ -91,6 +91,24 @@ inline constexpr ScoreFields kBasketballScores = {
     &GameController::basketball1_Score, &GameController::basketball2_Score, &GameController::basketball3_Score,
     &GameController::basketball4_Score};
 
+// The score fields of a set; nullptr for None.
+inline const ScoreFields* ScoreFieldsOf(ScoreSet set) {
+  switch (set) {
+    case ScoreSet::None: return nullptr;
+    case ScoreSet::Sumo: return &kSumoScores;
+    case ScoreSet::Reflex: return &kReflexScores;
+    case ScoreSet::ShootingRange: return &kShootingRangeScores;
+    case ScoreSet::Racing: return &kRacingScores;
+    case ScoreSet::MotoCross: return &kMotoCrossScores;
+    case ScoreSet::MonsterTrucks: return &kMonsterTrucksScores;
+    case ScoreSet::Soccer: return &kSoccerScores;
+    case ScoreSet::Steal: return &kStealScores;
+    case ScoreSet::Chicken: return &kChickenScores;
+    case ScoreSet::Basketball: return &kBasketballScores;
+  }
+  return nullptr;
+}
+
 // The controller of slot index `i` (0 Blue .. 3 Yellow), or nullptr when the reference is empty.
 template <class C>
 C* SlotAt(const GameController& gc, const SlotRefs<C>& slots, int i) {

@@ -103,7 +103,6 @@ void GameController::turnOffGameTimerCounter() {
 }
 
 void GameController::timeOutDecision() {
-  using T = GameType;
   const GameType type = GameTypeFromName(engine::prefs().getStringView("gameType"));
   if (matchEnded_) {
     // Another path ended this match and left the timer running: the time-out decides nothing.
@@ -111,107 +110,20 @@ void GameController::timeOutDecision() {
     return;
   }
 
-  enum class Rule { HighestScore, LastAlive, TwoTeams, Draw };
-  struct Decision {
-    bool banner = true;
-    Rule rule = Rule::Draw;
-    void (GameController::*end)(std::string) = nullptr;
-  };
-  Decision d;
-  rules::Scores scores{};
-
-  switch (type) {
-    case T::Sumos:
-      d = {true, Rule::HighestScore, &GameController::sumoGameEnd};
-      scores = ScoresOf(*this, kSumoScores);
-      break;
-    case T::Combat: d = {true, Rule::LastAlive, &GameController::combatGameEnd}; break;
-    case T::ShootingRange:
-      d = {true, Rule::HighestScore, &GameController::shootingRangeGameEnd};
-      scores = ScoresOf(*this, kShootingRangeScores);
-      break;
-    case T::PushCars: d = {true, Rule::Draw, &GameController::pushCarsGameEnd}; break;
-    case T::PumpUp: d = {true, Rule::Draw, &GameController::pumpUpGameEnd}; break;
-    case T::JumpUp: d = {true, Rule::Draw, &GameController::jumpUpGameEnd}; break;
-    case T::ZombieRun: d = {true, Rule::Draw, &GameController::stealGameEnd}; break;
-    case T::PullTheRope: d = {true, Rule::Draw, &GameController::pullTheRopeGameEnd}; break;
-    case T::Tanks: d = {true, Rule::LastAlive, &GameController::tankGameEnd}; break;
-    case T::Reflex:
-      d = {true, Rule::HighestScore, &GameController::reflexGameEnd};
-      scores = ScoresOf(*this, kReflexScores);
-      break;
-    case T::Racing:
-    case T::Parking:
-    case T::Taxi:
-      d = {true, Rule::HighestScore, &GameController::racingGameEnd};
-      scores = ScoresOf(*this, kRacingScores);
-      break;
-    case T::MotoCross:
-      d = {true, Rule::HighestScore, &GameController::motoCrossGameEnd};
-      scores = ScoresOf(*this, kMotoCrossScores);
-      break;
-    case T::MonsterTrucks:
-    case T::Derby:
-      d = {true, Rule::HighestScore, &GameController::monsterTrucksGameEnd};
-      scores = ScoresOf(*this, kMonsterTrucksScores);
-      break;
-    case T::Soccer:
-    case T::Hockey: d = {true, Rule::TwoTeams, &GameController::soccerGameEnd}; break;
-    case T::Steal:
-    case T::Restaurant:
-      d = {true, Rule::HighestScore, &GameController::stealGameEnd};
-      scores = ScoresOf(*this, kStealScores);
-      break;
-    case T::GiftPack:
-      d = {true, Rule::HighestScore, &GameController::giftPackGameEnd};
-      scores = ScoresOf(*this, kStealScores);
-      break;
-    case T::RugbyRun: d = {false, Rule::LastAlive, &GameController::rugbyRunGameEnd}; break;
-    case T::Camping:
-    case T::PopABalloon:
-      d = {true, Rule::HighestScore, &GameController::campingGameEnd};
-      scores = ScoresOf(*this, kStealScores);
-      break;
-    case T::Seed:
-      d = {true, Rule::HighestScore, &GameController::seedGameEnd};
-      scores = ScoresOf(*this, kStealScores);
-      break;
-    case T::Tractor:
-      d = {true, Rule::HighestScore, &GameController::tractorGameEnd};
-      scores = ScoresOf(*this, kStealScores);
-      break;
-    case T::Street:
-      d = {true, Rule::HighestScore, &GameController::streetGameEnd};
-      scores = ScoresOf(*this, kStealScores);
-      break;
-    case T::WreckedShip:
-      d = {true, Rule::HighestScore, &GameController::wreckedShipGameEnd};
-      scores = ScoresOf(*this, kStealScores);
-      break;
-    case T::Chicken:
-      d = {true, Rule::HighestScore, &GameController::chickenGameEnd};
-      scores = ScoresOf(*this, kChickenScores);
-      break;
-    case T::Basketball:
-      d = {true, Rule::HighestScore, &GameController::basketballGameEnd};
-      scores = ScoresOf(*this, kBasketballScores);
-      break;
-    case T::KnockOut: d = {false, Rule::LastAlive, &GameController::knockOutGameEnd}; break;
-    case T::RunAway: d = {false, Rule::LastAlive, &GameController::runAwayGameEnd}; break;
-    case T::WarShips: d = {true, Rule::LastAlive, &GameController::warShipsGameEnd}; break;
-    case T::Run:
-    case T::PartyAdventure:
-    case T::Unknown: return;  // no time-out rule: the clock stops at 00:00 and the match goes on
-  }
+  const TimeOut& d = InfoOf(type).timeOut;
+  if (d.rule == TimeOutRule::None) return;  // no time-out rule: the clock stops at 00:00 and the match goes on
+  const ScoreFields* fields = ScoreFieldsOf(d.scores);
+  const rules::Scores scores = fields ? ScoresOf(*this, *fields) : rules::Scores{};
 
   if (d.banner) timerFadeOutFunc();
 
   std::optional<std::string_view> winner;
   switch (d.rule) {
-    case Rule::Draw: winner = kDraw; break;
-    case Rule::TwoTeams: winner = rules::TwoTeams(soccer1_Score, soccer2_Score); break;
-    case Rule::HighestScore: winner = rules::HighestScore(scores, playerCount); break;
-    case Rule::LastAlive: {
+    case TimeOutRule::None: break;
+    case TimeOutRule::Draw: winner = kDraw; break;
+    case TimeOutRule::TwoTeams: winner = rules::TwoTeams(soccer1_Score, soccer2_Score); break;
+    case TimeOutRule::HighestScore: winner = rules::HighestScore(scores, playerCount); break;
+    case TimeOutRule::LastAlive: {
       if (SlotsInPlay(playerCount) == 0) break;
       Family family = InfoOf(type).family;
       auto flags = aliveFlags(family, SlotsInPlay(playerCount), "time-out");
@@ -225,7 +137,7 @@ void GameController::timeOutDecision() {
                         std::to_string(playerCount) + " players");
     return;
   }
-  (this->*d.end)(std::string(*winner));
+  endByName(InfoOf(d.end).entry, *winner);
 }
 
 }  // namespace game

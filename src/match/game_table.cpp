@@ -9,44 +9,169 @@ using A = SetupArray;
 using O = OverFlag;
 
 constexpr std::string_view kGameMap = "gameMap";
+constexpr std::string_view kModel = "SumoGuy/SC_Character_WeightLifter";
+constexpr std::string_view kArmedModel = "SumoGuy/SumoGuy/SC_Character_WeightLifter";
 
+using E = EndMember;
+using S = ScoreSet;
+using B = SetupBlock;
+using R = RefereeBlock;
+using TR = TotalsRule;
+
+constexpr BotStart kBots{3, false};
+constexpr BotStart kOneBot{1, false};
+constexpr BotStart kNoBots{0, false};
+
+constexpr StartSignal Call(std::string_view method, std::string_view then = {}, std::string_view routine = {}) {
+  return {true, method, then, routine, false};
+}
+constexpr StartSignal kScoreSound{true, {}, {}, {}, true};
+
+constexpr TimeOut Highest(E end, S scores) { return {TimeOutRule::HighestScore, true, end, scores}; }
+constexpr TimeOut LastAlive(E end, bool banner = true) { return {TimeOutRule::LastAlive, banner, end, S::None}; }
+constexpr TimeOut DrawAt(E end) { return {TimeOutRule::Draw, true, end, S::None}; }
+constexpr TimeOut TwoTeams(E end) { return {TimeOutRule::TwoTeams, true, end, S::None}; }
+
+// One row a game type, in enum order. A row names only what differs from the defaults of
+// GameTypeInfo; the members it leaves out keep their default values.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 constexpr GameTypeInfo kRows[] = {
-    {G::Sumos, F::Sumo, A::SumoObjects, false, 4, O::Sumo, kGameMap},
-    {G::Run, F::Run, A::RunObjects, false, 3, O::Run, kGameMap},
-    {G::PushCars, F::Push, A::SumoObjects, true, 2, O::PushCars, kGameMap},
-    {G::Combat, F::Combat, A::TankObjects, false, 1, O::Combat, "combatGameMap"},
-    {G::Tanks, F::Tank, A::TankObjects, false, 4, O::Tank, "tankGameMap"},
-    {G::Reflex, F::Reflex, A::SumoObjects, false, 3, O::Reflex, kGameMap},
-    {G::Racing, F::Race, A::SumoObjects, false, 2, O::Racing, kGameMap},
-    {G::Soccer, F::Soccer, A::SumoObjects, false, 3, O::Soccer, kGameMap},
-    {G::Steal, F::Steal, A::SumoObjects, false, 4, O::Steal, kGameMap},
-    {G::Chicken, F::Chicken, A::SumoObjects, false, 1, O::Chicken, kGameMap},
-    {G::KnockOut, F::KnockOut, A::SumoObjects, false, 1, O::KnockOut, kGameMap},
-    {G::RunAway, F::RunAway, A::SumoObjects, false, 3, O::RunAway, kGameMap},
-    {G::WarShips, F::WarShip, A::TankObjects, false, 4, O::WarShips, kGameMap},
-    {G::MotoCross, F::MotoCross, A::SumoObjects, false, 2, O::MotoCross, kGameMap},
-    {G::Basketball, F::Basketball, A::SumoObjects, false, 1, O::Basketball, kGameMap},
-    {G::MonsterTrucks, F::MonsterTrucks, A::SumoObjects, false, 2, O::MonsterTrucks, kGameMap},
-    {G::Street, F::Steal, A::SumoObjects, false, 4, O::Steal, kGameMap},
-    {G::Camping, F::Steal, A::SumoObjects, false, 4, O::Steal, kGameMap},
-    {G::WreckedShip, F::Steal, A::SumoObjects, false, 4, O::Steal, kGameMap},
-    {G::Parking, F::Race, A::SumoObjects, false, 2, O::Racing, kGameMap},
-    {G::Seed, F::Steal, A::SumoObjects, false, 4, O::Steal, kGameMap},
-    {G::ShootingRange, F::Combat, A::TankObjects, false, 1, O::Combat, kGameMap},
-    {G::Taxi, F::Race, A::SumoObjects, false, 2, O::Racing, kGameMap},
-    {G::PopABalloon, F::Steal, A::SumoObjects, false, 4, O::Steal, kGameMap},
-    {G::PumpUp, F::Push, A::SumoObjects, true, 2, O::PushCars, kGameMap},
-    {G::Hockey, F::Soccer, A::SumoObjects, false, 3, O::Soccer, kGameMap},
-    {G::GiftPack, F::Steal, A::SumoObjects, false, 4, O::Steal, kGameMap},
-    {G::Derby, F::MonsterTrucks, A::SumoObjects, false, 2, O::MonsterTrucks, kGameMap},
-    {G::Restaurant, F::Steal, A::SumoObjects, false, 4, O::Steal, kGameMap},
-    {G::PullTheRope, F::Push, A::SumoObjects, true, 2, O::PushCars, kGameMap},
-    {G::Tractor, F::Steal, A::SumoObjects, false, 4, O::Steal, kGameMap},
-    {G::ZombieRun, F::Steal, A::SumoObjects, false, 4, O::Steal, kGameMap},
-    {G::JumpUp, F::Push, A::SumoObjects, true, 2, O::PushCars, kGameMap},
-    {G::PartyAdventure, F::Steal, A::None, false, 4, O::None, ""},
-    {G::RugbyRun, F::Steal, A::SumoObjects, false, 4, O::Steal, kGameMap},
+    {.type = G::Sumos, .family = F::Sumo, .setupArray = A::SumoObjects, .hatFitter = 4, .overFlag = O::Sumo,
+     .mapKey = kGameMap, .modelPath = kModel, .bots = kBots, .start = Call("scoreSumo"),
+     .referee = R::LastStanding, .standing = {"sumoGameRoundEnd", false, false},
+     .instant = {true, false, "", false}, .timeOut = Highest(E::Sumo, S::Sumo), .setup = B::Greyed35,
+     .after = AfterSetup::MapAndSettings},
+    {.type = G::Run, .family = F::Run, .setupArray = A::RunObjects, .hatFitter = 3, .overFlag = O::Run,
+     .mapKey = kGameMap, .modelPath = kModel, .bots = kNoBots, .start = Call("scoreSumo", "", "startRunGameInit"),
+     .referee = R::RunTrack, .instant = {true, false, "runGameEnd", false}, .setup = B::Greyed15},
+    {.type = G::PushCars, .family = F::Push, .setupArray = A::SumoObjects, .usesPushCars = true, .hatFitter = 2,
+     .overFlag = O::PushCars, .mapKey = kGameMap, .modelPath = kModel, .bots = kBots, .start = Call("scoreSumo"),
+     .timeOut = DrawAt(E::PushCars), .setup = B::PushCars},
+    {.type = G::Combat, .family = F::Combat, .setupArray = A::TankObjects, .hatFitter = 1, .overFlag = O::Combat,
+     .mapKey = "combatGameMap", .modelPath = kArmedModel, .bots = {3, true}, .start = kScoreSound,
+     .referee = R::LastStanding, .standing = {"combatGameEnd", true, true},
+     .instant = {true, true, "combatGameEnd", true}, .timeOut = LastAlive(E::Combat), .setup = B::Arena,
+     .after = AfterSetup::MapAndSettings, .weapon = WeaponPose::Combat},
+    {.type = G::Tanks, .family = F::Tank, .setupArray = A::TankObjects, .hatFitter = 4, .overFlag = O::Tank,
+     .mapKey = "tankGameMap", .bots = kBots, .start = Call("scoreTank"), .referee = R::LastStanding,
+     .standing = {"tankGameEnd", true, true}, .instant = {true, true, "tankGameEnd", true},
+     .timeOut = LastAlive(E::Tank), .setup = B::Arena, .after = AfterSetup::MapAndSettings},
+    {.type = G::Reflex, .family = F::Reflex, .setupArray = A::SumoObjects, .hatFitter = 3, .overFlag = O::Reflex,
+     .mapKey = kGameMap, .modelPath = kModel, .bots = kBots, .start = Call("scoreSumo"),
+     .timeOut = Highest(E::Reflex, S::Reflex), .setup = B::Greyed50, .after = AfterSetup::Fish},
+    {.type = G::Racing, .family = F::Race, .setupArray = A::SumoObjects, .hatFitter = 2, .overFlag = O::Racing,
+     .mapKey = kGameMap, .joysticks = true, .bots = kBots, .start = Call("scoreSumo"),
+     .timeOut = Highest(E::Racing, S::Racing), .setup = B::Racing},
+    {.type = G::Soccer, .family = F::Soccer, .setupArray = A::SumoObjects, .hatFitter = 3, .overFlag = O::Soccer,
+     .mapKey = kGameMap, .modelPath = kModel, .joysticks = true, .bots = kOneBot,
+     .start = Call("scoreSoccerWistle"), .timeOut = TwoTeams(E::Soccer), .setup = B::Soccer},
+    {.type = G::Steal, .family = F::Steal, .setupArray = A::SumoObjects, .hatFitter = 4, .overFlag = O::Steal,
+     .mapKey = kGameMap, .modelPath = kModel, .joysticks = true, .bots = kBots, .start = Call("scoreSumo"),
+     .timeOut = Highest(E::Steal, S::Steal), .setup = B::Steal, .after = AfterSetup::StealHomes,
+     .stealRound = true, .cashVolume = 3.0f},
+    {.type = G::Chicken, .family = F::Chicken, .setupArray = A::SumoObjects, .hatFitter = 1, .overFlag = O::Chicken,
+     .mapKey = kGameMap, .modelPath = kModel, .joysticks = true, .bots = kBots, .start = Call("scoreSumo"),
+     .referee = R::Totals, .totals = {TR::AllChickens, "chickenGameEnd", S::Chicken, true},
+     .timeOut = Highest(E::Chicken, S::Chicken), .setup = B::Steal},
+    {.type = G::KnockOut, .family = F::KnockOut, .setupArray = A::SumoObjects, .hatFitter = 1,
+     .overFlag = O::KnockOut, .mapKey = kGameMap, .modelPath = kModel, .bots = kBots, .start = Call("scoreSumo"),
+     .referee = R::LastStanding, .standing = {"knockOutGameEnd", false, true},
+     .instant = {true, false, "knockOutGameEnd", false}, .timeOut = LastAlive(E::KnockOut, false),
+     .setup = B::Arena},
+    {.type = G::RunAway, .family = F::RunAway, .setupArray = A::SumoObjects, .hatFitter = 3, .overFlag = O::RunAway,
+     .mapKey = kGameMap, .modelPath = kModel, .joysticks = true, .bots = kBots, .start = Call("scoreSumo"),
+     .referee = R::LastStanding, .standing = {"runAwayGameEnd", false, true},
+     .instant = {true, false, "runAwayGameEnd", false}, .timeOut = LastAlive(E::RunAway, false),
+     .setup = B::Arena},
+    {.type = G::WarShips, .family = F::WarShip, .setupArray = A::TankObjects, .hatFitter = 4,
+     .overFlag = O::WarShips, .mapKey = kGameMap, .bots = kBots, .start = Call("scoreTank"),
+     .referee = R::LastStanding, .standing = {"warShipsGameEnd", true, true},
+     .instant = {true, true, "warShipsGameEnd", true}, .timeOut = LastAlive(E::WarShips), .setup = B::Arena},
+    {.type = G::MotoCross, .family = F::MotoCross, .setupArray = A::SumoObjects, .hatFitter = 2,
+     .overFlag = O::MotoCross, .mapKey = kGameMap, .joysticks = true, .bots = kBots, .start = Call("scoreSumo"),
+     .timeOut = Highest(E::MotoCross, S::MotoCross), .setup = B::Racing},
+    {.type = G::Basketball, .family = F::Basketball, .setupArray = A::SumoObjects, .hatFitter = 1,
+     .overFlag = O::Basketball, .mapKey = kGameMap, .modelPath = kModel, .joysticks = true, .bots = kBots,
+     .start = Call("scoreSumo"), .referee = R::Totals,
+     .totals = {TR::AllBalls, "basketballGameEnd", S::Basketball, true},
+     .timeOut = Highest(E::Basketball, S::Basketball), .setup = B::Basketball,
+     .after = AfterSetup::BasketballThree},
+    {.type = G::MonsterTrucks, .family = F::MonsterTrucks, .setupArray = A::SumoObjects, .hatFitter = 2,
+     .overFlag = O::MonsterTrucks, .mapKey = kGameMap, .joysticks = true, .bots = kBots, .start = Call("scoreSumo"),
+     .timeOut = Highest(E::MonsterTrucks, S::MonsterTrucks), .setup = B::MonsterTrucks},
+    {.type = G::Street, .family = F::Steal, .setupArray = A::SumoObjects, .hatFitter = 4, .overFlag = O::Steal,
+     .mapKey = kGameMap, .modelPath = kModel, .joysticks = true, .bots = kBots, .start = Call("scoreSumo"),
+     .referee = R::Totals, .totals = {TR::FirstPoint, "streetGameEnd", S::Steal, true},
+     .timeOut = Highest(E::Street, S::Steal), .setup = B::Steal, .after = AfterSetup::StealHomes,
+     .stealRound = true, .cashVolume = 3.0f},
+    {.type = G::Camping, .family = F::Steal, .setupArray = A::SumoObjects, .hatFitter = 4, .overFlag = O::Steal,
+     .mapKey = kGameMap, .modelPath = kModel, .joysticks = true, .bots = kBots, .start = Call("scoreSumo"),
+     .timeOut = Highest(E::Camping, S::Steal), .setup = B::Steal, .stealRound = true, .cashVolume = 3.0f},
+    {.type = G::WreckedShip, .family = F::Steal, .setupArray = A::SumoObjects, .hatFitter = 4, .overFlag = O::Steal,
+     .mapKey = kGameMap, .modelPath = kModel, .joysticks = true, .bots = kBots, .start = Call("scoreSumo"),
+     .timeOut = Highest(E::WreckedShip, S::Steal), .setup = B::Steal, .stealRound = true, .cashVolume = 3.0f},
+    {.type = G::Parking, .family = F::Race, .setupArray = A::SumoObjects, .hatFitter = 2, .overFlag = O::Racing,
+     .mapKey = kGameMap, .joysticks = true, .bots = kOneBot, .start = Call("scoreSumo", "startParkDestination"),
+     .timeOut = Highest(E::Racing, S::Racing), .setup = B::Parking},
+    {.type = G::Seed, .family = F::Steal, .setupArray = A::SumoObjects, .hatFitter = 4, .overFlag = O::Steal,
+     .mapKey = kGameMap, .modelPath = kModel, .joysticks = true, .bots = kBots, .start = Call("scoreSumo"),
+     .referee = R::Totals, .totals = {TR::AllSeeds, "seedGameEnd", S::Steal, true},
+     .timeOut = Highest(E::Seed, S::Steal), .setup = B::Steal, .stealRound = true, .cashVolume = 0.5f},
+    {.type = G::ShootingRange, .family = F::Combat, .setupArray = A::TankObjects, .hatFitter = 1,
+     .overFlag = O::Combat, .mapKey = kGameMap, .modelPath = kArmedModel, .bots = {3, true}, .start = kScoreSound,
+     .timeOut = Highest(E::ShootingRange, S::ShootingRange), .setup = B::ShootingRange,
+     .weapon = WeaponPose::Range},
+    {.type = G::Taxi, .family = F::Race, .setupArray = A::SumoObjects, .hatFitter = 2, .overFlag = O::Racing,
+     .mapKey = kGameMap, .joysticks = true, .bots = kOneBot, .start = Call("scoreSumo"), .referee = R::Totals,
+     .totals = {TR::TaxiRescued, "racingGameEnd", S::Racing, false}, .timeOut = Highest(E::Racing, S::Racing),
+     .setup = B::Parking},
+    {.type = G::PopABalloon, .family = F::Steal, .setupArray = A::SumoObjects, .hatFitter = 4, .overFlag = O::Steal,
+     .mapKey = kGameMap, .modelPath = kModel, .joysticks = true, .bots = kBots, .start = Call("scoreSumo"),
+     .timeOut = Highest(E::Camping, S::Steal), .setup = B::Steal, .stealRound = true, .cashVolume = 3.0f},
+    {.type = G::PumpUp, .family = F::Push, .setupArray = A::SumoObjects, .usesPushCars = true, .hatFitter = 2,
+     .overFlag = O::PushCars, .mapKey = kGameMap, .modelPath = kModel, .bots = kBots, .start = Call("scoreSumo"),
+     .referee = R::Totals, .totals = {TR::BalloonBurst, "pumpUpGameEnd", S::None, false},
+     .timeOut = DrawAt(E::PumpUp), .setup = B::PumpUp},
+    {.type = G::Hockey, .family = F::Soccer, .setupArray = A::SumoObjects, .hatFitter = 3, .overFlag = O::Soccer,
+     .mapKey = kGameMap, .modelPath = kModel, .joysticks = true, .bots = kOneBot,
+     .start = Call("scoreSoccerWistle"), .timeOut = TwoTeams(E::Soccer), .setup = B::Soccer},
+    {.type = G::GiftPack, .family = F::Steal, .setupArray = A::SumoObjects, .hatFitter = 4, .overFlag = O::Steal,
+     .mapKey = kGameMap, .modelPath = kModel, .joysticks = true, .bots = kBots, .start = Call("scoreSumo"),
+     .timeOut = Highest(E::GiftPack, S::Steal), .setup = B::Steal, .stealRound = true},
+    {.type = G::Derby, .family = F::MonsterTrucks, .setupArray = A::SumoObjects, .hatFitter = 2,
+     .overFlag = O::MonsterTrucks, .mapKey = kGameMap, .joysticks = true, .bots = kBots, .start = Call("scoreSumo"),
+     .referee = R::Totals, .totals = {TR::SevenPoints, "monsterTrucksGameEnd", S::MonsterTrucks, true},
+     .timeOut = Highest(E::MonsterTrucks, S::MonsterTrucks), .setup = B::Derby},
+    {.type = G::Restaurant, .family = F::Steal, .setupArray = A::SumoObjects, .hatFitter = 4, .overFlag = O::Steal,
+     .mapKey = kGameMap, .modelPath = kModel, .joysticks = true, .bots = kBots, .start = Call("scoreSumo"),
+     .timeOut = Highest(E::Steal, S::Steal), .setup = B::Steal, .stealRound = true, .cashVolume = 1.0f},
+    {.type = G::PullTheRope, .family = F::Push, .setupArray = A::SumoObjects, .usesPushCars = true, .hatFitter = 2,
+     .overFlag = O::PushCars, .mapKey = kGameMap, .modelPath = kModel, .bots = kBots, .start = Call("scoreSumo"),
+     .timeOut = DrawAt(E::PullTheRope), .setup = B::PushCars},
+    {.type = G::Tractor, .family = F::Steal, .setupArray = A::SumoObjects, .hatFitter = 4, .overFlag = O::Steal,
+     .mapKey = kGameMap, .modelPath = kModel, .joysticks = true, .bots = kBots, .start = Call("scoreSumo"),
+     .referee = R::Totals, .totals = {TR::AllTractors, "tractorGameEnd", S::Steal, true},
+     .timeOut = Highest(E::Tractor, S::Steal), .setup = B::Steal, .stealRound = true, .cashVolume = 0.5f},
+    {.type = G::ZombieRun, .family = F::Steal, .setupArray = A::SumoObjects, .hatFitter = 4, .overFlag = O::Steal,
+     .mapKey = kGameMap, .modelPath = kModel, .joysticks = true, .bots = kBots, .start = Call("scoreSumo"),
+     .referee = R::LastStanding, .standing = {"stealGameEnd", true, true},
+     .instant = {true, true, "stealGameEnd", true}, .timeOut = DrawAt(E::Steal), .setup = B::Steal,
+     .stealRound = true, .cashVolume = 3.0f},
+    {.type = G::JumpUp, .family = F::Push, .setupArray = A::SumoObjects, .usesPushCars = true, .hatFitter = 2,
+     .overFlag = O::PushCars, .mapKey = kGameMap, .modelPath = kModel, .bots = kBots, .start = Call("scoreSumo"),
+     .referee = R::LastStanding, .standing = {"pumpUpGameEnd", false, true},
+     .instant = {true, true, "pushCarsGameEnd", true}, .timeOut = DrawAt(E::JumpUp), .setup = B::PumpUp},
+    {.type = G::PartyAdventure, .family = F::Steal, .hatFitter = 4, .bots = kNoBots},
+    // The referee shows the instant-end button in RugbyRun too: there it ends the match like
+    // ZombieRun, its sibling of the steal family, through RugbyRun's own end.
+    {.type = G::RugbyRun, .family = F::Steal, .setupArray = A::SumoObjects, .hatFitter = 4, .overFlag = O::Steal,
+     .mapKey = kGameMap, .modelPath = kModel, .joysticks = true, .bots = kBots, .start = Call("scoreSumo"),
+     .referee = R::LastStanding, .standing = {"rugbyRunGameEnd", false, true},
+     .instant = {true, true, "rugbyRunGameEnd", true}, .timeOut = LastAlive(E::RugbyRun, false),
+     .setup = B::Steal, .stealRound = true},
 };
+#pragma GCC diagnostic pop
 static_assert(std::size(kRows) == kGameTypeCount);
 
 constexpr bool RowsInEnumOrder() {
@@ -58,7 +183,6 @@ static_assert(RowsInEnumOrder(), "one row per game type, in enum order");
 
 constexpr GameTypeInfo kUnknown{};
 
-using E = EndMember;
 constexpr EndMemberInfo kEnds[] = {
     {E::Tank, "tankGameEnd", "tankGameEndNum", O::Tank},
     {E::WarShips, "warShipsGameEnd", "warShipsGameEndNum", O::WarShips},
@@ -98,6 +222,15 @@ constexpr bool EndsInEnumOrder() {
 static_assert(EndsInEnumOrder(), "one row per end member, in enum order");
 
 }  // namespace
+
+std::string_view FamilyName(Family family) {
+  constexpr std::string_view kNames[] = {"",       "Tank_",   "WarShip_",   "Combat_", "Sumo_",
+                                         "KnockOut_", "RunAway_", "Run_",   "Reflex_", "Push_",
+                                         "Race_",  "MotoCross_", "MonsterTrucks_", "Soccer_", "Steal_",
+                                         "Chicken_", "Basketball_"};
+  const auto i = static_cast<std::size_t>(family);
+  return i < std::size(kNames) ? kNames[i] : std::string_view{};
+}
 
 const GameTypeInfo& InfoOf(GameType type) {
   auto i = static_cast<std::size_t>(type);

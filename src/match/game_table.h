@@ -1,6 +1,8 @@
-// What the match controller knows of every game type: the family of per-player controllers that
-// serves it, the object array its set-up hides by player count, its hat fitter, its game-over
-// flag and its map key; and the 27 match-end entry points with their result routines and flags.
+// What the match controller knows of every game type, one row a type: the family of per-player
+// controllers that serves it, the object array and block its set-up hides by player count, its hat
+// fitter, game-over flag and map key, the model it dresses, its controls, bots and start signal,
+// what its referee watches, its instant end and its time-out rule; and the 27 match-end entry
+// points with their result routines and flags. Method names in a row are called by name.
 #pragma once
 
 #include <array>
@@ -32,6 +34,9 @@ enum class Family : unsigned char {
   Basketball,
 };
 
+// The prefix of a family's references: "Tank_" names `Tank_1C` .. `Tank_4C`; "" for None.
+std::string_view FamilyName(Family family);
+
 // The game-over flag of a game family (`tankGameOver` and so on).
 enum class OverFlag : unsigned char {
   None,
@@ -57,18 +62,20 @@ inline constexpr int kOverFlagCount = 17;  // None included
 // The object array that the set-up hides or greys by player count.
 enum class SetupArray : unsigned char { None, TankObjects, SumoObjects, RunObjects };
 
-struct GameTypeInfo {
-  GameType type = GameType::Unknown;
-  Family family = Family::None;
-  SetupArray setupArray = SetupArray::None;
-  bool usesPushCars = false;  // the set-up also hides cars of `pushCarObjs`
-  int hatFitter = 0;          // 1 `inGameCustomizationHats` .. 4 `inGameCustomizationHats_4`; 0 none
-  OverFlag overFlag = OverFlag::None;
-  std::string_view mapKey;  // the preference the set-up reads the map from; "" none
+// The score fields of a game family, four to a family (`sumo1_Score` .. `sumo4_Score` and so on).
+enum class ScoreSet : unsigned char {
+  None,
+  Sumo,
+  Reflex,
+  ShootingRange,
+  Racing,
+  MotoCross,
+  MonsterTrucks,
+  Soccer,
+  Steal,
+  Chicken,
+  Basketball,
 };
-
-// The row of a game type; Unknown gets an empty row (no family, no fitter, no flag, no map).
-const GameTypeInfo& InfoOf(GameType type);
 
 // The 27 match-end entry points `<game>GameEnd`.
 enum class EndMember : unsigned char {
@@ -101,6 +108,127 @@ enum class EndMember : unsigned char {
   Basketball,
 };
 inline constexpr int kEndMemberCount = 27;
+
+// The slots whose bot routine "AI_" starts with one human player: slot index 1 up to `last`.
+struct BotStart {
+  int last = 0;               // 0: no bots
+  bool withArgument = false;  // the routine starts in its first state, 1
+};
+
+// What GO does for the game: the start indicators, then the start call of slot 1's controller.
+struct StartSignal {
+  bool indicators = false;     // the start indicators and the call below; off: nothing at all
+  std::string_view method;     // called by name on slot 1's controller ("scoreSumo" ...)
+  std::string_view then;       // called next on slot 1's controller; "" none
+  std::string_view routine;    // started on the match controller; "" none
+  bool scoreSound = false;     // slot 1's "scoreTankSound" on its own source in place of a call
+};
+
+// What the referee watches every frame.
+enum class RefereeBlock : unsigned char {
+  None,          // the timer, the point handlers or the game's own controllers end the match
+  LastStanding,  // the alive flags: the last one in play wins
+  RunTrack,      // the Run race
+  Totals,        // a count the game reaches (see TotalsRule)
+};
+
+// The last-standing referee's row: the end it calls with the winner.
+struct Standing {
+  std::string_view end;      // a method of the match controller taking the winner
+  bool timerOff = false;     // the clock stops with the end
+  bool instaButton = false;  // the instant-end button follows the human's alive flag
+};
+
+// The counts of the totals referee.
+enum class TotalsRule : unsigned char {
+  None,
+  AllChickens,    // every chicken of the scene is scored
+  AllBalls,       // every ball of the scene is scored
+  BalloonBurst,   // a balloon grows past 100
+  FirstPoint,     // the first point wins
+  AllSeeds,       // the scores add up to `seedCount`
+  AllTractors,    // the scores add up to `tractorCount`
+  SevenPoints,    // a player reaches 7
+  TaxiRescued,    // slot 1's taxi has saved everyone
+};
+
+struct Totals {
+  TotalsRule rule = TotalsRule::None;
+  std::string_view end;  // a method of the match controller taking the winner
+  ScoreSet scores = ScoreSet::None;
+  bool timerOff = true;
+};
+
+// The instant-end button's row (one human player): a random survivor among the bots wins.
+struct InstantEnd {
+  bool offered = false;
+  bool drawWhenEmpty = false;  // nobody left: "Draw" (else nothing happens)
+  std::string_view end;        // a method of the match controller taking the winner; "" the Sumos round end
+  bool timerOff = false;
+};
+
+// How the clock's 00:00 decides.
+enum class TimeOutRule : unsigned char { None, HighestScore, LastAlive, TwoTeams, Draw };
+
+struct TimeOut {
+  TimeOutRule rule = TimeOutRule::None;  // None: the clock stops at 00:00 and the match goes on
+  bool banner = true;                    // the time-out banner shows first
+  EndMember end = EndMember::Tank;
+  ScoreSet scores = ScoreSet::None;
+};
+
+// The hide-and-grey block of the set-up (by player count).
+enum class SetupBlock : unsigned char {
+  None,
+  Arena,
+  ShootingRange,
+  Greyed35,
+  Greyed15,
+  Greyed50,
+  PushCars,
+  PumpUp,
+  Racing,
+  Parking,
+  MonsterTrucks,
+  Derby,
+  Soccer,
+  Steal,
+  Basketball,
+};
+
+// The set-up steps after the hiding.
+enum class AfterSetup : unsigned char { None, MapAndSettings, Fish, StealHomes, BasketballThree };
+
+// The characters' weapon pose before the hiding.
+enum class WeaponPose : unsigned char { None, Combat, Range };
+
+struct GameTypeInfo {
+  GameType type = GameType::Unknown;
+  Family family = Family::None;
+  SetupArray setupArray = SetupArray::None;
+  bool usesPushCars = false;  // the set-up also hides cars of `pushCarObjs`
+  int hatFitter = 0;          // 1 `inGameCustomizationHats` .. 4 `inGameCustomizationHats_4`; 0 none
+  OverFlag overFlag = OverFlag::None;
+  std::string_view mapKey;     // the preference the set-up reads the map from; "" none
+  std::string_view modelPath;  // each slot's model under its controller, dressed at the start; "" none
+  bool joysticks = false;      // the second control group (the joysticks) fades with the controls
+  BotStart bots;
+  StartSignal start;
+  RefereeBlock referee = RefereeBlock::None;
+  Standing standing;
+  Totals totals;
+  InstantEnd instant;
+  TimeOut timeOut;
+  SetupBlock setup = SetupBlock::None;
+  AfterSetup after = AfterSetup::None;
+  WeaponPose weapon = WeaponPose::None;
+  bool stealRound = false;   // a point starts the steal family's round routine
+  float cashVolume = -1.0f;  // the cash sound of a steal point; below 0 none
+};
+
+// The row of a game type; Unknown gets an empty row (nothing to set up, start or referee).
+const GameTypeInfo& InfoOf(GameType type);
+
 
 struct EndMemberInfo {
   EndMember member;

@@ -42,6 +42,17 @@ inline int CountCalls(const std::string& call) {
   return n;
 }
 
+// The start calls the game table names, described on the stand-ins as on the real controllers
+// (a class's own Describe replaces its base's).
+template <class Fake>
+void DescribeStartCalls(engine::Describer<Fake>& d) {
+  if constexpr (requires { &Fake::scoreTank; }) d.method("scoreTank", &Fake::scoreTank);
+  if constexpr (requires { &Fake::scoreSumo; }) d.method("scoreSumo", &Fake::scoreSumo);
+  if constexpr (requires { &Fake::scoreSoccerWistle; }) d.method("scoreSoccerWistle", &Fake::scoreSoccerWistle);
+  if constexpr (requires { &Fake::startParkDestination; })
+    d.method("startParkDestination", &Fake::startParkDestination);
+}
+
 #define MATCH_FAKE_VOID(m) \
   void m() override { Note(this, #m); }
 #define MATCH_FAKE_AI(Fake)        \
@@ -49,7 +60,10 @@ inline int CountCalls(const std::string& call) {
     Note(this, "AI_");             \
     co_return;                     \
   }                                \
-  static void Describe(engine::Describer<Fake>& d) { d.method("AI_", &Fake::AI_); }
+  static void Describe(engine::Describer<Fake>& d) {          \
+    DescribeStartCalls(d);                                     \
+    d.method("AI_", &Fake::AI_);                               \
+  }
 
 class FakeTank : public game::TankController {
   ENGINE_COMPONENT(FakeTank)
@@ -71,7 +85,10 @@ class FakeCombat : public game::CombatController {
     Note(this, "AI_(" + std::to_string(state) + ")");
     co_return;
   }
-  static void Describe(engine::Describer<FakeCombat>& d) { d.method("AI_", &FakeCombat::AI_); }
+  static void Describe(engine::Describer<FakeCombat>& d) {
+    DescribeStartCalls(d);
+    d.method("AI_", &FakeCombat::AI_);
+  }
 };
 class FakeSumo : public game::SumoController {
   ENGINE_COMPONENT(FakeSumo)
@@ -102,7 +119,7 @@ class FakeRun : public game::RunController {
   MATCH_FAKE_VOID(entercrouchAnimPlayer)
   MATCH_FAKE_VOID(exitcrouchAnimPlayer)
   MATCH_FAKE_VOID(moveTank)
-  static void Describe(engine::Describer<FakeRun>& d) { (void)d; }
+  static void Describe(engine::Describer<FakeRun>& d) { DescribeStartCalls(d); }
 };
 class FakeReflex : public game::ReflexController {
   ENGINE_COMPONENT(FakeReflex)

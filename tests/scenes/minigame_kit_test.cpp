@@ -93,18 +93,3 @@ TEST_F(MinigameKit, TheTestSceneRunsAMatchToItsEnd) {
 
 }  // namespace
 
-// Every minigame scene stands at the build index of its game id, under its game type's name.
-TEST(MinigameSceneList, BuildIndicesAreTheGameIds) {
-  int minigames = 0;
-  for (const auto& e : engine::SceneList::all()) {
-    const game::GameType type = game::GameTypeFromName(e.name);
-    if (type == game::GameType::Unknown) continue;
-    ++minigames;
-    EXPECT_EQ(e.buildIndex, game::GameIdOf(type).value_or(-1)) << e.name;
-  }
-  EXPECT_GE(minigames, 7);
-  for (int id = game::kFirstGameId; id <= game::kLastGameId; ++id)
-    if (const auto* e = engine::SceneList::find(id)) {
-      EXPECT_EQ(e->name, game::GameTypeName(*game::GameTypeFromId(id)));
-    }
-}

@@ -1,0 +1,94 @@
+// The game table names methods that the match controller calls by name: every one must be there,
+// with the argument it is called with, on the class that receives it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "match/game_controller.h"
+#include "match/game_table.h"
+#include "platform/scene_manager.h"
+
+namespace {
+
+using namespace game;
+
+// The class of each family's per-player controllers.
+const char* ControllerOf(Family family) {
+  switch (family) {
+    case Family::None: return nullptr;
+    case Family::Tank: return "TankController";
+    case Family::WarShip: return "WarShipController";
+    case Family::Combat: return "CombatController";
+    case Family::Sumo: return "SumoController";
+    case Family::KnockOut: return "KnockOutController";
+    case Family::RunAway: return "RunAwayController";
+    case Family::Run: return "RunController";
+    case Family::Reflex: return "ReflexController";
+    case Family::Push: return "PushCarsController";
+    case Family::Race: return "RacingController2";
+    case Family::MotoCross: return "MotoCrossController";
+    case Family::MonsterTrucks: return "MonsterTruckController";
+    case Family::Soccer: return "SoccerController";
+    case Family::Steal: return "StealController";
+    case Family::Chicken: return "ChickenController";
+    case Family::Basketball: return "BasketballController";
+  }
+  return nullptr;
+}
+
+constexpr std::size_t kNoArg = 0, kStringArg = 1, kIntArg = 2;
+
+void ExpectCallable(const engine::TypeInfo& type, std::string_view name, std::size_t arg, const std::string& what) {
+  if (name.empty()) return;
+  const engine::MethodInfo* m = type.findMethod(name);
+  ASSERT_NE(m, nullptr) << what << ": " << type.name << " has no method \"" << name << "\"";
+  EXPECT_EQ(m->argIndex, arg) << what << ": " << type.name << "." << name;
+}
+
+TEST(GameTableCalls, EveryMethodARowNamesIsCallableByNameOnItsComponent) {
+  const engine::TypeInfo& gc = GameController::staticType();
+  for (GameType t : AllGameTypes()) {
+    const GameTypeInfo& row = InfoOf(t);
+    const std::string type(GameTypeName(t));
+    ExpectCallable(gc, row.standing.end, kStringArg, type + " last-standing end");
+    ExpectCallable(gc, row.totals.end, kStringArg, type + " totals end");
+    ExpectCallable(gc, row.instant.end, kStringArg, type + " instant end");
+    if (row.timeOut.rule != TimeOutRule::None)
+      ExpectCallable(gc, InfoOf(row.timeOut.end).entry, kStringArg, type + " time-out end");
+    ExpectCallable(gc, row.start.routine, kNoArg, type + " start routine");
+    if (row.referee == RefereeBlock::LastStanding) {
+      EXPECT_FALSE(row.standing.end.empty()) << type;
+    }
+    if (row.referee == RefereeBlock::Totals) {
+      EXPECT_NE(row.totals.rule, TotalsRule::None) << type;
+    }
+
+    const char* controller = ControllerOf(row.family);
+    if (!controller) continue;
+    EXPECT_FALSE(FamilyName(row.family).empty()) << type;
+    const engine::TypeInfo* player = engine::TypeRegistry::find(controller);
+    ASSERT_NE(player, nullptr) << controller << " is not registered";
+    ExpectCallable(*player, row.start.method, kNoArg, type + " start signal");
+    ExpectCallable(*player, row.start.then, kNoArg, type + " start signal");
+    if (row.bots.last > 0) ExpectCallable(*player, "AI_", row.bots.withArgument ? kIntArg : kNoArg, type + " bots");
+  }
+  for (int i = 0; i < kEndMemberCount; ++i) {
+    const EndMemberInfo& end = InfoOf(static_cast<EndMember>(i));
+    ExpectCallable(gc, end.entry, kStringArg, "end member");
+    ExpectCallable(gc, end.routine, kStringArg, "end routine");
+  }
+}
+
+// The scene list and the game ids agree: a minigame's scene stands at its game id, by its name.
+TEST(GameTableCalls, TheSceneListAgreesWithTheGameIds) {
+  for (GameType t : AllGameTypes()) {
+    const auto* byName = engine::SceneList::find(GameTypeName(t));
+    if (!byName) continue;  // not built yet
+    EXPECT_EQ(byName->buildIndex, GameIdOf(t).value_or(-1)) << GameTypeName(t);
+    if (auto id = GameIdOf(t)) {
+      EXPECT_EQ(engine::SceneList::find(*id), byName) << GameTypeName(t);
+    }
+  }
+}
+
+}  // namespace
