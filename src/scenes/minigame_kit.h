@@ -11,8 +11,8 @@
 //   0..7    two objects per slot: slot s at 2s-2 (its button, which a bot does not need) and 2s-1
 //   8..11   one object per slot: slot s at 7+s
 //   12..15  one object per slot: slot s at 11+s
-//   further indices of single games: ShootingRange 16 (hidden with 2 and 3 players, with 8, 10,
-//   11, 13, 14); PumpUp and JumpUp use 8..11 for their balloons' or jumpers' extras;
+//   further indices of single games: ShootingRange lays out 8..16 by what the set-up hides there
+//   (Green's at 8, 11 and 14, Yellow's at 10, 13 and 16; see its scene); PumpUp and JumpUp use 8..11 for their balloons' or jumpers' extras;
 //   MonsterTrucks 16..43 (every present element with 2 players, 30..43 with 3) then 44 and 45;
 //   Derby as MonsterTrucks and then 46..59 (2 players) or 53..59 (3 players).
 // pushCarObjs holds one object per slot, slot s at s-1. The kit puts each slot's control button at

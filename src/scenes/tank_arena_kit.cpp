@@ -82,10 +82,18 @@ void FitTankBody(const TankPlayer& p, engine::GameObject* o) {
   }
 }
 
-void PutTankPlayer(TankArenaScene& scene, int slot, engine::GameObject* o, engine::GameObject* icons) {
+void PutTankPlayer(TankArenaScene& scene, const TankPlayer& p, int slot, engine::GameObject* o,
+                   engine::GameObject* icons) {
   auto& objects = scene.kit.controller->TankObjects;
   PutInArray(objects, SlotArrayIndex(SlotRow::Second, slot), o);
-  PutInArray(objects, SlotArrayIndex(SlotRow::Extra1, slot), icons);
+  if (!icons || slot < 1 || slot > 4) return;
+  const int at = p.magazineAt[static_cast<std::size_t>(slot - 1)];
+  if (at >= 0) {
+    PutInArray(objects, at, icons);
+  } else if (engine::GameObject* button = scene.kit.controlButtons[static_cast<std::size_t>(slot - 1)]) {
+    // Beside its button, where it stays on screen, and hidden with it.
+    icons->transform()->SetParent(button->transform(), true);
+  }
 }
 
 }  // namespace scenes::arena

@@ -113,8 +113,9 @@ TankArenaScene OpenTankArena(const TankArenaOptions& options);
 
 // One tank-layer player: "<prefix>_<slot>" at `offset + starts[slot - 1]`, facing away from the
 // middle (its front, -z, toward it) unless `faceOut` is off, its box standing `colliderCenterY` up,
-// its body dragged (or standing still: kinematic), rigged, and its object and magazine in the
-// TankObjects rows of the slot.
+// its body dragged (or standing still: kinematic), rigged, its object in the TankObjects row of
+// the slot, and its magazine "AmmoUI_<slot>" under the slot's button (so the set-up hides it with
+// the button: with the slot absent, or a bot's in a one-player match) or where `magazineAt` says.
 struct TankPlayer {
   std::string prefix;
   std::array<engine::Vector3, 4> starts{};
@@ -125,11 +126,13 @@ struct TankPlayer {
   float mass = 10.0f;
   bool standing = false;  // kinematic: pushes and recoil do not turn or move it
   TankRig rig;
+  std::array<int, 4> magazineAt{-1, -1, -1, -1};  // TankObjects index per slot; -1: under the button
 };
 
 PlayerDesc TankPlayerPlace(const TankArenaScene& scene, const TankPlayer& p, int slot);
 void FitTankBody(const TankPlayer& p, engine::GameObject* o);
-void PutTankPlayer(TankArenaScene& scene, int slot, engine::GameObject* o, engine::GameObject* icons);
+void PutTankPlayer(TankArenaScene& scene, const TankPlayer& p, int slot, engine::GameObject* o,
+                   engine::GameObject* icons);
 
 // `dress(C&)` runs between the body and the rig (a character's own objects come first).
 template <class C, class B, class Dress>
@@ -141,7 +144,7 @@ C* AddTankPlayer(TankArenaScene& scene, const TankPlayer& p, int slot, Dress&& d
   TankRig rig = p.rig;
   rig.iconsAt = IconsCorner(slot);
   engine::GameObject* icons = RigTankLayer<C, B>(*c, scene.kit, slot, rig);
-  PutTankPlayer(scene, slot, c->gameObject(), icons);
+  PutTankPlayer(scene, p, slot, c->gameObject(), icons);
   return c;
 }
 

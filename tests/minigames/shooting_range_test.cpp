@@ -61,7 +61,7 @@ class ShootingRange : public match_test::MatchTest {
 };
 
 TEST_F(ShootingRange, AHitScoresForTheTargetsOwnerAndTheTargetRisesTwoSecondsLater) {
-  game::GameController& g = start(2);
+  game::GameController& g = start(3);  // Green's lane stands with three players
   shootingRangeTargets* red = target("Red", 1);
   ASSERT_NE(red, nullptr);
   auto* tween = red->GetComponent<engine::TweenPosition>();
@@ -79,6 +79,7 @@ TEST_F(ShootingRange, AHitScoresForTheTargetsOwnerAndTheTargetRisesTwoSecondsLat
   EXPECT_FALSE(hit(red->gameObject()));
   EXPECT_EQ(g.shootingRange1_Score, 30);
   // Slot 0 scores for Green, the third player.
+  ASSERT_NE(target("Blue", 0), nullptr);
   EXPECT_FALSE(hit(target("Blue", 0)->gameObject()));
   EXPECT_EQ(g.shootingRange3_Score, 5);
 }
