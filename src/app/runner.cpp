@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <filesystem>
 #include <sstream>
 
 namespace app {
@@ -246,26 +247,30 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
 
   Script script;
   if (!scriptPath.empty()) {
-    std::stringstream text;
     if (scriptPath == "-") {
-      text << std::cin.rdbuf();
+      script = readScript(std::cin);
     } else {
-      std::ifstream f(scriptPath, std::ios::binary);
-      if (!f) {
-        err << "partygame: cannot read the script \"" << scriptPath << "\"\n";
+      std::error_code ec;
+      std::ifstream f;
+      if (!std::filesystem::is_directory(scriptPath, ec)) f.open(scriptPath, std::ios::binary);
+      if (!f.is_open()) {
+        err << "partygame: cannot read the script \"" << scriptPath << "\""
+            << (std::filesystem::is_directory(scriptPath, ec) ? ": it is a folder" : "") << '\n';
         return 2;
       }
-      text << f.rdbuf();
+      script = readScript(f);
     }
-    script = parseScript(text.str());
     if (script.error) {
       out << script.error->message << '\n';
       return 1;
     }
   }
 
+  // The log reaches the output before the engine opens anything: what the preferences store says
+  // about its file is seen. Errors go to the error stream.
+  options.echo = &out;
+  options.echoErrors = &err;
   engine::Engine eng(options);
-  eng.log().setEcho(&out);
   engine::adverts().setOutcome(adverts);
   // Start-up scene: --scene by name or build index, else scene 0.
   std::string start = scene;
@@ -286,6 +291,11 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
   if (!scriptPath.empty()) ok = runner.runScript(script);
   else runner.runFrames(maxFrames);
   eng.shutdown();
+  if (eng.prefs().dirty()) {
+    err << "partygame: the preferences could not be saved to " << eng.prefs().path()
+        << "; the changes of this session are lost\n";
+    return 3;
+  }
   return ok ? 0 : 1;
 }
 

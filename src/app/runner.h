@@ -37,7 +37,8 @@ class Runner {
 };
 
 // The program: parses the options, starts the game at its first scene and runs the script or the
-// frames asked for. Returns the exit code (0 success, 1 a failed command, 2 bad options).
+// frames asked for. Returns the exit code (0 success, 1 a failed command, 2 bad options, 3 the
+// session's changes to the preferences could not be saved).
 int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
 std::string ProgramUsage();

@@ -1,10 +1,14 @@
 #include "app/script.h"
 
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <istream>
 #include <system_error>
+#include <vector>
 
 #include "platform/log.h"
 
@@ -401,32 +405,96 @@ std::variant<std::monostate, Command, ParseError> parseLine(std::string_view lin
   return command;
 }
 
-Script parseScript(std::string_view text, engine::Log* log) {
-  Script script;
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
+namespace {
 
-  int lineNumber = 0;
-  while (!text.empty()) {
-    if (lineNumber == INT_MAX) {
-      script.error = makeError(lineNumber, "script has too many lines");
-      break;
+// Takes a script's lines one at a time and keeps the commands up to the first error.
+class ScriptBuilder {
+ public:
+  // Returns false once the script has its error (no line after it matters).
+  bool add(std::string_view line) {
+    if (lineNumber_ == 0) {
+      constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+      if (line.substr(0, kByteOrderMark.size()) == kByteOrderMark) line.remove_prefix(kByteOrderMark.size());
     }
-    ++lineNumber;
+    if (lineNumber_ == INT_MAX) return fail(makeError(lineNumber_, "script has too many lines"));
+    ++lineNumber_;
+    auto result = parseLine(line, lineNumber_);
+    if (auto* command = std::get_if<Command>(&result)) script_.commands.push_back(std::move(*command));
+    else if (auto* error = std::get_if<ParseError>(&result)) return fail(std::move(*error));
+    return true;
+  }
+  // The line being read is too long to be taken in at all.
+  void tooLong() {
+    if (lineNumber_ < INT_MAX) ++lineNumber_;
+    fail(makeError(lineNumber_, "line is longer than " + std::to_string(kMaxLineBytes) + " bytes"));
+  }
+  void unreadable() {
+    fail(makeError(lineNumber_ + 1, "the script could not be read (" + std::string(std::strerror(errno)) + ")"));
+  }
+  Script finish(engine::Log* log) {
+    if (script_.error && log) log->error(script_.error->message);
+    return std::move(script_);
+  }
+
+ private:
+  bool fail(ParseError e) {
+    script_.error = std::move(e);
+    return false;
+  }
+  Script script_;
+  int lineNumber_ = 0;
+};
+
+}  // namespace
+
+Script parseScript(std::string_view text, engine::Log* log) {
+  ScriptBuilder builder;
+  while (!text.empty()) {
     std::size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-
-    auto result = parseLine(line, lineNumber);
-    if (auto* command = std::get_if<Command>(&result)) {
-      script.commands.push_back(std::move(*command));
-    } else if (auto* error = std::get_if<ParseError>(&result)) {
-      script.error = std::move(*error);
-      break;
-    }
+    if (!builder.add(line)) break;
   }
-  if (script.error && log) log->error(script.error->message);
-  return script;
+  return builder.finish(log);
+}
+
+Script readScript(std::istream& in, engine::Log* log) {
+  ScriptBuilder builder;
+  // A block at a time; a line is gathered up to its limit and no further, so a file of any size
+  // costs at most a block and a line of memory.
+  std::vector<char> block(std::size_t{64} * 1024);
+  std::string line;
+  bool more = true;  // false once the script has its error
+  bool partial = false;  // `line` holds the start of a line
+  while (more) {
+    in.read(block.data(), static_cast<std::streamsize>(block.size()));
+    const auto got = static_cast<std::size_t>(in.gcount());
+    if (got == 0) break;
+    std::string_view rest(block.data(), got);
+    while (more && !rest.empty()) {
+      std::size_t end = rest.find('\n');
+      std::string_view piece = rest.substr(0, end);
+      if (line.size() + piece.size() > kMaxLineBytes + 1) {  // one byte more for a "\r" before "\n"
+        builder.tooLong();
+        more = false;
+        break;
+      }
+      line.append(piece);
+      partial = true;
+      if (end == std::string_view::npos) break;
+      rest.remove_prefix(end + 1);
+      more = builder.add(line);
+      line.clear();
+      partial = false;
+    }
+    if (!in) break;
+  }
+  if (more && in.bad()) {
+    builder.unreadable();
+    more = false;
+  }
+  if (more && partial) builder.add(line);
+  return builder.finish(log);
 }
 
 int framesForSeconds(double seconds) {

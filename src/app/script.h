@@ -40,6 +40,7 @@
 #pragma once
 
 #include <cstddef>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -119,6 +120,9 @@ struct Script {
 // Parses a whole script, stopping at the first error. When `log` is given, the error is also written
 // to it as an error line.
 Script parseScript(std::string_view text, engine::Log* log = nullptr);
+// The same, read from a stream a block at a time: a line longer than kMaxLineBytes is refused
+// (with its line number) without being read in whole, and a stream that fails to read is an error.
+Script readScript(std::istream& in, engine::Log* log = nullptr);
 
 // Frames that `seconds` of real time last at kFramesPerSecond, rounded to nearest (halves up), clamped
 // to 0..kMaxFrames; NaN gives 0.

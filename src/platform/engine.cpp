@@ -39,6 +39,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), random_(op
   previous_ = g_engine;
   g_engine = this;
   if (options_.echoLog) log_.setEcho(&std::cout);
+  if (options_.echo || options_.echoErrors) log_.setEcho(options_.echo, options_.echoErrors);
   time_.setLog(&log_);
   app_.setPlatform(options_.platform);
   std::string lang = options_.language;
@@ -126,7 +127,8 @@ void Engine::shutdown() {
   if (shutDown_) return;
   shutDown_ = true;
   world_->applicationQuit();
-  prefs_->flush();
+  // The last chance to save: a lock held by another process is waited for, a little.
+  prefs_->flush(Preferences::kQuitWaitMs);
 }
 
 GameObject& FindOrThrow(std::string_view name) {

@@ -57,6 +57,10 @@ struct EngineOptions {
   std::string platform = "android";
   std::string language;           // empty: from the locale
   bool echoLog = false;           // log lines to standard output
+  // Where log lines are echoed, from the very start (the preferences are opened by the engine's
+  // constructor); error lines go to `echoErrors` when it is given. Overrides echoLog.
+  std::ostream* echo = nullptr;
+  std::ostream* echoErrors = nullptr;
 };
 
 class Engine {

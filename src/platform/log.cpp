@@ -11,9 +11,10 @@ void Log::add(Level level, std::string_view text) {
   if (level == Level::Error) ++errors_;
   if (lines_.size() >= kKeptLines) lines_.pop_front();
   lines_.push_back({level, std::string(text)});
-  if (echo_) {
-    *echo_ << (level == Level::Error ? "[error] " : "[info] ") << text << '\n';
-    echo_->flush();
+  std::ostream* out = level == Level::Error && errorEcho_ ? errorEcho_ : echo_;
+  if (out) {
+    *out << (level == Level::Error ? "[error] " : "[info] ") << text << '\n';
+    out->flush();
   }
 }
 

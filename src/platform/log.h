@@ -24,7 +24,11 @@ class Log {
   void error(std::string_view text);
 
   // Where lines are echoed as they come ("[info] ..." / "[error] ..."); nullptr echoes nothing.
-  void setEcho(std::ostream* out) { echo_ = out; }
+  // Error lines go to `errors` when it is given.
+  void setEcho(std::ostream* out, std::ostream* errors = nullptr) {
+    echo_ = out;
+    errorEcho_ = errors;
+  }
 
   const std::deque<Line>& lines() const { return lines_; }
   // True when some kept line of the level (any level when omitted) contains `part`.
@@ -38,6 +42,7 @@ class Log {
   std::deque<Line> lines_;
   std::size_t errors_ = 0;
   std::ostream* echo_ = nullptr;
+  std::ostream* errorEcho_ = nullptr;
 };
 
 }  // namespace engine

@@ -1586,10 +1586,12 @@ void PhysicsWorld::dispatchContacts() {
   };
   for (std::size_t e = 0; e < events_.size(); ++e) {
     const Event& ev = events_[e];
-    // A pair found in this step has live colliders until game code runs.
+    // A pair found in this step has live colliders until game code runs: the pointers taken when
+    // the event was made hold only while no callback has run at all (epoch 1); after any callback,
+    // of this event or an earlier one, both colliders are looked up again before each call.
     Collider* colliderA = ev.colliderA;
     Collider* colliderB = ev.colliderB;
-    std::uint64_t collidersSeen = colliderA ? epoch : 0;
+    std::uint64_t collidersSeen = colliderA ? 1 : 0;
     auto stillLive = [&] {
       if (collidersSeen != epoch) {
         collidersSeen = epoch;

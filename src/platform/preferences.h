@@ -11,14 +11,22 @@
 // leaves a half-written file; only a power cut may roll back the last few flushes (never corrupt
 // the file). If WAL cannot be used the file stays in rollback-journal mode with synchronous=FULL.
 //
-// A file that cannot be used (unreadable or read-only, not a SQLite database, failing PRAGMA quick_check or the
-// check of the table against its key index, holding anything but the table above, or a single
-// row that does not fit it) is never deleted:
-// it is renamed to "<file>.bad-<unix time>" (with "-<n>" added if that name is taken), together
-// with its -wal and -shm files, an error is logged, and the store starts empty in a fresh file.
-// A file locked by another process is left alone: the store then works in memory only.
-// One bad row condemns the whole file: this store never writes such a row, so the file was
-// written by something else and none of it is trusted.
+// What the store does when the file cannot be used as it is:
+//   - Not a database or corrupt (SQLite says so and its own check of the file agrees: PRAGMA
+//     quick_check, or the check of the table against its key index), holding anything but the
+//     table above, or a single row that does not fit it: the file is never deleted. It is renamed
+//     to "<file>.bad-<unix time>" (with "-<n>" added if that name is taken), together with its
+//     -wal and -shm files, an error is logged, and the store starts empty in a fresh file. One bad
+//     row condemns the whole file: this store never writes such a row, so the file was written by
+//     something else and none of it is trusted.
+//   - Anything else (an I/O error, a full disk, no permission, a read-only file or file system, a
+//     lock held by another process): the file stays where it is and as it is. What can be read is
+//     loaded (read-only if need be), changes are kept in memory, and the store tries again to open
+//     the file for writing at later flushes (every kRetryEvery-th one) and at quit. This is logged
+//     once; a later success is logged too.
+// Flushes at the end of a frame never wait for a lock held by another process: they try once and
+// keep the changes for the next one. Only the flush at quit (and the destructor's) waits, and at
+// most kQuitWaitMs.
 #pragma once
 
 #include <cstddef>
@@ -48,12 +56,19 @@ class Preferences {
   Preferences(const Preferences&) = delete;
   Preferences& operator=(const Preferences&) = delete;
 
+  // Flushes between two attempts to open a file that could not be written.
+  static constexpr int kRetryEvery = 30;
+  // The longest a flush at quit waits for a lock held by another process.
+  static constexpr int kQuitWaitMs = 2000;
+  // The longest open() waits for such a lock.
+  static constexpr int kOpenWaitMs = 100;
+
   // Loads the store from `path` (creating its folder and the file if missing), replacing what is in
   // memory; a store already open is flushed and closed first. Returns false when the file had to be
-  // moved aside or no file could be used; the store then starts empty and works in memory (and in
-  // a fresh file when one could be created).
+  // moved aside or cannot be written now (see above); the store then works in memory with what
+  // could be read, in a fresh file when the old one was moved aside.
   bool open(const std::string& path);
-  // True while changes go to a file (false before open() and when working in memory only).
+  // True while changes go to a file (false before open() and while the file cannot be written).
   bool persistent() const { return db_ != nullptr; }
   const std::string& path() const { return path_; }
 
@@ -77,10 +92,11 @@ class Preferences {
   void deleteAll();
 
   // Writes the changes since the last successful flush in one transaction; nothing to write means
-  // no transaction and no I/O (and returns true). On failure logs an error (once per run of
-  // failures), keeps the changes for the next flush and returns false; a store without a file
-  // returns false for any change (and logs that once).
-  bool flush();
+  // no transaction and no I/O (and returns true). A lock held by another process is waited for at
+  // most `waitMs` (0: not at all). On failure logs an error (once per run of failures), keeps the
+  // changes for the next flush and returns false; while the file cannot be written, returns false
+  // for any change (and tries to open it again now and then, see above).
+  bool flush(int waitMs = 0);
   bool save() { return flush(); }
 
   // True when some change has not been written yet.
@@ -113,11 +129,20 @@ class Preferences {
   void markPending(Node& node);
   void resetMemory();
 
-  enum class OpenResult { Ok, Bad, InUse };
-  OpenResult openExisting(const std::string& path, std::string& reason, Map& loaded);
-  bool createFresh(const std::string& path, std::string& reason);
+  static std::string Quote(std::string_view text);
+
+  // How a look at an existing file ended: usable, condemned (moved aside), or not usable now.
+  enum class Verdict { Ok, Condemned, Unavailable };
+  // Runs every check of the file on `db` and reads its rows into `loaded`. `byCode` tells that a
+  // condemning verdict rests on an error code of SQLite alone, which a second look must confirm.
+  static Verdict ReadAll(sqlite3* db, std::string& reason, Map& loaded, bool& byCode);
+  Verdict openExisting(std::string& reason, Map& loaded, bool& readAny, int waitMs);
+  bool loadReadOnly(Map& loaded);
+  bool createFresh(std::string& reason);
   bool configure(std::string& reason);
-  bool moveAside(const std::string& path, std::string& movedTo);
+  bool moveAside(std::string& movedTo);
+  bool openForWriting(int waitMs, bool atStart);
+  void mergeFile(Map& loaded);
   void closeDb();
   bool flushToDb();
 
@@ -138,6 +163,8 @@ class Preferences {
   bool failing_ = false;           // the last flush failed (its error was logged)
   std::size_t failedFlushes_ = 0;  // failed flushes since the last success
   bool memoryOnlyLogged_ = false;
+  bool waiting_ = false;  // the file is kept but cannot be written now: opening it is retried
+  int retryIn_ = 0;       // flushes until the next retry
 };
 
 }  // namespace engine

@@ -39,6 +39,8 @@ void Rigidbody::OnEnable() {
 }
 
 void Rigidbody::OnDisable() {
+  // Forces given before the body leaves do not wait for its return.
+  dropForces();
   if (proxy_) proxy_->world->removeBody(*this);
 }
 
@@ -77,11 +79,17 @@ void Rigidbody::setIsKinematic(bool on) {
   settingsDirty_ = true;
 }
 
-void Rigidbody::dropMotion() {
-  storedVelocity_ = storedAngularVelocity_ = Vector3{};
+void Rigidbody::dropForces() {
   force_ = acceleration_ = impulse_ = velocityChange_ = Vector3{};
   torque_ = angularAcceleration_ = angularImpulse_ = angularVelocityChange_ = Vector3{};
   pendingForces_ = false;
+}
+
+bool Rigidbody::takesForces() const { return !isKinematic_ && gameObject()->activeInHierarchy(); }
+
+void Rigidbody::dropMotion() {
+  storedVelocity_ = storedAngularVelocity_ = Vector3{};
+  dropForces();
   if (proxy_ && proxy_->body) {
     proxy_->body->setLinearVelocity(btVector3(0, 0, 0));
     proxy_->body->setAngularVelocity(btVector3(0, 0, 0));
@@ -231,7 +239,7 @@ void Rigidbody::AddForce(Vector3 f, ForceMode mode) {
     refuse(NAN, false, "force");
     return;
   }
-  if (isKinematic_) return;
+  if (!takesForces()) return;
   switch (mode) {
     case ForceMode::Force: force_ += f; break;
     case ForceMode::Acceleration: acceleration_ += f; break;
@@ -248,7 +256,7 @@ void Rigidbody::AddTorque(Vector3 t, ForceMode mode) {
     refuse(NAN, false, "torque");
     return;
   }
-  if (isKinematic_) return;
+  if (!takesForces()) return;
   switch (mode) {
     case ForceMode::Force: torque_ += t; break;
     case ForceMode::Acceleration: angularAcceleration_ += t; break;

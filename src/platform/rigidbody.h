@@ -16,6 +16,8 @@
 // Forces: everything added between two steps (from FixedUpdate, Update, contact callbacks, button
 // taps, routines) acts on exactly the next step, once, and adds up. A kinematic body ignores
 // forces and velocity changes; it moves only by MovePosition/MoveRotation or by its transform.
+// A body whose object is inactive takes no forces either: what is added then is dropped, and what
+// was pending when the object went is dropped with it.
 // Switching isKinematic either way drops all motion (velocities and pending forces).
 //
 // Axes: world axes, y up; rotations and angular velocities (radians per second) follow the
@@ -158,6 +160,10 @@ class Rigidbody final : public Component {
   friend class physics_detail::PhysicsWorld;
   bool refuse(float v, bool ok, const char* what);
   void dropMotion();
+  void dropForces();
+  // Forces count only on a dynamic body whose object is active: what is added to a kinematic or
+  // inactive body is dropped, not kept for later.
+  bool takesForces() const;
 
   float mass_ = 1.0f;
   float drag_ = 0.0f;

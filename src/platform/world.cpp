@@ -57,9 +57,29 @@ void World::endBuild() {
   Scene* s = building_;
   building_ = nullptr;
   if (!s) return;
-  // Every object's Awake (and OnEnable) before any Start: Starts wait for the next frame.
-  std::vector<GameObject*> roots = s->roots_;
-  for (GameObject* o : roots) awakeAndEnable(*o);
+  // Every object's Awake (and OnEnable) before any Start: Starts wait for the next frame. The
+  // components go by class execution order, then in scene order (depth first), each one's Awake
+  // directly followed by its OnEnable.
+  struct Pending {
+    Component* component;
+    ObjectId id;
+    int order;
+  };
+  std::vector<Pending> todo;
+  std::vector<GameObject*> stack(s->roots_.rbegin(), s->roots_.rend());
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    if (!o->activeInHierarchy_) continue;
+    for (const auto& c : o->components_)
+      if (!dynamic_cast<Transform*>(c.get())) todo.push_back({c.get(), c->id(), c->type().executionOrder});
+    const auto& kids = o->transform_->children_;
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject_);
+  }
+  std::stable_sort(todo.begin(), todo.end(), [](const Pending& a, const Pending& b) { return a.order < b.order; });
+  // Earlier callbacks may destroy, deactivate or disable what comes later: each is looked up again.
+  for (const Pending& p : todo)
+    if (Object::resolve(p.id) == p.component) updateComponentState(*p.component);
 }
 
 // ---- creation ----

@@ -101,6 +101,31 @@ TEST_F(ProgramTest, OptionsAreChecked) {
   EXPECT_EQ(run({"partygame", "--data-dir", (dir_ / "d").string(), "--scene", "NoScene", "--frames", "1"}).code, 1);
 }
 
+TEST_F(ProgramTest, AFolderGivenAsTheScriptIsRefused) {
+  RunResult r = run({"partygame", "--data-dir", (dir_ / "d").string(), "--script", dir_.string()});
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("cannot read the script"), std::string::npos) << r.err;
+}
+
+TEST_F(ProgramTest, WhatTheStoreSaysWhenItOpensReachesTheErrorStream) {
+  std::filesystem::create_directories(dir_ / "data");
+  std::ofstream(dir_ / "data" / "prefs.sqlite3") << std::string(4096, 'x');
+  RunResult r = runScript("frames 1\n");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.err.find("[error] prefs: "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("is not a SQLite database"), std::string::npos) << r.err;
+}
+
+TEST_F(ProgramTest, ASessionWhoseChangesCouldNotBeSavedExitsNonZero) {
+  // The data folder is a file: nothing can be saved.
+  std::ofstream(dir_ / "data") << "in the way";
+  RunResult r = runScript("pref set int gold 5\nframes 2\n");
+  EXPECT_EQ(r.code, 3);
+  EXPECT_NE(r.err.find("could not be saved"), std::string::npos) << r.err;
+  // Without changes there is nothing lost.
+  EXPECT_EQ(runScript("frames 2\n").code, 0);
+}
+
 TEST_F(ProgramTest, TheBuiltProgramRunsTheDemoScript) {
   std::string cmd = std::string(PARTYGAME_BINARY) + " --data-dir " + (dir_ / "bin").string() + " --script " +
                     PARTYGAME_SOURCE_DIR + "/scripts/demo.script";

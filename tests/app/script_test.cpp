@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <ostream>
+#include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -434,6 +437,59 @@ TEST(ScriptParse, ManyLines) {
   EXPECT_EQ(script.commands.size(), 50'000u);
   ASSERT_FALSE(script.ok());
   EXPECT_EQ(script.error->line, 100'001);
+}
+
+// An endless stream of one byte: what a huge one-line file looks like to the reader.
+class EndlessLine : public std::streambuf {
+ public:
+  std::size_t handedOut = 0;
+
+ protected:
+  int_type underflow() override {
+    std::fill(std::begin(buffer_), std::end(buffer_), 'a');
+    setg(buffer_, buffer_, buffer_ + sizeof buffer_);
+    handedOut += sizeof buffer_;
+    return traits_type::to_int_type('a');
+  }
+
+ private:
+  char buffer_[4096];
+};
+
+TEST(ScriptRead, ReadsAStreamLineByLineAsTheTextWouldBe) {
+  const std::string texts[] = {
+      "frames 1\r\n\n# note\ntap Start Button\nquit",
+      "\xEF\xBB\xBFquit\n",
+      "frames 1\nbogus\nquit\n",
+      std::string(60'000, '#') + "\n" + std::string(10'000, '#') + "\nquit\n",  // a block ends inside a line
+      "quit\n" + std::string(kMaxLineBytes, 'a') + "\nquit",
+      "",
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text.substr(0, 40));
+    std::istringstream in(text);
+    EXPECT_EQ(readScript(in).commands, parseScript(text).commands);
+    std::istringstream again(text);
+    Script read = readScript(again), parsed = parseScript(text);
+    EXPECT_EQ(read.error, parsed.error);
+  }
+}
+
+TEST(ScriptRead, AnOverLongLineIsRefusedWithItsNumberWithoutReadingItAll) {
+  std::istringstream in("frames 1\nquit\n" + std::string(kMaxLineBytes + 10, 'a') + "\nquit\n");
+  Script script = readScript(in);
+  ASSERT_FALSE(script.ok());
+  EXPECT_EQ(script.error->line, 3);
+  EXPECT_NE(script.error->message.find("script line 3: line is longer than"), std::string::npos)
+      << script.error->message;
+  EXPECT_EQ(script.commands.size(), 2u);
+
+  EndlessLine endless;
+  std::istream stream(&endless);
+  Script huge = readScript(stream);
+  ASSERT_FALSE(huge.ok());
+  EXPECT_EQ(huge.error->line, 1);
+  EXPECT_LT(endless.handedOut, 4 * kMaxLineBytes) << "the reader stops at the limit";
 }
 
 // ---- helpers ---------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "platform/physics.h"
 #include "support/engine_fixture.h"
@@ -403,3 +404,41 @@ TEST_F(PhysicsBodyTest, CentreOfMassIsWorkedOutFromTheCollidersUnlessSet) {
 }
 
 }  // namespace
+
+TEST_F(PhysicsBodyTest, AnInactiveBodyTakesNoForces) {
+  struct Case {
+    const char* name;
+    std::function<void(Rigidbody*)> off, on;
+  };
+  const Case cases[] = {
+      {"object deactivated", [](Rigidbody* rb) { rb->gameObject()->SetActive(false); },
+       [](Rigidbody* rb) { rb->gameObject()->SetActive(true); }},
+      {"parent deactivated", [](Rigidbody* rb) { rb->transform()->parent()->gameObject()->SetActive(false); },
+       [](Rigidbody* rb) { rb->transform()->parent()->gameObject()->SetActive(true); }},
+  };
+  int i = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rigidbody* rb = freeBall("b" + std::to_string(i), {i * 10.0f, 100, 0});
+    rb->transform()->SetParent(CreateObject("holder" + std::to_string(i))->transform());
+    ++i;
+    // Given just before the object goes: dropped with it.
+    rb->AddForce({0, 0, 1}, ForceMode::VelocityChange);
+    c.off(rb);
+    for (int k = 0; k < 5; ++k) {
+      rb->AddForce({1, 0, 0}, ForceMode::VelocityChange);
+      rb->AddForce({1, 0, 0}, ForceMode::Impulse);
+      rb->AddTorque({0, 1, 0}, ForceMode::VelocityChange);
+      rb->AddForceAtPosition({1, 0, 0}, {0, 101, 0}, ForceMode::Force);
+      step();
+    }
+    c.on(rb);
+    step();
+    EXPECT_FLOAT_EQ(rb->velocity().x, 0) << "nothing added while inactive acts on the first step back";
+    EXPECT_FLOAT_EQ(rb->velocity().z, 0);
+    EXPECT_FLOAT_EQ(rb->angularVelocity().y, 0);
+    rb->AddForce({1, 0, 0}, ForceMode::VelocityChange);
+    step();
+    EXPECT_NEAR(rb->velocity().x, 1.0f, 1e-5f) << "forces act again once it is back";
+  }
+}

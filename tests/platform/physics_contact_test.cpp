@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/physics.h"
 #include "support/engine_fixture.h"
@@ -45,6 +46,16 @@ class Thrower : public Component {
  public:
   void OnCollisionEnter(const Collision&) override { throw std::runtime_error("boom"); }
   void OnTriggerEnter(Collider&) override { throw std::runtime_error("boom"); }
+};
+
+// Runs `act` once, at its first trigger enter.
+class Remover : public Component {
+  ENGINE_COMPONENT(Remover)
+ public:
+  std::function<void()> act;
+  void OnTriggerEnter(Collider&) override {
+    if (act) std::exchange(act, nullptr)();
+  }
 };
 
 class PhysicsContactTest : public EngineTest {
@@ -533,3 +544,62 @@ TEST_F(PhysicsContactTest, FrictionStopsASlidingBoxAndAZeroFrictionMaterialDoesN
 }
 
 }  // namespace
+
+// A callback may take away what a later pair of the same step names: that pair must reach no one.
+TEST_F(PhysicsContactTest, APairWhoseColliderAnEarlierCallbackRemovedReachesNoOne) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject*)> remove;
+  };
+  const Case cases[] = {
+      {"destroyed at once", [this](GameObject* o) { world().destroyImmediate(o); }},
+      {"object deactivated", [](GameObject* o) { o->SetActive(false); }},
+      {"collider disabled", [](GameObject* o) { o->GetComponent<BoxCollider>()->setEnabled(false); }},
+  };
+  int i = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    journal.clear();
+    float x = 10.0f * static_cast<float>(i++);
+    // Two volumes (older than the ball, so their pairs go first, first before second), both
+    // overlapping the ball: the first one's receiver takes the second away.
+    GameObject* first = box("first", {x, 0, 0}, {2, 2, 2}, true);
+    GameObject* second = box("second", {x, 0, 0}, {2, 2, 2}, true);
+    logOn(first, "first");
+    logOn(second, "second");
+    Rigidbody* rb = ball("ball", {x, 0, 0});
+    logOn(rb->gameObject(), "ball");
+    ObjectId secondId = second->id();
+    first->AddComponent<Remover>()->act = [&] { c.remove(second); };
+    step();
+    EXPECT_EQ(count("first:TriggerEnter ball"), 1);
+    EXPECT_EQ(count("ball:TriggerEnter first"), 1);
+    EXPECT_EQ(count("TriggerEnter second"), 0) << "the ball hears nothing of the removed volume";
+    EXPECT_EQ(count("second:"), 0);
+    step();
+    EXPECT_EQ(count("TriggerExit"), 0);
+    world().destroyImmediate(rb->gameObject());
+    world().destroyImmediate(first);
+    if (Object::resolve(secondId)) world().destroyImmediate(second);
+  }
+}
+
+// The same for solid contacts: the first floor's receiver destroys the second floor; the ball's
+// receivers must not be handed the freed collider.
+TEST_F(PhysicsContactTest, ACollisionWithAColliderDestroyedEarlierInTheStepIsDropped) {
+  GameObject* first = box("first", {-0.3f, -1.0f, 0}, {0.5f, 1, 1});
+  GameObject* second = box("second", {0.3f, -1.0f, 0}, {0.5f, 1, 1});
+  ContactLog* l = logOn(first, "first");
+  logOn(second, "second");
+  Rigidbody* player = ball("player", {0, 0.6f, 0}, 0.5f);
+  player->setVelocity({0, -5, 0});
+  logOn(player->gameObject(), "player");
+  // The player is the youngest collider, so the floors' sides go first in each pair.
+  l->onEnter = [&](const Collision&) {
+    if (second) world().destroyImmediate(std::exchange(second, nullptr));
+  };
+  step(10);
+  EXPECT_EQ(count("first:CollisionEnter player"), 1);
+  EXPECT_EQ(count("player:CollisionEnter first"), 1);
+  EXPECT_EQ(count("CollisionEnter second"), 0);
+}

@@ -20,6 +20,7 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -86,6 +87,95 @@ class RawDb {
 
  private:
   sqlite3* db_ = nullptr;
+};
+
+// A SQLite VFS over the default one that makes the store's file read-only, or fails opening or
+// reading it with an I/O error, while it is installed (as the default).
+class FaultVfs {
+ public:
+  enum class Mode { None, ReadOnly, FailOpen, FailRead };
+  explicit FaultVfs(Mode mode) {
+    mode_ = mode;
+    base_ = sqlite3_vfs_find(nullptr);
+    vfs_ = *base_;
+    vfs_.zName = "fault";
+    vfs_.szOsFile = static_cast<int>(sizeof(File)) + base_->szOsFile;
+    vfs_.xOpen = &Open;
+    sqlite3_vfs_register(&vfs_, 1);
+  }
+  ~FaultVfs() {
+    sqlite3_vfs_unregister(&vfs_);
+    mode_ = Mode::None;
+  }
+  FaultVfs(const FaultVfs&) = delete;
+  FaultVfs& operator=(const FaultVfs&) = delete;
+  void heal() { mode_ = Mode::None; }
+
+ private:
+  // Our file, with the default VFS's file right behind it.
+  struct File {
+    sqlite3_file base;
+    sqlite3_io_methods methods;
+    sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+  };
+  static int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* out, int flags, int* outFlags) {
+    auto* f = reinterpret_cast<File*>(out);
+    f->base.pMethods = nullptr;
+    const bool mainDb = (flags & SQLITE_OPEN_MAIN_DB) != 0;
+    if (mainDb && mode_ == Mode::FailOpen) return SQLITE_IOERR;
+    if (mainDb && mode_ == Mode::ReadOnly)
+      flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
+    int rc = base_->xOpen(base_, name, f->real(), flags, outFlags);
+    if (rc != SQLITE_OK || !f->real()->pMethods) return rc;
+    f->methods = *f->real()->pMethods;
+    f->methods.xRead = &Read;
+    // Every other call goes straight to the real file.
+    Forward(f->methods);
+    f->base.pMethods = &f->methods;
+    return SQLITE_OK;
+  }
+  static sqlite3_file* Real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real(); }
+  static int Read(sqlite3_file* f, void* buf, int n, sqlite3_int64 at) {
+    if (mode_ == Mode::FailRead) return SQLITE_IOERR_READ;
+    return Real(f)->pMethods->xRead(Real(f), buf, n, at);
+  }
+  static void Forward(sqlite3_io_methods& m) {
+    m.xClose = [](sqlite3_file* f) {
+      int rc = Real(f)->pMethods->xClose(Real(f));
+      return rc;
+    };
+    m.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 at) {
+      return Real(f)->pMethods->xWrite(Real(f), b, n, at);
+    };
+    m.xTruncate = [](sqlite3_file* f, sqlite3_int64 size) { return Real(f)->pMethods->xTruncate(Real(f), size); };
+    m.xSync = [](sqlite3_file* f, int flags) { return Real(f)->pMethods->xSync(Real(f), flags); };
+    m.xFileSize = [](sqlite3_file* f, sqlite3_int64* size) { return Real(f)->pMethods->xFileSize(Real(f), size); };
+    m.xLock = [](sqlite3_file* f, int l) { return Real(f)->pMethods->xLock(Real(f), l); };
+    m.xUnlock = [](sqlite3_file* f, int l) { return Real(f)->pMethods->xUnlock(Real(f), l); };
+    m.xCheckReservedLock = [](sqlite3_file* f, int* out) {
+      return Real(f)->pMethods->xCheckReservedLock(Real(f), out);
+    };
+    m.xFileControl = [](sqlite3_file* f, int op, void* arg) {
+      return Real(f)->pMethods->xFileControl(Real(f), op, arg);
+    };
+    m.xSectorSize = [](sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); };
+    m.xDeviceCharacteristics = [](sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); };
+    m.xShmMap = [](sqlite3_file* f, int page, int size, int extend, void volatile** out) {
+      return Real(f)->pMethods->xShmMap(Real(f), page, size, extend, out);
+    };
+    m.xShmLock = [](sqlite3_file* f, int offset, int n, int flags) {
+      return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);
+    };
+    m.xShmBarrier = [](sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); };
+    m.xShmUnmap = [](sqlite3_file* f, int del) { return Real(f)->pMethods->xShmUnmap(Real(f), del); };
+    m.xFetch = [](sqlite3_file* f, sqlite3_int64 at, int n, void** out) {
+      return Real(f)->pMethods->xFetch(Real(f), at, n, out);
+    };
+    m.xUnfetch = [](sqlite3_file* f, sqlite3_int64 at, void* p) { return Real(f)->pMethods->xUnfetch(Real(f), at, p); };
+  }
+  static inline Mode mode_ = Mode::None;
+  static inline sqlite3_vfs* base_ = nullptr;
+  sqlite3_vfs vfs_{};
 };
 
 class PreferencesTest : public ::testing::Test {
@@ -750,28 +840,158 @@ TEST_F(PreferencesTest, UnusableLocationWorksInMemoryOnly) {
   EXPECT_EQ(prefs.getInt("gold"), 6);
 }
 
-TEST_F(PreferencesTest, FileLockedByAnotherProcessIsLeftAlone) {
+TEST_F(PreferencesTest, FileLockedByAnotherProcessIsLeftAloneAndSavedOnceFree) {
+  {
+    Preferences prefs(log_);
+    ASSERT_TRUE(prefs.open(path_));
+    prefs.setInt("gold", 50);
+    prefs.setInt("level", 7);
+  }
+  {
+    Preferences prefs(log_);
+    {
+      auto other = std::make_unique<RawDb>(path_);
+      ASSERT_EQ(other->exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET value = 60"), SQLITE_OK);
+      EXPECT_FALSE(prefs.open(path_));
+      EXPECT_FALSE(prefs.persistent());
+      EXPECT_TRUE(log_.containsError("locked"));
+      EXPECT_TRUE(movedAside().empty());
+      EXPECT_EQ(prefs.getInt("level"), 7) << "what could be read is loaded";
+      prefs.setInt("gold", 1);  // works in memory
+      EXPECT_EQ(prefs.getInt("gold"), 1);
+      EXPECT_FALSE(prefs.flush());
+      ASSERT_EQ(other->exec("ROLLBACK"), SQLITE_OK);
+    }
+    // The lock is gone: a later flush saves what the session changed.
+    bool saved = false;
+    for (int i = 0; i <= Preferences::kRetryEvery && !saved; ++i) saved = prefs.flush();
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(prefs.persistent());
+  }
+  Preferences prefs(log_);
+  ASSERT_TRUE(prefs.open(path_));
+  EXPECT_EQ(prefs.getInt("gold"), 1);
+  EXPECT_EQ(prefs.getInt("level"), 7);
+}
+
+TEST_F(PreferencesTest, AFrameNeverWaitsForALockAndQuitWaitsABoundedTime) {
+  Preferences prefs(log_);
+  ASSERT_TRUE(prefs.open(path_));
+  prefs.setInt("a", 1);
+  ASSERT_TRUE(prefs.flush());
+  RawDb other(path_);
+  ASSERT_EQ(other.exec("BEGIN IMMEDIATE"), SQLITE_OK);
+  const auto start = std::chrono::steady_clock::now();
+  for (int frame = 0; frame < 30; ++frame) {
+    prefs.setInt("a", frame + 2);
+    EXPECT_FALSE(prefs.flush());
+  }
+  // Waiting the old busy timeout at every frame would take 3 s; not waiting takes next to nothing.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+  EXPECT_EQ(log_.errorCount(), 1u) << "logged once";
+  // At quit the store waits for the lock, for a while: here it is let go a little later.
+  std::thread release([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    other.exec("COMMIT");
+  });
+  EXPECT_TRUE(prefs.flush(Preferences::kQuitWaitMs));
+  release.join();
+  Preferences reopened(log_);
+  ASSERT_TRUE(reopened.open(path_));
+  EXPECT_EQ(reopened.getInt("a"), 31);
+}
+
+// A file that cannot be used for a reason outside the file (the disk, the permissions) stays as it
+// is; what can be read is loaded, and the changes are saved once the file can be written again.
+TEST_F(PreferencesTest, AFileThatCannotBeWrittenNowIsKeptAndSavedLater) {
+  struct Case {
+    const char* name;
+    FaultVfs::Mode mode;
+    bool readable;  // its keys are loaded at the start
+  };
+  const Case cases[] = {
+      {"read-only file", FaultVfs::Mode::ReadOnly, true},
+      {"opening fails with an I/O error", FaultVfs::Mode::FailOpen, false},
+      {"reading fails with an I/O error", FaultVfs::Mode::FailRead, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::error_code ec;
+    fs::remove_all(fs::path(path_).parent_path(), ec);
+    {
+      Preferences prefs(log_);
+      ASSERT_TRUE(prefs.open(path_));
+      prefs.setInt("gold", 50);
+      prefs.setString("name", "Blue");
+    }
+    const std::string original = ReadBytes(path_);
+    log_.clear();
+    {
+      FaultVfs fault(c.mode);
+      Preferences prefs(log_);
+      EXPECT_FALSE(prefs.open(path_));
+      EXPECT_FALSE(prefs.persistent());
+      EXPECT_TRUE(log_.containsError(path_));
+      EXPECT_EQ(log_.errorCount(), 1u);
+      EXPECT_TRUE(movedAside().empty()) << "good data is never condemned";
+      EXPECT_EQ(ReadBytes(path_), original);
+      EXPECT_EQ(prefs.getInt("gold"), c.readable ? 50 : 0);
+      prefs.setInt("gold", 60);
+      prefs.setInt("new", 1);
+      for (int i = 0; i < 2 * Preferences::kRetryEvery; ++i) EXPECT_FALSE(prefs.flush());
+      EXPECT_EQ(log_.errorCount(), 2u) << "the open and the first failed save, each said once";
+      fault.heal();
+      bool saved = false;
+      for (int i = 0; i <= Preferences::kRetryEvery && !saved; ++i) saved = prefs.flush();
+      EXPECT_TRUE(saved);
+      EXPECT_EQ(prefs.getString("name"), "Blue") << "the file's keys come back once it is read";
+    }
+    EXPECT_TRUE(movedAside().empty());
+    Preferences prefs(log_);
+    ASSERT_TRUE(prefs.open(path_));
+    EXPECT_EQ(prefs.getInt("gold"), 60);
+    EXPECT_EQ(prefs.getInt("new"), 1);
+    EXPECT_EQ(prefs.getString("name"), "Blue");
+  }
+}
+
+// A full disk at the start (here a file size limit, so the -shm file cannot be made).
+TEST_F(PreferencesTest, AFullDiskAtTheStartCondemnsNothing) {
   {
     Preferences prefs(log_);
     ASSERT_TRUE(prefs.open(path_));
     prefs.setInt("gold", 50);
   }
-  {
-    RawDb other(path_);
-    ASSERT_EQ(other.exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET value = 60"), SQLITE_OK);
-    Preferences prefs(log_);
-    EXPECT_FALSE(prefs.open(path_));
-    EXPECT_FALSE(prefs.persistent());
-    EXPECT_TRUE(log_.containsError("locked"));
-    EXPECT_TRUE(movedAside().empty());
-    prefs.setInt("gold", 1);  // works in memory
-    EXPECT_EQ(prefs.getInt("gold"), 1);
-    EXPECT_FALSE(prefs.flush());
-    ASSERT_EQ(other.exec("ROLLBACK"), SQLITE_OK);
+  ASSERT_FALSE(fs::exists(path_ + "-shm"));
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(10);
+    const rlim_t unlimited = limit.rlim_cur;
+    limit.rlim_cur = 0;
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(11);
+    Log log;
+    Preferences prefs(log);
+    prefs.open(path_);
+    if (prefs.getInt("gold") != 50) _exit(12);  // loaded what could be read
+    prefs.setInt("gold", 70);
+    if (prefs.flush()) _exit(13);
+    limit.rlim_cur = unlimited;
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(14);
+    bool saved = false;
+    for (int i = 0; i <= Preferences::kRetryEvery && !saved; ++i) saved = prefs.flush();
+    _exit(saved ? 0 : 15);
   }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_TRUE(movedAside().empty());
   Preferences prefs(log_);
   ASSERT_TRUE(prefs.open(path_));
-  EXPECT_EQ(prefs.getInt("gold"), 50);
+  EXPECT_EQ(prefs.getInt("gold"), 70);
 }
 
 // ---- failing flushes ----

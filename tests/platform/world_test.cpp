@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine.h"
 #include "support/engine_fixture.h"
@@ -130,6 +131,34 @@ TEST_F(EngineTest, ExecutionOrderPutsAClassFirstWhateverTheCreationOrder) {
   CreateObject("e")->AddComponent<Early>()->journal = &j;
   frames(1);
   EXPECT_EQ(j, (std::vector<std::string>{"early", "late"}));
+}
+
+// A class set up early (a negative execution order) is created and enabled before the others of a
+// loaded scene too, wherever the scene puts it; classes of one order keep the scene's order.
+class EarlySetUp : public Recorder {
+  ENGINE_COMPONENT(EarlySetUp)
+ public:
+  static void Describe(Describer<EarlySetUp>& d) { d.order(-50); }
+};
+
+TEST_F(EngineTest, ExecutionOrderHoldsForCreatedAndEnabledOfALoadedScene) {
+  auto& j = journal;
+  SceneList::add("OrderScene", -1, [&] {
+    auto* a = CreateObject("a")->AddComponent<Recorder>();
+    GameObject* holder = CreateObject("holder");
+    auto* child = CreateObject("child", holder->transform())->AddComponent<EarlySetUp>();
+    auto* b = CreateObject("b")->AddComponent<Recorder>();
+    auto* early = CreateObject("early")->AddComponent<EarlySetUp>();
+    for (auto [r, label] : {std::pair<Recorder*, const char*>{a, "a"}, {child, "child"}, {b, "b"}, {early, "early"}}) {
+      r->journal = &j;
+      r->label = label;
+    }
+  });
+  ASSERT_TRUE(eng().scenes().loadNow("OrderScene"));
+  EXPECT_EQ(j, (std::vector<std::string>{"child:Awake", "child:OnEnable", "early:Awake", "early:OnEnable", "a:Awake",
+                                         "a:OnEnable", "b:Awake", "b:OnEnable"}));
+  frames(1);
+  EXPECT_LT(IndexOf(j, "early:Start"), IndexOf(j, "a:Start"));
 }
 
 TEST_F(EngineTest, MissingReferenceIsLoggedTheStepStopsAndTheGameGoesOn) {
