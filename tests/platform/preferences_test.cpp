@@ -178,6 +178,14 @@ class FaultVfs {
   sqlite3_vfs vfs_{};
 };
 
+// Flushes until the store has tried to open its file again once (it does so every
+// kRetryEvery-th flush); true once a flush saved.
+bool FlushWithinRetries(Preferences& prefs) {
+  for (int i = 0; i <= Preferences::kRetryEvery; ++i)
+    if (prefs.flush()) return true;
+  return false;
+}
+
 class PreferencesTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -863,9 +871,7 @@ TEST_F(PreferencesTest, FileLockedByAnotherProcessIsLeftAloneAndSavedOnceFree) {
       ASSERT_EQ(other->exec("ROLLBACK"), SQLITE_OK);
     }
     // The lock is gone: a later flush saves what the session changed.
-    bool saved = false;
-    for (int i = 0; i <= Preferences::kRetryEvery && !saved; ++i) saved = prefs.flush();
-    EXPECT_TRUE(saved);
+    EXPECT_TRUE(FlushWithinRetries(prefs));
     EXPECT_TRUE(prefs.persistent());
   }
   Preferences prefs(log_);
@@ -941,9 +947,7 @@ TEST_F(PreferencesTest, AFileThatCannotBeWrittenNowIsKeptAndSavedLater) {
       for (int i = 0; i < 2 * Preferences::kRetryEvery; ++i) EXPECT_FALSE(prefs.flush());
       EXPECT_EQ(log_.errorCount(), 2u) << "the open and the first failed save, each said once";
       fault.heal();
-      bool saved = false;
-      for (int i = 0; i <= Preferences::kRetryEvery && !saved; ++i) saved = prefs.flush();
-      EXPECT_TRUE(saved);
+      EXPECT_TRUE(FlushWithinRetries(prefs));
       EXPECT_EQ(prefs.getString("name"), "Blue") << "the file's keys come back once it is read";
     }
     EXPECT_TRUE(movedAside().empty());
@@ -980,9 +984,7 @@ TEST_F(PreferencesTest, AFullDiskAtTheStartCondemnsNothing) {
     if (prefs.flush()) _exit(13);
     limit.rlim_cur = unlimited;
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(14);
-    bool saved = false;
-    for (int i = 0; i <= Preferences::kRetryEvery && !saved; ++i) saved = prefs.flush();
-    _exit(saved ? 0 : 15);
+    _exit(FlushWithinRetries(prefs) ? 0 : 15);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
