@@ -29,6 +29,7 @@ MINIGAME_SCENE(KnockOut) {
   scenes::ring::RingPlayer look;
   look.prefix = "KnockOut";
   look.angularDrag = 5.0f;
+  look.stopSensorRadius = 1.0f;
   engine::Ref<game::KnockOutController>* family[4] = {&gc.KnockOut_1C, &gc.KnockOut_2C, &gc.KnockOut_3C,
                                                       &gc.KnockOut_4C};
   for (int slot = 1; slot <= 4; ++slot) {

@@ -17,7 +17,8 @@ engine::GameObject* RockWall(engine::Transform* parent, engine::Vector3 at, engi
 
 MINIGAME_SCENE(RunAway) {
   scenes::ring::RingSceneOptions options;
-  options.ring.stopFlags = 0;  // the joystick drives RunAway: no bot stops
+  options.ring.stopBands.clear();  // the joystick drives RunAway: no bot stops
+  options.ring.radius = 15.0f;
   scenes::ring::RingScene scene = scenes::ring::OpenRingScene(options);
   game::GameController& gc = *scene.kit.controller;
   engine::Transform* root = scene.root;
@@ -27,28 +28,33 @@ MINIGAME_SCENE(RunAway) {
   RockWall(root, {0.0f, 2.0f, h + 1.0f}, {2.0f * h, 4.0f, 2.0f});
   RockWall(root, {0.0f, 2.0f, -h - 1.0f}, {2.0f * h, 4.0f, 2.0f});
 
-  // The launcher's spawn point and its rock: a slick ball that slides along its forward (+x).
+  // The launcher's spawn point and its rock: a small, heavy, slick ball that slides along its
+  // forward (+x) slowly enough to be dodged.
   scenes::Object("rockSpawnPoint", root, {-scene.ring.radius - 8.0f, 1.2f, 0.0f});
   engine::GameObject* rock = scenes::Object("RockTemplate", root, {0.0f, 1.2f, -100.0f});
   rock->transform()->setRotation(engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));
   auto* rockBody = rock->AddComponent<engine::Rigidbody>();
-  rockBody->setMass(2.5f);
+  rockBody->setMass(5.0f);
   rockBody->setFreezeRotation(true);
   rockBody->setCollisionDetectionMode(engine::CollisionDetectionMode::ContinuousDynamic);
   auto* rockShape = rock->AddComponent<engine::SphereCollider>();
-  rockShape->radius = 1.2f;
+  rockShape->radius = 0.5f;
   rockShape->material = engine::PhysicMaterial::Create("rock", 0.0f, 0.2f);
   rock->SetActive(false);
 
   scenes::ring::RingPlayer look;
   look.prefix = "RunAway";
-  look.startRadius = 5.0f;
+  // The players walk the ring slowly (heavy drag: a bot's random pushes carry it a few metres, not
+  // out of the ring) and start off the rocks' line, which crosses the ring's middle from the west.
+  look.startRadius = 6.0f;
+  look.startTurn = 45.0f;
+  look.drag = 15.0f;
   engine::Ref<game::RunAwayController>* family[4] = {&gc.RunAway_1C, &gc.RunAway_2C, &gc.RunAway_3C,
                                                      &gc.RunAway_4C};
   for (int slot = 1; slot <= 4; ++slot) {
     game::RunAwayController* player = scenes::ring::AddRingPlayer<game::RunAwayController>(scene, look, slot);
     if (!player) continue;
-    player->soccerPlayerForceFactor = 30.0f;  // a human's stick; the bots' script sets its own
+    player->soccerPlayerForceFactor = 60.0f;  // a human's stick; the bots' script sets its own
     player->rockPrefabs = {rock};
     player->rockSound = engine::AudioClip("rockSound", 0.5f);
     *family[static_cast<std::size_t>(slot - 1)] = player;

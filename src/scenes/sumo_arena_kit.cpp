@@ -1,8 +1,10 @@
 #include "scenes/sumo_arena_kit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/animator.h"
+#include "platform/physics.h"
 
 namespace scenes::ring {
 
@@ -13,12 +15,26 @@ engine::GameObject* Ring(engine::Transform* parent, const RingLayout& layout) {
   auto* sphere = ring->AddComponent<engine::SphereCollider>();
   sphere->isTrigger = true;
   sphere->radius = layout.radius;
-  for (int i = 0; i < layout.stopFlags; ++i) {
-    const float angle = 2.0f * 3.14159265f * static_cast<float>(i) / static_cast<float>(layout.stopFlags);
-    const engine::Vector3 at = layout.center + engine::Vector3{std::cos(angle) * layout.stopFlagRadius, 1.0f,
-                                                             std::sin(angle) * layout.stopFlagRadius};
-    engine::GameObject* flag = arena::Box("SumoAIStopFlag", parent, at, {layout.stopFlagSize, 2.0f, layout.stopFlagSize});
-    flag->GetComponent<engine::BoxCollider>()->isTrigger = true;
+  if (!layout.stopBands.empty()) {
+    for (int layer = 0; layer < 32; ++layer)
+      if (layer != kStopFlagLayer) engine::IgnoreLayerCollision(kStopFlagLayer, layer);
+  }
+  const int n = std::max(layout.stopFlagsPerBand, 3);
+  for (float inner : layout.stopBands) {
+    const float mid = inner + 0.5f * layout.stopBandDepth;
+    // Each flag a chord of the band, long enough that neighbours meet at the band's outer edge.
+    const float width = 2.0f * (inner + layout.stopBandDepth) * std::tan(3.14159265f / static_cast<float>(n));
+    for (int i = 0; i < n; ++i) {
+      const float deg = 360.0f * static_cast<float>(i) / static_cast<float>(n);
+      const float rad = deg * 3.14159265f / 180.0f;
+      const engine::Vector3 at = layout.center + engine::Vector3{std::sin(rad) * mid, 1.0f, std::cos(rad) * mid};
+      engine::GameObject* flag = Object("SumoAIStopFlag", parent, at);
+      flag->setLayer(kStopFlagLayer);
+      flag->transform()->setRotation(engine::Quaternion::Euler(0.0f, deg, 0.0f));
+      auto* box = flag->AddComponent<engine::BoxCollider>();
+      box->size = {width, 2.0f, layout.stopBandDepth};
+      box->isTrigger = true;
+    }
   }
   return ring;
 }
@@ -33,10 +49,10 @@ engine::GameObject* CharacterTemplate(engine::Transform* parent) {
   return dummy;
 }
 
-engine::Vector3 StartOnCircle(engine::Vector3 center, float radius, int slot) {
+engine::Vector3 StartOnCircle(engine::Vector3 center, float radius, int slot, float turn) {
   // Blue and Red face each other across the ring, then Green and Yellow.
   constexpr float kAngles[4] = {180.0f, 0.0f, 90.0f, 270.0f};
-  const float deg = kAngles[(slot >= 1 && slot <= 4) ? slot - 1 : 0];
+  const float deg = kAngles[(slot >= 1 && slot <= 4) ? slot - 1 : 0] + turn;
   const float rad = deg * 3.14159265f / 180.0f;
   return center + engine::Vector3{std::cos(rad) * radius, 0.0f, std::sin(rad) * radius};
 }
@@ -68,6 +84,13 @@ void FitRingBody(RingScene& scene, const RingPlayer& p, engine::GameObject* o, i
   body->setDrag(p.drag);
   if (p.angularDrag > 0.0f) body->setAngularDrag(p.angularDrag);
   body->setFreezeRotation(true);
+  if (p.stopSensorRadius > 0.0f) {
+    engine::GameObject* sensor = Object("stopSensor", o->transform(), {0.0f, 1.0f, 0.0f});
+    sensor->setLayer(kStopFlagLayer);
+    auto* sphere = sensor->AddComponent<engine::SphereCollider>();
+    sphere->radius = p.stopSensorRadius;
+    sphere->isTrigger = true;
+  }
   PutInArray(scene.kit.controller->SumoObjects, SlotArrayIndex(SlotRow::Second, slot), o);
 }
 

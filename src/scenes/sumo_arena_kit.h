@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/audio.h"
 #include "platform/collider.h"
@@ -19,10 +20,16 @@ struct RingLayout {
   engine::Vector3 center;
   float radius = 14.0f;         // the ring's trigger sphere, centred on the floor
   float floorHalf = 30.0f;      // the floor beyond the ring (a player who leaves it stays in view)
-  int stopFlags = 12;           // "SumoAIStopFlag" boxes in a circle inside the ring (0: none)
-  float stopFlagRadius = 10.0f;
-  float stopFlagSize = 3.5f;
+  // The bots' stop flags: thin "SumoAIStopFlag" boxes edge to edge round circles inside the ring
+  // (no circle: none), each circle a band `stopBandDepth` deep whose inner edge is at the radius.
+  std::vector<float> stopBands{11.0f, 13.5f};
+  int stopFlagsPerBand = 32;
+  float stopBandDepth = 0.5f;
 };
+
+// The layer of the stop flags and of the players' stop sensors, which meet nothing else: a
+// player's round sensor (not its box, whose reach changes as it spins) tells when it reaches a flag.
+inline constexpr int kStopFlagLayer = 8;
 
 // The floor, the ring trigger "ColSphere" and the stop flags under `parent`. Returns the ring.
 engine::GameObject* Ring(engine::Transform* parent, const RingLayout& layout);
@@ -31,8 +38,9 @@ engine::GameObject* Ring(engine::Transform* parent, const RingLayout& layout);
 // the character "SC_Character_WeightLifter" under it, inactive.
 engine::GameObject* CharacterTemplate(engine::Transform* parent);
 
-// The slot's place on a circle of `radius` about `center`, and the rotation facing the centre.
-engine::Vector3 StartOnCircle(engine::Vector3 center, float radius, int slot);
+// The slot's place on a circle of `radius` about `center` (turned by `turn` degrees), and the
+// rotation facing the centre.
+engine::Vector3 StartOnCircle(engine::Vector3 center, float radius, int slot, float turn = 0.0f);
 engine::Quaternion FacingCenter(engine::Vector3 from, engine::Vector3 center);
 
 // The rig of one sumo-layer player: its template, marker "arrowIndicator" (and shadow marker
@@ -75,6 +83,8 @@ struct RingPlayer {
   float startRadius = 6.0f;
   float drag = 4.0f;
   float angularDrag = 0.0f;  // 0: the body's own
+  float stopSensorRadius = 0.0f;  // the round "stopSensor" on the flags' layer (0: none)
+  float startTurn = 0.0f;         // degrees the start circle's places are turned by
 };
 
 void FitRingBody(RingScene& scene, const RingPlayer& p, engine::GameObject* o, int slot);
@@ -85,7 +95,7 @@ C* AddRingPlayer(RingScene& scene, const RingPlayer& p, int slot) {
   place.prefix = p.prefix;
   place.slot = slot;
   place.parent = scene.root;
-  place.position = StartOnCircle(scene.ring.center, p.startRadius, slot);
+  place.position = StartOnCircle(scene.ring.center, p.startRadius, slot, p.startTurn);
   place.rotation = FacingCenter(place.position, scene.ring.center);
   place.colliderSize = {2.0f, 2.0f, 2.0f};
   C* player = AddPlayer<C>(scene.kit, place);

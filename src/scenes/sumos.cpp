@@ -1,6 +1,8 @@
 // Sumos: four characters in a round ring; the last one standing takes the round, three rounds
-// win. The ring "ColSphere" is a trigger sphere centred on the floor; a ring of "SumoAIStopFlag"
-// triggers inside its edge stops the bots' pushes. The players start on a circle, facing the middle.
+// win. The ring "ColSphere" is a trigger sphere centred on the floor; two thin bands of
+// "SumoAIStopFlag" triggers inside its edge stop the bots' pushes (a bot that turns outward at the
+// first is stopped again at the second), met by each player's round stop sensor. The players start
+// on a circle, facing the middle.
 #include "minigames/arena/sumo_controller.h"
 #include "scenes/sumo_arena_kit.h"
 
@@ -12,6 +14,7 @@ MINIGAME_SCENE(Sumos) {
   scenes::ring::RingPlayer look;
   look.prefix = "Sumo";
   look.angularDrag = 5.0f;
+  look.stopSensorRadius = 1.0f;
   engine::Ref<game::SumoController>* family[4] = {&gc.Sumo_1C, &gc.Sumo_2C, &gc.Sumo_3C, &gc.Sumo_4C};
   for (int slot = 1; slot <= 4; ++slot)
     if (auto* sumo = scenes::ring::AddRingPlayer<game::SumoController>(scene, look, slot))

@@ -116,7 +116,7 @@ TEST_F(RunAway, BotsWalkWithTheirDifficultysForce) {
   struct Case {
     int difficulty;
     float force;
-  } cases[] = {{0, 45}, {1, 50}, {2, 55}, {9, 30}};
+  } cases[] = {{0, 45}, {1, 50}, {2, 55}, {9, 60}};  // 60: the scene's own
   for (const Case& c : cases) {
     SCOPED_TRACE(c.difficulty);
     game::GameController& g = start(1, c.difficulty);
