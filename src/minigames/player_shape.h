@@ -25,6 +25,7 @@
 //   OnlineSumoLayer<C>  SumoLayer with the "isMultiplayer_" guard: while that key is not 0 the
 //                       press, release, physics steps, death and walk sound do nothing (a member
 //                       with a reduced online branch runs it before calling in)
+//   PushLayer<C>, ReflexLayer<C>, RunLayer<C>, VehicleLayer<C>   the party games' (see below)
 //
 // A rotate-and-go member, in its header and source:
 //
@@ -114,6 +115,32 @@ template <class C>
 struct OnlineSumoLayer : SumoLayer<C> {
   static constexpr bool online = true;
 };
+
+// The one-button party games (PushCars, PullTheRope, PumpUp, JumpUp): alive flag `sumoActive`,
+// dead button at 0.35, the "isMultiplayer_" guard, and every press (bots' too) ticks the tutorial.
+template <class C>
+struct PushLayer : OnlineSumoLayer<C> {
+  static constexpr bool botsTickTutorial = true;
+};
+
+// Reflex: as the push layer, with the alive flag `reflexActive`.
+template <class C>
+struct ReflexLayer : PushLayer<C> {
+  static bool& alive(C& c) { return c.reflexActive; }
+};
+
+// Run: alive flag `runActive`, dead button at 0.07, the guard, only a human's flip ticks the
+// tutorial.
+template <class C>
+struct RunLayer : OnlineSumoLayer<C> {
+  static bool& alive(C& c) { return c.runActive; }
+  static constexpr float deadButtonAlpha = 0.07f;
+};
+
+// The joystick vehicles (MotoCross, MonsterTrucks, Derby): alive flag `sumoActive`, dead control
+// at 0.35, the guard, only a human's press ticks the tutorial.
+template <class C>
+struct VehicleLayer : OnlineSumoLayer<C> {};
 
 // What every use of the shape needs of a controller class.
 template <class C>

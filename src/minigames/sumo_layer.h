@@ -158,11 +158,18 @@ void OnRingExit(C& c, engine::Collider& other) {
   c.GM->clickTutorialDead(c.thisPlayerColor);
 }
 
+// Who gets the button back at a respawn.
+enum class ButtonBack {
+  SumoRule,        // the one human's (SumoObjects[0]) in a one-player match, every player's with 2-4
+  Always,          // the player's own button, whoever plays it
+  TwoToFourPlayers  // the player's own button, only when two to four humans play
+};
+
 // The respawn: a fresh model, markers back, the body back in play at `position` and the start
-// rotation, the button back (the one human's of a one-player match, or every player's with two to
-// four), the fail indicator cleared, alive and spinning. Returns false (nothing done) online.
+// rotation, the button back by `buttons`, the fail indicator cleared, alive and spinning. Returns
+// false (nothing done) online.
 template <class C>
-bool Respawn(C& c, std::string_view prefix, engine::Vector3 position) {
+bool Respawn(C& c, std::string_view prefix, engine::Vector3 position, ButtonBack buttons = ButtonBack::SumoRule) {
   if (MultiplayerValue() != 0) return false;
   CreateModel(c);
   SetActive(c.deathParticleFX, false);
@@ -178,11 +185,23 @@ bool Respawn(C& c, std::string_view prefix, engine::Vector3 position) {
   c.transform()->setPosition(position);
   c.transform()->setRotation(c.SumoStartRotation);
   GameController& gm = *c.GM;
-  if (gm.playerCount == 1 && SlotOfName(c.tankName, prefix) == 1) {
-    if (!gm.SumoObjects.empty()) shape::RestoreButton(gm.SumoObjects.front().get());
-    else engine::log().error(c.describe() + ": no button at SumoObjects[0] to give back");
-  } else if (gm.playerCount >= 2 && gm.playerCount <= 4) {
-    shape::RestoreButton(c.tankControlButton.get());
+  const bool twoToFour = gm.playerCount >= 2 && gm.playerCount <= 4;
+  switch (buttons) {
+    case ButtonBack::SumoRule: {
+      int slot = 0;
+      if constexpr (requires { c.tankName; }) slot = SlotOfName(c.tankName, prefix);
+      if (gm.playerCount == 1 && slot == 1) {
+        if (!gm.SumoObjects.empty()) shape::RestoreButton(gm.SumoObjects.front().get());
+        else engine::log().error(c.describe() + ": no button at SumoObjects[0] to give back");
+      } else if (twoToFour) {
+        shape::RestoreButton(c.tankControlButton.get());
+      }
+      break;
+    }
+    case ButtonBack::Always: shape::RestoreButton(c.tankControlButton.get()); break;
+    case ButtonBack::TwoToFourPlayers:
+      if (twoToFour) shape::RestoreButton(c.tankControlButton.get());
+      break;
   }
   gm.resetFailIndicatorPlayer(c.thisPlayerColor);
   shape::Alive(c) = true;

@@ -78,6 +78,8 @@ class Animator final : public Component {
   std::string defaultState;  // "" the first state
   float speed = 1.0f;
   bool unscaledTime = false;
+  // Whether the played motion moves the object (recorded only: headless animation moves nothing).
+  bool applyRootMotion = true;
 
   // Parameters are made on first set; a set of another kind than the parameter has is refused
   // (logged). Reading an unknown parameter gives false / 0 (logged once).
@@ -111,6 +113,7 @@ class Animator final : public Component {
 
   static void Describe(Describer<Animator>& d) {
     d.field("states", &Animator::states)
+        .field("applyRootMotion", &Animator::applyRootMotion)
         .field("transitions", &Animator::transitions)
         .field("defaultState", &Animator::defaultState)
         .field("speed", &Animator::speed)

@@ -73,10 +73,15 @@ struct ArenaScene {
 };
 ArenaScene OpenArena(MinigameKitOptions options, game::SetupArray controlsIn);
 
-// A minigame's scene is named by its game type and stands at the build index of its game id
-// (-1, reached by name only, for a type without an id).
+// A minigame's scene is named by its game type and stands at the build index of its game id;
+// the scene list holds the minigames of ids 1 to 30, so a type without an id or with a later one
+// (Tractor, ZombieRun, JumpUp) is reached by name only (-1).
+inline constexpr int kLastIndexedGameId = 30;
 inline std::string SceneNameOf(game::GameType type) { return std::string(game::GameTypeName(type)); }
-inline int SceneIndexOf(game::GameType type) { return game::GameIdOf(type).value_or(-1); }
+inline int SceneIndexOf(game::GameType type) {
+  const int id = game::GameIdOf(type).value_or(-1);
+  return id <= kLastIndexedGameId ? id : -1;
+}
 
 }  // namespace scenes
 

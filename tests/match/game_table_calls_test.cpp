@@ -6,6 +6,7 @@
 
 #include "match/game_controller.h"
 #include "match/game_table.h"
+#include "scenes/minigame_kit.h"
 #include "platform/scene_manager.h"
 
 namespace {
@@ -84,9 +85,12 @@ TEST(GameTableCalls, TheSceneListAgreesWithTheGameIds) {
   for (GameType t : AllGameTypes()) {
     const auto* byName = engine::SceneList::find(GameTypeName(t));
     if (!byName) continue;  // not built yet
-    EXPECT_EQ(byName->buildIndex, GameIdOf(t).value_or(-1)) << GameTypeName(t);
-    if (auto id = GameIdOf(t)) {
-      EXPECT_EQ(engine::SceneList::find(*id), byName) << GameTypeName(t);
+    // The scene list holds the minigames of ids 1 to 30 by index; later ids go by name only.
+    const int id = GameIdOf(t).value_or(-1);
+    EXPECT_EQ(byName->buildIndex, id <= 30 ? id : -1) << GameTypeName(t);
+    EXPECT_EQ(byName->buildIndex, scenes::SceneIndexOf(t)) << GameTypeName(t);
+    if (id >= 1 && id <= 30) {
+      EXPECT_EQ(engine::SceneList::find(id), byName) << GameTypeName(t);
     }
   }
 }

@@ -1,0 +1,8 @@
+#include "platform/renderer.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(MeshRenderer);
+ENGINE_REGISTER_COMPONENT(SkinnedMeshRenderer);
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+// Whole matches of the party minigames, headless: the bot timing keys as the menu writes them,
+// a scene loaded by name with a player count, a difficulty and a seed, and the match played to
+// its end. Shared by the minigames' tests and benchmarks.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "match/game_controller.h"
+#include "platform/engine.h"
+
+namespace party_match {
+
+// The bot timing floats "const_Bot_RandomFactor_<value>" with the menu's values.
+inline void SeedBotTimingKeys(engine::Preferences& p) {
+  p.setFloat("const_Bot_RandomFactor_0_05", 0.05f);
+  p.setFloat("const_Bot_RandomFactor_0_1", 0.1f);
+  p.setFloat("const_Bot_RandomFactor_0_15", 0.15f);
+  p.setFloat("const_Bot_RandomFactor_0_25", 0.25f);
+  p.setFloat("const_Bot_RandomFactor_0_5", 0.5f);
+  p.setFloat("const_Bot_RandomFactor_1", 1.0f);
+  p.setFloat("const_Bot_RandomFactor_1_25", 1.25f);
+  p.setFloat("globalSound_playerWalkSoundPlayFactor", 0.65f);
+}
+
+struct Outcome {
+  bool ended = false;
+  std::string entry;   // "pushCarsGameEnd" ...
+  std::string result;  // "Blue" .. "Yellow" or "Draw"
+  double seconds = 0;  // scaled game time at the end
+  int frames = 0;
+};
+
+// Loads `scene` for `players` humans at `difficulty` with the random source seeded, and runs
+// frames until the match has ended (or `maxSeconds` of game time have passed).
+inline Outcome Play(engine::Engine& eng, const std::string& scene, int players, int difficulty, std::uint64_t seed,
+                    double maxSeconds = 200.0) {
+  Outcome out;
+  engine::Preferences& p = eng.prefs();
+  SeedBotTimingKeys(p);
+  p.setString("gameType", scene);
+  p.setInt("playerCount", players);
+  p.setInt("currentSelectedBots_Status", difficulty);
+  eng.random().setSeed(seed);
+  if (!eng.scenes().loadNow(scene)) return out;
+  eng.runFrames(1);
+  auto* gc = engine::FindComponent<game::GameController>("_Scene");
+  if (!gc) return out;
+  while (!gc->matchEnded() && eng.time().time() < maxSeconds) {
+    eng.runFrames(1);
+    ++out.frames;
+  }
+  out.ended = gc->matchEnded();
+  out.entry = gc->matchEndEntry();
+  out.result = gc->matchResult();
+  out.seconds = eng.time().time();
+  return out;
+}
+
+}  // namespace party_match
