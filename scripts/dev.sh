@@ -2,12 +2,15 @@
 # Set-up, build and run, for a fresh Debian machine and every day alike (idempotent).
 #   scripts/dev.sh run    install what is missing, build, play the demo script headless
 #   scripts/dev.sh test   install what is missing, build, run every test: the normal build, the
-#                         AddressSanitizer + UndefinedBehaviorSanitizer build, and bounded fuzz runs
+#                         AddressSanitizer + UndefinedBehaviorSanitizer build, and bounded fuzz runs;
+#                         the window tests run under an Xvfb display that this command starts
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(cmake ninja-build g++ pkg-config clang libclang-rt-14-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libsqlite3-dev libbullet-dev nlohmann-json3-dev)
+          libbenchmark-dev libsqlite3-dev libbullet-dev nlohmann-json3-dev
+          libsdl2-dev libsdl2-ttf-dev libgl-dev libgl1-mesa-dri libglx-mesa0 xvfb
+          fonts-dejavu-core fonts-noto-cjk fonts-kacst-one)
 JOBS=$(nproc 2>/dev/null || echo 4)
 
 install_missing() {
@@ -28,6 +31,18 @@ build() {  # build DIR [cmake options...]
   local dir=$1; shift
   cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
   cmake --build "$dir" -j "$JOBS"
+}
+
+start_display() {
+  # The window tests draw under a virtual display of our own with Mesa's software renderer.
+  local out; out=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$out" 2>/dev/null &
+  XVFB_PID=$!
+  trap 'kill "$XVFB_PID" 2>/dev/null || true' EXIT
+  for _ in $(seq 100); do [ -s "$out" ] && break; sleep 0.1; done
+  [ -s "$out" ] || { echo "Xvfb did not start"; return 1; }
+  export DISPLAY=":$(head -1 "$out")" LIBGL_ALWAYS_SOFTWARE=1 PARTYGAME_REQUIRE_DISPLAY=1
+  rm -f "$out"
 }
 
 fuzz() {
@@ -56,10 +71,13 @@ case "${1:-}" in
     ;;
   test)
     install_missing
+    start_display
     build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     ctest --test-dir build --output-on-failure -j "$JOBS"
     build build-asan -DPARTYGAME_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DPARTYGAME_BENCH=OFF
-    ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j "$JOBS"
+    # The system's GL, X and font libraries keep some allocations to the end; ours may not.
+    ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
+      ctest --test-dir build-asan --output-on-failure -j "$JOBS"
     fuzz
     ;;
   *)

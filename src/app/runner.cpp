@@ -10,6 +10,10 @@
 #include <filesystem>
 #include <sstream>
 
+#if PARTYGAME_WINDOW
+#include "platform/window/window.h"
+#endif
+
 namespace app {
 
 using engine::GameObject;
@@ -20,11 +24,11 @@ bool Runner::fail(const Command& c, const std::string& why) {
 }
 
 void Runner::frames(long long n) {
-  for (long long i = 0; i < n && !quit(); ++i) engine_.frame();
+  for (long long i = 0; i < n && !quit(); ++i) step();
 }
 
 void Runner::runFrames(long long maxFrames) {
-  for (long long i = 0; (maxFrames < 0 || i < maxFrames) && !quit(); ++i) engine_.frame();
+  for (long long i = 0; (maxFrames < 0 || i < maxFrames) && !quit(); ++i) step();
 }
 
 GameObject* Runner::activeObject(const Command& c) {
@@ -70,7 +74,7 @@ bool Runner::run(const Command& c) {
         if (i >= limit || quit())
           return fail(c, "scene \"" + c.name + "\" not reached within " + engine::FormatFloat(static_cast<float>(c.seconds)) +
                              " s (the scene is \"" + engine_.scenes().activeSceneName() + "\")");
-        engine_.frame();
+        step();
       }
       return true;
     }
@@ -159,6 +163,8 @@ std::string ProgramUsage() {
          "  --scene NAME|INDEX    start in this scene instead of scene 0\n"
          "  --adverts RESULT      how shown video adverts end: none (never ready, default),\n"
          "                        finished, skipped or failed\n"
+         "  --window              show the game in a window (mouse, touch and keys play it)\n"
+         "  --size WxH            the window's size (default 1280x720; resizable, aspect kept)\n"
          "  --help                this text\n"
          "\n" +
          usage();
@@ -185,6 +191,8 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
   long long maxFrames = -1;
   engine::AdvertOutcome adverts = engine::AdvertOutcome::None;
   bool dataDirGiven = false;
+  bool windowed = false;
+  int width = 1280, height = 720;
   for (int i = 1; i < argc; ++i) {
     std::string_view a = argv[i];
     auto value = [&](std::string_view& v) {
@@ -238,6 +246,16 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
     } else if (a == "--scene") {
       if (!value(v)) return 2;
       scene = std::string(v);
+    } else if (a == "--window") {
+      windowed = true;
+    } else if (a == "--size") {
+      if (!value(v)) return 2;
+      const auto x = v.find('x');
+      if (x == std::string_view::npos || !ParseNumber(v.substr(0, x), width) || !ParseNumber(v.substr(x + 1), height) ||
+          width < 1 || height < 1 || width > 16384 || height > 16384) {
+        err << "partygame: --size takes WIDTHxHEIGHT (1 to 16384 each), not \"" << v << "\"\n";
+        return 2;
+      }
     } else {
       err << "partygame: unknown option \"" << a << "\"\n" << ProgramUsage();
       return 2;
@@ -272,6 +290,28 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
   options.echoErrors = &err;
   engine::Engine eng(options);
   engine::adverts().setOutcome(adverts);
+  Runner runner(eng, out);
+#if PARTYGAME_WINDOW
+  std::unique_ptr<engine::Window> window;
+  if (windowed) {
+    std::string why;
+    engine::WindowOptions wo;
+    wo.width = width;
+    wo.height = height;
+    wo.title = "partygame";
+    window = engine::Window::Open(eng, wo, &why);
+    if (!window) {
+      err << "partygame: cannot open the window: " << why << '\n';
+      return 1;
+    }
+    runner.setFrameDriver([&window] { window->frame(); });
+  }
+#else
+  if (windowed) {
+    err << "partygame: this build has no window (SDL2 and SDL2_ttf were missing when it was built)\n";
+    return 2;
+  }
+#endif
   // Start-up scene: --scene by name or build index, else scene 0.
   std::string start = scene;
   if (start.empty() || std::all_of(start.begin(), start.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
@@ -286,7 +326,6 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
   }
   if (!eng.scenes().loadNow(start)) return 1;
 
-  Runner runner(eng, out);
   bool ok = true;
   if (!scriptPath.empty()) ok = runner.runScript(script);
   else runner.runFrames(maxFrames);

@@ -2,6 +2,7 @@
 // `partygame` program built on it.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -22,6 +23,8 @@ class Runner {
   // Runs frames until the game quits or `maxFrames` have run (negative: no limit).
   void runFrames(long long maxFrames);
   bool quit() const { return quit_ || engine_.app().quitRequested(); }
+  // What one frame is: by default one engine frame; a window adds its events, drawing and pacing.
+  void setFrameDriver(std::function<void()> driver) { driver_ = std::move(driver); }
 
   // The active scene (and kept objects) as an indented tree with every declared field.
   static void DumpScene(const engine::World& world, std::ostream& out);
@@ -29,11 +32,16 @@ class Runner {
  private:
   bool fail(const Command& c, const std::string& why);
   void frames(long long n);
+  void step() {
+    if (driver_) driver_();
+    else engine_.frame();
+  }
   engine::GameObject* activeObject(const Command& c);
 
   engine::Engine& engine_;
   std::ostream& out_;
   bool quit_ = false;
+  std::function<void()> driver_;
 };
 
 // The program: parses the options, starts the game at its first scene and runs the script or the

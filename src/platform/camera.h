@@ -19,9 +19,15 @@ namespace engine {
 
 // Ray lives in platform/math.h.
 
+// What a camera clears before it draws: its background colour and the depth (Skybox, which
+// draws as the background colour here, and SolidColor), only the depth (Depth: drawn over the
+// cameras below), or nothing.
+enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
+
 class Camera final : public Component {
   ENGINE_COMPONENT(Camera)
  public:
+  CameraClearFlags clearFlags = CameraClearFlags::Skybox;
   bool orthographic = false;
   float orthographicSize = 5.0f;  // half the viewport's height in world units
   float fieldOfView = 60.0f;      // vertical, degrees
@@ -59,7 +65,8 @@ class Camera final : public Component {
   void OnDisable() override;
 
   static void Describe(Describer<Camera>& d) {
-    d.field("orthographic", &Camera::orthographic)
+    d.field("clearFlags", &Camera::clearFlags)
+        .field("orthographic", &Camera::orthographic)
         .field("orthographicSize", &Camera::orthographicSize)
         .field("fieldOfView", &Camera::fieldOfView)
         .field("nearClipPlane", &Camera::nearClipPlane)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 
@@ -77,8 +78,10 @@ Engine::~Engine() {
   g_engine = previous_;
 }
 
-void Engine::frame() {
-  time_.beginFrame(Time::kFrameRealSeconds);
+void Engine::frame(float realSeconds) {
+  // A stalled window (a drag, a debugger) must not flood the frame with a backlog of time.
+  realSeconds = std::isfinite(realSeconds) ? std::clamp(realSeconds, 0.0f, 0.25f) : 0.0f;
+  time_.beginFrame(realSeconds);
   world_->setNow(time_.time());
 
   // Physics steps.

@@ -3,7 +3,8 @@
 // free functions below (one engine at a time; tests make a fresh one per test).
 //
 // One frame, in this order:
-//   1. time advances (1/60 s of real time headless; scaled by the time scale)
+//   1. time advances (1/60 s of real time headless, the real time passed in a window; scaled by
+//      the time scale)
 //   2. physics steps, 0..n of them (fixed 0.02 s of scaled time each): pending Starts,
 //      FixedUpdate, the physics step with its contact callbacks, then physics-step waits
 //   3. input events (keys, taps, presses, pointers)
@@ -98,8 +99,9 @@ class Engine {
     return nullptr;
   }
 
-  // Runs one frame of the loop described above.
-  void frame();
+  // Runs one frame of the loop described above, `realSeconds` of real time after the last one
+  // (headless runs keep the fixed 1/60 s; a window passes the time that really went by).
+  void frame(float realSeconds = Time::kFrameRealSeconds);
   void runFrames(int n);
   // Application pause and resume (flushes the preferences on pause).
   void pause(bool paused);

@@ -1,9 +1,15 @@
 #include "platform/input.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 
+#include "platform/camera.h"
 #include "platform/collider.h"
 #include "platform/log.h"
+#include "platform/ui_rect.h"
+#include "platform/ui_widget.h"
 #include "platform/world.h"
 
 namespace engine {
@@ -65,6 +71,12 @@ void Input::queuePress(GameObject* target, bool pressed) {
   queue_.push_back(e);
 }
 
+void Input::queueClick(GameObject* target) {
+  Event e{Event::Click};
+  e.target = target ? target->id() : ObjectId{};
+  queue_.push_back(e);
+}
+
 void Input::queuePointer(int phase, int id, Vector2 screen) {
   Event e{phase == 0 ? Event::PointerDown : (phase == 1 ? Event::PointerMove : Event::PointerUp)};
   e.pointer = id;
@@ -103,6 +115,91 @@ Component* Input::pointerTarget(Vector2 screen) const {
 }
 
 namespace {
+
+// Whether `p` lies inside the convex quad a-b-c-d (either winding).
+bool InQuad(Vector2 p, const Vector2 (&q)[4]) {
+  int sign = 0;
+  for (int i = 0; i < 4; ++i) {
+    const Vector2 a = q[i], b = q[(i + 1) % 4];
+    const float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    const int s = cross > 0 ? 1 : (cross < 0 ? -1 : 0);
+    if (s == 0) continue;
+    if (sign == 0) sign = s;
+    else if (s != sign) return false;
+  }
+  return true;
+}
+
+// The distance along `ray` to the box of `c` in its object's space, or a negative value.
+float RayHitsBox(const Ray& ray, const BoxCollider& c) {
+  const Transform& t = *c.transform();
+  const Vector3 o = t.InverseTransformPoint(ray.origin);
+  const Vector3 d = t.InverseTransformPoint(ray.origin + ray.direction) - o;
+  const Vector3 lo = c.center - c.size * 0.5f, hi = c.center + c.size * 0.5f;
+  float tmin = 0.0f, tmax = 1e30f;
+  for (int i = 0; i < 3; ++i) {
+    if (std::fabs(d[i]) < 1e-12f) {
+      if (o[i] < lo[i] || o[i] > hi[i]) return -1.0f;
+      continue;
+    }
+    float t0 = (lo[i] - o[i]) / d[i], t1 = (hi[i] - o[i]) / d[i];
+    if (t0 > t1) std::swap(t0, t1);
+    tmin = std::max(tmin, t0);
+    tmax = std::min(tmax, t1);
+    if (tmin > tmax) return -1.0f;
+  }
+  return tmin;
+}
+
+int WidgetDepthOf(const GameObject& o) {
+  int depth = std::numeric_limits<int>::min();
+  for (const auto& c : o.components())
+    if (auto* w = dynamic_cast<const Widget*>(c.get()); w && w->isActiveAndEnabled()) depth = std::max(depth, w->depth);
+  return depth;
+}
+
+}  // namespace
+
+GameObject* Input::tapTargetAt(Vector2 screen) const {
+  GameObject* ui = nullptr;
+  int uiDepth = 0;
+  GameObject* near = nullptr;
+  float nearest = 0.0f;
+  const Camera* camera = Camera::main();
+  const Ray ray = camera ? camera->ScreenPointToRay({screen.x, screen.y, 0}) : Ray{};
+  world_.forEachObject([&](GameObject& o) {
+    if (!o.activeInHierarchy()) return;
+    for (BoxCollider* c : o.GetComponents<BoxCollider>()) {
+      if (!c->enabled()) continue;
+      if (const UiRoot* root = UiRoot::Of(*c)) {
+        const Transform& t = *o.transform();
+        const Vector3 h = c->size * 0.5f;
+        const Vector2 q[4] = {root->WorldToScreen(t.TransformPoint(c->center + Vector3{-h.x, -h.y, 0})),
+                              root->WorldToScreen(t.TransformPoint(c->center + Vector3{h.x, -h.y, 0})),
+                              root->WorldToScreen(t.TransformPoint(c->center + Vector3{h.x, h.y, 0})),
+                              root->WorldToScreen(t.TransformPoint(c->center + Vector3{-h.x, h.y, 0}))};
+        if (!InQuad(screen, q)) continue;
+        const int depth = WidgetDepthOf(o);
+        if (!ui || depth >= uiDepth) {
+          ui = &o;
+          uiDepth = depth;
+        }
+        break;
+      }
+      if (!camera) continue;
+      const float d = RayHitsBox(ray, *c);
+      if (d < 0.0f) continue;
+      if (!near || d < nearest) {
+        near = &o;
+        nearest = d;
+      }
+      break;
+    }
+  });
+  return ui ? ui : near;
+}
+
+namespace {
 // Sends a callback to every enabled component of the object, each guarded on its own.
 template <class F>
 void SendToObject(World& world, GameObject& o, const char* what, F&& fn) {
@@ -131,7 +228,8 @@ void Input::handle(const Event& e) {
       break;
     case Event::Tap:
     case Event::Press:
-    case Event::Release: {
+    case Event::Release:
+    case Event::Click: {
       auto* o = static_cast<GameObject*>(Object::resolve(e.target));
       if (!o) {
         log_.error("input: the object to tap is gone");
@@ -146,7 +244,7 @@ void Input::handle(const Event& e) {
         SendToObject(world_, *o, "OnPress", [](Component& c) { c.OnPress(true); });
       if (e.kind == Event::Release || e.kind == Event::Tap)
         SendToObject(world_, *o, "OnPress", [](Component& c) { c.OnPress(false); });
-      if (e.kind == Event::Tap) SendToObject(world_, *o, "OnClick", [](Component& c) { c.OnClick(); });
+      if (e.kind == Event::Tap || e.kind == Event::Click) SendToObject(world_, *o, "OnClick", [](Component& c) { c.OnClick(); });
       break;
     }
     case Event::PointerDown: {

@@ -47,10 +47,17 @@ class Input {
   void queueTap(GameObject* target);
   void queuePress(GameObject* target, bool pressed);
   void queuePointer(int phase, int id, Vector2 screen);  // phase 0 down, 1 move, 2 up
+  // The click of a tap whose press was queued on its own (a finger lifted over what it pressed).
+  void queueClick(GameObject* target);
 
   // Checks whether a tap on this object would land: the object is active and has an enabled
   // box collider. Returns "" when it would, else the reason.
   static std::string tapBlocker(const GameObject& target);
+  // The object a tap at this screen point lands on, as a finger or the mouse would find it: the
+  // enabled box colliders of active objects, those under a UI root mapped through it (the one of
+  // the highest widget depth, then the last in scene order, wins) before those in the world
+  // (through the main camera, the nearest wins). nullptr when nothing is there.
+  GameObject* tapTargetAt(Vector2 screen) const;
   // Number of pointers held down now.
   int pointersDown() const { return static_cast<int>(pointers_.size()); }
 
@@ -60,7 +67,7 @@ class Input {
 
  private:
   struct Event {
-    enum Kind { KeyDown, KeyUp, Tap, Press, Release, PointerDown, PointerMove, PointerUp };
+    enum Kind { KeyDown, KeyUp, Tap, Press, Release, Click, PointerDown, PointerMove, PointerUp };
     Event(Kind k, Key kk = Key::None) : kind(k), key(kk) {}
     Kind kind;
     Key key = Key::None;

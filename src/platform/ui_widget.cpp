@@ -110,7 +110,16 @@ int Label::lineCount() const {
   return 1 + static_cast<int>(std::count(text_.begin(), text_.end(), '\n'));
 }
 
-Vector2 Label::printedSize() const {
+namespace {
+TextMeasure* g_textMeasure = nullptr;
+}  // namespace
+
+void SetTextMeasure(TextMeasure* measure) { g_textMeasure = measure; }
+TextMeasure* CurrentTextMeasure() { return g_textMeasure; }
+
+Vector2 Label::printedSize() const { return g_textMeasure ? g_textMeasure->printedSize(*this) : estimatedSize(); }
+
+Vector2 Label::estimatedSize() const {
   const std::string plain = plainText();
   std::size_t longest = 0;
   int lines = plain.empty() ? 0 : 1;

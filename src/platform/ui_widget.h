@@ -70,12 +70,31 @@ class Widget : public Component, public Drawable {
 
 enum class TextAlignment { Left, Center, Right };
 
+// How a label's text meets its box (the label's drawSize): one line per paragraph, as wide as it
+// is (ResizeFreely); wrapped at the box's width into as many lines as it takes (ResizeHeight);
+// wrapped, keeping the lines that fit the box's height (ClampContent); or wrapped and shrunk to
+// the largest font size at which it fits the box (ShrinkContent, best fit). Lines are centred
+// vertically in the box; the alignment places them across it.
+enum class LabelOverflow { ResizeFreely, ResizeHeight, ClampContent, ShrinkContent };
+
+class Label;
+// Measures labels with a real font. A window installs one; headless runs estimate.
+class TextMeasure {
+ public:
+  virtual ~TextMeasure() = default;
+  virtual Vector2 printedSize(const Label& label) = 0;
+};
+// Installs (or, with nullptr, removes) the measure that Label::printedSize uses.
+void SetTextMeasure(TextMeasure* measure);
+TextMeasure* CurrentTextMeasure();
+
 class Label final : public Widget {
   ENGINE_COMPONENT(Label)
  public:
   int fontSize = 30;
   TextAlignment alignment = TextAlignment::Center;
   bool supportMarkup = true;  // colour markup is read (else shown as typed)
+  LabelOverflow overflow = LabelOverflow::ResizeFreely;
 
   const std::string& text() const { return text_; }
   // Sets the text (repairing broken UTF-8, logged); setting the same text changes nothing.
@@ -84,9 +103,11 @@ class Label final : public Widget {
   std::string plainText() const;
   std::vector<TextRun> runs() const;
   int lineCount() const;
-  // A headless estimate of the printed size: half the font size per character of the longest
-  // line, the font size per line.
+  // The size the text takes when drawn, in the label's units: measured with the real font when a
+  // window is open (see TextMeasure), else estimated as half the font size per character of the
+  // longest line and the font size per line.
   Vector2 printedSize() const;
+  Vector2 estimatedSize() const;
   // Grows on every change of the text.
   std::uint64_t textVersion() const { return version_; }
 
@@ -95,7 +116,8 @@ class Label final : public Widget {
     d.field("text", &Label::text_)
         .field("fontSize", &Label::fontSize)
         .field("alignment", &Label::alignment)
-        .field("supportMarkup", &Label::supportMarkup);
+        .field("supportMarkup", &Label::supportMarkup)
+        .field("overflow", &Label::overflow);
   }
 
  protected:

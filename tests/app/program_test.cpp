@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -137,4 +140,45 @@ TEST_F(ProgramTest, TheBuiltProgramRunsTheDemoScript) {
   int status = pclose(p);
   EXPECT_EQ(status, 0) << out;
   EXPECT_NE(out.find("pref bootTapCount = 2"), std::string::npos) << out;
+}
+
+namespace {
+// Runs a shell command line; returns its exit status and what it printed on both streams.
+RunResult Shell(const std::string& cmd) {
+  FILE* p = popen((cmd + " 2>&1").c_str(), "r");
+  if (!p) return {-1, "", ""};
+  std::string out;
+  char buf[4096];
+  while (std::size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+  const int status = pclose(p);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, ""};
+}
+}  // namespace
+
+TEST_F(ProgramTest, HeadlessNeedsNoDisplayAndTheWindowOptionsAreChecked) {
+  const std::string bin = std::string(PARTYGAME_BINARY) + " --data-dir " + (dir_ / "d").string();
+  RunResult r = Shell("env -u DISPLAY -u WAYLAND_DISPLAY " + bin + " --frames 5");
+  EXPECT_EQ(r.code, 0) << r.out;
+  r = Shell("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " + bin + " --window --frames 1");
+  EXPECT_NE(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find("window"), std::string::npos) << r.out;
+  for (const char* bad : {"0x720", "1280", "1280x", "x720", "12.5x7", "20000x100", "1280x720x3"})
+    EXPECT_EQ(run({"partygame", "--size", bad, "--frames", "1"}).code, 2) << bad;
+  EXPECT_NE(run({"partygame", "--help"}).out.find("--window"), std::string::npos);
+}
+
+TEST_F(ProgramTest, TheScriptRunnerDrivesAVisibleWindow) {
+#if PARTYGAME_WINDOW
+  if (!std::getenv("DISPLAY")) {
+    if (std::getenv("PARTYGAME_REQUIRE_DISPLAY")) FAIL() << "no DISPLAY, and the test command asks for one";
+    GTEST_SKIP() << "no display (scripts/dev.sh test starts Xvfb)";
+  }
+  RunResult r = Shell(std::string(PARTYGAME_BINARY) + " --window --size 320x180 --data-dir " + (dir_ / "w").string() +
+                      " --script " + PARTYGAME_SOURCE_DIR + "/scripts/demo.script");
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find("pref bootTapCount = 2"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("window: 320x180"), std::string::npos) << r.out;
+#else
+  GTEST_SKIP() << "built without the window";
+#endif
 }

@@ -1,0 +1,104 @@
+// Draws a world's draw list (see ui_visual.h) with OpenGL 3.3 core: for every enabled camera in
+// the order of its depth, its clear (clear flags, background colour) and the world's shapes as
+// lit solids in their colours; then the widgets on top in depth order. Named models, sprites and
+// textures have no files here: a model draws as a cube, a sprite or named texture as a plain quad
+// in its colour, each tinted by a hash of its name so that different names look different. Images
+// draw filled by their fill amount; run-time textures (RawImage) draw with their pixels; labels
+// draw their text (see text.h), rasterised again only when they change.
+//
+// Needs a current OpenGL 3.3 core context whose functions gl::Load has loaded.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/ui_visual.h"
+#include "platform/window/text.h"
+
+namespace engine {
+
+class Texture2D;
+
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // False when the shaders did not build (logged).
+  bool ok() const { return ok_; }
+
+  // Draws the world into the viewport (x, y, width, height) of the bound framebuffer, in pixels
+  // from the bottom left; the engine's screen must have the viewport's size.
+  void draw(const World& world, int x, int y, int width, int height);
+
+  struct Stats {
+    std::size_t worldItems = 0;  // of the last frame
+    std::size_t uiItems = 0;
+    std::size_t drawCalls = 0;
+    std::size_t cachedLabels = 0;
+  };
+  const Stats& stats() const { return stats_; }
+  TextRenderer& text() { return text_; }
+
+ private:
+  struct Mesh {
+    unsigned vao = 0, vbo = 0, ebo = 0;
+    int count = 0;
+  };
+  struct UiVertex {
+    float x, y, u, v, r, g, b, a;
+  };
+  struct Batch {
+    unsigned texture;
+    std::size_t first, count;
+  };
+  struct LabelEntry {
+    std::string key;
+    unsigned texture = 0;
+    int width = 0, height = 0;
+    std::uint64_t lastFrame = 0;
+  };
+  struct TextureEntry {
+    std::weak_ptr<Texture2D> owner;
+    unsigned texture = 0;
+    std::uint64_t applied = ~std::uint64_t{0};
+    std::uint64_t lastFrame = 0;
+  };
+
+  Mesh makeMesh(const std::vector<float>& vertices, const std::vector<unsigned>& indices);
+  void drawWorld(const std::vector<const DrawItem*>& items, const float viewProjection[16]);
+  void drawMesh(const Mesh& m, const float model[16], const float viewProjection[16], Color c);
+  void addUiItem(const DrawItem& item);
+  void addQuad(const Vector2 (&corners)[4], const Vector2 (&uv)[4], Color c, unsigned texture);
+  void addTriangle(Vector2 a, Vector2 b, Vector2 c, Color color);
+  void flushUi(int width, int height);
+  unsigned labelTexture(const Component& label, const std::string& key, const std::vector<TextRun>& runs,
+                        int fontPixels, Vector2 boxPixels, int& w, int& h);
+  unsigned runtimeTexture(const std::shared_ptr<Texture2D>& t);
+  void evict();
+
+  bool ok_ = false;
+  unsigned litProgram_ = 0, uiProgram_ = 0;
+  int litMvp_ = -1, litNormal_ = -1, litColor_ = -1, litLight_ = -1;
+  int uiScreen_ = -1, uiTex_ = -1;
+  Mesh cube_, sphere_, cylinder_, quadXY_, quadXZ_, discXY_;
+  unsigned uiVao_ = 0, uiVbo_ = 0, white_ = 0;
+  std::vector<UiVertex> uiVertices_;
+  std::vector<Batch> batches_;
+  std::unordered_map<const Component*, LabelEntry> labels_;
+  std::map<const Texture2D*, TextureEntry> textures_;
+  std::uint64_t frame_ = 0;
+  Stats stats_;
+  TextRenderer text_;
+};
+
+// A colour multiplier in 0.75..1 per channel from a hash of `name` (white for an empty name).
+Color NameTint(const std::string& name);
+
+}  // namespace engine

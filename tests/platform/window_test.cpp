@@ -1,0 +1,368 @@
+// The window under a display (the test command starts Xvfb; without a display these tests skip,
+// or fail when PARTYGAME_REQUIRE_DISPLAY is set): drawing checked by colours at known points,
+// input by SDL events pushed into the window's queue.
+#if PARTYGAME_WINDOW
+
+#include "platform/window/window.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/runner.h"
+#include "platform/button.h"
+#include "platform/camera.h"
+#include "platform/collider.h"
+#include "platform/ui_rect.h"
+#include "platform/ui_visual.h"
+#include "platform/ui_widget.h"
+#include "platform/window/renderer.h"
+#include "support/png.h"
+
+using namespace engine;
+
+namespace {
+
+class TapCounter : public Component {
+  ENGINE_COMPONENT(TapCounter)
+ public:
+  int taps = 0;
+  void tap() { ++taps; }
+  static void Describe(Describer<TapCounter>& d) { d.method("tap", &TapCounter::tap); }
+};
+
+// Takes every pointer on the screen and notes its id.
+class FingerPad : public Component {
+  ENGINE_COMPONENT(FingerPad)
+ public:
+  std::vector<std::string> events;
+  bool HitTest(Vector2) const override { return true; }
+  void OnPointerDown(const PointerEvent& e) override { events.push_back("down" + std::to_string(e.id)); }
+  void OnPointerUp(const PointerEvent& e) override { events.push_back("up" + std::to_string(e.id)); }
+};
+
+class AppEvents : public Component {
+  ENGINE_COMPONENT(AppEvents)
+ public:
+  std::vector<std::string>* journal = nullptr;
+  void Update() override {
+    if (input().getKeyDown(kBackKey)) journal->push_back("back");
+  }
+  void OnApplicationPause(bool paused) override { journal->push_back(paused ? "pause" : "resume"); }
+  void OnApplicationQuit() override {
+    journal->push_back("quit");
+    prefs().setInt("savedAtQuit", 1);
+  }
+};
+
+constexpr int kW = 640, kH = 360;
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) {
+      if (std::getenv("PARTYGAME_REQUIRE_DISPLAY")) FAIL() << "no DISPLAY, and the test command asks for one";
+      GTEST_SKIP() << "no display (scripts/dev.sh test starts Xvfb)";
+    }
+    dir_ = std::filesystem::temp_directory_path() /
+           ("window_test_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    EngineOptions eo;
+    eo.dataDir = dir_;
+    engine_ = std::make_unique<Engine>(eo);
+    WindowOptions wo;
+    wo.width = kW;
+    wo.height = kH;
+    wo.paced = false;
+    std::string why;
+    window_ = Window::Open(*engine_, wo, &why);
+    ASSERT_TRUE(window_) << why;
+  }
+  void TearDown() override {
+    window_.reset();
+    engine_.reset();
+    if (!dir_.empty()) std::filesystem::remove_all(dir_);
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) window_->frame();
+  }
+  void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+  // Window coordinates of a screen point (screen from the bottom left, window from the top left).
+  SDL_Event mouse(bool down, Vector2 screen) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.windowID = SDL_GetWindowID(window_->sdlWindow());
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = static_cast<int>(screen.x);
+    e.button.y = kH - static_cast<int>(screen.y);
+    return e;
+  }
+  SDL_Event finger(Uint32 type, SDL_FingerID id, Vector2 screen) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = screen.x / kW;
+    e.tfinger.y = 1.0f - screen.y / kH;
+    e.tfinger.windowID = SDL_GetWindowID(window_->sdlWindow());
+    return e;
+  }
+  SDL_Event windowEvent(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    e.window.windowID = SDL_GetWindowID(window_->sdlWindow());
+    return e;
+  }
+  GameObject* uiRoot() {
+    GameObject* root = CreateObject("UI");
+    root->AddComponent<UiRoot>();
+    return root;
+  }
+  GameObject* orthoCamera() {
+    GameObject* cam = CreateObject("Main Camera");
+    cam->setTag("MainCamera");
+    cam->transform()->setPosition({0, 0, -10});
+    auto* c = cam->AddComponent<Camera>();
+    c->orthographic = true;
+    c->orthographicSize = 5;
+    c->clearFlags = CameraClearFlags::SolidColor;
+    c->backgroundColor = {0.1f, 0.2f, 0.3f, 1};
+    return cam;
+  }
+  GameObject* rect(const char* name, Transform* parent, Vector3 at, Vector2 size, Color color) {
+    GameObject* o = CreateObject(name, parent);
+    o->transform()->setLocalPosition(at);
+    o->AddComponent<UiRect>()->sizeDelta = size;
+    o->AddComponent<Image>()->color = color;
+    return o;
+  }
+  void save(const Window::Picture& p, const char* name) {
+    testing_support::WritePng((dir_.parent_path() / name).string(), p.width, p.height, p.rgba);
+  }
+
+  std::filesystem::path dir_;
+  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<Window> window_;
+};
+
+bool Near(std::array<int, 4> px, int r, int g, int b, int tol = 3) {
+  return std::abs(px[0] - r) <= tol && std::abs(px[1] - g) <= tol && std::abs(px[2] - b) <= tol;
+}
+
+// Pixels in a picture region (top-left origin) that pass a test.
+template <class F>
+int CountPixels(const Window::Picture& p, int x0, int y0, int x1, int y1, F&& f) {
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) n += f(p.at(x, y)) ? 1 : 0;
+  return n;
+}
+
+}  // namespace
+
+TEST_F(WindowTest, DrawsTheCameraShapesWidgetsAndLabelsWhereTheyStand) {
+  orthoCamera();
+  // A red cube of 2 units in the middle: 72 pixels across at 36 pixels a unit.
+  GameObject* cube = CreateObject("Cube");
+  auto* v = cube->AddComponent<Visual>();
+  v->shape = VisualShape::Cube;
+  v->size = {2, 2, 2};
+  v->color = {1, 0, 0, 1};
+  GameObject* root = uiRoot();
+  Transform* ui = root->transform();
+  rect("Green", ui, {-220, 100, 0}, {80, 60}, {0, 1, 0, 1});
+  GameObject* bar = rect("Bar", ui, {220, 100, 0}, {100, 40}, {0, 0, 1, 1});
+  auto* fill = bar->GetComponent<Image>();
+  fill->imageType = Image::Type::Filled;
+  fill->setFillAmount(0.5f);
+  // A panel faded out hides what it holds.
+  GameObject* panel = CreateObject("Panel", ui);
+  panel->AddComponent<OpacityGroup>()->alpha = 0;
+  rect("Hidden", panel->transform(), {0, 120, 0}, {60, 40}, {1, 0, 1, 1});
+  GameObject* text = CreateObject("Text", ui);
+  text->transform()->setLocalPosition({0, -120, 0});
+  text->AddComponent<UiRect>()->sizeDelta = {300, 80};
+  auto* label = text->AddComponent<Label>();
+  label->fontSize = 48;
+  label->setText("HELLO");
+  GameObject* marked = CreateObject("Marked", ui);
+  marked->transform()->setLocalPosition({-200, -40, 0});
+  marked->AddComponent<UiRect>()->sizeDelta = {200, 50};
+  auto* red = marked->AddComponent<Label>();
+  red->fontSize = 36;
+  red->setText("[ff0000]RED[-]");
+  frames(3);
+  const Window::Picture p = window_->screenshot();
+  save(p, "window_test_scene.png");
+  ASSERT_EQ(p.width, kW);
+  ASSERT_EQ(p.height, kH);
+
+  EXPECT_TRUE(Near(p.at(5, 5), 26, 51, 77)) << "background";
+  const auto c = p.at(kW / 2, kH / 2);
+  EXPECT_GT(c[0], 140);
+  EXPECT_LT(c[1], 40);
+  EXPECT_LT(c[2], 40);
+  // The cube's edge: red inside 36 pixels of the centre, background past it.
+  EXPECT_GT(p.at(kW / 2 + 33, kH / 2)[0], 140);
+  EXPECT_TRUE(Near(p.at(kW / 2 + 40, kH / 2), 26, 51, 77));
+  // The widget: centre (100, 280) from the bottom, 80 × 60.
+  EXPECT_TRUE(Near(p.at(100, 80), 0, 255, 0));
+  EXPECT_TRUE(Near(p.at(138, 80), 0, 255, 0));
+  EXPECT_TRUE(Near(p.at(145, 80), 26, 51, 77));
+  // Half the bar (490..590 across), from the left.
+  EXPECT_TRUE(Near(p.at(495, 80), 0, 0, 255));
+  EXPECT_TRUE(Near(p.at(535, 80), 0, 0, 255));
+  EXPECT_TRUE(Near(p.at(545, 80), 26, 51, 77));
+  EXPECT_TRUE(Near(p.at(320, 60), 26, 51, 77)) << "a faded panel shows nothing";
+  // The label's white ink lies in its box around (320, 300), and nowhere far beside it.
+  auto white = [](std::array<int, 4> px) { return px[0] > 200 && px[1] > 200 && px[2] > 200; };
+  const int ink = CountPixels(p, 170, 260, 470, 340, white);
+  EXPECT_GT(ink, 300);
+  EXPECT_EQ(CountPixels(p, 500, 260, 640, 340, white), 0);
+  // The marked-up label draws red ink.
+  auto redInk = [](std::array<int, 4> px) { return px[0] > 180 && px[1] < 80 && px[2] < 100; };
+  EXPECT_GT(CountPixels(p, 20, 195, 220, 245, redInk), 50);
+}
+
+TEST_F(WindowTest, ALabelThatDoesNotChangeIsNotRasterisedAgain) {
+  orthoCamera();
+  GameObject* root = uiRoot();
+  GameObject* o = CreateObject("Text", root->transform());
+  auto* label = o->AddComponent<Label>();
+  label->setText("Score 0");
+  frames(3);
+  TextRenderer& text = window_->renderer().text();
+  const auto once = text.rasterisations();
+  EXPECT_EQ(once, 1u);
+  // A fade changes the colour drawn, not the picture.
+  for (float a : {0.8f, 0.5f, 0.2f}) {
+    label->setAlpha(a);
+    frames(1);
+  }
+  EXPECT_EQ(text.rasterisations(), once);
+  label->setText("Score 1");
+  frames(2);
+  EXPECT_EQ(text.rasterisations(), once + 1);
+}
+
+TEST_F(WindowTest, MouseAndFingersTapTheButtonsUnderThem) {
+  orthoCamera();
+  GameObject* counters = CreateObject("Counters");
+  auto* left = counters->AddComponent<TapCounter>();
+  auto* right = CreateObject("Counters2")->AddComponent<TapCounter>();
+  auto* inWorld = CreateObject("Counters3")->AddComponent<TapCounter>();
+  GameObject* root = uiRoot();
+  auto* pad = root->AddComponent<FingerPad>();
+  auto button = [&](const char* name, Vector3 at, TapCounter* target) {
+    GameObject* b = CreateObject(name, root->transform());
+    b->transform()->setLocalPosition(at);
+    b->AddComponent<BoxCollider>()->size = {100, 100, 1};
+    b->AddComponent<Button>()->bind(target, "tap");
+  };
+  button("Left", {-160, 0, 0}, left);
+  button("Right", {160, 0, 0}, right);
+  // A world object 3 units above the middle: 108 pixels up on the screen.
+  GameObject* box = CreateObject("Box");
+  box->transform()->setPosition({0, 3, 0});
+  box->AddComponent<BoxCollider>()->size = {2, 1, 1};
+  box->AddComponent<Button>()->bind(inWorld, "tap");
+  frames(1);
+
+  const Vector2 atLeft{160, 180}, atRight{480, 180}, atBox{320, 288}, nowhere{320, 20};
+  push(mouse(true, atLeft));
+  frames(1);
+  push(mouse(false, atLeft));
+  frames(1);
+  EXPECT_EQ(left->taps, 1);
+  EXPECT_EQ(right->taps, 0);
+
+  // Two fingers at once, on both buttons; each keeps its id until it lifts.
+  push(finger(SDL_FINGERDOWN, 9001, atLeft));
+  push(finger(SDL_FINGERDOWN, 4242, atRight));
+  frames(1);
+  EXPECT_EQ(engine_->input().pointersDown(), 2);
+  push(finger(SDL_FINGERUP, 4242, atRight));
+  push(finger(SDL_FINGERUP, 9001, atLeft));
+  frames(1);
+  EXPECT_EQ(left->taps, 2);
+  EXPECT_EQ(right->taps, 1);
+  EXPECT_EQ(engine_->input().pointersDown(), 0);
+
+  // Lifted away from what it pressed: no tap.
+  push(finger(SDL_FINGERDOWN, 7, atLeft));
+  frames(1);
+  push(finger(SDL_FINGERMOTION, 7, nowhere));
+  push(finger(SDL_FINGERUP, 7, nowhere));
+  frames(1);
+  EXPECT_EQ(left->taps, 2);
+
+  // Through the camera onto the world object.
+  push(mouse(true, atBox));
+  push(mouse(false, atBox));
+  frames(1);
+  EXPECT_EQ(inWorld->taps, 1);
+  EXPECT_EQ(left->taps + right->taps, 3);
+
+  const std::vector<std::string> fingers(pad->events.begin() + 2, pad->events.begin() + 6);
+  EXPECT_EQ(fingers, (std::vector<std::string>{"down0", "down1", "up1", "up0"}));
+  EXPECT_EQ(pad->events[0], "down-1") << "the mouse is pointer -1";
+}
+
+TEST_F(WindowTest, KeysFocusAndCloseReachTheGameAndTheStoreIsFlushed) {
+  std::vector<std::string> journal;
+  CreateObject("App")->AddComponent<AppEvents>()->journal = &journal;
+  frames(1);
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_ESCAPE;
+  key.key.windowID = SDL_GetWindowID(window_->sdlWindow());
+  push(key);
+  frames(1);
+  EXPECT_TRUE(engine_->input().getKey(kBackKey));
+  key.type = SDL_KEYUP;
+  push(key);
+  frames(1);
+  EXPECT_FALSE(engine_->input().getKey(kBackKey));
+  push(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+  frames(1);
+  push(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+  frames(1);
+
+  // Closing the window ends the runner's loop; the program's shutdown flushes the store.
+  std::ostringstream out;
+  app::Runner runner(*engine_, out);
+  runner.setFrameDriver([this] { window_->frame(); });
+  push(windowEvent(SDL_WINDOWEVENT_CLOSE));
+  runner.runFrames(10000);
+  EXPECT_TRUE(engine_->app().quitRequested());
+  EXPECT_LT(engine_->time().frameCount(), 100u);
+  engine_->shutdown();
+  EXPECT_EQ(journal, (std::vector<std::string>{"back", "pause", "resume", "quit"}));
+  window_.reset();
+  engine_.reset();
+  EngineOptions eo;
+  eo.dataDir = dir_;
+  Engine reopened(eo);
+  EXPECT_EQ(reopened.prefs().getInt("savedAtQuit"), 1);
+}
+
+TEST_F(WindowTest, AResizedWindowKeepsTheGamesAspect) {
+  SDL_SetWindowSize(window_->sdlWindow(), 800, 800);
+  for (int i = 0; i < 100 && window_->viewportWidth() != 800; ++i) {
+    SDL_Delay(10);
+    push(windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED));
+    window_->pumpEvents();
+  }
+  EXPECT_EQ(window_->viewportWidth(), 800);
+  EXPECT_EQ(window_->viewportHeight(), 450);
+  EXPECT_EQ(window_->viewportY(), 175);
+  EXPECT_EQ(engine_->app().screenWidth(), 800);
+  EXPECT_EQ(engine_->app().screenHeight(), 450);
+}
+
+#endif  // PARTYGAME_WINDOW
