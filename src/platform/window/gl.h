@@ -4,7 +4,7 @@
 
 #include <GL/glcorearb.h>
 
-#define PARTYGAME_GL_FUNCTIONS(X)                                                   \
+#define ENGINE_GL_FUNCTIONS(X)                                                   \
   X(PFNGLGETSTRINGPROC, GetString)                                                  \
   X(PFNGLGETERRORPROC, GetError)                                                    \
   X(PFNGLVIEWPORTPROC, Viewport)                                                    \
@@ -59,9 +59,9 @@
 
 namespace engine::gl {
 
-#define PARTYGAME_GL_DECLARE(type, name) extern type name;
-PARTYGAME_GL_FUNCTIONS(PARTYGAME_GL_DECLARE)
-#undef PARTYGAME_GL_DECLARE
+#define ENGINE_GL_DECLARE(type, name) extern type name;
+ENGINE_GL_FUNCTIONS(ENGINE_GL_DECLARE)
+#undef ENGINE_GL_DECLARE
 
 // Loads every function of the list from the current context; false (naming the first missing
 // one in `missing`) when one cannot be had.

@@ -103,7 +103,7 @@ Window::~Window() {
 void Window::layout() {
   SDL_GL_GetDrawableSize(window_, &drawableW_, &drawableH_);
   SDL_GetWindowSize(window_, &windowW_, &windowH_);
-  // As large as fits with the game's aspect, centred.
+  // As large as fits with the aspect the window opened with, centred.
   int w = drawableW_, h = static_cast<int>(std::lround(static_cast<float>(drawableW_) / aspect_));
   if (h > drawableH_) {
     h = drawableH_;
