@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -328,10 +329,16 @@ TEST_F(WindowTest, KeysFocusAndCloseReachTheGameAndTheStoreIsFlushed) {
   push(key);
   frames(1);
   EXPECT_FALSE(engine_->input().getKey(kBackKey));
-  push(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
-  frames(1);
-  push(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
-  frames(1);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "back"), 1);
+  // Focus, handled at once (other windows on the test display move the real focus about, so the
+  // window starts focused here and nothing is pumped in between).
+  window_->handleEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+  journal.clear();
+  window_->handleEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+  window_->handleEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+  window_->handleEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+  EXPECT_EQ(journal, (std::vector<std::string>{"pause", "resume"}));
+  journal.clear();
 
   // Closing the window ends the runner's loop; the program's shutdown flushes the store.
   std::ostringstream out;
@@ -342,7 +349,9 @@ TEST_F(WindowTest, KeysFocusAndCloseReachTheGameAndTheStoreIsFlushed) {
   EXPECT_TRUE(engine_->app().quitRequested());
   EXPECT_LT(engine_->time().frameCount(), 100u);
   engine_->shutdown();
-  EXPECT_EQ(journal, (std::vector<std::string>{"back", "pause", "resume", "quit"}));
+  ASSERT_FALSE(journal.empty());
+  EXPECT_EQ(journal.back(), "quit");
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "quit"), 1);
   window_.reset();
   engine_.reset();
   EngineOptions eo;

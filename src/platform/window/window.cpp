@@ -61,7 +61,8 @@ std::unique_ptr<Window> Window::Open(Engine& engine, const WindowOptions& option
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(std::string("no display: ") + SDL_GetError());
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    return fail(std::string("no display: ") + SDL_GetError());
   std::unique_ptr<Window> w(new Window(engine, options));
   w->aspect_ = static_cast<float>(options.width) / static_cast<float>(options.height);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -97,7 +98,8 @@ Window::~Window() {
     SDL_GL_DeleteContext(context_);
   }
   if (window_) SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // SDL's video (with the X and GL libraries it loaded) stays up until the process ends: a next
+  // window does not load them again, and what they keep stays attributable to them.
 }
 
 void Window::layout() {
