@@ -116,4 +116,14 @@ TEST_F(TextTest, ScriptsTakeTheirFacesAndArabicReadsRightToLeft) {
   EXPECT_GT(blues, 20);
 }
 
+TEST_F(TextTest, ARunawayTextIsCutToAPictureAnyGpuTakes) {
+  const std::string huge(3000, 'W');
+  const TextRenderer::Layout l = text_.layout({{huge, Color::white()}}, 200, 100, 100, LabelOverflow::ResizeFreely,
+                                              TextAlignment::Left);
+  EXPECT_GT(l.width, 4096);
+  const TextRenderer::Image img = text_.rasterise(l);
+  EXPECT_EQ(img.width, 4096);
+  EXPECT_EQ(img.rgba.size(), static_cast<std::size_t>(img.width) * static_cast<std::size_t>(img.height) * 4);
+}
+
 #endif  // PARTYGAME_WINDOW

@@ -249,9 +249,14 @@ TextRenderer::Layout TextRenderer::layout(const std::vector<TextRun>& runs, int 
 }
 
 TextRenderer::Image TextRenderer::rasterise(const Layout& layout) {
+  // A picture no larger than any OpenGL 3.3 takes (a runaway text is cut, said once a label).
+  constexpr int kMaxSide = 4096;
   Image img;
-  img.width = std::max(1, layout.width);
-  img.height = std::max(1, layout.height);
+  img.width = std::clamp(layout.width, 1, kMaxSide);
+  img.height = std::clamp(layout.height, 1, kMaxSide);
+  if (layout.width > kMaxSide || layout.height > kMaxSide)
+    log().error("text: a label of " + std::to_string(layout.width) + "x" + std::to_string(layout.height) +
+                  " pixels is cut to " + std::to_string(kMaxSide) + " on each side");
   img.rgba.assign(static_cast<std::size_t>(img.width) * static_cast<std::size_t>(img.height) * 4, 0);
   ++rasterisations_;
   SDL_Surface* target =
@@ -262,12 +267,27 @@ TextRenderer::Image TextRenderer::rasterise(const Layout& layout) {
   }
   int y = 0;
   for (const Line& line : layout.lines) {
+    if (y >= img.height) break;
     for (const Piece& p : line.pieces) {
       TTF_Font* f = font(p.face, layout.fontPixels);
-      if (!f || p.text.empty()) continue;
+      if (!f || p.text.empty() || p.x >= img.width) continue;
+      // Only as much of a piece as the picture shows is drawn.
+      std::string shown = p.text;
+      if (p.x + p.width > img.width) {
+        std::size_t lo = 0, hi = Utf8Length(shown);
+        while (lo < hi) {
+          const std::size_t mid = (lo + hi + 1) / 2;
+          int w = 0, h = 0;
+          TTF_SizeUTF8(f, Utf8Truncate(p.text, mid).c_str(), &w, &h);
+          if (p.x + w <= img.width + layout.fontPixels) lo = mid;
+          else hi = mid - 1;
+        }
+        shown = Utf8Truncate(p.text, lo);
+        if (shown.empty()) continue;
+      }
       auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
       SDL_Color c{byte(p.color.r), byte(p.color.g), byte(p.color.b), byte(p.color.a)};
-      SDL_Surface* s = TTF_RenderUTF8_Blended(f, p.text.c_str(), c);
+      SDL_Surface* s = TTF_RenderUTF8_Blended(f, shown.c_str(), c);
       if (!s) continue;
       SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
       SDL_Rect at{p.x, y + line.ascent - TTF_FontAscent(f), s->w, s->h};
