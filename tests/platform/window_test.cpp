@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -228,6 +229,58 @@ TEST_F(WindowTest, DrawsTheCameraShapesWidgetsAndLabelsWhereTheyStand) {
   // The marked-up label draws red ink.
   auto redInk = [](std::array<int, 4> px) { return px[0] > 180 && px[1] < 80 && px[2] < 100; };
   EXPECT_GT(CountPixels(p, 20, 195, 220, 245, redInk), 50);
+}
+
+TEST_F(WindowTest, CamerasClearTheirViewportsInDepthOrderAndRadialFillsSweepFromTheirOrigin) {
+  auto camera = [&](const char* name, float depth, Vector4 rect, CameraClearFlags flags, Color bg) {
+    GameObject* o = CreateObject(name);
+    o->transform()->setPosition({0, 0, -10});
+    auto* c = o->AddComponent<Camera>();
+    c->depth = depth;
+    c->viewportRect = rect;
+    c->clearFlags = flags;
+    c->backgroundColor = bg;
+    return c;
+  };
+  camera("Under", 0, {0, 0, 1, 1}, CameraClearFlags::SolidColor, {1, 0, 0, 1});
+  camera("RightHalf", 1, {0.5f, 0, 0.5f, 1}, CameraClearFlags::SolidColor, {0, 0, 1, 1});
+  // A perspective camera that clears only the depth draws its sphere over both.
+  camera("Over", 2, {0, 0, 1, 1}, CameraClearFlags::Depth, {0, 1, 0, 1});
+  GameObject* ball = CreateObject("Ball");
+  auto* v = ball->AddComponent<Visual>();
+  v->shape = VisualShape::Sphere;
+  v->size = {1, 1, 1};
+  v->color = {1, 1, 1, 1};
+  // A quarter of a radial fill from the top, clockwise: the top-right quarter of its box.
+  GameObject* root = uiRoot();
+  GameObject* dial = rect("Dial", root->transform(), {-200, 0, 0}, {100, 100}, {1, 1, 0, 1});
+  auto* img = dial->GetComponent<Image>();
+  img->imageType = Image::Type::Filled;
+  img->fillMethod = Image::FillMethod::Radial360;
+  img->fillOrigin = 2;
+  img->setFillAmount(0.25f);
+  // A named sprite is its colour tinted by its name, never another hue.
+  GameObject* sprite = CreateObject("Sprite", root->transform());
+  sprite->transform()->setLocalPosition({200, 0, 0});
+  sprite->AddComponent<Sprite>()->spriteName = "gold";
+  sprite->GetComponent<Sprite>()->size = {60, 60};
+  frames(2);
+  const Window::Picture p = window_->screenshot();
+  save(p, "window_test_cameras.png");
+  EXPECT_TRUE(Near(p.at(20, 20), 255, 0, 0));
+  EXPECT_TRUE(Near(p.at(620, 20), 0, 0, 255));
+  const auto mid = p.at(kW / 2, kH / 2);
+  EXPECT_GT(mid[0] + mid[1] + mid[2], 3 * 150) << "the sphere, lit white";
+  // Dial centre (120, 180): top right filled, the other quarters not.
+  EXPECT_TRUE(Near(p.at(140, 160), 255, 255, 0));
+  EXPECT_TRUE(Near(p.at(100, 160), 255, 0, 0));
+  EXPECT_TRUE(Near(p.at(140, 200), 255, 0, 0));
+  EXPECT_TRUE(Near(p.at(100, 200), 255, 0, 0));
+  const auto gold = p.at(520, 180);
+  const Color tint = NameTint("gold");
+  EXPECT_TRUE(Near(gold, static_cast<int>(std::lround(255 * tint.r)), static_cast<int>(std::lround(255 * tint.g)),
+                   static_cast<int>(std::lround(255 * tint.b))));
+  EXPECT_GE(std::min({gold[0], gold[1], gold[2]}), 190);
 }
 
 TEST_F(WindowTest, ALabelThatDoesNotChangeIsNotRasterisedAgain) {
