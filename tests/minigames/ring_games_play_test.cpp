@@ -1,7 +1,6 @@
 // How the ring games play against one idle human (Blue never touches the screen), over the fixed
-// seeds of the ring-games benchmark at the normal and hard difficulties: in Sumos the bots stay in
-// the ring and the idle human wins at most a third of the matches; a RunAway match lasts well
-// beyond its first seconds.
+// seeds of the ring-games benchmark: in Sumos (normal and hard) and KnockOut (hard) the idle human
+// wins at most a third of the matches; a RunAway match lasts well beyond its first seconds.
 #include <gtest/gtest.h>
 
 #include "whole_match.h"
@@ -26,6 +25,14 @@ TEST(RingGamesPlay, SumosBotsBeatAnIdleHumanMostOfTheTime) {
     if (kSeeds == 12) {
       EXPECT_LE(f.humanWins, 4) << "of " << f.matches;
     }
+  }
+}
+
+TEST(RingGamesPlay, HardKnockOutBotsGoForTheIdleHuman) {
+  const whole_match::Figures f = PlaySeeds("KnockOut", 2);
+  EXPECT_EQ(f.ended, f.matches);
+  if (kSeeds == 12) {
+    EXPECT_LE(f.humanWins, 4) << "of " << f.matches;
   }
 }
 
