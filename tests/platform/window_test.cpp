@@ -283,6 +283,27 @@ TEST_F(WindowTest, CamerasClearTheirViewportsInDepthOrderAndRadialFillsSweepFrom
   EXPECT_GE(std::min({gold[0], gold[1], gold[2]}), 190);
 }
 
+TEST_F(WindowTest, ALabelInTheWorldDrawsItsTextWhereItStands) {
+  orthoCamera();
+  // Two units of font at 36 pixels a unit, left of the middle; another behind the camera.
+  auto place = [](const char* name, Vector3 at) {
+    GameObject* o = CreateObject(name);
+    o->transform()->setPosition(at);
+    auto* l = o->AddComponent<Label>();
+    l->fontSize = 2;
+    l->size = {6, 3};
+    l->setText("WW");
+  };
+  place("Sign", {-4, 0, 0});
+  place("Behind", {4, 0, -20});
+  frames(2);
+  const Window::Picture p = window_->screenshot();
+  auto white = [](std::array<int, 4> px) { return px[0] > 200 && px[1] > 200 && px[2] > 200; };
+  // Around (176, 180): the sign's ink; nothing on the right half.
+  EXPECT_GT(CountPixels(p, 96, 140, 256, 220, white), 200);
+  EXPECT_EQ(CountPixels(p, 330, 0, 640, 360, white), 0);
+}
+
 TEST_F(WindowTest, ALabelThatDoesNotChangeIsNotRasterisedAgain) {
   orthoCamera();
   GameObject* root = uiRoot();

@@ -465,13 +465,11 @@ unsigned Renderer::runtimeTexture(const std::shared_ptr<Texture2D>& t) {
   return e.texture;
 }
 
-void Renderer::addUiItem(const DrawItem& item) {
+void Renderer::addFlatItem(const DrawItem& item, const std::function<Vector2(Vector3)>& toScreen) {
   const Component* src = item.source;
   if (!src || !src->gameObject()) return;
-  const UiRoot* root = UiRoot::Of(*src);
-  if (!root) return;
   const Transform& t = *src->transform();
-  auto screen = [&](Vector2 local) { return root->WorldToScreen(t.TransformPoint({local.x, local.y, 0})); };
+  auto screen = [&](Vector2 local) { return toScreen(t.TransformPoint({local.x, local.y, 0})); };
 
   // The widget's box in its own space: its UiRect, else its size about the pivot at the centre.
   RectF box{-item.size.x * 0.5f, -item.size.y * 0.5f, item.size.x, item.size.y};
@@ -670,13 +668,26 @@ void Renderer::draw(const World& world, int x, int y, int width, int height) {
     }
     const Mat4 vp = ViewProjection(*cam);
     drawWorld(worldItems, vp.m);
+    // Labels in the world: their text over this camera's picture, where they stand in front of it.
+    gl::Viewport(x, y, width, height);
+    for (const DrawItem* it : worldItems) {
+      if (it->shape != VisualShape::Text || cam->WorldToViewportPoint(it->position).z <= 0.0f) continue;
+      addFlatItem(*it, [cam](Vector3 w) {
+        const Vector3 s = cam->WorldToScreenPoint(w);
+        return Vector2{s.x, s.y};
+      });
+    }
+    flushUi(width, height);
   }
 
   // The widgets over the whole screen, in depth order (the list is sorted so).
   gl::Viewport(x, y, width, height);
   gl::Scissor(x, y, width, height);
-  for (const DrawItem& it : items)
-    if (it.ui) addUiItem(it);
+  for (const DrawItem& it : items) {
+    if (!it.ui || !it.source || !it.source->gameObject()) continue;
+    if (const UiRoot* root = UiRoot::Of(*it.source))
+      addFlatItem(it, [root](Vector3 w) { return root->WorldToScreen(w); });
+  }
   flushUi(width, height);
   gl::Disable(GL_SCISSOR_TEST);
   evict();

@@ -4,12 +4,14 @@
 // textures have no files here: a model draws as a cube, a sprite or named texture as a plain quad
 // in its colour, each tinted by a hash of its name so that different names look different. Images
 // draw filled by their fill amount; run-time textures (RawImage) draw with their pixels; labels
-// draw their text (see text.h), rasterised again only when they change.
+// draw their text (see text.h), rasterised again only when they change; a label in the world (not
+// under a UI root) draws its text over that camera's picture where its object stands.
 //
 // Needs a current OpenGL 3.3 core context whose functions gl::Load has loaded.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -74,7 +76,9 @@ class Renderer {
   Mesh makeMesh(const std::vector<float>& vertices, const std::vector<unsigned>& indices);
   void drawWorld(const std::vector<const DrawItem*>& items, const float viewProjection[16]);
   void drawMesh(const Mesh& m, const float model[16], const float viewProjection[16], Color c);
-  void addUiItem(const DrawItem& item);
+  // A flat item (widget, or a label in the world) whose own-space points `toScreen` maps to
+  // screen pixels.
+  void addFlatItem(const DrawItem& item, const std::function<Vector2(Vector3)>& toScreen);
   void addQuad(const Vector2 (&corners)[4], const Vector2 (&uv)[4], Color c, unsigned texture);
   void addTriangle(Vector2 a, Vector2 b, Vector2 c, Color color);
   void flushUi(int width, int height);
