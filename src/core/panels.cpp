@@ -13,6 +13,14 @@ void OpenPanel(engine::GameObject& panel, float seconds) {
 
 void FadePanelOut(engine::GameObject& panel, float seconds) { engine::TweenAlpha::Begin(&panel, seconds, 0.0f); }
 
+void SlideTo(engine::GameObject& object, engine::Vector3 to, float seconds, const engine::AnimationCurve& curve) {
+  engine::TweenPosition* slide = engine::TweenPosition::Begin(&object, seconds, to);
+  if (slide && curve.length() > 0) {
+    slide->useCurve = true;
+    slide->curve = curve;
+  }
+}
+
 engine::Routine DeactivateAfter(engine::Ref<engine::GameObject> panel, float seconds) {
   co_await engine::WaitForSeconds(seconds);
   if (engine::GameObject* g = panel.get()) g->SetActive(false);

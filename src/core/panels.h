@@ -8,6 +8,7 @@
 
 #include <string_view>
 
+#include "platform/curve.h"
 #include "platform/engine.h"
 
 namespace game {
@@ -21,6 +22,10 @@ void OpenPanel(engine::GameObject& panel, float seconds = kPanelFadeSeconds);
 void FadePanelOut(engine::GameObject& panel, float seconds = kPanelFadeSeconds);
 // Waits `seconds` of scaled time, then deactivates `panel` if it still exists.
 engine::Routine DeactivateAfter(engine::Ref<engine::GameObject> panel, float seconds = kPanelDeactivateSeconds);
+
+// Slides `object` from where it stands to local position `to` over `seconds` (widget position
+// tween), shaped by `curve` when it has keys.
+void SlideTo(engine::GameObject& object, engine::Vector3 to, float seconds, const engine::AnimationCurve& curve);
 
 // Hides its object when the scene starts (after every object has woken), for panels that other
 // components look up by name when they wake, which finds only active objects.

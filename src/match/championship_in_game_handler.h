@@ -1,23 +1,34 @@
 // ChampionshipInGameHandler: the championship's scoring of a match, on "_Scene" beside the match
-// controller. The match controller finds it at scene entry (its field `CSH`); the scoring itself
-// (the points of the winner, the end-screen rows and the next game) comes with the championship,
-// which fills this class in place.
+// controller (its field `CSH`). 5 points to the winner, 2 to each of the four players on a draw;
+// then the next game (through the match controller, 4 s later) or, after the last game, the
+// champion, or the shared top on a tie.
 #pragma once
 
 #include <string>
 
+#include "platform/curve.h"
 #include "platform/engine.h"
 
 namespace game {
 
+class GameController;
+
 class ChampionshipInGameHandler : public engine::Component {
   ENGINE_COMPONENT(ChampionshipInGameHandler)
  public:
-  // Scores a decided championship match for `Winner` ("Draw" shares the points); `pCount` is
-  // not used. Comes with the championship.
-  virtual void handleCsStatementStatus(std::string Winner, int pCount);
+  engine::AnimationCurve easeCurveIn;
+  engine::Ref<GameController> GC;
+  std::string _Wins = "Wins";
+  std::string _Draw = "Draw";
 
-  static void Describe(engine::Describer<ChampionshipInGameHandler>& d) { (void)d; }
+  void Start() override;
+  // Scores a decided championship match for `Winner`; `pCount` is not used. The points and, after
+  // the last game, the final result are shown before it returns.
+  virtual void handleCsStatementStatus(std::string Winner, int pCount);
+  engine::Routine handleCsStatementStatusNum(std::string Winner, int pCount);
+  void setChampionshipEndGameTextLanguges();
+
+  static void Describe(engine::Describer<ChampionshipInGameHandler>& d);
 };
 
 }  // namespace game

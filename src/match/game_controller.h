@@ -379,8 +379,30 @@ class GameController : public engine::Component {
   engine::Routine basketballGameEndNum(std::string Winner);
   void setCompletedTournamentGameMenuFlag(std::string Winner);
   void championShipGameOverFlagHandler();
-  // The championship's match end; its scoring and next game come with the championship.
+
+  // ---- the result sequence (game_controller_result.cpp) ----
+  void setWinnerName(std::string Winner);
+  // An interstitial after every second counted match ("playedGameCount" even).
+  void checkAdAvailable();
+  // The board game's hand-back: with "partyMode" 1, the finishing order and the board 5 s later.
+  void partyModeContiune(std::string Winner);
+  engine::Routine partyModeContinueNum(std::string Winner);
+  // Loads `name` when the build has it, else logs and loads scene 0.
+  void LoadSceneOrMenu(const std::string& name);
+  void areyouSureReturnMenuinTournamentOpen();
+  void z_areyouSureReturnMenuinTournamentClose();
+  void z_areyouSureReturnMenuinTournamentYes();
+  void playClick();
+  void areYouSureWatchVideoOpen_3x();
+  void areYouSureWatchVideoClose_3x();
+  void rematchVideoPanelOpen();
+
+  // ---- the championship's match end and next game (game_controller_championship.cpp) ----
   engine::Routine championShipGameEnd(std::string Winner);
+  void championShipGamePlayedCountHandler();
+  void championShipNextGameStartingExecuter();
+  engine::Routine championShipNextGameStarting();
+  void checkAndSetChampionShipNextStage(int checkInt);
 
   // ---- the in-match HUD operations the referee calls ----
   void clickTutorialDone(std::string playerColor);
@@ -413,14 +435,17 @@ class GameController : public engine::Component {
   void levelUpSoundInstant();
   // The 3x video's payout: 50 gold with 18 coins and the second big-win sound.
   void watchVideo3xGainGold();
-  // The players' names, the taunts and the scorer banner: their labels come with the result
-  // screens; until then these show nothing.
+  // The players' names and taunts above their figures, and the scorer banner
+  // (game_controller_hud.cpp).
   void createHudTexts(std::string name_1, std::string name_2, std::string name_3, std::string name_4);
   void createHudTextsHumiliate(std::string Winner, std::string humiliateText);
   void _scoredInfoUpdate(std::string scoredName);
+  engine::Routine _scoredInfoUpdateNum(std::string scoredName);
+  // colorBlue .. colorYellow by slot index 0..3.
+  engine::Color PlayerColourOf(int slotIndex) const;
   // The menu button of the pause panel and the result screen: scene 0 at once when the match is
-  // over, the leave-tournament question in a running tournament match, else scene 0 (the
-  // interstitial before it comes with the advert wrappers).
+  // over; while it runs, the leave-tournament question in a tournament, else scene 0 with the
+  // interstitial rule of its mode.
   void ReturnMenuFunction();
 
   // ---- queries used across the controller (and by tests and the per-player controllers) ----
@@ -439,8 +464,7 @@ class GameController : public engine::Component {
  private:
   // The shared entry step of the 27 `<game>GameEnd` members.
   void endMatch(EndMember member, const std::string& Winner);
-  // The first step of every result routine: over flag, slow motion, end sound, 1 s, time scale
-  // back. The result panel, rewards and counters follow with the result screens.
+  // The result routine of every entry point, driven by its row of the result table.
   engine::Routine resultSequenceNum(EndMember member, std::string Winner);
 
   // Set-up helpers (game_controller_setup.cpp).

@@ -370,7 +370,30 @@ void GameController::Describe(engine::Describer<GameController>& d) {
       .method("areYouSureWatchVideoOpen_Rematch", &GameController::areYouSureWatchVideoOpen_Rematch)
       .method("areYouSureWatchVideoClose_Rematch", &GameController::areYouSureWatchVideoClose_Rematch)
       .method("_scoredInfoUpdate", &GameController::_scoredInfoUpdate)
-      .method("ReturnMenuFunction", &GameController::ReturnMenuFunction);
+      .method("ReturnMenuFunction", &GameController::ReturnMenuFunction)
+      .method("setWinnerName", &GameController::setWinnerName)
+      .method("checkAdAvailable", &GameController::checkAdAvailable)
+      .method("partyModeContiune", &GameController::partyModeContiune)
+      .method("partyModeContinueNum", &GameController::partyModeContinueNum)
+      .method("areyouSureReturnMenuinTournamentOpen", &GameController::areyouSureReturnMenuinTournamentOpen)
+      .method("z_areyouSureReturnMenuinTournamentClose", &GameController::z_areyouSureReturnMenuinTournamentClose)
+      .method("z_areyouSureReturnMenuinTournamentYes", &GameController::z_areyouSureReturnMenuinTournamentYes)
+      .method("playClick", &GameController::playClick)
+      .method("areYouSureWatchVideoOpen_3x", &GameController::areYouSureWatchVideoOpen_3x)
+      .method("areYouSureWatchVideoClose_3x", &GameController::areYouSureWatchVideoClose_3x)
+      .method("rematchVideoPanelOpen", &GameController::rematchVideoPanelOpen)
+      .method("championShipGamePlayedCountHandler", &GameController::championShipGamePlayedCountHandler)
+      .method("championShipNextGameStartingExecuter", &GameController::championShipNextGameStartingExecuter)
+      .method("championShipNextGameStarting", &GameController::championShipNextGameStarting)
+      .method("checkAndSetChampionShipNextStage", &GameController::checkAndSetChampionShipNextStage)
+      .method("_scoredInfoUpdateNum", &GameController::_scoredInfoUpdateNum)
+      .method("GoldVerExternal", &GameController::GoldVerExternal)
+      .method("goldBarLabelsUpdate", &GameController::goldBarLabelsUpdate)
+      .method("PlayGoldBigWin", &GameController::PlayGoldBigWin)
+      .method("PlayGoldBigWin_3x", &GameController::PlayGoldBigWin_3x)
+      .method("levelBonusSoundInstant", &GameController::levelBonusSoundInstant)
+      .method("levelUpSoundInstant", &GameController::levelUpSoundInstant)
+      .method("watchVideo3xGainGold", &GameController::watchVideo3xGainGold);
 }
 
 }  // namespace game

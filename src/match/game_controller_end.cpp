@@ -1,11 +1,9 @@
-// The 27 match-end entry points `<game>GameEnd`, the tournament record, the championship
-// hand-off and the first step of the result routines `<game>GameEndNum`.
+// The 27 match-end entry points `<game>GameEnd` with their result routines `<game>GameEndNum`, the
+// tournament record and the championship hand-off.
 //
 // A match ends once: the first entry point called in a scene starts the end and every later call
-// is refused. The result routine's first step sets the game's over flag at once (inside the call
-// that starts it), slows the match to a quarter of its time scale with the end sound, waits 1 s of
-// scaled time and restores the time scale; the result panel, the reward, the play counters and
-// the board-game hand-back that follow come with the result screens.
+// is refused. The result routines themselves are one template over the result table
+// (game_controller_result.cpp); the championship's end is game_controller_championship.cpp.
 #include <string>
 
 #include "core/panels.h"
@@ -50,18 +48,6 @@ void GameController::endMatch(EndMember member, const std::string& Winner) {
     engine::log().error("match end: \"championshipMode\" is " + std::to_string(mode) +
                         ", not 0, 1 or 2; no end sequence starts");
   }
-}
-
-engine::Routine GameController::resultSequenceNum(EndMember member, std::string Winner) {
-  if (bool* flag = overFlag(InfoOf(member).overFlag)) *flag = true;
-  engine::time().setTimeScale(timeScale * 0.25f);
-  if (member == EndMember::Basketball)
-    playEndGameBasketball();
-  else
-    playEndGame();
-  co_await engine::WaitForSeconds(1.0);
-  engine::time().setTimeScale(timeScale);
-  (void)Winner;  // the result panel shows it (result screens)
 }
 
 #define GAME_END_MEMBER(entry, Member)                                                             \
@@ -117,32 +103,6 @@ void GameController::setCompletedTournamentGameMenuFlag(std::string Winner) {
 void GameController::championShipGameOverFlagHandler() {
   GameType type = GameTypeFromName(Prefs().getStringView("gameType"));
   if (bool* flag = overFlag(InfoOf(type).overFlag)) *flag = true;
-}
-
-engine::Routine GameController::championShipGameEnd(std::string Winner) {
-  // The championship's scoring, its end screen and the next game come with the championship.
-  (void)Winner;
-  co_return;
-}
-
-// ---- the result screens' operations this subsystem calls ----
-
-void GameController::createHudTexts(std::string, std::string, std::string, std::string) {}
-
-void GameController::createHudTextsHumiliate(std::string, std::string) {}
-
-void GameController::_scoredInfoUpdate(std::string) {}
-
-void GameController::ReturnMenuFunction() {
-  bool* flag = overFlag(InfoOf(currentGameType()).overFlag);
-  bool ended = (flag && *flag) || matchEnded_;
-  if (!ended && Prefs().getInt("tournamentMode") == 1) {
-    // Leaving a tournament match asks first.
-    if (engine::GameObject* panel = areYouSureExit_TounamentPanel.get()) OpenPanel(*panel);
-    areyouSureReturnFlag = true;
-    return;
-  }
-  engine::scenes().loadScene(0);
 }
 
 }  // namespace game

@@ -24,11 +24,7 @@ void Slide(const char* name, engine::Vector3 to, const engine::AnimationCurve& c
     engine::log().error(std::string("pause panel: the scene has no active object \"") + name + "\"");
     return;
   }
-  engine::TweenPosition* slide = engine::TweenPosition::Begin(o, 0.4f, to);
-  if (slide && curve.length() > 0) {
-    slide->useCurve = true;
-    slide->curve = curve;
-  }
+  SlideTo(*o, to, 0.4f, curve);
 }
 
 void FadeByName(const char* name, float alpha, float seconds) {

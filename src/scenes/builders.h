@@ -19,4 +19,17 @@ engine::Button* ButtonObject(const std::string& name, engine::Transform* parent,
                              const std::string& method, engine::MethodArg arg = {},
                              engine::Vector3 size = {200, 80, 1});
 
+// A label object with its text and colour.
+engine::GameObject* LabelObject(const std::string& name, engine::Transform* parent, const std::string& text,
+                                engine::Vector3 at = {}, engine::Color color = engine::Color::white());
+// A sprite object with its sprite and colour.
+engine::GameObject* SpriteObject(const std::string& name, engine::Transform* parent, const std::string& sprite,
+                                 engine::Vector3 at = {}, engine::Color color = engine::Color::white());
+// A panel: an opacity group over its children.
+engine::GameObject* Panel(const std::string& name, engine::Transform* parent, float alpha);
+// A button with the game's look: a sprite, a box collider, a Button bound to `method` (with `arg`)
+// and the press-scale effect.
+engine::GameObject* UiButton(const std::string& name, engine::Transform* parent, engine::Component* target,
+                             const std::string& method, engine::Vector3 at = {}, engine::MethodArg arg = {});
+
 }  // namespace scenes

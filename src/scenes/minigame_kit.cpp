@@ -19,6 +19,7 @@
 #include "platform/ui_rect.h"
 #include "platform/ui_widget.h"
 #include "scenes/builders.h"
+#include "scenes/result_kit.h"
 
 namespace scenes {
 
@@ -44,43 +45,6 @@ void PutInArray(std::vector<engine::Ref<GameObject>>& list, int index, GameObjec
 }
 
 namespace {
-
-GameObject* LabelObject(const std::string& name, Transform* parent, const std::string& text, Vector3 at = {},
-                        engine::Color color = engine::Color::white()) {
-  GameObject* o = Object(name, parent, at);
-  auto* label = o->AddComponent<engine::Label>();
-  label->setText(text);
-  label->color = color;
-  return o;
-}
-
-GameObject* SpriteObject(const std::string& name, Transform* parent, const std::string& sprite, Vector3 at = {},
-                         engine::Color color = engine::Color::white()) {
-  GameObject* o = Object(name, parent, at);
-  auto* s = o->AddComponent<engine::Sprite>();
-  s->spriteName = sprite;
-  s->color = color;
-  return o;
-}
-
-// A panel: an opacity group over its children.
-GameObject* Panel(const std::string& name, Transform* parent, float alpha) {
-  GameObject* o = Object(name, parent);
-  o->AddComponent<engine::OpacityGroup>()->alpha = alpha;
-  return o;
-}
-
-// A button with the game's look: a sprite, a box collider, a Button bound to `method` and the
-// press-scale effect.
-GameObject* UiButton(const std::string& name, Transform* parent, engine::Component* target, const std::string& method,
-                     Vector3 at = {}) {
-  engine::Button* b = ButtonObject(name, parent, target, method, {}, {200, 80, 1});
-  GameObject* o = b->gameObject();
-  o->transform()->setLocalPosition(at);
-  o->AddComponent<engine::Sprite>()->spriteName = name;
-  o->AddComponent<engine::PressScale>();
-  return o;
-}
 
 engine::AudioClip Clip(const char* name, float seconds) { return engine::AudioClip(name, seconds); }
 
@@ -288,12 +252,11 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
   kit.pausePanel->SetActive(false);
   gc->ingamePanel = kit.pausePanel;
 
-  // The result panel: active while the scene starts (the hat fitter hides it); the result screens
-  // fill it.
+  // The result panel: active while the scene starts (the hat fitter hides it), with the
+  // headlines, names, buttons, gold and the championship table.
   kit.resultPanel = Panel("EndGamePanel", ui, 0.0f);
-  UiButton("menuButtonEndGame", kit.resultPanel->transform(), gc, "ReturnMenuFunction", {0, -600, 0});
-  UiButton("rematchButtonEndGame", kit.resultPanel->transform(), gc, "RestartRound", {0, -700, 0});
   gc->endgamePanel = kit.resultPanel;
+  BuildResultPanel(kit);
 
   // The rematch-video offer, found by name when the scene wakes and hidden once it starts, and its
   // confirmation.
@@ -309,7 +272,8 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
   threeTimes->SetActive(false);
   gc->areYouSureWatchAdsPanel_3x = threeTimes;
   // Found (and hidden) by the controller when the scene starts.
-  Panel("areYouSureExit_TounamentPanel", ui, 0.0f);
+  GameObject* exitPanel = Panel("areYouSureExit_TounamentPanel", ui, 0.0f);
+  BuildMatchOffers(kit, confirm, threeTimes, exitPanel);
 
   return kit;
 }

@@ -61,6 +61,7 @@ struct MinigameKit {
   engine::GameObject* pausePanel = nullptr;   // "InGamePanel"
   engine::GameObject* resultPanel = nullptr;  // "EndGamePanel"
   engine::GameObject* clock = nullptr;        // "gameTimer"
+  engine::GameObject* hudTextTemplate = nullptr;  // the players' floating-name template
 };
 
 // Builds the shared objects into the scene being built.

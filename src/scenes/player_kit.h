@@ -24,6 +24,7 @@
 #include "platform/collider.h"
 #include "platform/rigidbody.h"
 #include "scenes/minigame_kit.h"
+#include "scenes/result_kit.h"
 
 namespace scenes {
 
@@ -69,6 +70,7 @@ C* AddPlayer(MinigameKit& kit, const PlayerDesc& p) {
   if constexpr (requires { c->tankControlButton; }) c->tankControlButton = button;
   if (c->type().findMethod("moveTank") && c->type().findMethod("stopTank"))
     game::shape::BindPressAndRelease(button, c);
+  AddHudHolder(kit, o);
   if constexpr (requires { c->Joystick; }) {
     EquipJoystick(kit.joysticks[i]);
     c->Joystick = kit.joysticks[i];

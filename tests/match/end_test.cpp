@@ -97,10 +97,17 @@ TEST_F(MatchEnd, TheChampionshipTakesTheResultInstead) {
     prefs().setInt("championshipMode", mode);
     started("Parking");
     engine::audio().clear();
+    prefs().setInt("racingPlayedCount", 0);
+    prefs().setInt("parkingPlayedCount", 0);
     gc().racingGameEnd("Red");
-    EXPECT_TRUE(gc().racingGameOver);                 // Parking's family flag
-    EXPECT_FLOAT_EQ(eng().time().timeScale(), 1.4f);  // no result routine
-    EXPECT_EQ(plays("endGameSound"), 0u);
+    EXPECT_TRUE(gc().racingGameOver);  // Parking's family flag
+    // The championship's own end: its slow motion, then its counter (the game type's own key,
+    // not the routine's), and no result headline.
+    EXPECT_FLOAT_EQ(eng().time().timeScale(), 0.35f);
+    EXPECT_EQ(plays("endGameSound"), 1u);
+    runScaled(1.1);
+    EXPECT_EQ(prefs().getInt("parkingPlayedCount"), 1);
+    EXPECT_EQ(prefs().getInt("racingPlayedCount"), 0);
   }
   prefs().setInt("championshipMode", 3);
   started("Parking");

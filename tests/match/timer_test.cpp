@@ -218,20 +218,18 @@ TEST_F(Timer, KeyZLeavesTwoSecondsAndDevelopersSetTheBots) {
 }
 
 TEST_F(Timer, ATimeOutAfterTheEndDecidesNothingMore) {
-  // KnockOut's referee ends the match without stopping the clock.
+  // A KnockOut draw does not stop the clock (only a colour's win does).
   match("KnockOut", 2);
   TestScene setup;
   setup.family = Family::KnockOut;
   setup.kit.gameTime = 3;
   load(setup);
   ASSERT_TRUE(runUntil([this] { return gc().GAMESTARTED_; }, 1000));
-  player<FakeKnockOut>(2).sumoActive = false;
-  frames(1);
+  gc().knockOutGameEnd("Draw");
   EXPECT_EQ(gc().matchEndEntry(), "knockOutGameEnd");
-  EXPECT_EQ(gc().matchResult(), "Blue");
   runScaled(5.0);
   EXPECT_EQ(gc().gameTime, 0);
-  EXPECT_EQ(gc().matchResult(), "Blue");
+  EXPECT_EQ(gc().matchResult(), "Draw");
   EXPECT_TRUE(log().contains("time is up after the end of the match"));
 }
 

@@ -1,0 +1,122 @@
+#include "scenes/result_kit.h"
+
+#include <string>
+
+#include "core/player_slots.h"
+#include "match/collider_display_text.h"
+#include "platform/animator.h"
+#include "platform/hud.h"
+#include "platform/tween_widget.h"
+#include "platform/ui_widget.h"
+#include "progression/ad_manager.h"
+#include "scenes/builders.h"
+
+namespace scenes {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector3;
+
+namespace {
+
+// Where the panel's pieces wait before they slide in.
+constexpr Vector3 kHeadlineStart{0, 900, 0};
+constexpr Vector3 kOutOfSight{0, 2000, 0};
+
+GameObject* OffLabel(const std::string& name, Transform* parent, const std::string& text, Vector3 at) {
+  GameObject* o = LabelObject(name, parent, text, at);
+  o->GetComponent<engine::Label>()->setEnabled(false);  // switched on when used
+  return o;
+}
+
+}  // namespace
+
+void BuildResultPanel(MinigameKit& kit) {
+  game::GameController* gc = kit.controller;
+  Transform* panel = kit.resultPanel->transform();
+
+  // The five headlines; the four colours carry the winner's name and its shadow.
+  for (int i = 0; i < 4; ++i) {
+    std::string colour(game::ColourOfSlot(i));
+    GameObject* h = LabelObject(colour + "Wins", panel, colour + " Wins", kHeadlineStart, game::PlayerColour(i));
+    LabelObject(colour + "WinsTextShad_", h->transform(), "", {2, -62, 0}, {0, 0, 0, 0.5f});
+    LabelObject(colour + "WinsText_", h->transform(), "", {0, -60, 0});
+  }
+  LabelObject("DrawWins", panel, "Draw", kHeadlineStart);
+
+  UiButton("menuButtonEndGame", panel, gc, "ReturnMenuFunction", {0, -600, 0});
+  UiButton("rematchButtonEndGame", panel, gc, "RestartRound", {0, -700, 0});
+
+  // The gold of the match, with the 3x video button rocking beside it.
+  GameObject* gold = SpriteObject("goldEndGame", panel, "goldPlate", {60, -900, 0});
+  LabelObject("goldEndGame2", gold->transform(), "", {-60, 0, 0});
+  LabelObject("golTextEndGame", gold->transform(), "+25", {0, 0, 0});
+  GameObject* threeTimes = UiButton("_3xButton", gold->transform(), gc, "areYouSureWatchVideoOpen_3x", {160, 0, 0});
+  auto* rock = threeTimes->AddComponent<engine::TweenRotation>();
+  rock->from = {0, 0, -8};
+  rock->to = {0, 0, 8};
+  rock->duration = 0.6f;
+  rock->style = engine::WidgetTween::Style::PingPong;
+  if (auto* ads = kit.host->GetComponent<game::AdManager_RewardedVideo>()) ads->_3xButton = threeTimes;
+
+  // The championship table, out of sight until a championship match ends.
+  GameObject* table = Object("championShipEndGame", panel, kOutOfSight);
+  Transform* t = table->transform();
+  LabelObject("champonshipText", t, "Championship", {0, 300, 0});
+  for (int n = 1; n <= 4; ++n) {
+    std::string k = std::to_string(n);
+    float x = -450.0f + 300.0f * static_cast<float>(n - 1);
+    LabelObject("cs_Player" + k + "_Name", t, "", {x, 180, 0}, game::PlayerColour(n - 1));
+    LabelObject("cs_Player" + k + "_Score", t, "0", {x, 120, 0});
+    GameObject* character = Object("Player_" + k, t, {x, -60, 0});
+    GameObject* guy = Object("SumoGuy", character->transform());
+    guy->AddComponent<engine::Animator>();
+    Object("SC_Character_WeightLifter", guy->transform());
+  }
+  OffLabel("nextGameStartingText", t, "Next game starting...", {0, -220, 0});
+  OffLabel("lastChampWinner", t, "", {0, 240, 0});
+}
+
+void BuildMatchOffers(MinigameKit& kit, GameObject* rematchConfirm, GameObject* threeTimesConfirm,
+                      GameObject* tournamentExit) {
+  game::GameController* gc = kit.controller;
+  Transform* ui = kit.ui->transform();
+  auto* ads = kit.host->GetComponent<game::AdManager_RewardedVideo>();
+  UiButton("rematchVideoYesButton", rematchConfirm->transform(), ads, "ShowRewardedAdRematch", {-200, -100, 0},
+           std::string("rewardedVideo"));
+  UiButton("watchVideo3xYesButton", threeTimesConfirm->transform(), ads, "ShowRewardedAd", {-200, -100, 0},
+           std::string("rewardedVideo"));
+  UiButton("watchVideo3xNoButton", threeTimesConfirm->transform(), gc, "areYouSureWatchVideoClose_3x", {200, -100, 0});
+  UiButton("tournamentExitYesButton", tournamentExit->transform(), gc, "z_areyouSureReturnMenuinTournamentYes",
+           {-200, -100, 0});
+  UiButton("tournamentExitNoButton", tournamentExit->transform(), gc, "z_areyouSureReturnMenuinTournamentClose",
+           {200, -100, 0});
+
+  LabelObject("HUDText", ui, "", {0, 380, 0});
+
+  // The scorer banner enters from the right and leaves to the left first.
+  GameObject* banner = LabelObject("scoredInfoLabel", ui, "", {1500, 70, 0});
+  LabelObject("scoredInfoLabelScoredText", banner->transform(), "scored!", {0, -50, 0});
+  gc->scoredInfoLabel = banner;
+
+  // The floating names' root and template.
+  GameObject* hud = Object("HUD Root", ui);
+  hud->AddComponent<engine::HudRoot>();
+  GameObject* text = Object("HudTextTemplate", hud->transform());
+  auto* floating = text->AddComponent<engine::FloatingText>();
+  floating->alphaCurve = engine::AnimationCurve::Linear(0, 1, 0.5f, 0);
+  floating->offsetCurve = engine::AnimationCurve::Linear(0, 0, 0.5f, 40);
+  floating->scaleCurve = engine::AnimationCurve::EaseInOut(0, 0.5f, 0.2f, 1);
+  text->SetActive(false);
+  kit.hudTextTemplate = text;
+}
+
+void AddHudHolder(const MinigameKit& kit, GameObject* player) {
+  if (!player) return;
+  GameObject* holder = Object("HudText", player->transform(), {0, 3, 0});
+  auto* h = holder->AddComponent<game::ColliderDisplayText>();
+  h->textTemplate = kit.hudTextTemplate;
+  h->target = holder->transform();
+}
+
+}  // namespace scenes
