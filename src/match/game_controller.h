@@ -464,6 +464,10 @@ class GameController : public engine::Component {
  private:
   // The shared entry step of the 27 `<game>GameEnd` members.
   void endMatch(EndMember member, const std::string& Winner);
+  // Opens a panel field of the controller (activate, fade in), or logs `what` is not set; closes
+  // one (its `panelDeaktif`, fade out).
+  void openPanelField(const ObjectRef& panel, const char* what);
+  void closePanelField(const ObjectRef& panel);
   // The result routine of every entry point, driven by its row of the result table.
   engine::Routine resultSequenceNum(EndMember member, std::string Winner);
 

@@ -119,12 +119,7 @@ void GameController::RestartRound() {
       // left the rematch video is offered instead.
       int left = Prefs().getInt("localPlayer_RematchAvailableCount");
       if (left < 1) {
-        if (rematchVideoOpenFlag) return;
-        rematchVideoOpenFlag = true;
-        if (engine::GameObject* panel = rematchVideoPanel.get())
-          OpenPanel(*panel);
-        else
-          engine::log().error("rematch: the scene has no rematch-video panel \"clickRematchVideoPanel\"");
+        rematchVideoPanelOpen();
         return;
       }
       Prefs().setInt("localPlayer_RematchAvailableCount", left - 1);
@@ -155,27 +150,22 @@ engine::Routine GameController::loadScene() {
 
 void GameController::rematchVideoPanelClose() {
   if (SoundEffectsOn()) fx::PlayOneShot(s, clickSound, 1.0f);
-  StartCoroutine("panelDeaktif", engine::MethodArg(rematchVideoPanel));
   rematchVideoOpenFlag = false;
-  if (engine::GameObject* panel = rematchVideoPanel.get()) FadePanelOut(*panel);
+  closePanelField(rematchVideoPanel);
 }
 
 void GameController::areYouSureWatchVideoOpen_Rematch() {
   if (SoundEffectsOn()) fx::PlayOneShot(s, clickSound, 1.0f);
   rematchVideoPanelClose();
   areYouSureVideoFlag = true;
-  if (engine::GameObject* panel = areYouSureWatchAdsPanel_Rematch.get())
-    OpenPanel(*panel);
-  else
-    engine::log().error("rematch: areYouSureWatchAdsPanel_Rematch is not set");
+  openPanelField(areYouSureWatchAdsPanel_Rematch, "rematch: areYouSureWatchAdsPanel_Rematch");
 }
 
 void GameController::areYouSureWatchVideoClose_Rematch() {
   rematchVideoPanelClose();
   if (SoundEffectsOn()) fx::PlayOneShot(s, clickSound, 1.0f);
-  StartCoroutine("panelDeaktif", engine::MethodArg(areYouSureWatchAdsPanel_Rematch));
   areYouSureVideoFlag = false;
-  if (engine::GameObject* panel = areYouSureWatchAdsPanel_Rematch.get()) FadePanelOut(*panel);
+  closePanelField(areYouSureWatchAdsPanel_Rematch);
 }
 
 }  // namespace game

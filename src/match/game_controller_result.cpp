@@ -217,19 +217,27 @@ void GameController::ReturnMenuFunction() {
   engine::scenes().loadScene(0);
 }
 
+void GameController::openPanelField(const ObjectRef& panel, const char* what) {
+  if (engine::GameObject* p = panel.get())
+    OpenPanel(*p);
+  else
+    engine::log().error(std::string(what) + " is not set");
+}
+
+void GameController::closePanelField(const ObjectRef& panel) {
+  StartCoroutine("panelDeaktif", engine::MethodArg(panel));
+  if (engine::GameObject* p = panel.get()) FadePanelOut(*p);
+}
+
 void GameController::areyouSureReturnMenuinTournamentOpen() {
   areyouSureReturnFlag = true;
-  if (engine::GameObject* panel = areYouSureExit_TounamentPanel.get())
-    OpenPanel(*panel);
-  else
-    engine::log().error("leaving the tournament: no panel \"areYouSureExit_TounamentPanel\"");
+  openPanelField(areYouSureExit_TounamentPanel, "leaving the tournament: areYouSureExit_TounamentPanel");
 }
 
 void GameController::z_areyouSureReturnMenuinTournamentClose() {
   playClick();
   areyouSureReturnFlag = false;
-  StartCoroutine("panelDeaktif", engine::MethodArg(areYouSureExit_TounamentPanel));
-  if (engine::GameObject* panel = areYouSureExit_TounamentPanel.get()) FadePanelOut(*panel);
+  closePanelField(areYouSureExit_TounamentPanel);
 }
 
 void GameController::z_areyouSureReturnMenuinTournamentYes() {
@@ -246,16 +254,12 @@ void GameController::playClick() {
 
 void GameController::areYouSureWatchVideoOpen_3x() {
   playClick();
-  if (engine::GameObject* panel = areYouSureWatchAdsPanel_3x.get())
-    OpenPanel(*panel);
-  else
-    engine::log().error("3x video: areYouSureWatchAdsPanel_3x is not set");
+  openPanelField(areYouSureWatchAdsPanel_3x, "3x video: areYouSureWatchAdsPanel_3x");
 }
 
 void GameController::areYouSureWatchVideoClose_3x() {
   playClick();
-  StartCoroutine("panelDeaktif", engine::MethodArg(areYouSureWatchAdsPanel_3x));
-  if (engine::GameObject* panel = areYouSureWatchAdsPanel_3x.get()) FadePanelOut(*panel);
+  closePanelField(areYouSureWatchAdsPanel_3x);
 }
 
 void GameController::rematchVideoPanelOpen() {
