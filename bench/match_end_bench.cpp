@@ -28,11 +28,12 @@ game::GameController* LoadTanks(engine::Engine& eng, int players) {
 }
 
 void BM_TwoPlayerTanksMatchWithItsEnd(benchmark::State& state) {
-  double played = 0, cpu = 0;
+  double played = 0, cpu = 0, setup = 0;
   for (auto _ : state) {
     auto t0 = std::chrono::steady_clock::now();
     engine::Engine eng;
     game::GameController* gc = LoadTanks(eng, 2);
+    auto loaded = std::chrono::steady_clock::now();
     if (!gc) {
       state.SkipWithError("no Tanks scene");
       return;
@@ -45,10 +46,15 @@ void BM_TwoPlayerTanksMatchWithItsEnd(benchmark::State& state) {
     if (!gc->matchEnded()) state.SkipWithError("the match did not end");
     double ended = eng.time().time();
     while (eng.time().time() < ended + 3.5) eng.runFrames(1);  // the slow motion, slides and coins
+    auto end = std::chrono::steady_clock::now();
     played += eng.time().realtimeSinceStartup();
-    cpu += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    cpu += std::chrono::duration<double>(end - loaded).count();
+    setup += std::chrono::duration<double>(loaded - t0).count();
   }
+  // The ratio of played time to the time the frames took (the engine's start and the scene's load
+  // reported apart).
   state.counters["realtime_ratio"] = benchmark::Counter(played / cpu);
+  state.counters["load_ms"] = benchmark::Counter(setup * 1000.0, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_TwoPlayerTanksMatchWithItsEnd)->Unit(benchmark::kMillisecond);
 
