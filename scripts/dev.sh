@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Set-up, build and run, for a fresh Debian machine and every day alike (idempotent).
 #   scripts/dev.sh run    install what is missing, build, play the demo script headless
-#   scripts/dev.sh test   install what is missing, build, run every test: the normal build, the
+#   scripts/dev.sh test   install what is missing, check that the platform layer knows nothing of
+#                         the game, build, run every test: the normal build, the
 #                         AddressSanitizer + UndefinedBehaviorSanitizer build, and bounded fuzz runs;
 #                         the window tests run under an Xvfb display that this command starts
 set -euo pipefail
@@ -71,6 +72,7 @@ case "${1:-}" in
     ;;
   test)
     install_missing
+    scripts/check_platform_boundary.sh
     start_display
     build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     ctest --test-dir build --output-on-failure -j "$JOBS"

@@ -22,8 +22,7 @@
 //   - each pair is delivered to the components of the first collider's object, then (when the
 //     collider belongs to a body on another object) of that body's object, then the same for the
 //     second collider. Components receive them while their object is active, even when the
-//     component itself is disabled (as the original engine did); colliders, bodies and joints
-//     are skipped.
+//     component itself is disabled; colliders, bodies and joints are skipped.
 //   - Callbacks run one at a time through World::safeCall and see what the earlier ones changed.
 //     Before each call the receiver and both colliders are checked again: a receiver that was
 //     destroyed or deactivated meanwhile gets nothing, and a pair whose collider was destroyed or
@@ -56,7 +55,7 @@ namespace physics_detail {
 class PhysicsWorld;
 }
 
-// Layers: 0..31. Layer 2 is left out of ray casts by default, as in the original engine.
+// Layers: 0..31. Layer 2 is left out of ray casts by default.
 inline constexpr int kIgnoreRaycastLayer = 2;
 inline constexpr int kAllLayers = -1;
 inline constexpr int kDefaultRaycastLayers = ~(1 << kIgnoreRaycastLayer);

@@ -1,12 +1,18 @@
-// Inside the physics service: the Bullet world and what it keeps per collider, body and joint.
-// Only the physics sources include this; game code uses physics.h.
+// Inside the physics service: the Bullet world, what it keeps per collider, body and joint, and the
+// helpers its sources share (physics*.cpp and the physics components). Game code uses physics.h.
 #pragma once
 
 #include <btBulletDynamicsCommon.h>
 
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -332,5 +338,195 @@ class PhysicsWorld {
   std::vector<BodyProxy*> order_;
   bool dispatching_ = false;
 };
+
+// ---- shared helpers of the physics sources ----
+
+// Solid pairs closer than this count as touching (Bullet keeps points a little apart too).
+constexpr float kContactOffset = 0.01f;
+// Below these speeds (m/s, rad/s) for two seconds a body falls asleep.
+constexpr float kSleepLinear = 0.1f;
+constexpr float kSleepAngular = 0.1f;
+constexpr float kMaxRayLength = 1e5f;
+constexpr float kMinExtent = 1e-4f;
+
+// Registrations are numbered in the order they happen.
+inline std::uint64_t g_serial = 0;
+
+inline bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+// Bitwise, so that a NaN compares equal to itself and is not taken for a change every step.
+inline bool SameFloat(const float* a, const float* b) {
+  std::uint32_t x, y;
+  std::memcpy(&x, a, sizeof x);
+  std::memcpy(&y, b, sizeof y);
+  return x == y;
+}
+inline bool Same(const Vector3& a, const Vector3& b) {
+  return SameFloat(&a.x, &b.x) && SameFloat(&a.y, &b.y) && SameFloat(&a.z, &b.z);
+}
+inline std::uint32_t Bits(float f) {
+  std::uint32_t u;
+  std::memcpy(&u, &f, sizeof u);
+  return u;
+}
+inline Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+
+inline ObjectTag* TagOf(const btCollisionObject* o) { return o ? static_cast<ObjectTag*>(o->getUserPointer()) : nullptr; }
+inline ColliderProxy* ProxyOfShape(const btCollisionShape* s) {
+  return s ? static_cast<ColliderProxy*>(s->getUserPointer()) : nullptr;
+}
+
+// The collider of a Bullet object; `index` is the compound child for a body of several colliders.
+inline ColliderProxy* ColliderAt(const ObjectTag& t, int index) {
+  if (t.kind != ObjectTag::BodySolid) return t.collider;
+  const BodyProxy* b = t.body;
+  if (!b) return nullptr;
+  if (b->compound) {
+    if (index < 0 || static_cast<std::size_t>(index) >= b->children.size()) return nullptr;
+    return b->children[static_cast<std::size_t>(index)];
+  }
+  return b->solids.empty() ? nullptr : b->solids.front();
+}
+
+inline bool Before(const ColliderProxy& a, const ColliderProxy& b) {
+  return a.order != b.order ? a.order < b.order : a.serial < b.serial;
+}
+
+inline const PhysicMaterial& MaterialOf(const ColliderProxy* p) {
+  static const PhysicMaterial kDefault;
+  if (!p || !p->collider || !p->collider->material) return kDefault;
+  return *p->collider->material;
+}
+
+inline float NonNegative(float v) { return std::isfinite(v) && v > 0 ? v : 0.0f; }
+inline float Unit(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
+
+inline float Combine(float a, float b, PhysicMaterialCombine ra, PhysicMaterialCombine rb) {
+  int r = std::clamp(std::max(static_cast<int>(ra), static_cast<int>(rb)), 0, 3);
+  switch (static_cast<PhysicMaterialCombine>(r)) {
+    case PhysicMaterialCombine::Average: return (a + b) * 0.5f;
+    case PhysicMaterialCombine::Minimum: return std::min(a, b);
+    case PhysicMaterialCombine::Multiply: return a * b;
+    case PhysicMaterialCombine::Maximum: return std::max(a, b);
+  }
+  return (a + b) * 0.5f;
+}
+
+inline void CombineMaterials(btManifoldPoint& cp, const ColliderProxy* a, const ColliderProxy* b) {
+  if ((!a || !a->collider->material) && (!b || !b->collider->material)) {
+    // Two default materials: friction 0.6, no bounce.
+    static const PhysicMaterial kDefault;
+    cp.m_combinedFriction = kDefault.dynamicFriction;
+    cp.m_combinedRestitution = kDefault.bounciness;
+    return;
+  }
+  const PhysicMaterial& ma = MaterialOf(a);
+  const PhysicMaterial& mb = MaterialOf(b);
+  cp.m_combinedFriction =
+      Combine(NonNegative(ma.dynamicFriction), NonNegative(mb.dynamicFriction), ma.frictionCombine, mb.frictionCombine);
+  cp.m_combinedRestitution = Combine(Unit(ma.bounciness), Unit(mb.bounciness), ma.bounceCombine, mb.bounceCombine);
+}
+
+// Bullet calls this for every contact point its narrow phase makes or renews.
+inline bool OnContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                    const btCollisionObjectWrapper* w1, int, int) {
+  CombineMaterials(cp, ProxyOfShape(w0->getCollisionShape()), ProxyOfShape(w1->getCollisionShape()));
+  return true;
+}
+
+// Children of a compound body keep their own layers.
+inline bool ChildPairAllowed(const btCollisionShape* s0, const btCollisionShape* s1) {
+  ColliderProxy* a = ProxyOfShape(s0);
+  ColliderProxy* b = ProxyOfShape(s1);
+  if (!a || !b || !a->world) return true;
+  return a->world->layerBitsCollide(1u << a->layer, 1u << b->layer);
+}
+
+struct PairFilter final : btOverlapFilterCallback {
+  PhysicsWorld* world = nullptr;
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+    ObjectTag* t0 = TagOf(static_cast<btCollisionObject*>(p0->m_clientObject));
+    ObjectTag* t1 = TagOf(static_cast<btCollisionObject*>(p1->m_clientObject));
+    if (!t0 || !t1) return false;
+    return world->pairAllowed(*t0, *t1);
+  }
+};
+
+inline btTransform ShapePose(const Collider& c) {
+  const Transform& t = *c.transform();
+  return MakePose(t.TransformPoint(c.center), t.rotation());
+}
+
+inline void ReadParams(const Collider& c, ShapeParams& p) {
+  p.kind = c.kind();
+  p.center = c.center;
+  p.vertices.clear();
+  switch (p.kind) {
+    case Collider::Kind::Box: p.dims = static_cast<const BoxCollider&>(c).size; break;
+    case Collider::Kind::Sphere: p.dims = {static_cast<const SphereCollider&>(c).radius, 0, 0}; break;
+    case Collider::Kind::Capsule: {
+      const auto& k = static_cast<const CapsuleCollider&>(c);
+      p.dims = {k.radius, k.height, static_cast<float>(k.direction)};
+      break;
+    }
+    case Collider::Kind::Mesh: {
+      const auto& m = static_cast<const MeshCollider&>(c);
+      p.dims = m.size;
+      p.vertices = m.vertices;
+      break;
+    }
+  }
+}
+
+inline bool ParamsDiffer(const Collider& c, const ShapeParams& p) {
+  if (!Same(c.center, p.center)) return true;
+  switch (p.kind) {
+    case Collider::Kind::Box: return !Same(static_cast<const BoxCollider&>(c).size, p.dims);
+    case Collider::Kind::Sphere: return !Same({static_cast<const SphereCollider&>(c).radius, 0, 0}, p.dims);
+    case Collider::Kind::Capsule: {
+      const auto& k = static_cast<const CapsuleCollider&>(c);
+      return !Same({k.radius, k.height, static_cast<float>(k.direction)}, p.dims);
+    }
+    case Collider::Kind::Mesh: {
+      const auto& m = static_cast<const MeshCollider&>(c);
+      if (!Same(m.size, p.dims) || m.vertices.size() != p.vertices.size()) return true;
+      return !m.vertices.empty() &&
+             std::memcmp(m.vertices.data(), p.vertices.data(), m.vertices.size() * sizeof(Vector3)) != 0;
+    }
+  }
+  return true;
+}
+
+// A rotation whose x, y and z axes are `x`, `y` made perpendicular to it, and their cross product.
+inline Quaternion BasisOf(Vector3 x, Vector3 y) {
+  x = x.normalized();
+  if (x.sqrMagnitude() < 0.5f) x = Vector3::right();
+  y = y - x * Vector3::Dot(y, x);
+  if (y.sqrMagnitude() < 1e-8f) {
+    y = Vector3::Cross(x, std::fabs(x.y) < 0.9f ? Vector3::up() : Vector3::right());
+    y = Vector3::Cross(y, x);
+  }
+  y = y.normalized();
+  Vector3 z = Vector3::Cross(x, y);
+  btMatrix3x3 m(x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z);
+  btQuaternion q;
+  m.getRotation(q);
+  return FromBt(q).normalized();
+}
+
+inline float Rad(float degrees) { return std::clamp(degrees, -180.0f, 180.0f) * kDeg2Rad; }
+inline float SafeDeg(float v) { return std::isfinite(v) ? v : 0.0f; }
+
+inline bool IsPhysicsPart(const Component& c) {
+  static const TypeInfo* kParts[] = {
+      &Transform::staticType(),      &BoxCollider::staticType(),    &Rigidbody::staticType(),
+      &SphereCollider::staticType(), &CapsuleCollider::staticType(), &MeshCollider::staticType(),
+      &ConstantForce::staticType(),  &FixedJoint::staticType(),     &HingeJoint::staticType(),
+      &SpringJoint::staticType(),    &CharacterJoint::staticType(), &ConfigurableJoint::staticType(),
+  };
+  const TypeInfo* t = &c.type();
+  for (const TypeInfo* p : kParts)
+    if (p == t) return true;
+  return false;
+}
 
 }  // namespace engine::physics_detail

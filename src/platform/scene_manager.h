@@ -99,7 +99,7 @@ class SceneManager {
 
 }  // namespace engine
 
-// Registers a scene builder at start-up: ENGINE_SCENE("Sumos", 1) { ...build... }
+// Registers a scene builder at start-up: ENGINE_SCENE("Arena", 1) { ...build... }
 #define ENGINE_SCENE_CAT2(a, b) a##b
 #define ENGINE_SCENE_CAT(a, b) ENGINE_SCENE_CAT2(a, b)
 #define ENGINE_SCENE(name, index)                                                       \
