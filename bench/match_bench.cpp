@@ -19,7 +19,7 @@ void AddPlayers(game::GameController& gc, const game::SlotRefs<C>& slots, const 
     C* c = o->AddComponent<C>();
     c->GM = &gc;
     c->thisPlayerColor = std::string(game::ColourOfSlot(i));
-    gc.*slots[static_cast<std::size_t>(i)] = c;
+    (gc.*slots)[static_cast<std::size_t>(i)] = c;
   }
 }
 
@@ -38,7 +38,7 @@ game::GameController* Match(engine::Engine& eng, const char* type, int players) 
     if (t == "PumpUp") {
       AddPlayers(gc, game::kPushSlots, "PushCars");
       for (int i = 0; i < 4; ++i)
-        (gc.*game::kPushSlots[static_cast<std::size_t>(i)])->thisBalloon = engine::CreateObject("balloon");
+        (gc.*game::kPushSlots)[static_cast<std::size_t>(i)]->thisBalloon = engine::CreateObject("balloon");
     }
     if (t == "Chicken")
       for (int i = 0; i < 20; ++i) engine::CreateObject("chicken")->setTag("Chickens_");

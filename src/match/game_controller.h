@@ -85,7 +85,7 @@ class GameController : public engine::Component {
   using ObjectRef = engine::Ref<engine::GameObject>;
   using ObjectList = std::vector<ObjectRef>;
   // Four score fields of one game, slots 1 to 4.
-  using ScoreFields = std::array<int GameController::*, 4>;
+  using ScoreFields = std::array<int, 4> GameController::*;
 
   // ---- match identity and mode ----
   std::string gameType;
@@ -107,22 +107,22 @@ class GameController : public engine::Component {
   std::string lastChampionshipGameSceneName;
 
   // ---- game families: the per-player controllers of slots 1 to 4 ----
-  engine::Ref<TankController> Tank_1C, Tank_2C, Tank_3C, Tank_4C;
-  engine::Ref<WarShipController> WarShip_1C, WarShip_2C, WarShip_3C, WarShip_4C;
-  engine::Ref<CombatController> Combat_1C, Combat_2C, Combat_3C, Combat_4C;
-  engine::Ref<SumoController> Sumo_1C, Sumo_2C, Sumo_3C, Sumo_4C;
-  engine::Ref<KnockOutController> KnockOut_1C, KnockOut_2C, KnockOut_3C, KnockOut_4C;
-  engine::Ref<RunAwayController> RunAway_1C, RunAway_2C, RunAway_3C, RunAway_4C;
-  engine::Ref<RunController> Run_1C, Run_2C, Run_3C, Run_4C;
-  engine::Ref<ReflexController> Reflex_1C, Reflex_2C, Reflex_3C, Reflex_4C;
-  engine::Ref<PushCarsController> Push_1C, Push_2C, Push_3C, Push_4C;
-  engine::Ref<RacingController2> Race_1C, Race_2C, Race_3C, Race_4C;
-  engine::Ref<MotoCrossController> MotoCross_1C, MotoCross_2C, MotoCross_3C, MotoCross_4C;
-  engine::Ref<MonsterTruckController> MonsterTrucks_1C, MonsterTrucks_2C, MonsterTrucks_3C, MonsterTrucks_4C;
-  engine::Ref<SoccerController> Soccer_1C, Soccer_2C, Soccer_3C, Soccer_4C;
-  engine::Ref<StealController> Steal_1C, Steal_2C, Steal_3C, Steal_4C;
-  engine::Ref<ChickenController> Chicken_1C, Chicken_2C, Chicken_3C, Chicken_4C;
-  engine::Ref<BasketballController> Basketball_1C, Basketball_2C, Basketball_3C, Basketball_4C;
+  std::array<engine::Ref<TankController>, 4> Tank_C;  // "Tank_1C" .. "Tank_4C"
+  std::array<engine::Ref<WarShipController>, 4> WarShip_C;  // "WarShip_1C" .. "WarShip_4C"
+  std::array<engine::Ref<CombatController>, 4> Combat_C;  // "Combat_1C" .. "Combat_4C"
+  std::array<engine::Ref<SumoController>, 4> Sumo_C;  // "Sumo_1C" .. "Sumo_4C"
+  std::array<engine::Ref<KnockOutController>, 4> KnockOut_C;  // "KnockOut_1C" .. "KnockOut_4C"
+  std::array<engine::Ref<RunAwayController>, 4> RunAway_C;  // "RunAway_1C" .. "RunAway_4C"
+  std::array<engine::Ref<RunController>, 4> Run_C;  // "Run_1C" .. "Run_4C"
+  std::array<engine::Ref<ReflexController>, 4> Reflex_C;  // "Reflex_1C" .. "Reflex_4C"
+  std::array<engine::Ref<PushCarsController>, 4> Push_C;  // "Push_1C" .. "Push_4C"
+  std::array<engine::Ref<RacingController2>, 4> Race_C;  // "Race_1C" .. "Race_4C"
+  std::array<engine::Ref<MotoCrossController>, 4> MotoCross_C;  // "MotoCross_1C" .. "MotoCross_4C"
+  std::array<engine::Ref<MonsterTruckController>, 4> MonsterTrucks_C;  // "MonsterTrucks_1C" .. "MonsterTrucks_4C"
+  std::array<engine::Ref<SoccerController>, 4> Soccer_C;  // "Soccer_1C" .. "Soccer_4C"
+  std::array<engine::Ref<StealController>, 4> Steal_C;  // "Steal_1C" .. "Steal_4C"
+  std::array<engine::Ref<ChickenController>, 4> Chicken_C;  // "Chicken_1C" .. "Chicken_4C"
+  std::array<engine::Ref<BasketballController>, 4> Basketball_C;  // "Basketball_1C" .. "Basketball_4C"
 
   // ---- scene object arrays (index layouts: see the minigame kit) ----
   ObjectList TankObjects;
@@ -136,16 +136,16 @@ class GameController : public engine::Component {
   std::vector<engine::Vector3> mapObjectPositions;
 
   // ---- scores and counters ----
-  int sumo1_Score = 0, sumo2_Score = 0, sumo3_Score = 0, sumo4_Score = 0;
-  int reflex1_Score = 0, reflex2_Score = 0, reflex3_Score = 0, reflex4_Score = 0;
-  int shootingRange1_Score = 0, shootingRange2_Score = 0, shootingRange3_Score = 0, shootingRange4_Score = 0;
-  int racing1_Score = 0, racing2_Score = 0, racing3_Score = 0, racing4_Score = 0;
-  int motoCross1_Score = 0, motoCross2_Score = 0, motoCross3_Score = 0, motoCross4_Score = 0;
-  int monsterTrucks1_Score = 0, monsterTrucks2_Score = 0, monsterTrucks3_Score = 0, monsterTrucks4_Score = 0;
-  int soccer1_Score = 0, soccer2_Score = 0, soccer3_Score = 0, soccer4_Score = 0;
-  int steal1_Score = 0, steal2_Score = 0, steal3_Score = 0, steal4_Score = 0;
-  int chicken1_Score = 0, chicken2_Score = 0, chicken3_Score = 0, chicken4_Score = 0;
-  int basketball1_Score = 0, basketball2_Score = 0, basketball3_Score = 0, basketball4_Score = 0;
+  std::array<int, 4> sumo_Score{};  // "sumo1_Score" .. "sumo4_Score"
+  std::array<int, 4> reflex_Score{};  // "reflex1_Score" .. "reflex4_Score"
+  std::array<int, 4> shootingRange_Score{};  // "shootingRange1_Score" .. "shootingRange4_Score"
+  std::array<int, 4> racing_Score{};  // "racing1_Score" .. "racing4_Score"
+  std::array<int, 4> motoCross_Score{};  // "motoCross1_Score" .. "motoCross4_Score"
+  std::array<int, 4> monsterTrucks_Score{};  // "monsterTrucks1_Score" .. "monsterTrucks4_Score"
+  std::array<int, 4> soccer_Score{};  // "soccer1_Score" .. "soccer4_Score"
+  std::array<int, 4> steal_Score{};  // "steal1_Score" .. "steal4_Score"
+  std::array<int, 4> chicken_Score{};  // "chicken1_Score" .. "chicken4_Score"
+  std::array<int, 4> basketball_Score{};  // "basketball1_Score" .. "basketball4_Score"
   int sumoRoundCount = 1;
   int seedCount = 0;
   int tractorCount = 0;

@@ -59,7 +59,7 @@ void GameController::rewriteScoreLabels(const ObjectList& labels, const ScoreFie
         static_cast<std::size_t>(i) < labels.size() ? labels[static_cast<std::size_t>(i)].get() : nullptr;
     engine::Label* label = o ? o->GetComponent<engine::Label>() : nullptr;
     if (label)
-      label->setText(std::to_string(this->*fields[static_cast<std::size_t>(i)]));
+      label->setText(std::to_string((this->*fields)[static_cast<std::size_t>(i)]));
     else
       logOnce("label " + std::to_string(i), "score labels: label " + std::to_string(i) + " is missing");
   }
@@ -71,7 +71,7 @@ int GameController::pointStep(const std::string& Winner, const ScoreFields& fiel
                               const ObjectList& labels, engine::Color flash, const std::function<void(int)>& feedback) {
   auto slot = SlotIndexOfColour(Winner);
   if (!slot) return -1;
-  this->*fields[static_cast<std::size_t>(*slot)] += change;
+  (this->*fields)[static_cast<std::size_t>(*slot)] += change;
   punchScoreLabel(labels, *slot, flash);
   if (feedback) feedback(*slot);
   return *slot;
@@ -255,7 +255,7 @@ engine::Routine GameController::soccerGameRoundNum(std::string Winner) {
   auto slot = SlotIndexOfColour(Winner);
   if (slot && *slot <= 1) {
     // Only Blue and Red play: the goals of Green and Yellow count nothing.
-    this->*kSoccerScores[static_cast<std::size_t>(*slot)] += 1;
+    (this->*kSoccerScores)[static_cast<std::size_t>(*slot)] += 1;
     punchScoreLabel(sumoScoreUIObects, *slot, kGreenFlash);
     if (auto* c = SlotAt(*this, kSoccerSlots, *slot))
       c->scoreSumo();

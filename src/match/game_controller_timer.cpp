@@ -121,7 +121,7 @@ void GameController::timeOutDecision() {
   switch (d.rule) {
     case TimeOutRule::None: break;
     case TimeOutRule::Draw: winner = kDraw; break;
-    case TimeOutRule::TwoTeams: winner = rules::TwoTeams(soccer1_Score, soccer2_Score); break;
+    case TimeOutRule::TwoTeams: winner = rules::TwoTeams(soccer_Score[0], soccer_Score[1]); break;
     case TimeOutRule::HighestScore: winner = rules::HighestScore(scores, playerCount); break;
     case TimeOutRule::LastAlive: {
       if (SlotsInPlay(playerCount) == 0) break;

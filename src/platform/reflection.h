@@ -21,6 +21,7 @@
 // bindings find methods by name here.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -200,6 +201,23 @@ class Describer {
     };
     f.dump = [member](const Component& c) { return FieldTraits<F>::dump(static_cast<const C&>(c).*member); };
     info_.fields.push_back(std::move(f));
+    return *this;
+  }
+
+  // The elements of an array member, each a field of its own named `prefix`, the element's number
+  // from 1, then `suffix`: ("Slot_", "C") names four elements "Slot_1C" .. "Slot_4C".
+  template <class F, std::size_t N, class B>
+  Describer& elements(const std::string& prefix, const std::string& suffix, std::array<F, N> B::*member) {
+    static_assert(std::is_base_of_v<B, C>);
+    for (std::size_t i = 0; i < N; ++i) {
+      FieldInfo f;
+      f.name = prefix + std::to_string(i + 1) + suffix;
+      f.copy = [member, i](Component& d, const Component& s, const RefRemap& remap) {
+        FieldTraits<F>::copy((static_cast<C&>(d).*member)[i], (static_cast<const C&>(s).*member)[i], remap);
+      };
+      f.dump = [member, i](const Component& c) { return FieldTraits<F>::dump((static_cast<const C&>(c).*member)[i]); };
+      info_.fields.push_back(std::move(f));
+    }
     return *this;
   }
 

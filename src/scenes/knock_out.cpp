@@ -43,8 +43,6 @@ MINIGAME_SCENE(KnockOut) {
   look.angularDrag = 5.0f;
   look.stopSensorRadius = 1.0f;
   look.startRadius = 3.0f;
-  engine::Ref<game::KnockOutController>* family[4] = {&gc.KnockOut_1C, &gc.KnockOut_2C, &gc.KnockOut_3C,
-                                                      &gc.KnockOut_4C};
   for (int slot = 1; slot <= 4; ++slot) {
     game::KnockOutController* player = scenes::ring::AddRingPlayer<game::KnockOutController>(scene, look, slot);
     if (!player) continue;
@@ -58,6 +56,6 @@ MINIGAME_SCENE(KnockOut) {
       player->transform()->setRotation(engine::Quaternion::Euler(0.0f, kTurnBeforePlay, 0.0f) *
                                        scenes::ring::FacingCenter(player->transform()->position(), blue));
     }
-    *family[static_cast<std::size_t>(slot - 1)] = player;
+    gc.KnockOut_C[static_cast<std::size_t>(slot - 1)] = player;
   }
 }

@@ -19,7 +19,6 @@ ENGINE_SCENE("MatchKitTest", -1) {
   engine::GameObject* floor = scenes::Object("Floor", arena->transform());
   floor->transform()->setLocalScale({80, 1, 80});
 
-  engine::Ref<game::StealController>* family[4] = {&gc.Steal_1C, &gc.Steal_2C, &gc.Steal_3C, &gc.Steal_4C};
   for (int i = 0; i < 4; ++i) {
     int slot = i + 1;
     engine::GameObject* player =
@@ -31,7 +30,7 @@ ENGINE_SCENE("MatchKitTest", -1) {
     st->playOnAwake = false;
     c->st = st;
     c->cashSound = engine::AudioClip("cashSound", 0.5f);
-    *family[i] = c;
+    gc.Steal_C[i] = c;
     // The second object of the slot's pair is the player itself.
     scenes::PutInArray(gc.SumoObjects, scenes::SlotArrayIndex(scenes::SlotRow::Second, slot), player);
     engine::GameObject* home =

@@ -49,14 +49,12 @@ MINIGAME_SCENE(RunAway) {
   look.startRadius = 6.0f;
   look.startTurn = 45.0f;
   look.drag = 15.0f;
-  engine::Ref<game::RunAwayController>* family[4] = {&gc.RunAway_1C, &gc.RunAway_2C, &gc.RunAway_3C,
-                                                     &gc.RunAway_4C};
   for (int slot = 1; slot <= 4; ++slot) {
     game::RunAwayController* player = scenes::ring::AddRingPlayer<game::RunAwayController>(scene, look, slot);
     if (!player) continue;
     player->soccerPlayerForceFactor = 60.0f;  // a human's stick; the bots' script sets its own
     player->rockPrefabs = {rock};
     player->rockSound = engine::AudioClip("rockSound", 0.5f);
-    *family[static_cast<std::size_t>(slot - 1)] = player;
+    gc.RunAway_C[static_cast<std::size_t>(slot - 1)] = player;
   }
 }

@@ -15,8 +15,7 @@ MINIGAME_SCENE(Sumos) {
   look.prefix = "Sumo";
   look.angularDrag = 5.0f;
   look.stopSensorRadius = 1.0f;
-  engine::Ref<game::SumoController>* family[4] = {&gc.Sumo_1C, &gc.Sumo_2C, &gc.Sumo_3C, &gc.Sumo_4C};
   for (int slot = 1; slot <= 4; ++slot)
     if (auto* sumo = scenes::ring::AddRingPlayer<game::SumoController>(scene, look, slot))
-      *family[static_cast<std::size_t>(slot - 1)] = sumo;
+      gc.Sumo_C[static_cast<std::size_t>(slot - 1)] = sumo;
 }

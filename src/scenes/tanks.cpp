@@ -83,12 +83,11 @@ MINIGAME_SCENE(Tanks) {
   look.prefix = "Tank";
   look.starts = kCorners;
   look.offset = MapCenter(1);
-  engine::Ref<game::TankController>* family[4] = {&gc.Tank_1C, &gc.Tank_2C, &gc.Tank_3C, &gc.Tank_4C};
   engine::Ref<engine::GameObject>* objects[4] = {&gc.Tank_1, &gc.Tank_2, &gc.Tank_3, &gc.Tank_4};
   for (int slot = 1; slot <= 4; ++slot) {
     auto* tank = arena::AddTankPlayer<game::TankController, game::TankBullet>(scene, look, slot);
     if (!tank) continue;
-    *family[slot - 1] = tank;
+    gc.Tank_C[static_cast<std::size_t>(slot - 1)] = tank;
     *objects[slot - 1] = tank->gameObject();
   }
 }

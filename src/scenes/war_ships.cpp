@@ -33,8 +33,7 @@ MINIGAME_SCENE(WarShips) {
   look.prefix = "WarShips";
   look.starts = kStarts;
   look.colliderSize = {3.0f, 2.0f, 6.0f};
-  engine::Ref<game::WarShipController>* family[4] = {&gc.WarShip_1C, &gc.WarShip_2C, &gc.WarShip_3C, &gc.WarShip_4C};
   for (int slot = 1; slot <= 4; ++slot)
     if (auto* ship = arena::AddTankPlayer<game::WarShipController, game::WarShipCannon>(scene, look, slot))
-      *family[slot - 1] = ship;
+      gc.WarShip_C[static_cast<std::size_t>(slot - 1)] = ship;
 }

@@ -372,7 +372,7 @@ class MatchTest : public testing_support::EngineTest {
       Fake* c = o->AddComponent<Fake>();
       c->GM = &gc;
       c->thisPlayerColor = std::string(game::ColourOfSlot(i));
-      gc.*slots[static_cast<std::size_t>(i)] = c;
+      (gc.*slots)[static_cast<std::size_t>(i)] = c;
       playerObjects_[i + 1] = o;
       if constexpr (requires { c->a; }) c->a = o->AddComponent<engine::Animator>();
       if constexpr (requires { c->st; }) {

@@ -168,7 +168,7 @@ TEST_F(Pause, ARematchStartsAgainFromTheDefaults) {
   gc().sumoRoundCount = 5;
   gc().RestartRound();
   game::GameController& again = current();
-  EXPECT_EQ(again.racing1_Score, 0);
+  EXPECT_EQ(again.racing_Score[0], 0);
   EXPECT_EQ(again.racingWinScore, 4);
   EXPECT_EQ(again.sumoRoundCount, 1);
   EXPECT_FALSE(again.GAMESTARTED_);

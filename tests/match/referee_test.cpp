@@ -87,10 +87,10 @@ TEST_F(Referee, TheSumosSurvivorWinsARoundAndTheLastOnesOutReplayIt) {
   started("Sumos", Family::Sumo, 2);
   setOut(Family::Sumo, {false, true, false, false});
   frames(1);
-  EXPECT_EQ(gc().sumo1_Score, 1);
+  EXPECT_EQ(gc().sumo_Score[0], 1);
   EXPECT_FALSE(gc().matchEnded());
   frames(5);  // the round is pausing: the same survivor is not reported again
-  EXPECT_EQ(gc().sumo1_Score, 1);
+  EXPECT_EQ(gc().sumo_Score[0], 1);
   runScaled(1.0);
   EXPECT_EQ(gc().sumoRoundCount, 2);
   EXPECT_EQ(CountCalls("Sumo_2.resetSumoPlayer"), 1);
@@ -99,14 +99,14 @@ TEST_F(Referee, TheSumosSurvivorWinsARoundAndTheLastOnesOutReplayIt) {
   setOut(Family::Sumo, {true, true, false, false});
   frames(1);
   runScaled(1.0);
-  EXPECT_EQ(gc().sumo1_Score, 1);
-  EXPECT_EQ(gc().sumo2_Score, 0);
+  EXPECT_EQ(gc().sumo_Score[0], 1);
+  EXPECT_EQ(gc().sumo_Score[1], 0);
   EXPECT_EQ(gc().sumoRoundCount, 3);
   // Past round 99 the referee stops reporting.
   gc().sumoRoundCount = 100;
   setOut(Family::Sumo, {false, true, false, false});
   frames(2);
-  EXPECT_EQ(gc().sumo1_Score, 1);
+  EXPECT_EQ(gc().sumo_Score[0], 1);
 }
 
 TEST_F(Referee, SumosWithOneThreeOrFourPlayersAllOutTogetherDecidesNothing) {
@@ -117,7 +117,7 @@ TEST_F(Referee, SumosWithOneThreeOrFourPlayersAllOutTogetherDecidesNothing) {
     setOut(Family::Sumo, {true, true, true, true});
     frames(1);
     runScaled(1.5);
-    EXPECT_EQ(gc().sumo1_Score + gc().sumo2_Score + gc().sumo3_Score + gc().sumo4_Score, 0) << "nobody scores";
+    EXPECT_EQ(gc().sumo_Score[0] + gc().sumo_Score[1] + gc().sumo_Score[2] + gc().sumo_Score[3], 0) << "nobody scores";
     EXPECT_EQ(gc().sumoRoundCount, 1) << "no new round";
     EXPECT_EQ(CountCalls("Sumo_1.resetSumoPlayer"), 0) << "nobody is respawned";
     EXPECT_TRUE(gc().sumoGameCanResetRoundFlag);
@@ -216,11 +216,11 @@ class Totals : public Referee {
 
 TEST_F(Totals, ChickenEndsWhenEveryChickenIsCaught) {
   startedWith("Chicken", Family::Chicken, 2, 6, "Chickens_");
-  gc().chicken1_Score = 3;
-  gc().chicken2_Score = 2;
+  gc().chicken_Score[0] = 3;
+  gc().chicken_Score[1] = 2;
   frames(1);
   EXPECT_FALSE(gc().matchEnded());
-  gc().chicken2_Score = 3;
+  gc().chicken_Score[1] = 3;
   frames(1);
   EXPECT_EQ(gc().matchEndEntry(), "chickenGameEnd");
   EXPECT_EQ(gc().matchResult(), "Draw");
@@ -228,19 +228,19 @@ TEST_F(Totals, ChickenEndsWhenEveryChickenIsCaught) {
   EXPECT_FALSE(clockShown());
 
   startedWith("Chicken", Family::Chicken, 1, 6, "Chickens_");
-  gc().chicken1_Score = 1;
-  gc().chicken2_Score = 1;
-  gc().chicken3_Score = 1;
-  gc().chicken4_Score = 3;
+  gc().chicken_Score[0] = 1;
+  gc().chicken_Score[1] = 1;
+  gc().chicken_Score[2] = 1;
+  gc().chicken_Score[3] = 3;
   frames(1);
   EXPECT_EQ(gc().matchResult(), "Yellow");
 }
 
 TEST_F(Totals, BasketballIgnoresTheFourthSlotWithThreePlayers) {
   startedWith("Basketball", Family::Basketball, 3, 5, "BasketballBalls_");
-  gc().basketball1_Score = 2;
-  gc().basketball2_Score = 2;
-  gc().basketball3_Score = 1;
+  gc().basketball_Score[0] = 2;
+  gc().basketball_Score[1] = 2;
+  gc().basketball_Score[2] = 1;
   frames(1);
   EXPECT_EQ(gc().matchEndEntry(), "basketballGameEnd");
   EXPECT_EQ(gc().matchResult(), "Draw");
@@ -270,8 +270,8 @@ TEST_F(Totals, StreetEndsOnTheFirstPoint) {
   started("Street", Family::Steal, 3);
   frames(1);
   EXPECT_FALSE(gc().matchEnded());
-  gc().steal2_Score = 1;
-  gc().steal1_Score = 1;
+  gc().steal_Score[1] = 1;
+  gc().steal_Score[0] = 1;
   frames(1);
   EXPECT_EQ(gc().matchEndEntry(), "streetGameEnd");
   EXPECT_EQ(gc().matchResult(), "Blue");
@@ -285,10 +285,10 @@ TEST_F(Totals, SeedAndTractorEndWhenEverySourceIsHome) {
     frames(2);  // no sources counted yet: never ends
     EXPECT_FALSE(gc().matchEnded());
     (std::string(type) == "Seed" ? gc().seedCount : gc().tractorCount) = 3;
-    gc().steal1_Score = 2;
+    gc().steal_Score[0] = 2;
     frames(1);
     EXPECT_FALSE(gc().matchEnded());
-    gc().steal2_Score = 1;
+    gc().steal_Score[1] = 1;
     frames(1);
     EXPECT_EQ(gc().matchEndEntry(), std::string(type) == "Seed" ? "seedGameEnd" : "tractorGameEnd");
     EXPECT_EQ(gc().matchResult(), "Blue");
@@ -297,11 +297,11 @@ TEST_F(Totals, SeedAndTractorEndWhenEverySourceIsHome) {
 
 TEST_F(Totals, DerbyEndsAtExactlySevenOnItsOwnFlag) {
   started("Derby", Family::MonsterTrucks, 4);
-  gc().monsterTrucks2_Score = 8;  // from 6 to 8 between two frames: never exactly 7
+  gc().monsterTrucks_Score[1] = 8;  // from 6 to 8 between two frames: never exactly 7
   frames(1);
   EXPECT_FALSE(gc().matchEnded());
-  gc().monsterTrucks1_Score = 7;
-  gc().monsterTrucks3_Score = 7;
+  gc().monsterTrucks_Score[0] = 7;
+  gc().monsterTrucks_Score[2] = 7;
   frames(1);
   EXPECT_EQ(gc().matchEndEntry(), "monsterTrucksGameEnd");
   EXPECT_EQ(gc().matchResult(), "Blue");
@@ -311,7 +311,7 @@ TEST_F(Totals, DerbyEndsAtExactlySevenOnItsOwnFlag) {
   // Derby ended by the timer sets its family's flag; the block then stays quiet.
   started("Derby", Family::MonsterTrucks, 2);
   gc().monsterTrucksGameOver = true;
-  gc().monsterTrucks1_Score = 7;
+  gc().monsterTrucks_Score[0] = 7;
   frames(2);
   EXPECT_FALSE(gc().matchEnded());
 }
@@ -325,7 +325,7 @@ TEST_F(Totals, TaxiEndsWhenEveryPassengerIsHome) {
   EXPECT_TRUE(log().contains("True  -  3"));
   EXPECT_FALSE(gc().matchEnded());
   taxi.actualStartRescueGuyCount = 0;
-  gc().racing2_Score = 3;
+  gc().racing_Score[1] = 3;
   frames(1);
   EXPECT_TRUE(log().contains("aalllaaa2"));
   EXPECT_EQ(gc().matchEndEntry(), "racingGameEnd");
@@ -335,11 +335,11 @@ TEST_F(Totals, TaxiEndsWhenEveryPassengerIsHome) {
 
 TEST_F(Totals, AnEndedMatchIsNotEndedAgainByALaterTotal) {
   startedWith("Chicken", Family::Chicken, 2, 2, "Chickens_");
-  gc().chicken1_Score = 2;
+  gc().chicken_Score[0] = 2;
   frames(1);
   EXPECT_EQ(gc().matchResult(), "Blue");
-  gc().chicken1_Score = 0;
-  gc().chicken2_Score = 2;
+  gc().chicken_Score[0] = 0;
+  gc().chicken_Score[1] = 2;
   gc().chickenGameOver = false;  // even with the flag cleared again
   frames(3);
   EXPECT_EQ(gc().matchResult(), "Blue");
@@ -414,17 +414,17 @@ TEST_F(InstantEnd, OnlyForOneHumanAndOncePerTwoSeconds) {
   started("Sumos", Family::Sumo, 1);
   setOut(Family::Sumo, {true, false, false, false});
   gc().instaGameEndUIFunc();
-  int points = gc().sumo2_Score + gc().sumo3_Score + gc().sumo4_Score;
+  int points = gc().sumo_Score[1] + gc().sumo_Score[2] + gc().sumo_Score[3];
   EXPECT_EQ(points, 1);
   EXPECT_FALSE(gc().sumoGameCanResetRoundFlag);
   runScaled(1.0);  // the round has reset, the lock still holds
   setOut(Family::Sumo, {true, false, false, false});
   gc().instaGameEndUIFunc();
-  EXPECT_EQ(gc().sumo2_Score + gc().sumo3_Score + gc().sumo4_Score, 1);
+  EXPECT_EQ(gc().sumo_Score[1] + gc().sumo_Score[2] + gc().sumo_Score[3], 1);
   runScaled(1.2);
   gc().sumoGameCanResetRoundFlag = false;  // a round end already pausing: no point, but the lock
   gc().instaGameEndUIFunc();
-  EXPECT_EQ(gc().sumo2_Score + gc().sumo3_Score + gc().sumo4_Score, 1);
+  EXPECT_EQ(gc().sumo_Score[1] + gc().sumo_Score[2] + gc().sumo_Score[3], 1);
   EXPECT_FALSE(gc().canInstaGameEnd);
 }
 

@@ -384,9 +384,9 @@ TEST_F(Setup, StealHomesAndPlayersMoveForTwoAndThreePlayers) {
         engine::GameObject* parent = engine::CreateObject(n + "Parent");
         return engine::CreateObject(n, parent->transform());
       };
-      kit.controller->Steal_1C->blueScorePoint = home("blueHome");
-      kit.controller->Steal_2C->redScorePoint = home("redHome");
-      kit.controller->Steal_3C->greenScorePoint = home("greenHome");
+      kit.controller->Steal_C[0]->blueScorePoint = home("blueHome");
+      kit.controller->Steal_C[1]->redScorePoint = home("redHome");
+      kit.controller->Steal_C[2]->greenScorePoint = home("greenHome");
     };
     load(setup);
     auto parentOf = [](const char* n) { return engine::Find(n)->transform()->parent()->localPosition(); };

@@ -131,7 +131,7 @@ TEST_F(Timer, TheTimeOutDecidesByTheGamesRule) {
         default: break;
       }
       if (fields)
-        for (int i = 0; i < 4; ++i) gc.*(*fields)[static_cast<std::size_t>(i)] = c.scores[static_cast<std::size_t>(i)];
+        for (int i = 0; i < 4; ++i) (gc.*(*fields))[static_cast<std::size_t>(i)] = c.scores[static_cast<std::size_t>(i)];
       for (int i = 0; i < 30; ++i) engine::CreateObject("item")->setTag("Chickens_");
       for (int i = 0; i < 30; ++i) engine::CreateObject("item")->setTag("BasketballBalls_");
     };

@@ -43,9 +43,9 @@ engine::Routine shootingRangeTargets::HittedNum() {
   const std::optional<std::string_view> owner = OwnerOf(targetSlot);
   if (points && owner) {
     GameController& gc = engine::need(GC, "GC");
-    int GameController::* const fields[] = {&GameController::shootingRange3_Score, &GameController::shootingRange1_Score,
-                                            &GameController::shootingRange2_Score, &GameController::shootingRange4_Score};
-    gc.*fields[static_cast<std::size_t>(targetSlot)] += *points;
+    // Target slot 0 scores for Green, 1 for Blue, 2 for Red, 3 for Yellow.
+    constexpr std::size_t kScoreOf[] = {2, 0, 1, 3};
+    gc.shootingRange_Score[kScoreOf[static_cast<std::size_t>(targetSlot)]] += *points;
     gc.shootingRangeGameRound(std::string(*owner));
   }
   auto* tween = GetComponent<engine::TweenPosition>();
