@@ -8,6 +8,11 @@
 #include "core/player_slots.h"
 #include "match/game_controller.h"
 #include "match/game_controller_slots.h"
+#include "minigames/arena/sumo_controller.h"
+#include "minigames/arena/tank_controller.h"
+#include "minigames/ball_chase/racing_controller2.h"
+#include "minigames/race_party/push_cars_controller.h"
+#include "minigames/race_party/run_controller.h"
 #include "scenes/minigame_kit.h"
 
 namespace {

@@ -7,6 +7,8 @@
 #include "core/player_slots.h"
 #include "match/game_controller.h"
 #include "match/game_controller_slots.h"
+#include "minigames/arena/combat_controller.h"
+#include "minigames/race_party/run_controller.h"
 #include "match/in_game_customization.h"
 #include "platform/tween_widget.h"
 #include "platform/ui_widget.h"
@@ -19,34 +21,6 @@ constexpr float kDigitTween = 0.2f;
 const engine::Vector3 kDigitScale{0.96f, 0.96f, 0.96f};
 
 }  // namespace
-
-// The four per-player controllers of a family as plain components (any may be empty).
-static std::array<engine::Component*, 4> FamilyOf(const GameController& gc, Family family) {
-  std::array<engine::Component*, 4> out{};
-  auto fill = [&](const auto& slots) {
-    for (int i = 0; i < 4; ++i) out[static_cast<std::size_t>(i)] = SlotAt(gc, slots, i);
-  };
-  switch (family) {
-    case Family::None: break;
-    case Family::Tank: fill(kTankSlots); break;
-    case Family::WarShip: fill(kWarShipSlots); break;
-    case Family::Combat: fill(kCombatSlots); break;
-    case Family::Sumo: fill(kSumoSlots); break;
-    case Family::KnockOut: fill(kKnockOutSlots); break;
-    case Family::RunAway: fill(kRunAwaySlots); break;
-    case Family::Run: fill(kRunSlots); break;
-    case Family::Reflex: fill(kReflexSlots); break;
-    case Family::Push: fill(kPushSlots); break;
-    case Family::Race: fill(kRaceSlots); break;
-    case Family::MotoCross: fill(kMotoCrossSlots); break;
-    case Family::MonsterTrucks: fill(kMonsterTrucksSlots); break;
-    case Family::Soccer: fill(kSoccerSlots); break;
-    case Family::Steal: fill(kStealSlots); break;
-    case Family::Chicken: fill(kChickenSlots); break;
-    case Family::Basketball: fill(kBasketballSlots); break;
-  }
-  return out;
-}
 
 // ---- the count-down ----
 
@@ -79,7 +53,7 @@ engine::Routine GameController::StartGame() {
 
     if (const std::string_view path = InfoOf(type).modelPath; !path.empty()) {
       std::array<engine::GameObject*, 4> models{};
-      auto family = FamilyOf(*this, InfoOf(type).family);
+      auto family = PlayersOf(*this, InfoOf(type).family);
       for (std::size_t i = 0; i < 4; ++i) {
         engine::Transform* m = family[i] ? family[i]->transform()->Find(path) : nullptr;
         models[i] = m ? m->gameObject() : nullptr;
@@ -183,7 +157,7 @@ void GameController::startSignal(GameType type) {
   const StartSignal& start = info.start;
   if (!start.indicators) return;  // no indicator, no sound
   startIndicatorPlayer();
-  engine::Component* first = FamilyOf(*this, info.family)[0];
+  SlotPlayer* first = PlayersOf(*this, info.family)[0];
   if (!first) {
     logOnce("start signal",
             "start of play: " + std::string(FamilyName(info.family)) + "1C is not set; no start sound");
@@ -191,8 +165,7 @@ void GameController::startSignal(GameType type) {
     if (auto* c = SlotAt(*this, kCombatSlots, 0))
       if (SoundEffectsOn()) fx::PlayOneShot(c->st, c->scoreTankSound, 1.0f);
   } else {
-    first->CallMethod(start.method);
-    if (!start.then.empty()) first->CallMethod(start.then);
+    first->slotStartSignal(start.method, start.then);
   }
   if (!start.routine.empty()) StartCoroutine(start.routine);
 }
@@ -200,17 +173,14 @@ void GameController::startSignal(GameType type) {
 void GameController::startBots(GameType type) {
   const BotStart bots = InfoOf(type).bots;
   if (bots.last == 0) return;
-  auto family = FamilyOf(*this, InfoOf(type).family);
+  auto family = PlayersOf(*this, InfoOf(type).family);
   for (int i = 1; i <= bots.last; ++i) {
-    engine::Component* c = family[static_cast<std::size_t>(i)];
+    SlotPlayer* c = family[static_cast<std::size_t>(i)];
     if (!c) {
       engine::log().error("start of play: the bot of slot " + std::to_string(i + 1) + " has no controller");
       continue;
     }
-    if (bots.withArgument)
-      c->StartCoroutine("AI_", 1);
-    else
-      c->StartCoroutine("AI_");
+    c->slotStartBot(bots.withArgument);
   }
 }
 

@@ -6,6 +6,8 @@
 #include "core/player_slots.h"
 #include "match/game_controller.h"
 #include "match/game_controller_slots.h"
+#include "minigames/ball_chase/racing_controller2.h"
+#include "minigames/race_party/push_cars_controller.h"
 #include "match/gold_animation.h"
 #include "match/referee_rules.h"
 #include "platform/camera.h"
@@ -33,40 +35,23 @@ Bounds CameraExtensions::OrthographicBounds(const engine::Camera& camera) {
 // ---- alive flags ----
 
 std::optional<rules::Alive> GameController::aliveFlags(Family family, int slots, const char* context) {
-  rules::Alive alive{};
-  const char* name = "";
-  auto read = [&](const auto& refs, const char* familyName, auto flag) -> bool {
-    name = familyName;
-    for (int i = 0; i < slots && i < 4; ++i) {
-      auto* c = SlotAt(*this, refs, i);
-      if (!c) {
-        logOnce(std::string(context) + familyName + std::to_string(i),
-                std::string(context) + ": " + familyName + std::to_string(i + 1) +
-                    "C is not set; the players cannot be refereed");
-        return false;
-      }
-      alive[static_cast<std::size_t>(i)] = flag(*c);
-    }
-    return true;
-  };
-  bool ok = false;
-  switch (family) {
-    case Family::Tank: ok = read(kTankSlots, "Tank_", [](auto& c) { return c.tankActive; }); break;
-    case Family::WarShip: ok = read(kWarShipSlots, "WarShip_", [](auto& c) { return c.tankActive; }); break;
-    case Family::Combat: ok = read(kCombatSlots, "Combat_", [](auto& c) { return c.tankActive; }); break;
-    case Family::Sumo: ok = read(kSumoSlots, "Sumo_", [](auto& c) { return c.sumoActive; }); break;
-    case Family::KnockOut: ok = read(kKnockOutSlots, "KnockOut_", [](auto& c) { return c.sumoActive; }); break;
-    case Family::RunAway: ok = read(kRunAwaySlots, "RunAway_", [](auto& c) { return c.sumoActive; }); break;
-    case Family::Run: ok = read(kRunSlots, "Run_", [](auto& c) { return c.runActive; }); break;
-    case Family::Push: ok = read(kPushSlots, "Push_", [](auto& c) { return c.sumoActive; }); break;
-    case Family::Reflex: ok = read(kReflexSlots, "Reflex_", [](auto& c) { return c.reflexActive; }); break;
-    case Family::Steal: ok = read(kStealSlots, "Steal_", [](auto& c) { return !c.isStealDead; }); break;
-    default:
-      logOnce(std::string(context) + "family", std::string(context) + ": this game has no alive flags");
-      return std::nullopt;
+  if (!HasAliveFlags(family)) {
+    logOnce(std::string(context) + "family", std::string(context) + ": this game has no alive flags");
+    return std::nullopt;
   }
-  (void)name;
-  if (!ok) return std::nullopt;
+  const std::string familyName(FamilyName(family));
+  const auto players = PlayersOf(*this, family);
+  rules::Alive alive{};
+  for (int i = 0; i < slots && i < 4; ++i) {
+    SlotPlayer* p = players[static_cast<std::size_t>(i)];
+    if (!p) {
+      logOnce(std::string(context) + familyName + std::to_string(i),
+              std::string(context) + ": " + familyName + std::to_string(i + 1) +
+                  "C is not set; the players cannot be refereed");
+      return std::nullopt;
+    }
+    alive[static_cast<std::size_t>(i)] = p->slotInPlay().value_or(false);
+  }
   return alive;
 }
 
@@ -300,38 +285,9 @@ void GameController::instaGameEndUIFunc() {
       colours.push_back(colour);
     }
   };
-  for (int i = 1; i < 4; ++i) {
-    switch (info.family) {
-      case Family::Tank:
-        if (auto* c = SlotAt(*this, kTankSlots, i)) addIfIn(c, c->tankActive, c->thisPlayerColor);
-        break;
-      case Family::Combat:
-        if (auto* c = SlotAt(*this, kCombatSlots, i)) addIfIn(c, c->tankActive, c->thisPlayerColor);
-        break;
-      case Family::WarShip:
-        if (auto* c = SlotAt(*this, kWarShipSlots, i)) addIfIn(c, c->tankActive, c->thisPlayerColor);
-        break;
-      case Family::Sumo:
-        if (auto* c = SlotAt(*this, kSumoSlots, i)) addIfIn(c, c->sumoActive, c->thisPlayerColor);
-        break;
-      case Family::KnockOut:
-        if (auto* c = SlotAt(*this, kKnockOutSlots, i)) addIfIn(c, c->sumoActive, c->thisPlayerColor);
-        break;
-      case Family::RunAway:
-        if (auto* c = SlotAt(*this, kRunAwaySlots, i)) addIfIn(c, c->sumoActive, c->thisPlayerColor);
-        break;
-      case Family::Run:
-        if (auto* c = SlotAt(*this, kRunSlots, i)) addIfIn(c, c->runActive, c->thisPlayerColor);
-        break;
-      case Family::Push:
-        if (auto* c = SlotAt(*this, kPushSlots, i)) addIfIn(c, c->sumoActive, c->thisPlayerColor);
-        break;
-      case Family::Steal:
-        if (auto* c = SlotAt(*this, kStealSlots, i)) addIfIn(c, !c->isStealDead, c->thisPlayerColor);
-        break;
-      default: break;
-    }
-  }
+  const auto players = PlayersOf(*this, info.family);
+  for (int i = 1; i < 4; ++i)
+    if (SlotPlayer* p = players[static_cast<std::size_t>(i)]) addIfIn(p, p->slotInPlay().value_or(false), p->thisPlayerColor);
 
   std::string winner;
   if (colours.empty()) {

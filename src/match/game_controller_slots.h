@@ -1,28 +1,13 @@
-// The match controller's families of per-player controllers as lists of four, and the score
-// fields as lists of four, for the operations that walk the slots. Private to the controller's
-// source files.
+// The match controller's families of per-player controllers and its score quartets, as members
+// the operations that walk the slots take. Private to the controller's source files; a file that
+// reaches into one game's controller includes that controller's header itself.
 #pragma once
 
 #include <array>
 #include <optional>
 
+#include "core/slot_player.h"
 #include "match/game_controller.h"
-#include "minigames/arena/combat_controller.h"
-#include "minigames/arena/knock_out_controller.h"
-#include "minigames/arena/run_away_controller.h"
-#include "minigames/arena/sumo_controller.h"
-#include "minigames/arena/tank_controller.h"
-#include "minigames/arena/war_ship_controller.h"
-#include "minigames/ball_chase/basketball_controller.h"
-#include "minigames/ball_chase/chicken_controller.h"
-#include "minigames/ball_chase/racing_controller2.h"
-#include "minigames/ball_chase/soccer_controller.h"
-#include "minigames/race_party/monster_truck_controller.h"
-#include "minigames/race_party/moto_cross_controller.h"
-#include "minigames/race_party/push_cars_controller.h"
-#include "minigames/race_party/reflex_controller.h"
-#include "minigames/race_party/run_controller.h"
-#include "minigames/steal/steal_controller.h"
 
 namespace game {
 
@@ -74,6 +59,38 @@ inline const ScoreFields* ScoreFieldsOf(ScoreSet set) {
     case ScoreSet::Basketball: return &kBasketballScores;
   }
   return nullptr;
+}
+
+// The players of a family's four slots through their port (any may be empty).
+template <class C>
+std::array<SlotPlayer*, 4> PlayersIn(const GameController& gc, const SlotRefs<C>& slots) {
+  std::array<SlotPlayer*, 4> out{};
+  for (std::size_t i = 0; i < 4; ++i)
+    out[i] = dynamic_cast<SlotPlayer*>(engine::Object::resolve((gc.*slots)[i].id()));
+  return out;
+}
+
+inline std::array<SlotPlayer*, 4> PlayersOf(const GameController& gc, Family family) {
+  switch (family) {
+    case Family::None: break;
+    case Family::Tank: return PlayersIn(gc, kTankSlots);
+    case Family::WarShip: return PlayersIn(gc, kWarShipSlots);
+    case Family::Combat: return PlayersIn(gc, kCombatSlots);
+    case Family::Sumo: return PlayersIn(gc, kSumoSlots);
+    case Family::KnockOut: return PlayersIn(gc, kKnockOutSlots);
+    case Family::RunAway: return PlayersIn(gc, kRunAwaySlots);
+    case Family::Run: return PlayersIn(gc, kRunSlots);
+    case Family::Reflex: return PlayersIn(gc, kReflexSlots);
+    case Family::Push: return PlayersIn(gc, kPushSlots);
+    case Family::Race: return PlayersIn(gc, kRaceSlots);
+    case Family::MotoCross: return PlayersIn(gc, kMotoCrossSlots);
+    case Family::MonsterTrucks: return PlayersIn(gc, kMonsterTrucksSlots);
+    case Family::Soccer: return PlayersIn(gc, kSoccerSlots);
+    case Family::Steal: return PlayersIn(gc, kStealSlots);
+    case Family::Chicken: return PlayersIn(gc, kChickenSlots);
+    case Family::Basketball: return PlayersIn(gc, kBasketballSlots);
+  }
+  return {};
 }
 
 // The controller of slot index `i` (0 Blue .. 3 Yellow), or nullptr when the reference is empty.

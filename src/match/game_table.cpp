@@ -223,6 +223,22 @@ static_assert(EndsInEnumOrder(), "one row per end member, in enum order");
 
 }  // namespace
 
+bool HasAliveFlags(Family family) {
+  switch (family) {
+    case Family::Tank:
+    case Family::WarShip:
+    case Family::Combat:
+    case Family::Sumo:
+    case Family::KnockOut:
+    case Family::RunAway:
+    case Family::Run:
+    case Family::Push:
+    case Family::Reflex:
+    case Family::Steal: return true;
+    default: return false;
+  }
+}
+
 std::string_view FamilyName(Family family) {
   constexpr std::string_view kNames[] = {"",       "Tank_",   "WarShip_",   "Combat_", "Sumo_",
                                          "KnockOut_", "RunAway_", "Run_",   "Reflex_", "Push_",

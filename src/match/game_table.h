@@ -34,6 +34,9 @@ enum class Family : unsigned char {
   Basketball,
 };
 
+// Whether the players of a family have an alive flag (the last-standing games).
+bool HasAliveFlags(Family family);
+
 // The prefix of a family's references: "Tank_" names `Tank_1C` .. `Tank_4C`; "" for None.
 std::string_view FamilyName(Family family);
 

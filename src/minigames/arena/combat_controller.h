@@ -10,9 +10,11 @@
 // turret of map 4 that fires every two seconds.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/slot_player.h"
 #include "match/match_fx.h"
 #include "minigames/player_shape.h"
 #include "platform/audio.h"
@@ -23,9 +25,10 @@ namespace game {
 
 class GameController;
 
-class CombatController : public engine::Component {
+class CombatController : public SlotPlayer {
   ENGINE_COMPONENT(CombatController)
  public:
+  std::optional<bool> slotInPlay() const override { return tankActive; }
   struct ShapeTraits : shape::TankLayer<CombatController> {
     static constexpr float deadButtonAlpha = 0.35f;
     static constexpr bool botsTickTutorial = false;
@@ -34,7 +37,6 @@ class CombatController : public engine::Component {
 
   engine::Ref<GameController> GM;  // the scene's match controller
   std::string tankName;            // "Tank_1" .. "Tank_4": chooses the bullet's spawn point
-  std::string thisPlayerColor;     // the player's colour string, "Blue" to "Yellow"
   bool tankActive = true;          // the alive flag
   bool rotateAvailable = true;
   bool rotateDirection = true;

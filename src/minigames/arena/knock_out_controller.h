@@ -9,8 +9,10 @@
 // that its tests can stand in for a player.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "core/slot_player.h"
 #include "minigames/player_shape.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
@@ -21,14 +23,14 @@ namespace game {
 
 class GameController;
 
-class KnockOutController : public engine::Component {
+class KnockOutController : public SlotPlayer {
   ENGINE_COMPONENT(KnockOutController)
  public:
+  std::optional<bool> slotInPlay() const override { return sumoActive; }
   using ShapeTraits = shape::OnlineSumoLayer<KnockOutController>;
 
   engine::Ref<GameController> GM;                           // the scene's match controller
   std::string tankName;                                     // the object's name, "KnockOut_1" .. "KnockOut_4"
-  std::string thisPlayerColor;                              // the player's colour string, "Blue" to "Yellow"
   bool sumoActive = true;                                   // the alive flag: in the ring
   bool rotateAvailable = true;                              // spinning (button up); false while pushing
   bool rotateDirection = true;                              // the spin's sense, flipped at each press

@@ -10,9 +10,11 @@
 // DestroyParticles (an effect that removes itself when its particle system is done).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/slot_player.h"
 #include "minigames/player_shape.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
@@ -23,14 +25,14 @@ namespace game {
 
 class GameController;
 
-class RunAwayController : public engine::Component {
+class RunAwayController : public SlotPlayer {
   ENGINE_COMPONENT(RunAwayController)
  public:
+  std::optional<bool> slotInPlay() const override { return sumoActive; }
   using ShapeTraits = shape::OnlineSumoLayer<RunAwayController>;
 
   engine::Ref<GameController> GM;  // the scene's match controller
   std::string tankName;            // the object's name, "RunAway_1" .. "RunAway_4"
-  std::string thisPlayerColor;     // the player's colour string, "Blue" to "Yellow"
   bool sumoActive = true;          // the alive flag: not hit by a rock, still in the ring
   bool rotateAvailable = true;
   bool rotateDirection = true;

@@ -7,8 +7,10 @@
 // The calls of the match controller are virtual so that its tests can stand in for a player.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "core/slot_player.h"
 #include "minigames/player_shape.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
@@ -19,14 +21,14 @@ namespace game {
 
 class GameController;
 
-class SumoController : public engine::Component {
+class SumoController : public SlotPlayer {
   ENGINE_COMPONENT(SumoController)
  public:
+  std::optional<bool> slotInPlay() const override { return sumoActive; }
   using ShapeTraits = shape::OnlineSumoLayer<SumoController>;
 
   engine::Ref<GameController> GM;                           // the scene's match controller
   std::string tankName;                                     // the object's name, "Sumo_1" .. "Sumo_4"
-  std::string thisPlayerColor;                              // the player's colour string, "Blue" to "Yellow"
   bool sumoActive = true;                                   // the alive flag: in the ring
   bool rotateAvailable = true;                              // spinning (button up); false while pushing
   bool rotateDirection = true;                              // the spin's sense, flipped at each press

@@ -9,9 +9,11 @@
 // and on tanks, breaking destructible blocks and destroying the tank it touches.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/slot_player.h"
 #include "minigames/player_shape.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
@@ -21,14 +23,14 @@ namespace game {
 
 class GameController;
 
-class TankController : public engine::Component {
+class TankController : public SlotPlayer {
   ENGINE_COMPONENT(TankController)
  public:
+  std::optional<bool> slotInPlay() const override { return tankActive; }
   using ShapeTraits = shape::TankLayer<TankController>;
 
   engine::Ref<GameController> GM;  // the scene's match controller
   std::string tankName;            // the object's name, "Tank_1" .. "Tank_4"
-  std::string thisPlayerColor;     // the player's colour string, "Blue" to "Yellow"
   bool tankActive = true;          // the alive flag: false once, at death
   bool rotateAvailable = true;     // spinning (button up); false while driving
   bool rotateDirection = true;     // the spin's sense, flipped at each press

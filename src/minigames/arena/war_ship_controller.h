@@ -8,9 +8,11 @@
 // ships, breaking destructible blocks and sinking the ship it touches.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/slot_player.h"
 #include "minigames/player_shape.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
@@ -20,14 +22,14 @@ namespace game {
 
 class GameController;
 
-class WarShipController : public engine::Component {
+class WarShipController : public SlotPlayer {
   ENGINE_COMPONENT(WarShipController)
  public:
+  std::optional<bool> slotInPlay() const override { return tankActive; }
   using ShapeTraits = shape::TankLayer<WarShipController>;
 
   engine::Ref<GameController> GM;  // the scene's match controller
   std::string tankName;            // the object's name, "WarShips_1" .. "WarShips_4"
-  std::string thisPlayerColor;     // the player's colour string, "Blue" to "Yellow"
   bool tankActive = true;          // the alive flag: false once, at death
   bool rotateAvailable = true;     // spinning (button up); false while driving
   bool rotateDirection = true;     // the spin's sense, flipped at each press

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "core/slot_player.h"
 #include "match/match_fx.h"
 #include "platform/engine.h"
 
@@ -15,11 +16,10 @@ namespace game {
 
 class GameController;
 
-class BasketballController : public engine::Component {
+class BasketballController : public SlotPlayer {
   ENGINE_COMPONENT(BasketballController)
  public:
   engine::Ref<GameController> GM;   // the scene's match controller
-  std::string thisPlayerColor;      // the player's colour string, "Blue" to "Yellow"
   engine::Ref<fx::AudioSource> st;  // the controller's sound source
 
   // The start and score sound.

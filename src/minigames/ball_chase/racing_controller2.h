@@ -8,17 +8,17 @@
 
 #include <string>
 
+#include "core/slot_player.h"
 #include "platform/engine.h"
 
 namespace game {
 
 class GameController;
 
-class RacingController2 : public engine::Component {
+class RacingController2 : public SlotPlayer {
   ENGINE_COMPONENT(RacingController2)
  public:
   engine::Ref<GameController> GM;         // the scene's match controller
-  std::string thisPlayerColor;            // the player's colour string, "Blue" to "Yellow"
   float standardEngineSoundLevel = 0.1f;  // the engine sound's volume
   int actualStartRescueGuyCount = 0;      // Taxi: passengers still to deliver
   bool rescueCheckFlagOpen = false;       // Taxi: the passenger count has been taken

@@ -8,17 +8,17 @@
 
 #include <string>
 
+#include "core/slot_player.h"
 #include "platform/engine.h"
 
 namespace game {
 
 class GameController;
 
-class SoccerController : public engine::Component {
+class SoccerController : public SlotPlayer {
   ENGINE_COMPONENT(SoccerController)
  public:
   engine::Ref<GameController> GM;  // the scene's match controller
-  std::string thisPlayerColor;     // the player's colour string, "Blue" to "Yellow"
 
   // The start and score sound.
   virtual void scoreSumo();

@@ -8,17 +8,17 @@
 
 #include <string>
 
+#include "core/slot_player.h"
 #include "platform/engine.h"
 
 namespace game {
 
 class GameController;
 
-class MotoCrossController : public engine::Component {
+class MotoCrossController : public SlotPlayer {
   ENGINE_COMPONENT(MotoCrossController)
  public:
   engine::Ref<GameController> GM;         // the scene's match controller
-  std::string thisPlayerColor;            // the player's colour string, "Blue" to "Yellow"
   float standardEngineSoundLevel = 0.1f;  // the engine sound's volume
 
   // The start and score sound.

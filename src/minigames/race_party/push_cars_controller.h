@@ -12,8 +12,10 @@
 // The calls of the match controller are virtual so that its tests can stand in for a player.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "core/slot_player.h"
 #include "minigames/player_shape.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
@@ -25,14 +27,14 @@ namespace game {
 
 class GameController;
 
-class PushCarsController : public engine::Component {
+class PushCarsController : public SlotPlayer {
   ENGINE_COMPONENT(PushCarsController)
  public:
+  std::optional<bool> slotInPlay() const override { return sumoActive; }
   using ShapeTraits = shape::PushLayer<PushCarsController>;
 
   engine::Ref<GameController> GM;                          // the scene's match controller
   engine::PhysicMaterialPtr pm;                            // the box collider's grip while the button is up
-  std::string thisPlayerColor;                             // the player's colour string, "Blue" to "Yellow"
   bool sumoActive = true;                                  // the alive flag (JumpUp: not hit)
   bool rotateAvailable = true;                             // the button is up
   engine::Ref<engine::Rigidbody> m_Rigidbody;

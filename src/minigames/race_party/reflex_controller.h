@@ -6,19 +6,21 @@
 // virtual so that the match controller's tests can stand in for a player.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "core/slot_player.h"
 #include "platform/engine.h"
 
 namespace game {
 
 class GameController;
 
-class ReflexController : public engine::Component {
+class ReflexController : public SlotPlayer {
   ENGINE_COMPONENT(ReflexController)
  public:
+  std::optional<bool> slotInPlay() const override { return reflexActive; }
   engine::Ref<GameController> GM;  // the scene's match controller
-  std::string thisPlayerColor;     // the player's colour string, "Blue" to "Yellow"
   bool reflexActive = true;        // the alive flag
 
   // The start and score sound.

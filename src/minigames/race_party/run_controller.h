@@ -5,19 +5,21 @@
 // virtual so that the match controller's tests can stand in for a player.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "core/slot_player.h"
 #include "platform/engine.h"
 
 namespace game {
 
 class GameController;
 
-class RunController : public engine::Component {
+class RunController : public SlotPlayer {
   ENGINE_COMPONENT(RunController)
  public:
+  std::optional<bool> slotInPlay() const override { return runActive; }
   engine::Ref<GameController> GM;  // the scene's match controller
-  std::string thisPlayerColor;     // the player's colour string, "Blue" to "Yellow"
   bool runActive = true;           // the alive flag: in the race
 
   // The start and score sound.

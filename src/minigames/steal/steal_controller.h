@@ -6,8 +6,10 @@
 // virtual so that the match controller's tests can stand in for a player.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "core/slot_player.h"
 #include "match/match_fx.h"
 #include "platform/engine.h"
 
@@ -15,11 +17,11 @@ namespace game {
 
 class GameController;
 
-class StealController : public engine::Component {
+class StealController : public SlotPlayer {
   ENGINE_COMPONENT(StealController)
  public:
+  std::optional<bool> slotInPlay() const override { return !isStealDead; }
   engine::Ref<GameController> GM;                   // the scene's match controller
-  std::string thisPlayerColor;                      // the player's colour string, "Blue" to "Yellow"
   bool isStealDead = false;                         // true once the player has died
   engine::Ref<fx::AudioSource> st;                  // the controller's sound source
   fx::AudioClip cashSound;                          // the cash clip of a point

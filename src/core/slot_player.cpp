@@ -1,0 +1,17 @@
+#include "core/slot_player.h"
+
+namespace game {
+
+void SlotPlayer::slotStartSignal(std::string_view method, std::string_view then) {
+  if (!method.empty()) CallMethod(method);
+  if (!then.empty()) CallMethod(then);
+}
+
+void SlotPlayer::slotStartBot(bool withState) {
+  if (withState)
+    StartCoroutine("AI_", 1);
+  else
+    StartCoroutine("AI_");
+}
+
+}  // namespace game
