@@ -27,8 +27,6 @@ Stage OpenStage(const StageOptions& options) {
 
   engine::GameObject* dummy = ring::CharacterTemplate(stage.root);
   const engine::PhysicMaterialPtr grip = engine::PhysicMaterial::Create("pushGrip", 1.0f, 0.0f);
-  engine::Ref<game::PushCarsController>* family[4] = {&stage.gc->Push_1C, &stage.gc->Push_2C, &stage.gc->Push_3C,
-                                                      &stage.gc->Push_4C};
   for (int slot = 1; slot <= 4; ++slot) {
     PlayerDesc place;
     place.prefix = "PushCars";
@@ -62,7 +60,7 @@ Stage OpenStage(const StageOptions& options) {
     p->hurtSound = engine::AudioClip("hurtSound", 0.6f);
     p->thisPushCar = o;
     stage.players[static_cast<std::size_t>(slot - 1)] = p;
-    *family[slot - 1] = p;
+    stage.gc->Push_C[static_cast<std::size_t>(slot - 1)] = p;
     PutInArray(stage.gc->SumoObjects, SlotArrayIndex(SlotRow::Second, slot), o);
   }
   return stage;
