@@ -11,6 +11,7 @@
 #include "match/game_controller.h"
 #include "match/result_table.h"
 #include "match/game_controller_slots.h"
+#include "minigames/steal/steal_controller.h"
 #include "platform/tween_widget.h"
 #include "platform/ui_widget.h"
 
@@ -69,26 +70,8 @@ const Row* RowOf(const auto& rows, GameType type) {
 
 // The per-player controller of a family's slot index i.
 engine::Component* FamilySlot(const GameController& gc, Family f, int i) {
-  switch (f) {
-    case F::Tank: return SlotAt(gc, kTankSlots, i);
-    case F::WarShip: return SlotAt(gc, kWarShipSlots, i);
-    case F::Combat: return SlotAt(gc, kCombatSlots, i);
-    case F::Sumo: return SlotAt(gc, kSumoSlots, i);
-    case F::KnockOut: return SlotAt(gc, kKnockOutSlots, i);
-    case F::RunAway: return SlotAt(gc, kRunAwaySlots, i);
-    case F::Run: return SlotAt(gc, kRunSlots, i);
-    case F::Reflex: return SlotAt(gc, kReflexSlots, i);
-    case F::Push: return SlotAt(gc, kPushSlots, i);
-    case F::Race: return SlotAt(gc, kRaceSlots, i);
-    case F::MotoCross: return SlotAt(gc, kMotoCrossSlots, i);
-    case F::MonsterTrucks: return SlotAt(gc, kMonsterTrucksSlots, i);
-    case F::Soccer: return SlotAt(gc, kSoccerSlots, i);
-    case F::Steal: return SlotAt(gc, kStealSlots, i);
-    case F::Chicken: return SlotAt(gc, kChickenSlots, i);
-    case F::Basketball: return SlotAt(gc, kBasketballSlots, i);
-    case F::None: return nullptr;
-  }
-  return nullptr;
+  if (i < 0 || i >= 4) return nullptr;
+  return PlayersOf(gc, f)[static_cast<std::size_t>(i)];
 }
 
 // The holder on the child "HudText" of the slot's object; nullptr (skipped) when the slot, the

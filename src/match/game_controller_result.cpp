@@ -14,6 +14,8 @@
 #include "core/player_slots.h"
 #include "match/game_controller.h"
 #include "match/game_controller_slots.h"
+#include "minigames/arena/sumo_controller.h"
+#include "minigames/race_party/run_controller.h"
 #include "match/result_table.h"
 #include "platform/tween_widget.h"
 #include "platform/ui_button.h"
