@@ -10,7 +10,7 @@ ENGINE_REGISTER_COMPONENT(TankController);
 ENGINE_REGISTER_COMPONENT(TankBullet);
 
 namespace {
-constexpr std::string_view kTankNames[] = {"Tank_1", "Tank_2", "Tank_3", "Tank_4"};
+constexpr std::array<std::string_view, 4> kTankNames{"Tank_1", "Tank_2", "Tank_3", "Tank_4"};
 }
 
 void TankController::Start() { shape::StartTankLayer(*this, "Tanks_JoystickController"); }
@@ -52,27 +52,7 @@ engine::Routine TankController::tankAmmoReload() { return tank::ReloadTurn(*this
 engine::Routine TankController::AI_() { return tank::BotCycle(*this, false); }
 
 void TankBullet::OnCollisionEnter(const engine::Collision& collision) {
-  engine::GameObject* other = collision.gameObject.get();
-  if (!other) return;
-  const std::string tag = other->tag(), name = other->name();  // copies: the other may go
-  if (tag == "TankMapCollider") tank::Explode(*this);
-  if (tag == "TankMapDestroyable") {
-    tank::Explode(*this);
-    engine::Destroy(other);
-  }
-  if (name == tank::kBulletName) tank::Explode(*this);
-  if (name == "Chainsaw") tank::Explode(*this);
-  for (std::string_view tankName : kTankNames) {
-    if (name != tankName) continue;
-    tank::Explode(*this);
-    engine::GameObject* found = engine::Find(tankName);
-    auto* c = found ? found->GetComponent<TankController>() : nullptr;
-    if (!c) {
-      engine::log().error("TankBullet: no active \"" + name + "\" with a TankController to destroy");
-      return;
-    }
-    c->DestroyTank();
-  }
+  tank::ProjectileHit<TankController>(*this, collision, kTankNames, true, "destroy");
 }
 
 void TankBullet::bulletBlownUpPlay() { fx::PlayOneShot(s, bulletBlownUp, 1.0f); }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "core/feedback.h"
@@ -14,6 +15,8 @@
 #include "minigames/player_shape.h"
 #include "platform/audio.h"
 #include "platform/collider.h"
+#include "platform/log.h"
+#include "platform/physics.h"
 #include "platform/rigidbody.h"
 
 namespace game::tank {
@@ -148,6 +151,36 @@ void Explode(B& b) {
     effect->transform()->SetParent(nullptr, true);
   }
   engine::Destroy(b.gameObject());
+}
+
+// A projectile's hit, the same for the tank bullet and the ship cannon: a wall or another
+// projectile (and, where `sawsStop`, a chainsaw) explodes it, a breakable block goes with it, and
+// the player of `players` it strikes is destroyed (`verb` says how, in the log of a missing one).
+template <class Player, class B, std::size_t N>
+void ProjectileHit(B& b, const engine::Collision& collision, const std::array<std::string_view, N>& players,
+                   bool sawsStop, std::string_view verb) {
+  engine::GameObject* other = collision.gameObject.get();
+  if (!other) return;
+  const std::string tag = other->tag(), name = other->name();  // copies: the other may go
+  if (tag == "TankMapCollider") Explode(b);
+  if (tag == "TankMapDestroyable") {
+    Explode(b);
+    engine::Destroy(other);
+  }
+  if (name == kBulletName) Explode(b);
+  if (sawsStop && name == "Chainsaw") Explode(b);
+  for (std::string_view playerName : players) {
+    if (name != playerName) continue;
+    Explode(b);
+    engine::GameObject* found = engine::Find(playerName);
+    auto* c = found ? found->template GetComponent<Player>() : nullptr;
+    if (!c) {
+      engine::log().error(b.type().name + ": no active \"" + name + "\" with a " + Player::staticType().name +
+                          " to " + std::string(verb));
+      return;
+    }
+    c->DestroyTank();
+  }
 }
 
 // One cycle of a tank-layer bot (Tanks, WarShips): the difficulty's speed and reload, the opening

@@ -10,7 +10,7 @@ ENGINE_REGISTER_COMPONENT(WarShipController);
 ENGINE_REGISTER_COMPONENT(WarShipCannon);
 
 namespace {
-constexpr std::string_view kShipNames[] = {"WarShips_1", "WarShips_2", "WarShips_3", "WarShips_4"};
+constexpr std::array<std::string_view, 4> kShipNames{"WarShips_1", "WarShips_2", "WarShips_3", "WarShips_4"};
 }
 
 void WarShipController::Start() { shape::StartTankLayer(*this, "WarShips_JoystickController"); }
@@ -46,26 +46,7 @@ engine::Routine WarShipController::tankAmmoReload() { return tank::ReloadTurn(*t
 engine::Routine WarShipController::AI_() { return tank::BotCycle(*this, true); }
 
 void WarShipCannon::OnCollisionEnter(const engine::Collision& collision) {
-  engine::GameObject* other = collision.gameObject.get();
-  if (!other) return;
-  const std::string tag = other->tag(), name = other->name();  // copies: the other may go
-  if (tag == "TankMapCollider") tank::Explode(*this);
-  if (tag == "TankMapDestroyable") {
-    tank::Explode(*this);
-    engine::Destroy(other);
-  }
-  if (name == tank::kBulletName) tank::Explode(*this);
-  for (std::string_view tankName : kShipNames) {
-    if (name != tankName) continue;
-    tank::Explode(*this);
-    engine::GameObject* found = engine::Find(tankName);
-    auto* c = found ? found->GetComponent<WarShipController>() : nullptr;
-    if (!c) {
-      engine::log().error("WarShipCannon: no active \"" + name + "\" with a WarShipController to sink");
-      return;
-    }
-    c->DestroyTank();
-  }
+  tank::ProjectileHit<WarShipController>(*this, collision, kShipNames, false, "sink");
 }
 
 void WarShipCannon::bulletBlownUpPlay() { fx::PlayOneShot(s, bulletBlownUp, 1.0f); }
