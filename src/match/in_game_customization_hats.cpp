@@ -4,8 +4,4 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(inGameCustomizationHats);
 
-void inGameCustomizationHats::checkHats() {
-  if (engine::GameObject* panel = engine::Find("EndGamePanel")) panel->SetActive(false);
-}
-
 }  // namespace game

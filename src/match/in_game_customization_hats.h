@@ -1,23 +1,18 @@
 // inGameCustomizationHats: the hat fitter of game group 1: Chicken, Basketball, Combat, ShootingRange and KnockOut.
-// It sits on "_Scene" beside the match controller, whose scene entry calls checkHats on the one
-// fitter of the match's game type. For now checkHats only hides the result panel "EndGamePanel"
-// (which every fitter does, and which the minigame scenes rely on); putting the hats on the
-// players and on the championship end-screen characters comes with the hat fitters, which fill
-// this class in place.
+//.
+// A thin named class over the shared core (cosmetics/fitting/hat_fitter.h).
 #pragma once
 
-#include "platform/engine.h"
+#include "cosmetics/fitting/hat_fitter.h"
 
 namespace game {
 
-class inGameCustomizationHats : public engine::Component {
+class inGameCustomizationHats : public HatFitter {
   ENGINE_COMPONENT(inGameCustomizationHats)
  public:
-  virtual void checkHats();
+  inGameCustomizationHats() : HatFitter(1) {}
 
-  static void Describe(engine::Describer<inGameCustomizationHats>& d) {
-    d.method("checkHats", &inGameCustomizationHats::checkHats);
-  }
+  static void Describe(engine::Describer<inGameCustomizationHats>& d) { d.method("checkHats", &inGameCustomizationHats::checkHats); }
 };
 
 }  // namespace game

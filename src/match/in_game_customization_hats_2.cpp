@@ -4,8 +4,4 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(inGameCustomizationHats_2);
 
-void inGameCustomizationHats_2::checkHats() {
-  if (engine::GameObject* panel = engine::Find("EndGamePanel")) panel->SetActive(false);
-}
-
 }  // namespace game

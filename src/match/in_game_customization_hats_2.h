@@ -1,23 +1,18 @@
 // inGameCustomizationHats_2: the hat fitter of game group 2: MonsterTrucks, Derby, MotoCross, PushCars, PullTheRope,
-// PumpUp, JumpUp, Racing, Parking and Taxi. It sits on "_Scene" beside the match controller, whose scene entry calls
-// checkHats on the one fitter of the match's game type. For now checkHats only hides the result panel "EndGamePanel"
-// (which every fitter does, and which the minigame scenes rely on); putting the hats on the
-// players and on the championship end-screen characters comes with the hat fitters, which fill
-// this class in place.
+// PumpUp, JumpUp, Racing, Parking and Taxi.
+// A thin named class over the shared core (cosmetics/fitting/hat_fitter.h).
 #pragma once
 
-#include "platform/engine.h"
+#include "cosmetics/fitting/hat_fitter.h"
 
 namespace game {
 
-class inGameCustomizationHats_2 : public engine::Component {
+class inGameCustomizationHats_2 : public HatFitter {
   ENGINE_COMPONENT(inGameCustomizationHats_2)
  public:
-  virtual void checkHats();
+  inGameCustomizationHats_2() : HatFitter(2) {}
 
-  static void Describe(engine::Describer<inGameCustomizationHats_2>& d) {
-    d.method("checkHats", &inGameCustomizationHats_2::checkHats);
-  }
+  static void Describe(engine::Describer<inGameCustomizationHats_2>& d) { d.method("checkHats", &inGameCustomizationHats_2::checkHats); }
 };
 
 }  // namespace game

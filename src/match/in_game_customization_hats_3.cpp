@@ -4,8 +4,4 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(inGameCustomizationHats_3);
 
-void inGameCustomizationHats_3::checkHats() {
-  if (engine::GameObject* panel = engine::Find("EndGamePanel")) panel->SetActive(false);
-}
-
 }  // namespace game

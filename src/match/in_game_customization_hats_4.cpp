@@ -4,8 +4,4 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(inGameCustomizationHats_4);
 
-void inGameCustomizationHats_4::checkHats() {
-  if (engine::GameObject* panel = engine::Find("EndGamePanel")) panel->SetActive(false);
-}
-
 }  // namespace game

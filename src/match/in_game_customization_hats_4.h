@@ -1,23 +1,18 @@
 // inGameCustomizationHats_4: the hat fitter of game group 4: Steal, ZombieRun, PartyAdventure, Restaurant, GiftPack,
-// RugbyRun, Street, WreckedShip, Camping, PopABalloon, Seed, Tractor, Sumos, Tanks and WarShips. It sits on "_Scene"
-// beside the match controller, whose scene entry calls checkHats on the one fitter of the match's game type. For now
-// checkHats only hides the result panel "EndGamePanel" (which every fitter does, and which the minigame scenes rely
-// on); putting the hats on the players and on the championship end-screen characters comes with the hat fitters, which
-// fill this class in place.
+// RugbyRun, Street, WreckedShip, Camping, PopABalloon, Seed, Tractor, Sumos, Tanks and WarShips.
+// A thin named class over the shared core (cosmetics/fitting/hat_fitter.h).
 #pragma once
 
-#include "platform/engine.h"
+#include "cosmetics/fitting/hat_fitter.h"
 
 namespace game {
 
-class inGameCustomizationHats_4 : public engine::Component {
+class inGameCustomizationHats_4 : public HatFitter {
   ENGINE_COMPONENT(inGameCustomizationHats_4)
  public:
-  virtual void checkHats();
+  inGameCustomizationHats_4() : HatFitter(4) {}
 
-  static void Describe(engine::Describer<inGameCustomizationHats_4>& d) {
-    d.method("checkHats", &inGameCustomizationHats_4::checkHats);
-  }
+  static void Describe(engine::Describer<inGameCustomizationHats_4>& d) { d.method("checkHats", &inGameCustomizationHats_4::checkHats); }
 };
 
 }  // namespace game
