@@ -37,6 +37,10 @@ void BM_PumpUpWholeMatch_OneHumanThreeBots(benchmark::State& state) { WholeMatch
 void BM_PushCarsWholeMatch_OneHumanThreeBots(benchmark::State& state) { WholeMatch(state, "PushCars"); }
 void BM_PullTheRopeWholeMatch_OneHumanThreeBots(benchmark::State& state) { WholeMatch(state, "PullTheRope"); }
 void BM_JumpUpWholeMatch_OneHumanThreeBots(benchmark::State& state) { WholeMatch(state, "JumpUp"); }
+void BM_ReflexWholeMatch_OneHumanThreeBots(benchmark::State& state) { WholeMatch(state, "Reflex"); }
+void BM_RunWholeMatch_OneHumanThreeBots(benchmark::State& state) { WholeMatch(state, "Run"); }
+BENCHMARK(BM_ReflexWholeMatch_OneHumanThreeBots)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunWholeMatch_OneHumanThreeBots)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PumpUpWholeMatch_OneHumanThreeBots)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PushCarsWholeMatch_OneHumanThreeBots)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PullTheRopeWholeMatch_OneHumanThreeBots)->Arg(2)->Unit(benchmark::kMillisecond);

@@ -17,21 +17,27 @@ void PlaySound(const engine::Ref<engine::AudioSource>& source, const engine::Aud
 }
 
 engine::PressTrigger* BindPressAndRelease(engine::GameObject* button, engine::Component* controller) {
+  return BindButton(button, controller, "moveTank", "stopTank");
+}
+
+engine::PressTrigger* BindButton(engine::GameObject* button, engine::Component* controller, std::string_view press,
+                                 std::string_view release) {
   if (!button || !controller) {
     engine::log().error(std::string("player button binding: ") + (button ? "the controller" : "the button") +
                         " is missing");
     return nullptr;
   }
-  for (const char* method : {"moveTank", "stopTank"})
-    if (!controller->type().findMethod(method)) {
+  for (std::string_view method : {press, release})
+    if (!method.empty() && !controller->type().findMethod(method)) {
       engine::log().error("player button binding: " + controller->type().name + " of " + controller->describe() +
-                          " has no method '" + method + "'; " + button->describe() + " is left unbound");
+                          " has no method '" + std::string(method) + "'; " + button->describe() + " is left unbound");
       return nullptr;
     }
   auto* trigger = button->GetComponent<engine::PressTrigger>();
   if (!trigger) trigger = button->AddComponent<engine::PressTrigger>();
-  trigger->onPress.push_back({engine::Ref<engine::Component>(controller), "moveTank", {}});
-  trigger->onRelease.push_back({engine::Ref<engine::Component>(controller), "stopTank", {}});
+  if (!press.empty()) trigger->onPress.push_back({engine::Ref<engine::Component>(controller), std::string(press), {}});
+  if (!release.empty())
+    trigger->onRelease.push_back({engine::Ref<engine::Component>(controller), std::string(release), {}});
   return trigger;
 }
 
@@ -101,7 +107,11 @@ float BotOpeningWait(const engine::Component& bot, const GameController& gc, int
                      std::string_view lowSuffix, std::string_view highSuffix) {
   const std::optional<float> factor = BotDelayFactor(gc, difficulty);
   if (!factor) {
-    engine::log().error("bot of " + bot.describe() + ": no delay factor for difficulty " + std::to_string(difficulty));
+    // Logged once per bot: its routine asks again every cycle.
+    static std::set<std::pair<std::uint32_t, std::uint32_t>> reported;
+    const engine::ObjectId id = bot.id();
+    if (reported.insert({id.index, id.generation}).second)
+      engine::log().error("bot of " + bot.describe() + ": no delay factor for difficulty " + std::to_string(difficulty));
     return 0.0f;
   }
   const float a = detail::FiniteOr0(BotRandomFactor(lowSuffix));

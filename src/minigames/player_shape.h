@@ -288,6 +288,10 @@ void StartTankLayer(C& c, std::string_view controlModeKey) {
 // PressTrigger on the button, added when missing). Logs, and binds nothing, without a button or
 // controller, or when the controller's class lacks the two methods.
 engine::PressTrigger* BindPressAndRelease(engine::GameObject* button, engine::Component* controller);
+// The same with methods of the caller's choice; an empty name binds nothing to that edge (Run
+// binds its press to `moveTank_2` and nothing to the release).
+engine::PressTrigger* BindButton(engine::GameObject* button, engine::Component* controller, std::string_view press,
+                                 std::string_view release);
 
 // ---- the joystick control ----
 

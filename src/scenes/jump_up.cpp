@@ -36,7 +36,7 @@ MINIGAME_SCENE(JumpUp) {
   options.floorSize = {520.0f, 2.0f, 30.0f};
   options.cameraAt = {-60.0f, 50.0f, -120.0f};
   options.cameraEuler = {15.0f, 0.0f, 0.0f};
-  scenes::push::Stage stage = scenes::push::OpenStage(options);
+  scenes::push::Stage<game::PushCarsController> stage = scenes::push::OpenPushStage(options);
   game::GameController& gc = *stage.gc;
   engine::GameObject* left = ObstacleTemplate(stage.root, "obsLeft", 70.0f);
   engine::GameObject* right = ObstacleTemplate(stage.root, "obsRight", -395.0f);

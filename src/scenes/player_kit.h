@@ -38,6 +38,9 @@ struct PlayerDesc {
   float mass = 1.0f;
   bool useGravity = true;
   bool uprightOnly = true;               // the body turns about y only (no tipping over)
+  // What the slot's button calls on the controller ("" nothing); bound when the class has them.
+  std::string pressMethod = "moveTank";
+  std::string releaseMethod = "stopTank";
 };
 
 // The player object "<prefix>_<slot>": a rigid body, a box collider and a sound source that does
@@ -68,8 +71,10 @@ C* AddPlayer(MinigameKit& kit, const PlayerDesc& p) {
   if constexpr (requires { c->st; }) c->st = o->GetComponent<engine::AudioSource>();
   engine::GameObject* button = kit.controlButtons[i];
   if constexpr (requires { c->tankControlButton; }) c->tankControlButton = button;
-  if (c->type().findMethod("moveTank") && c->type().findMethod("stopTank"))
-    game::shape::BindPressAndRelease(button, c);
+  const bool pressOk = p.pressMethod.empty() || c->type().findMethod(p.pressMethod);
+  const bool releaseOk = p.releaseMethod.empty() || c->type().findMethod(p.releaseMethod);
+  if (pressOk && releaseOk && !(p.pressMethod.empty() && p.releaseMethod.empty()))
+    game::shape::BindButton(button, c, p.pressMethod, p.releaseMethod);
   AddHudHolder(kit, o);
   if constexpr (requires { c->Joystick; }) {
     EquipJoystick(kit.joysticks[i]);

@@ -20,14 +20,13 @@ constexpr std::array<float, 4> kYaw = {-90.0f, 90.0f, -90.0f, 90.0f};
 MINIGAME_SCENE(PullTheRope) {
   scenes::push::StageOptions options;
   options.gameTime = 60;
-  options.forwardSpeed = 60.0f;
   options.playerDrag = 1.0f;
   options.floorSize = {80.0f, 2.0f, 30.0f};
   options.cameraAt = {0.0f, 40.0f, -35.0f};
   options.ownPlaces = true;
   options.places = kPlaces;
   options.yaws = kYaw;
-  scenes::push::Stage stage = scenes::push::OpenStage(options);
+  scenes::push::Stage<game::PushCarsController> stage = scenes::push::OpenPushStage(options, 60.0f);
 
   engine::GameObject* ropes[3] = {};
   const char* names[3] = {"Rope_1_4Player", "Rope_2", "Rope_3"};

@@ -20,7 +20,7 @@ MINIGAME_SCENE(PumpUp) {
   options.floorSize = {100.0f, 2.0f, 40.0f};
   options.cameraAt = {0.0f, 30.0f, -60.0f};
   options.cameraEuler = {20.0f, 0.0f, 0.0f};
-  scenes::push::Stage stage = scenes::push::OpenStage(options);
+  scenes::push::Stage<game::PushCarsController> stage = scenes::push::OpenPushStage(options);
   game::GameController& gc = *stage.gc;
   for (int slot = 1; slot <= 4; ++slot) {
     game::PushCarsController* p = stage.players[static_cast<std::size_t>(slot - 1)];

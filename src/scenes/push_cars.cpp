@@ -19,11 +19,10 @@ MINIGAME_SCENE(PushCars) {
   options.gameTime = 60;
   options.firstPlayerAt = {0.0f, 0.0f, -1.5f * kLaneGap};
   options.playerStep = {0.0f, 0.0f, kLaneGap};
-  options.forwardSpeed = 75.0f;
   options.floorCenter = {-80.0f, -1.0f, 0.0f};
   options.floorSize = {220.0f, 2.0f, 40.0f};
   options.cameraAt = {-80.0f, 90.0f, -70.0f};
-  scenes::push::Stage stage = scenes::push::OpenStage(options);
+  scenes::push::Stage<game::PushCarsController> stage = scenes::push::OpenPushStage(options, 75.0f);
   game::GameController& gc = *stage.gc;
 
   const auto lock = engine::RigidbodyConstraints::FreezeRotation | engine::RigidbodyConstraints::FreezePositionY |

@@ -19,33 +19,9 @@ namespace {
 
 using game::PushCarsController;
 
-class PushGames : public testing_support::EngineTest {
+class PushGames : public party_match::PartyScene {
  protected:
-  game::GameController& start(const std::string& scene, int players, int difficulty = 2) {
-    party_match::SeedBotTimingKeys(eng().prefs());
-    eng().prefs().setString("gameType", scene);
-    eng().prefs().setInt("playerCount", players);
-    eng().prefs().setInt("currentSelectedBots_Status", difficulty);
-    EXPECT_TRUE(eng().scenes().loadNow(scene));
-    eng().service<engine::AudioService>()->clear();
-    frames(1);
-    gc_ = engine::FindComponent<game::GameController>("_Scene");
-    EXPECT_NE(gc_, nullptr);
-    return *gc_;
-  }
-  PushCarsController& player(int slot) {
-    auto* p = engine::FindComponent<PushCarsController>("PushCars_" + std::to_string(slot));
-    EXPECT_NE(p, nullptr) << slot;
-    return *p;
-  }
-  void runScaled(double seconds) {
-    const double until = eng().time().time() + seconds;
-    while (eng().time().time() < until - 1e-9) frames(1);
-  }
-  void pastCountdown() {
-    while (!gc_->GAMESTARTED_) frames(1);
-  }
-  game::GameController* gc_ = nullptr;
+  PushCarsController& player(int slot) { return PartyScene::player<PushCarsController>("PushCars", slot); }
 };
 
 TEST(OneButtonCore, SpeedCapAndCarNames) {
@@ -239,13 +215,8 @@ TEST_F(PushGames, OnlineSwitchAndBadKeysLeaveThePlayersStill) {
 TEST(PushMatches, BotsDecideEveryMatchAndTheIdleHumanLoses) {
   for (const char* scene : {"PushCars", "PullTheRope", "PumpUp", "JumpUp"}) {
     for (int difficulty = 0; difficulty <= 2; ++difficulty) {
-      std::map<std::string, int> results;
-      for (std::uint64_t seed = 1; seed <= 4; ++seed) {
-        engine::Engine eng;
-        const party_match::Outcome o = party_match::Play(eng, scene, 1, difficulty, seed);
-        EXPECT_TRUE(o.ended) << scene << " " << difficulty << " " << seed;
-        ++results[o.result];
-      }
+      std::map<std::string, int> results = party_match::Tally(scene, difficulty, 4);
+      EXPECT_EQ(results["none"], 0) << scene << " difficulty " << difficulty;
       EXPECT_EQ(results["Draw"], 0) << scene << " difficulty " << difficulty;
       EXPECT_EQ(results["Blue"], 0) << scene << " difficulty " << difficulty;
     }

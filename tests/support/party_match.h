@@ -3,11 +3,16 @@
 // its end. Shared by the minigames' tests and benchmarks.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "match/game_controller.h"
+#include "platform/audio.h"
 #include "platform/engine.h"
+#include "support/engine_fixture.h"
 
 namespace party_match {
 
@@ -56,5 +61,50 @@ inline Outcome Play(engine::Engine& eng, const std::string& scene, int players, 
   out.seconds = eng.time().time();
   return out;
 }
+
+// The results of whole matches of `scene`, one idle human (Blue) against three bots at
+// `difficulty`, over the seeds 1 to `seeds`: result ("Blue" .. "Draw", or "none" unended) to count.
+inline std::map<std::string, int> Tally(const std::string& scene, int difficulty, int seeds) {
+  std::map<std::string, int> results;
+  for (int seed = 1; seed <= seeds; ++seed) {
+    engine::Engine eng;
+    const Outcome o = Play(eng, scene, 1, difficulty, static_cast<std::uint64_t>(seed));
+    ++results[o.ended ? o.result : "none"];
+  }
+  return results;
+}
+
+// A party minigame's scene loaded for a test: the timing keys, the player count and difficulty,
+// the recorded sounds cleared, the first frame run.
+class PartyScene : public testing_support::EngineTest {
+ protected:
+  game::GameController& start(const std::string& scene, int players, int difficulty = 2) {
+    SeedBotTimingKeys(eng().prefs());
+    eng().prefs().setString("gameType", scene);
+    eng().prefs().setInt("playerCount", players);
+    eng().prefs().setInt("currentSelectedBots_Status", difficulty);
+    EXPECT_TRUE(eng().scenes().loadNow(scene));
+    eng().service<engine::AudioService>()->clear();
+    frames(1);
+    gc_ = engine::FindComponent<game::GameController>("_Scene");
+    EXPECT_NE(gc_, nullptr);
+    return *gc_;
+  }
+  // The controller C of the player object "<prefix>_<slot>".
+  template <class C>
+  C& player(const std::string& prefix, int slot) {
+    auto* p = engine::FindComponent<C>(prefix + "_" + std::to_string(slot));
+    EXPECT_NE(p, nullptr) << prefix << slot;
+    return *p;
+  }
+  void runScaled(double seconds) {
+    const double until = eng().time().time() + seconds;
+    while (eng().time().time() < until - 1e-9) frames(1);
+  }
+  void pastCountdown() {
+    while (!gc_->GAMESTARTED_) frames(1);
+  }
+  game::GameController* gc_ = nullptr;
+};
 
 }  // namespace party_match

@@ -31,16 +31,23 @@ inline constexpr float kBotForwardSpeed = 13.0f;
 inline constexpr std::array<float, 3> kBotReload{1.25f, 1.0f, 0.25f};
 
 // Shows or hides magazine icon `i` (0..4); an icon missing from the scene is skipped.
+// (Nothing for a class without icons: Reflex's charges have none.)
 template <class C>
 void ShowIcon(C& c, int i, bool on) {
-  if (i < 0 || static_cast<std::size_t>(i) >= c.ammoUIs.size()) return;
-  if (engine::GameObject* icon = c.ammoUIs[static_cast<std::size_t>(i)].get()) icon->SetActive(on);
+  if constexpr (requires { c.ammoUIs; }) {
+    if (i < 0 || static_cast<std::size_t>(i) >= c.ammoUIs.size()) return;
+    if (engine::GameObject* icon = c.ammoUIs[static_cast<std::size_t>(i)].get()) icon->SetActive(on);
+  } else {
+    (void)c, (void)i, (void)on;
+  }
 }
 
 // Spending a bullet (`updateAmmoUI`): one bullet less, its icon hidden, the reload restarted.
+// The magazine serves any member with `currentAmmoCount` and `tankAmmoReloadSpeed`, alive by its
+// ShapeTraits (Reflex's strike charges too).
 template <class C>
 void Spend(C& c) {
-  if (!c.tankActive) return;
+  if (!shape::Alive(c)) return;
   const int count = c.currentAmmoCount;
   if (count < 1 || count > kMagazine) return;
   c.currentAmmoCount = count - 1;
@@ -52,7 +59,7 @@ void Spend(C& c) {
 // One turn of the reload routine "tankAmmoReload" (return it from the member's routine method).
 template <class C>
 engine::Routine ReloadTurn(C& c) {
-  if (!c.tankActive) co_return;
+  if (!shape::Alive(c)) co_return;
   if (c.currentAmmoCount == kMagazine) co_await engine::NextFrame();
   const float wait = c.tankAmmoReloadSpeed;
   co_await engine::WaitForSeconds(std::isfinite(wait) && wait > 0 ? wait : 0.0f);
@@ -61,7 +68,7 @@ engine::Routine ReloadTurn(C& c) {
     c.currentAmmoCount = count + 1;
     ShowIcon(c, count, true);  // a dead player gets this one bullet back too
   }
-  if (c.currentAmmoCount >= 1 && c.currentAmmoCount < kMagazine && c.tankActive) c.StartCoroutine(kReloadRoutine);
+  if (c.currentAmmoCount >= 1 && c.currentAmmoCount < kMagazine && shape::Alive(c)) c.StartCoroutine(kReloadRoutine);
   co_await engine::NextFrame();
 }
 

@@ -1,15 +1,23 @@
-// RunController: the per-player controller of Run, on each player object "Run_1" to "Run_4".
-//
-// For now it holds only what the match controller reads, writes and calls; its behaviour comes
-// with its own minigame, which fills this class in place. The calls of the match controller are
-// virtual so that the match controller's tests can stand in for a player.
+// RunController: the per-player controller of Run, on each runner "Run_1" to "Run_4". From "GO"
+// every runner runs on its own, held at the speed `runSpeedFactor` toward -x with the camera,
+// between a floor and a ceiling; the button flips its gravity (`moveTank_2`) to pass the obstacles
+// "Block_". A runner left behind touches the trailing trigger "deadTriggerAnchor" and is out; one
+// far enough ahead touches "winTriggerAnchor" and wins at once; the pads "Faster_" double a
+// runner's speed for a moment. Bots flip now and then and escape the blocks they meet.
+// The calls of the match controller are virtual so that its tests can stand in for a player.
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "core/slot_player.h"
+#include "minigames/player_shape.h"
+#include "platform/animator.h"
+#include "platform/audio.h"
+#include "platform/collider.h"
 #include "platform/engine.h"
+#include "platform/rigidbody.h"
+#include "platform/tween.h"
 
 namespace game {
 
@@ -19,8 +27,35 @@ class RunController : public SlotPlayer {
   ENGINE_COMPONENT(RunController)
  public:
   std::optional<bool> slotInPlay() const override { return runActive; }
+  using ShapeTraits = shape::RunLayer<RunController>;
+
   engine::Ref<GameController> GM;  // the scene's match controller
-  bool runActive = true;           // the alive flag: in the race
+  std::string tankName;            // "Run_1" .. "Run_4"
+  bool runActive = true;           // in the race
+  bool rotateDirection = true;     // gravity side: true the floor, false the ceiling
+  engine::Ref<engine::Rigidbody> m_Rigidbody;  // also carries the runner's ConstantForce
+  engine::Ref<engine::GameObject> tankControlButton;
+  engine::Ref<engine::GameObject> deathParticleFX, arrowIndicatorObj;
+  engine::Ref<engine::GameObject> DummySumoObject, lastCreatedDummySumo;
+  engine::Vector3 sumoGuyScale = {2.5f, 2.5f, 2.5f};
+  engine::Ref<engine::AudioSource> st;
+  engine::AudioClip sumoHitSumo, sumoWalkSound, scoreSumoSound, hitHurtSound, boostSound, tankFiring;
+  engine::Ref<engine::Animator> a;  // the character clone's
+  float lastAIStatement = 0.0f;     // the last periodic bot decision or escape
+  bool startRunGame = false;        // running
+  float runSpeedFactor = -20.0f;    // the x velocity is held at minus this
+  float runSpeedFactorX = -20.0f, runSpeedFactorY = -50.0f;  // the constant force's x and y
+  float lastButtonClick = 0.0f;     // the last contact sound
+  bool stateAIEscape = true;        // a bot may start an escape
+  bool canTakeFaster = true;        // a boost may be taken
+  engine::Tween runAnimUpPart_1, runAnimUpPart_2, runAnimDownPart_1, runAnimDownPart_2;
+  float runTurnFloatTime = 0.05f;   // the flip tweens' duration
+
+  void Awake() override;
+  void Update() override;
+  void FixedUpdate() override;
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnCollisionEnter(const engine::Collision& collision) override;
 
   // The start and score sound.
   virtual void scoreSumo();
@@ -30,16 +65,29 @@ class RunController : public SlotPlayer {
   virtual void exitcrouchAnimPlayer();
   // The runner sets off.
   virtual void moveTank();
+  // The gravity flip (the button's press).
+  void moveTank_2();
+  // Out: left behind by the camera.
+  void stopTank();
+  // Stopped at the end of the match, without a death.
+  void stopTank_Win();
+  void winAnimationPlay();
+  void sumoHitObjectPlay();
+  void DestroyTank();
+  void playRunStart();
+  engine::Routine TankMoveSound();
+  engine::Routine takeFasterNum();
+  // A bot's escape from a block.
+  engine::Routine AI_();
 
-  static void Describe(engine::Describer<RunController>& d) {
-    d.field("GM", &RunController::GM)
-        .field("thisPlayerColor", &RunController::thisPlayerColor)
-        .field("runActive", &RunController::runActive)
-        .method("scoreSumo", &RunController::scoreSumo)
-        .method("entercrouchAnimPlayer", &RunController::entercrouchAnimPlayer)
-        .method("exitcrouchAnimPlayer", &RunController::exitcrouchAnimPlayer)
-        .method("moveTank", &RunController::moveTank);
-  }
+  static void Describe(engine::Describer<RunController>& d);
+
+ private:
+  void flip();
+  void setForce(bool on);
+  // Out (`stopTank`: the fail indicator, the hurt sound, the dimmed button) or stopped at the end.
+  void stopRunning(bool out);
+  bool playsAsBot() const;
 };
 
 }  // namespace game
