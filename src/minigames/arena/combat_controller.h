@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "core/slot_player.h"
+#include "minigames/arena/tank_fields.h"
 #include "match/match_fx.h"
 #include "minigames/player_shape.h"
 #include "platform/audio.h"
@@ -25,49 +25,24 @@ namespace game {
 
 class GameController;
 
-class CombatController : public SlotPlayer {
+class CombatController : public TankFields {
   ENGINE_COMPONENT(CombatController)
  public:
-  std::optional<bool> slotInPlay() const override { return tankActive; }
   struct ShapeTraits : shape::TankLayer<CombatController> {
     static constexpr float deadButtonAlpha = 0.35f;
     static constexpr bool botsTickTutorial = false;
     static constexpr bool tutorialDeadAtDeath = false;
   };
 
-  engine::Ref<GameController> GM;  // the scene's match controller
-  std::string tankName;            // "Tank_1" .. "Tank_4": chooses the bullet's spawn point
-  bool tankActive = true;          // the alive flag
-  bool rotateAvailable = true;
-  bool rotateDirection = true;
   int combatPlayerLife = 3;
-  int currentAmmoCount = 5;
   bool currentImmun = false;
-  engine::Ref<engine::Rigidbody> m_Rigidbody;
-  std::vector<engine::Ref<engine::GameObject>> ammoUIs;   // five icons
   std::vector<engine::Ref<engine::GameObject>> lifeBars;  // three bars, each with a BarMesh
   engine::Ref<engine::GameObject> playerShadow, playerArrow;
-  engine::Ref<engine::GameObject> bulletPrefab;
-  engine::Ref<engine::GameObject> deathParticleFX;
-  engine::Ref<engine::GameObject> tankBarrel;
-  engine::Ref<engine::GameObject> shootParticle;
-  engine::Ref<engine::GameObject> destroyedParticle_1, destroyedParticle_2;
-  engine::Ref<engine::GameObject> tankTurretNormal, tankTurretRigid;
-  engine::Ref<engine::GameObject> tankControlButton;
-  float tankAmmoReloadSpeed = 0.5f;                         // seconds per returned shot
-  float TankShootBackForce = 750.0f;
-  float TankBulletShootPower = 2500.0f;
-  float TankForwardSpeed = 10.0f;                           // walking speed, units per second
-  engine::Vector3 TankRotationSpeed = {0.0f, 75.0f, 0.0f};  // spin speed, degrees per second
-  engine::Vector3 tankBulletScale = {2.5f, 2.5f, 2.5f};
-  engine::Ref<fx::AudioSource> s;   // shots, hurts and blasts
-  engine::Ref<fx::AudioSource> st;  // steps and the score sound
-  fx::AudioClip scoreTankSound, tankFiring, tankNoAmmo, tankBlownUp, tankHurtSound, tankWalkSound;
+  fx::AudioClip tankNoAmmo, tankHurtSound;
   engine::Vector3 playerStartPosition;
   engine::Vector3 SumoRotationSpeed = {0.0f, 75.0f, 0.0f};
   float combatPlayerForceFactor = 0.0f;
   std::string lookingObjectName;  // what the sight line meets
-  float lastButtonClick3 = 0.0f;
   engine::Ref<fx::Animator> a;    // the character's animator
   std::string lifeBarGreen = "lifeBarGreen", lifeBarRed = "lifeBarRed";  // material names
 
@@ -91,60 +66,22 @@ class CombatController : public SlotPlayer {
 
   static void Describe(engine::Describer<CombatController>& d) {
     using C = CombatController;
-    d.field("GM", &C::GM)
-        .field("tankName", &C::tankName)
-        .field("thisPlayerColor", &C::thisPlayerColor)
-        .field("tankActive", &C::tankActive)
-        .field("rotateAvailable", &C::rotateAvailable)
-        .field("rotateDirection", &C::rotateDirection)
-        .field("combatPlayerLife", &C::combatPlayerLife)
-        .field("currentAmmoCount", &C::currentAmmoCount)
+    DescribeTankFields(d);
+    d.field("combatPlayerLife", &C::combatPlayerLife)
         .field("currentImmun", &C::currentImmun)
-        .field("m_Rigidbody", &C::m_Rigidbody)
-        .field("ammoUIs", &C::ammoUIs)
         .field("lifeBars", &C::lifeBars)
         .field("playerShadow", &C::playerShadow)
         .field("playerArrow", &C::playerArrow)
-        .field("bulletPrefab", &C::bulletPrefab)
-        .field("deathParticleFX", &C::deathParticleFX)
-        .field("tankBarrel", &C::tankBarrel)
-        .field("shootParticle", &C::shootParticle)
-        .field("destroyedParticle_1", &C::destroyedParticle_1)
-        .field("destroyedParticle_2", &C::destroyedParticle_2)
-        .field("tankTurretNormal", &C::tankTurretNormal)
-        .field("tankTurretRigid", &C::tankTurretRigid)
-        .field("tankControlButton", &C::tankControlButton)
-        .field("tankAmmoReloadSpeed", &C::tankAmmoReloadSpeed)
-        .field("TankShootBackForce", &C::TankShootBackForce)
-        .field("TankBulletShootPower", &C::TankBulletShootPower)
-        .field("TankForwardSpeed", &C::TankForwardSpeed)
-        .field("TankRotationSpeed", &C::TankRotationSpeed)
-        .field("tankBulletScale", &C::tankBulletScale)
-        .field("s", &C::s)
-        .field("st", &C::st)
-        .field("scoreTankSound", &C::scoreTankSound)
-        .field("tankFiring", &C::tankFiring)
         .field("tankNoAmmo", &C::tankNoAmmo)
-        .field("tankBlownUp", &C::tankBlownUp)
         .field("tankHurtSound", &C::tankHurtSound)
-        .field("tankWalkSound", &C::tankWalkSound)
         .field("playerStartPosition", &C::playerStartPosition)
         .field("SumoRotationSpeed", &C::SumoRotationSpeed)
         .field("combatPlayerForceFactor", &C::combatPlayerForceFactor)
         .field("lookingObjectName", &C::lookingObjectName)
-        .field("lastButtonClick3", &C::lastButtonClick3)
         .field("a", &C::a)
         .field("lifeBarGreen", &C::lifeBarGreen)
         .field("lifeBarRed", &C::lifeBarRed)
-        .method("moveTank", &C::moveTank)
-        .method("stopTank", &C::stopTank)
         .method("HurtTank", &C::HurtTank)
-        .method("DestroyTank", &C::DestroyTank)
-        .method("updateAmmoUI", &C::updateAmmoUI)
-        .method("scoreTank", &C::scoreTank)
-        .method("AI_", &C::AI_)
-        .method("TankMoveSound", &C::TankMoveSound)
-        .method("tankAmmoReload", &C::tankAmmoReload)
         .method("hurtTankImmunNum", &C::hurtTankImmunNum);
   }
 };

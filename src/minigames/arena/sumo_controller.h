@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "core/slot_player.h"
+#include "minigames/character_fields.h"
 #include "minigames/player_shape.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
@@ -21,38 +21,12 @@ namespace game {
 
 class GameController;
 
-class SumoController : public SlotPlayer {
+class SumoController : public RingFields {
   ENGINE_COMPONENT(SumoController)
  public:
-  std::optional<bool> slotInPlay() const override { return sumoActive; }
   using ShapeTraits = shape::OnlineSumoLayer<SumoController>;
 
-  engine::Ref<GameController> GM;                           // the scene's match controller
-  std::string tankName;                                     // the object's name, "Sumo_1" .. "Sumo_4"
-  bool sumoActive = true;                                   // the alive flag: in the ring
-  bool rotateAvailable = true;                              // spinning (button up); false while pushing
-  bool rotateDirection = true;                              // the spin's sense, flipped at each press
-  engine::Ref<engine::Rigidbody> m_Rigidbody;
-  engine::Ref<engine::GameObject> tankControlButton;
-  engine::Ref<engine::GameObject> deathParticleFX;
-  engine::Ref<engine::GameObject> arrowIndicatorObj;
-  engine::Ref<engine::GameObject> shadowIndicatorObj;       // not used by Sumos
-  engine::Ref<engine::GameObject> DummySumoObject;          // the character template, kept inactive
-  engine::Ref<engine::GameObject> lastCreatedDummySumo;     // the current model "SumoGuy"
-  engine::Vector3 SumoStartPosition;
-  engine::Quaternion SumoStartRotation;
-  float SumoForwardSpeed = 10.0f;                           // pushing force
-  engine::Vector3 SumoRotationSpeed = {0.0f, 75.0f, 0.0f};  // spin speed, degrees per second
-  engine::Vector3 sumoGuyScale = {2.5f, 2.5f, 2.5f};
-  engine::Ref<engine::AudioSource> st;
-  engine::AudioClip sumoHitSumo;
-  engine::AudioClip sumoWalkSound;
-  engine::AudioClip scoreSumoSound;
-  engine::AudioClip hitHurtSound;
-  engine::Ref<engine::Animator> a;  // the current model's animator
-  float lastButtonClick = 0.0f;     // the last contact sound
-  float lastButtonClick2 = 0.0f;    // the last turn of the walk sound
-  float lastButtonClick3 = 0.0f;    // a bot's last walk sound
+  engine::Ref<engine::GameObject> shadowIndicatorObj;  // not used by Sumos
 
   // The bots' pushing force at each difficulty (easy, normal, hard).
   static constexpr float kBotForce[3] = {45.0f, 50.0f, 55.0f};
@@ -78,38 +52,8 @@ class SumoController : public SlotPlayer {
   virtual engine::Routine AI_();
 
   static void Describe(engine::Describer<SumoController>& d) {
-    d.field("GM", &SumoController::GM)
-        .field("tankName", &SumoController::tankName)
-        .field("thisPlayerColor", &SumoController::thisPlayerColor)
-        .field("sumoActive", &SumoController::sumoActive)
-        .field("rotateAvailable", &SumoController::rotateAvailable)
-        .field("rotateDirection", &SumoController::rotateDirection)
-        .field("m_Rigidbody", &SumoController::m_Rigidbody)
-        .field("tankControlButton", &SumoController::tankControlButton)
-        .field("deathParticleFX", &SumoController::deathParticleFX)
-        .field("arrowIndicatorObj", &SumoController::arrowIndicatorObj)
-        .field("shadowIndicatorObj", &SumoController::shadowIndicatorObj)
-        .field("DummySumoObject", &SumoController::DummySumoObject)
-        .field("lastCreatedDummySumo", &SumoController::lastCreatedDummySumo)
-        .field("SumoStartPosition", &SumoController::SumoStartPosition)
-        .field("SumoStartRotation", &SumoController::SumoStartRotation)
-        .field("SumoForwardSpeed", &SumoController::SumoForwardSpeed)
-        .field("SumoRotationSpeed", &SumoController::SumoRotationSpeed)
-        .field("sumoGuyScale", &SumoController::sumoGuyScale)
-        .field("st", &SumoController::st)
-        .field("sumoHitSumo", &SumoController::sumoHitSumo)
-        .field("sumoWalkSound", &SumoController::sumoWalkSound)
-        .field("scoreSumoSound", &SumoController::scoreSumoSound)
-        .field("hitHurtSound", &SumoController::hitHurtSound)
-        .field("a", &SumoController::a)
-        .method("moveTank", &SumoController::moveTank)
-        .method("stopTank", &SumoController::stopTank)
-        .method("DestroyTank", &SumoController::DestroyTank)
-        .method("sumoHitObjectPlay", &SumoController::sumoHitObjectPlay)
-        .method("TankMoveSound", &SumoController::TankMoveSound)
-        .method("scoreSumo", &SumoController::scoreSumo)
-        .method("resetSumoPlayer", &SumoController::resetSumoPlayer)
-        .method("AI_", &SumoController::AI_);
+    DescribeRingFields(d);
+    d.field("shadowIndicatorObj", &SumoController::shadowIndicatorObj);
   }
 };
 

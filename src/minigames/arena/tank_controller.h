@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/slot_player.h"
+#include "minigames/arena/tank_fields.h"
 #include "minigames/player_shape.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
@@ -23,43 +23,12 @@ namespace game {
 
 class GameController;
 
-class TankController : public SlotPlayer {
+class TankController : public TankFields {
   ENGINE_COMPONENT(TankController)
  public:
-  std::optional<bool> slotInPlay() const override { return tankActive; }
   using ShapeTraits = shape::TankLayer<TankController>;
 
-  engine::Ref<GameController> GM;  // the scene's match controller
-  std::string tankName;            // the object's name, "Tank_1" .. "Tank_4"
-  bool tankActive = true;          // the alive flag: false once, at death
-  bool rotateAvailable = true;     // spinning (button up); false while driving
-  bool rotateDirection = true;     // the spin's sense, flipped at each press
-  int currentAmmoCount = 5;        // bullets in the magazine, 0..5
-  engine::Ref<engine::Rigidbody> m_Rigidbody;
-  std::vector<engine::Ref<engine::GameObject>> ammoUIs;  // the five magazine icons
-  engine::Ref<engine::GameObject> bulletPrefab;          // the next bullet, parked inactive under the barrel
-  engine::Ref<engine::GameObject> deathParticleFX;
-  engine::Ref<engine::GameObject> tankBarrel;
-  engine::Ref<engine::GameObject> shootParticle;  // the muzzle-flash template
-  engine::Ref<engine::GameObject> destroyedParticle_1;
-  engine::Ref<engine::GameObject> destroyedParticle_2;
-  engine::Ref<engine::GameObject> tankTurretNormal;
-  engine::Ref<engine::GameObject> tankTurretRigid;
-  engine::Ref<engine::GameObject> tankControlButton;
-  float tankAmmoReloadSpeed = 0.5f;  // seconds per reloaded bullet
-  float TankShootBackForce = 750.0f;
-  float TankBulletShootPower = 2500.0f;
-  float TankForwardSpeed = 10.0f;                           // units per second
-  engine::Vector3 TankRotationSpeed = {0.0f, 75.0f, 0.0f};  // degrees per second
-  engine::Vector3 tankBulletScale = {2.5f, 2.5f, 2.5f};
-  engine::Ref<engine::AudioSource> s;   // firing and explosion sounds
-  engine::Ref<engine::AudioSource> st;  // walk and start-signal sounds
-  engine::AudioClip scoreTankSound;
-  engine::AudioClip tankFiring;
-  engine::AudioClip tankBlownUp;
-  engine::AudioClip tankWalkSound;
   float lastButtonClick = 0.0f;
-  float lastButtonClick3 = 0.0f;  // a bot's last walk sound
   engine::Vector3 SumoRotationSpeed;
   float tankPlayerForceFactor = 0.0f;
   float lastTankShootTime = 0.0f;
@@ -85,49 +54,11 @@ class TankController : public SlotPlayer {
   engine::Routine tankAmmoReload();
 
   static void Describe(engine::Describer<TankController>& d) {
-    d.field("GM", &TankController::GM)
-        .field("tankName", &TankController::tankName)
-        .field("thisPlayerColor", &TankController::thisPlayerColor)
-        .field("tankActive", &TankController::tankActive)
-        .field("rotateAvailable", &TankController::rotateAvailable)
-        .field("rotateDirection", &TankController::rotateDirection)
-        .field("currentAmmoCount", &TankController::currentAmmoCount)
-        .field("m_Rigidbody", &TankController::m_Rigidbody)
-        .field("ammoUIs", &TankController::ammoUIs)
-        .field("bulletPrefab", &TankController::bulletPrefab)
-        .field("deathParticleFX", &TankController::deathParticleFX)
-        .field("tankBarrel", &TankController::tankBarrel)
-        .field("shootParticle", &TankController::shootParticle)
-        .field("destroyedParticle_1", &TankController::destroyedParticle_1)
-        .field("destroyedParticle_2", &TankController::destroyedParticle_2)
-        .field("tankTurretNormal", &TankController::tankTurretNormal)
-        .field("tankTurretRigid", &TankController::tankTurretRigid)
-        .field("tankControlButton", &TankController::tankControlButton)
-        .field("tankAmmoReloadSpeed", &TankController::tankAmmoReloadSpeed)
-        .field("TankShootBackForce", &TankController::TankShootBackForce)
-        .field("TankBulletShootPower", &TankController::TankBulletShootPower)
-        .field("TankForwardSpeed", &TankController::TankForwardSpeed)
-        .field("TankRotationSpeed", &TankController::TankRotationSpeed)
-        .field("tankBulletScale", &TankController::tankBulletScale)
-        .field("s", &TankController::s)
-        .field("st", &TankController::st)
-        .field("scoreTankSound", &TankController::scoreTankSound)
-        .field("tankFiring", &TankController::tankFiring)
-        .field("tankBlownUp", &TankController::tankBlownUp)
-        .field("tankWalkSound", &TankController::tankWalkSound)
-        .field("lastButtonClick", &TankController::lastButtonClick)
-        .field("lastButtonClick3", &TankController::lastButtonClick3)
+    DescribeTankFields(d);
+    d.field("lastButtonClick", &TankController::lastButtonClick)
         .field("SumoRotationSpeed", &TankController::SumoRotationSpeed)
         .field("tankPlayerForceFactor", &TankController::tankPlayerForceFactor)
-        .field("lastTankShootTime", &TankController::lastTankShootTime)
-        .method("moveTank", &TankController::moveTank)
-        .method("stopTank", &TankController::stopTank)
-        .method("DestroyTank", &TankController::DestroyTank)
-        .method("updateAmmoUI", &TankController::updateAmmoUI)
-        .method("scoreTank", &TankController::scoreTank)
-        .method("AI_", &TankController::AI_)
-        .method("TankMoveSound", &TankController::TankMoveSound)
-        .method("tankAmmoReload", &TankController::tankAmmoReload);
+        .field("lastTankShootTime", &TankController::lastTankShootTime);
   }
 };
 

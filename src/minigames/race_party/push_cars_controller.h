@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "core/slot_player.h"
+#include "minigames/character_fields.h"
 #include "minigames/player_shape.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
@@ -27,43 +27,26 @@ namespace game {
 
 class GameController;
 
-class PushCarsController : public SlotPlayer {
+class PushCarsController : public OneButtonFields {
   ENGINE_COMPONENT(PushCarsController)
  public:
   std::optional<bool> slotInPlay() const override { return sumoActive; }
   using ShapeTraits = shape::PushLayer<PushCarsController>;
 
-  engine::Ref<GameController> GM;                          // the scene's match controller
-  engine::PhysicMaterialPtr pm;                            // the box collider's grip while the button is up
   bool sumoActive = true;                                  // the alive flag (JumpUp: not hit)
-  bool rotateAvailable = true;                             // the button is up
-  engine::Ref<engine::Rigidbody> m_Rigidbody;
-  engine::Ref<engine::GameObject> tankControlButton;       // the on-screen button
-  engine::Ref<engine::GameObject> deathParticleFX;
-  engine::Ref<engine::GameObject> arrowIndicatorObj;
   engine::Ref<engine::GameObject> thisPushCar;             // what the player's name label follows
-  engine::Ref<engine::GameObject> DummySumoObject;         // the character template (respawn)
-  engine::Ref<engine::GameObject> lastCreatedDummySumo;
-  engine::Vector3 SumoStartPosition;
-  engine::Quaternion SumoStartRotation;
   float SumoForwardSpeed = 10.0f;                          // the force of one press
-  engine::Vector3 sumoGuyScale = {2.5f, 2.5f, 2.5f};
-  engine::Ref<engine::AudioSource> st;
-  engine::AudioClip sumoHitSumo, sumoWalkSound, scoreSumoSound, hitHurtSound;
-  engine::Ref<engine::Animator> a;
+  engine::AudioClip sumoWalkSound;
   engine::Ref<engine::GameObject> obsLeft, obsRight;       // JumpUp's obstacle templates
   bool ObsSpawnerstartWaiter = true;                       // the spawner's first wait is still due
   engine::Ref<engine::GameObject> Rope_1_4Player, Rope_2, Rope_3;
   engine::AudioClip swooshSound, boomBalloonSound;
   engine::Ref<engine::GameObject> thisBalloon;             // the PumpUp balloon; its local scale x is its size
   engine::Ref<engine::GameObject> jumpParticle;            // the landing effect's template (JumpUp)
-  float reflexAttackFactor = 0.0f;                         // the pumping pose, 0 at rest, -1 down
   engine::Vector3 thisBalloonScale;                        // the balloon's target scale
   bool canJumpPlayerAttack = true;                         // no hop running
   engine::AudioClip hurtSound;                             // the losing side's sound (PullTheRope)
-  float lastHitSoundPlayed2 = 0.0f;                        // the last car contact sound
   float lastButtonClick = 0.0f;                            // the last step sound
-  float pushTimeFactor = 0.4f;                             // seconds without a press before the stop
 
   void Start() override;
   void Update() override;

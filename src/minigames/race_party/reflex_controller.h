@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "core/slot_player.h"
+#include "minigames/character_fields.h"
 #include "minigames/player_shape.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
@@ -22,35 +22,17 @@ namespace game {
 
 class GameController;
 
-class ReflexController : public SlotPlayer {
+class ReflexController : public OneButtonFields {
   ENGINE_COMPONENT(ReflexController)
  public:
   std::optional<bool> slotInPlay() const override { return reflexActive; }
   using ShapeTraits = shape::ReflexLayer<ReflexController>;
 
-  engine::Ref<GameController> GM;                       // the scene's match controller
-  engine::PhysicMaterialPtr pm;                         // the box collider's grip while the button is up
   std::string tankName;                                 // "Reflex_1" .. "Reflex_4": the colour of a catch
   bool reflexActive = true;                             // the alive flag
-  bool rotateAvailable = true;                          // the button is up (a strike never clears it)
   int currentAmmoCount = 5;                             // charges left, 0 to 5
-  engine::Ref<engine::Rigidbody> m_Rigidbody;
-  engine::Ref<engine::GameObject> tankControlButton;
-  engine::Ref<engine::GameObject> deathParticleFX;
-  engine::Ref<engine::GameObject> arrowIndicatorObj;
-  engine::Ref<engine::GameObject> DummySumoObject;
-  engine::Ref<engine::GameObject> lastCreatedDummySumo;
-  engine::Vector3 SumoStartPosition;
-  engine::Quaternion SumoStartRotation;
   float tankAmmoReloadSpeed = 0.5f;                     // seconds per charge back
-  engine::Vector3 sumoGuyScale = {2.5f, 2.5f, 2.5f};
-  engine::Ref<engine::AudioSource> st;
-  engine::AudioClip sumoHitSumo, scoreSumoSound, hitHurtSound;
-  engine::Ref<engine::Animator> a;
-  float lastHitSoundPlayed2 = 0.0f;                     // the last car contact sound
   bool canReflexPlayerAttack = true;                    // no strike animation running
-  float reflexAttackFactor = 0.0f;                      // the strike pose ("Body_Vertical_f")
-  float pushTimeFactor = 0.4f;                          // seconds after the last press to the stop
 
   void Start() override;
   void Update() override;

@@ -23,26 +23,13 @@ int Online() { return sumo::MultiplayerValue(); }
 }  // namespace
 
 void RunController::Describe(engine::Describer<RunController>& d) {
-  d.field("GM", &RunController::GM)
-      .field("tankName", &RunController::tankName)
-      .field("thisPlayerColor", &RunController::thisPlayerColor)
+  DescribeCharacterFields(d);
+  d.field("tankName", &RunController::tankName)
       .field("runActive", &RunController::runActive)
       .field("rotateDirection", &RunController::rotateDirection)
-      .field("m_Rigidbody", &RunController::m_Rigidbody)
-      .field("tankControlButton", &RunController::tankControlButton)
-      .field("deathParticleFX", &RunController::deathParticleFX)
-      .field("arrowIndicatorObj", &RunController::arrowIndicatorObj)
-      .field("DummySumoObject", &RunController::DummySumoObject)
-      .field("lastCreatedDummySumo", &RunController::lastCreatedDummySumo)
-      .field("sumoGuyScale", &RunController::sumoGuyScale)
-      .field("st", &RunController::st)
-      .field("sumoHitSumo", &RunController::sumoHitSumo)
       .field("sumoWalkSound", &RunController::sumoWalkSound)
-      .field("scoreSumoSound", &RunController::scoreSumoSound)
-      .field("hitHurtSound", &RunController::hitHurtSound)
       .field("boostSound", &RunController::boostSound)
       .field("tankFiring", &RunController::tankFiring)
-      .field("a", &RunController::a)
       .field("lastAIStatement", &RunController::lastAIStatement)
       .field("startRunGame", &RunController::startRunGame)
       .field("runSpeedFactor", &RunController::runSpeedFactor)

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "core/slot_player.h"
+#include "minigames/character_fields.h"
 #include "minigames/player_shape.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
@@ -23,24 +23,16 @@ namespace game {
 
 class GameController;
 
-class RunController : public SlotPlayer {
+class RunController : public CharacterFields {
   ENGINE_COMPONENT(RunController)
  public:
   std::optional<bool> slotInPlay() const override { return runActive; }
   using ShapeTraits = shape::RunLayer<RunController>;
 
-  engine::Ref<GameController> GM;  // the scene's match controller
   std::string tankName;            // "Run_1" .. "Run_4"
   bool runActive = true;           // in the race
   bool rotateDirection = true;     // gravity side: true the floor, false the ceiling
-  engine::Ref<engine::Rigidbody> m_Rigidbody;  // also carries the runner's ConstantForce
-  engine::Ref<engine::GameObject> tankControlButton;
-  engine::Ref<engine::GameObject> deathParticleFX, arrowIndicatorObj;
-  engine::Ref<engine::GameObject> DummySumoObject, lastCreatedDummySumo;
-  engine::Vector3 sumoGuyScale = {2.5f, 2.5f, 2.5f};
-  engine::Ref<engine::AudioSource> st;
-  engine::AudioClip sumoHitSumo, sumoWalkSound, scoreSumoSound, hitHurtSound, boostSound, tankFiring;
-  engine::Ref<engine::Animator> a;  // the character clone's
+  engine::AudioClip sumoWalkSound, boostSound, tankFiring;
   float lastAIStatement = 0.0f;     // the last periodic bot decision or escape
   bool startRunGame = false;        // running
   float runSpeedFactor = -20.0f;    // the x velocity is held at minus this
