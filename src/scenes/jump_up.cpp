@@ -1,8 +1,11 @@
 // JumpUp (loaded by name only: it has no build index): four players in a row along x; one
 // obstacle at a time slides across the stage from one side or the other, and each press hops.
-// The obstacle templates stand inactive at the two ends of the stage.
+// The obstacle templates stand inactive at the two ends of the stage. Behind the stage's right end
+// two horn cars drive up and down a side road (scenery), and the main camera holds CamBounds.
 #include "platform/renderer.h"
 #include "scenes/builders.h"
+#include "minigames/race_party/car_roam.h"
+#include "scenes/lane_traffic_kit.h"
 #include "scenes/push_stage_kit.h"
 #include "scenes/tank_arena_kit.h"
 
@@ -54,4 +57,6 @@ MINIGAME_SCENE(JumpUp) {
     scenes::PutInArray(gc.SumoObjects, scenes::SlotArrayIndex(scenes::SlotRow::Extra1, slot),
                        scenes::Object("Pad_" + std::to_string(slot), stage.root, at + engine::Vector3{0, -0.5f, 0}));
   }
+  scenes::traffic::BuildHornCars(stage.root, {60.0f, 0.0f, 150.0f}, {75.0f, 0.0f, 20.0f});
+  stage.kit.camera->AddComponent<game::CamBounds>()->GM = &gc;
 }

@@ -1,5 +1,8 @@
 #include "scenes/lane_traffic_kit.h"
 
+#include <array>
+#include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -98,6 +101,34 @@ LaneSet BuildLaneSet(engine::Transform* parent, const LaneSetOptions& options) {
   t.hornSounds = {engine::AudioClip("hornSound_1", 0.6f), engine::AudioClip("hornSound_2", 0.8f),
                   engine::AudioClip("hornSound_3", 0.5f)};
   return set;
+}
+
+HornCars BuildHornCars(engine::Transform* parent, engine::Vector3 car1At, engine::Vector3 car2At) {
+  constexpr std::uint64_t kSceneryStream = 0x6361;
+  HornCars cars;
+  cars.host = Object("carRoam", parent);
+  game::carRoam& roam = *cars.host->AddComponent<game::carRoam>();
+  cars.roam = &roam;
+  roam.setRandom(std::make_shared<engine::Random>(kSceneryStream));
+  const std::array<engine::Vector3, 2> places{car1At, car2At};
+  for (int n = 1; n <= 2; ++n) {
+    engine::GameObject* car = Object("hornCar_" + std::to_string(n), cars.host->transform());
+    car->transform()->setPosition(places[static_cast<std::size_t>(n - 1)]);
+    // Car 1 faces its first trip toward -z, car 2 toward +z.
+    car->transform()->setRotation(engine::Quaternion::Euler(0.0f, n == 1 ? 180.0f : 0.0f, 0.0f));
+    car->AddComponent<engine::MeshRenderer>()->mainTexture = "hornCar_" + std::to_string(n);
+    engine::GameObject* light = Object("carLight_" + std::to_string(n), car->transform(), {0.0f, 1.0f, 4.0f});
+    light->AddComponent<engine::MeshRenderer>()->mainTexture = "carLight";
+    light->SetActive(false);
+    auto* source = car->AddComponent<engine::AudioSource>();
+    source->playOnAwake = false;
+    if (n == 1) roam.arac1 = car, roam.carLight_1 = light, roam.s1 = source;
+    else roam.arac2 = car, roam.carLight_2 = light, roam.s2 = source;
+  }
+  roam.engineSound1 = engine::AudioClip("engineSound1", 3.0f);
+  roam.engineSound2 = engine::AudioClip("engineSound2", 3.0f);
+  roam.hornSounds = {engine::AudioClip("hornSound_1", 0.6f), engine::AudioClip("hornSound_2", 0.8f)};
+  return cars;
 }
 
 }  // namespace scenes::traffic

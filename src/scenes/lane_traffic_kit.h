@@ -16,6 +16,7 @@
 
 #include <vector>
 
+#include "minigames/race_party/car_roam.h"
 #include "minigames/race_party/lane_traffic.h"
 #include "platform/engine.h"
 
@@ -44,5 +45,15 @@ std::vector<engine::Vector3> DefaultSpawnPoints(LaneKind kind, engine::Vector3 c
 
 // Builds a lane set under `parent` (nullptr: at the top of the scene being built).
 LaneSet BuildLaneSet(engine::Transform* parent, const LaneSetOptions& options = {});
+
+// The two horn cars of a stage's scenery: "carRoam" with the cars "hornCar_1" and "hornCar_2"
+// (no colliders), their lights, sources and clips. Car 1 first drives toward -z from `car1At`,
+// car 2 toward +z from `car2At`. The cars draw from a random source of their own, so scenery
+// leaves the match's draws as they were.
+struct HornCars {
+  engine::GameObject* host = nullptr;
+  game::carRoam* roam = nullptr;
+};
+HornCars BuildHornCars(engine::Transform* parent, engine::Vector3 car1At, engine::Vector3 car2At);
 
 }  // namespace scenes::traffic
