@@ -126,7 +126,7 @@ class GameController : public engine::Component {
 
   // ---- scene object arrays (index layouts: see the minigame kit) ----
   ObjectList TankObjects;
-  ObjectRef Tank_1, Tank_2, Tank_3, Tank_4;
+  std::array<ObjectRef, 4> Tank_;  // "Tank_1" .. "Tank_4": the players' objects of the tank arenas
   ObjectList SumoObjects;
   ObjectList RunObjects;
   ObjectList pushCarObjs;
@@ -507,8 +507,9 @@ class GameController : public engine::Component {
                  std::optional<int> win, void (GameController::*end)(std::string));
   void taunt(const std::string& Winner);
   void missingPlayer(const char* family, int slot, const char* what);
-  // The click of a tap (game_controller_sound.cpp); bots also click in `botsAlsoClickIn`.
-  void gameClick(const std::string& Color, GameType botsAlsoClickIn);
+  // The click of a tap through click entry `entry` (2 playGameClick2, 3 playGameClick3); the bots
+  // click too where the game's row names that entry (game_controller_sound.cpp).
+  void gameClick(const std::string& Color, int entry);
 
   // Logs an error line only the first time `key` is seen in this scene (for per-frame problems).
   void logOnce(const std::string& key, const std::string& line);

@@ -7,8 +7,6 @@
 #include "core/player_slots.h"
 #include "match/game_controller.h"
 #include "match/game_controller_slots.h"
-#include "minigames/arena/combat_controller.h"
-#include "minigames/race_party/run_controller.h"
 #include "match/in_game_customization.h"
 #include "platform/tween_widget.h"
 #include "platform/ui_widget.h"
@@ -74,9 +72,9 @@ engine::Routine GameController::StartGame() {
     co_await engine::WaitForSeconds(kDigitWait);
 
     // 2
-    if (type == GameType::Run)
-      for (int i = 0; i < 4; ++i)
-        if (RunController* r = SlotAt(*this, kRunSlots, i)) r->entercrouchAnimPlayer();
+    if (const std::string_view call = InfoOf(type).countdownCall; !call.empty())
+      for (SlotPlayer* p : PlayersOf(*this, InfoOf(type).family))
+        if (p) p->CallMethod(call);
     hide(StarterTimer, "StarterTimer");
     show(StarterTimer_, "StarterTimer_");
     PlayStartDc();
@@ -162,8 +160,7 @@ void GameController::startSignal(GameType type) {
     logOnce("start signal",
             "start of play: " + std::string(FamilyName(info.family)) + "1C is not set; no start sound");
   } else if (start.scoreSound) {
-    if (auto* c = SlotAt(*this, kCombatSlots, 0))
-      if (SoundEffectsOn()) fx::PlayOneShot(c->st, c->scoreTankSound, 1.0f);
+    first->slotStartSound();
   } else {
     first->slotStartSignal(start.method, start.then);
   }
@@ -215,10 +212,11 @@ engine::Routine GameController::startRunGameInit() {
     runners = testMode ? 0 : 4;
   else if (playerCount >= 2 && playerCount <= 4)
     runners = playerCount;
+  const auto family = PlayersOf(*this, Family::Run);
   for (int i = 0; i < runners; ++i) {
-    if (RunController* r = SlotAt(*this, kRunSlots, i)) {
-      r->moveTank();
-      r->exitcrouchAnimPlayer();
+    if (SlotPlayer* r = family[static_cast<std::size_t>(i)]) {
+      r->CallMethod("moveTank");
+      r->CallMethod("exitcrouchAnimPlayer");
     } else {
       logOnce("runner " + std::to_string(i), "Run start: Run_" + std::to_string(i + 1) + "C is not set");
     }
@@ -239,11 +237,8 @@ engine::Routine GameController::startRunGameInit() {
 engine::Routine GameController::JoystickAlphaOpener() {
   co_await engine::WaitForSeconds(3.0);
   auto& p = engine::prefs();
-  std::string_view type = p.getStringView("gameType");
-  bool open = (type == "Tanks" && p.getInt("Tanks_JoystickController") == 0) ||
-              (type == "WarShips" && p.getInt("WarShips_JoystickController") == 0) ||
-              ((type == "Combat" || type == "ShootingRange") && p.getInt("Combat_JoystickController") == 0);
-  if (!open) co_return;
+  const std::string_view key = InfoOf(GameTypeFromName(p.getStringView("gameType"))).joystickKey;
+  if (key.empty() || p.getInt(key) != 0) co_return;
   if (engine::GameObject* canvas = engine::Find("JoystickCanvas"))
     engine::tweens().fade(canvas, 1.0f, 0.1f);
   else
@@ -262,7 +257,7 @@ engine::Routine GameController::gameTrickRoutin() {
   }
   engine::Color saved = label->color;
   GameType type = GameTypeFromName(engine::prefs().getStringView("gameType"));
-  if (!gameTrickOpen || type == GameType::Unknown || type == GameType::PartyAdventure) co_return;
+  if (!gameTrickOpen || !InfoOf(type).hint) co_return;
   engine::TweenColor::Begin(hint, 1.5f, engine::Color::white());
   ObjectRef kept = hint;
   co_await engine::WaitForSeconds(5.6);

@@ -19,55 +19,6 @@ namespace game {
 
 namespace {
 
-using T = GameType;
-using F = Family;
-
-struct NameRow {
-  GameType type;
-  Family family;
-  int onePlayerLabels;  // players labelled in a one-player match
-};
-constexpr NameRow kNameRows[] = {
-    {T::Sumos, F::Sumo, 4},          {T::Run, F::Run, 4},
-    {T::Combat, F::Combat, 4},       {T::ShootingRange, F::Combat, 4},
-    {T::Tanks, F::Tank, 4},          {T::PushCars, F::Push, 4},
-    {T::PullTheRope, F::Push, 4},    {T::PumpUp, F::Push, 4},
-    {T::JumpUp, F::Push, 4},         {T::Reflex, F::Reflex, 4},
-    {T::Racing, F::Race, 4},         {T::Parking, F::Race, 2},
-    {T::Taxi, F::Race, 2},           {T::MotoCross, F::MotoCross, 4},
-    {T::MonsterTrucks, F::MonsterTrucks, 4}, {T::Derby, F::MonsterTrucks, 4},
-    {T::Soccer, F::Soccer, 2},       {T::Hockey, F::Soccer, 2},
-    {T::Steal, F::Steal, 4},         {T::ZombieRun, F::Steal, 4},
-    {T::PartyAdventure, F::Steal, 4}, {T::Restaurant, F::Steal, 4},
-    {T::GiftPack, F::Steal, 4},      {T::RugbyRun, F::Steal, 4},
-    {T::Street, F::Steal, 4},        {T::WreckedShip, F::Steal, 4},
-    {T::Camping, F::Steal, 4},       {T::PopABalloon, F::Steal, 4},
-    {T::Seed, F::Steal, 4},          {T::Tractor, F::Steal, 4},
-    {T::Chicken, F::Chicken, 4},     {T::Basketball, F::Basketball, 4},
-    {T::KnockOut, F::KnockOut, 4},   {T::RunAway, F::RunAway, 4},
-    {T::WarShips, F::WarShip, 4},
-};
-
-struct TauntRow {
-  GameType type;
-  Family family;
-};
-constexpr TauntRow kTauntRows[] = {
-    {T::Sumos, F::Sumo},         {T::Soccer, F::Sumo},       {T::Hockey, F::Sumo},
-    {T::Run, F::Run},            {T::Steal, F::Steal},       {T::ZombieRun, F::Steal},
-    {T::Restaurant, F::Steal},   {T::GiftPack, F::Steal},    {T::RugbyRun, F::Steal},
-    {T::Street, F::Steal},       {T::WreckedShip, F::Steal}, {T::Camping, F::Steal},
-    {T::PopABalloon, F::Steal},  {T::Chicken, F::Chicken},   {T::Basketball, F::Basketball},
-    {T::RunAway, F::KnockOut},   {T::KnockOut, F::KnockOut}, {T::WarShips, F::KnockOut},
-};
-
-template <class Row>
-const Row* RowOf(const auto& rows, GameType type) {
-  for (const Row& r : rows)
-    if (r.type == type) return &r;
-  return nullptr;
-}
-
 // The per-player controller of a family's slot index i.
 engine::Component* FamilySlot(const GameController& gc, Family f, int i) {
   if (i < 0 || i >= 4) return nullptr;
@@ -99,17 +50,17 @@ ColliderDisplayText* ChefHolder(C* c) {
 
 void GameController::createHudTexts(std::string name_1, std::string name_2, std::string name_3,
                                     std::string name_4) {
-  const NameRow* row = RowOf<NameRow>(kNameRows, GameTypeFromName(engine::prefs().getStringView("gameType")));
-  if (!row) return;
+  const GameTypeInfo& row = InfoOf(GameTypeFromName(engine::prefs().getStringView("gameType")));
+  if (row.namesWithOneHuman == 0) return;
   if (playerCount < 1 || playerCount > 4) {
     logOnce("hud names", "player names: player count " + std::to_string(playerCount) + " is not 1 to 4; no names");
     return;
   }
-  int labelled = playerCount == 1 ? row->onePlayerLabels : playerCount;
+  int labelled = playerCount == 1 ? row.namesWithOneHuman : playerCount;
   const std::string* names[4] = {&name_1, &name_2, &name_3, &name_4};
   for (int i = 0; i < labelled; ++i)
-    if (ColliderDisplayText* h = HolderOf(*this, row->family, i)) h->createHudTextHmm(*names[i], PlayerColourOf(i));
-  if (row->type == GameType::Restaurant) {
+    if (ColliderDisplayText* h = HolderOf(*this, row.family, i)) h->createHudTextHmm(*names[i], PlayerColourOf(i));
+  if (row.chefNames) {
     for (int i = 0; i < labelled; ++i) {
       if (ColliderDisplayText* h = ChefHolder(SlotAt(*this, kStealSlots, i)))
         h->createHudTextHmm("Chef", PlayerColourOf(i));
@@ -118,10 +69,10 @@ void GameController::createHudTexts(std::string name_1, std::string name_2, std:
 }
 
 void GameController::createHudTextsHumiliate(std::string Winner, std::string humiliateText) {
-  const TauntRow* row = RowOf<TauntRow>(kTauntRows, GameTypeFromName(engine::prefs().getStringView("gameType")));
+  const Family taunts = InfoOf(GameTypeFromName(engine::prefs().getStringView("gameType"))).taunts;
   std::optional<int> slot = SlotIndexOfColour(Winner);
-  if (!row || !slot || playerCount < 2 || playerCount > 4 || *slot >= playerCount) return;
-  if (ColliderDisplayText* h = HolderOf(*this, row->family, *slot))
+  if (taunts == Family::None || !slot || playerCount < 2 || playerCount > 4 || *slot >= playerCount) return;
+  if (ColliderDisplayText* h = HolderOf(*this, taunts, *slot))
     h->createHudTextHmmHumiliate(humiliateText, engine::Color{1, 1, 1, 1});
 }
 

@@ -209,7 +209,7 @@ void GameController::stealGameRound(std::string Winner) {
 }
 
 void GameController::restaurantGameRoundNeg(std::string Winner) {
-  if (currentGameType() == GameType::Restaurant) StartCoroutine("restaurantGameRoundNumNeg", Winner);
+  if (InfoOf(currentGameType()).negativeRound) StartCoroutine("restaurantGameRoundNumNeg", Winner);
 }
 
 void GameController::chickenGameRound(std::string Winner) { StartCoroutine("chickenGameRoundNum", Winner); }

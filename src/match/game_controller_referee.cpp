@@ -24,7 +24,7 @@ Bounds CameraExtensions::OrthographicBounds(const engine::Camera& camera) {
   float aspect = h > 0.0f ? w / h : 1.0f;
   float height = 2.0f * camera.orthographicSize;
   Bounds b{camera.transform()->position(), {height * aspect, height, 0.0f}};
-  if (online == 0 && prefs.getStringView("gameType") == "Run") {
+  if (online == 0 && InfoOf(GameTypeFromName(prefs.getStringView("gameType"))).referee == RefereeBlock::RunTrack) {
     // The track runs toward -x: the finish 70 units ahead of the camera, the kill line 74.25 behind.
     GameController::deadTriggerAnchorPos = b.center.x + 74.25f;
     GameController::winTriggerAnchorPos = b.center.x - 70.0f;
@@ -130,7 +130,7 @@ void GameController::lastStandingBlock(GameType type) {
     instaButtonVisibility(over, blueOut);
   }
   if (over || slots == 0) return;
-  if (type == GameType::Sumos && sumoRoundCount > 99) return;
+  if (const int limit = InfoOf(type).roundLimit; limit != 0 && sumoRoundCount > limit) return;
 
   auto alive = aliveFlags(family, slots, "referee");
   if (!alive) return;

@@ -7,6 +7,7 @@
 #include "core/float_array_pref.h"
 #include "core/panels.h"
 #include "core/player_slots.h"
+#include "cosmetics/fitting/hat_fitter.h"
 #include "match/championship_in_game_handler.h"
 #include "match/game_controller.h"
 #include "match/game_controller_slots.h"
@@ -18,10 +19,6 @@
 #include "minigames/race_party/moto_cross_controller.h"
 #include "minigames/steal/steal_controller.h"
 #include "match/in_game_customization.h"
-#include "match/in_game_customization_hats.h"
-#include "match/in_game_customization_hats_2.h"
-#include "match/in_game_customization_hats_3.h"
-#include "match/in_game_customization_hats_4.h"
 #include "platform/collider.h"
 #include "platform/tween_widget.h"
 #include "platform/ui_button.h"
@@ -211,34 +208,20 @@ void GameController::Awake() {
       engine::log().error("match scene entry: the scene has no active object \"rematchButtonEndGame\"");
   }
 
-  // Exactly one hat fitter serves each game type; a game type of no group fits no hats.
-  GameType hatsFor = GameTypeFromName(Prefs().getStringView("gameType"));
-  switch (InfoOf(hatsFor).hatFitter) {
-    case 1:
-      if (auto* f = GetComponent<inGameCustomizationHats>())
-        f->checkHats();
-      else
-        engine::log().error("match scene entry: \"_Scene\" has no inGameCustomizationHats");
-      break;
-    case 2:
-      if (auto* f = GetComponent<inGameCustomizationHats_2>())
-        f->checkHats();
-      else
-        engine::log().error("match scene entry: \"_Scene\" has no inGameCustomizationHats_2");
-      break;
-    case 3:
-      if (auto* f = GetComponent<inGameCustomizationHats_3>())
-        f->checkHats();
-      else
-        engine::log().error("match scene entry: \"_Scene\" has no inGameCustomizationHats_3");
-      break;
-    case 4:
-      if (auto* f = GetComponent<inGameCustomizationHats_4>())
-        f->checkHats();
-      else
-        engine::log().error("match scene entry: \"_Scene\" has no inGameCustomizationHats_4");
-      break;
-    default: break;
+  // Exactly one hat fitter serves each game type, the one of its group; a game type of no group
+  // fits no hats.
+  if (const int group = InfoOf(GameTypeFromName(Prefs().getStringView("gameType"))).hatFitter; group != 0) {
+    HatFitter* fitter = nullptr;
+    for (HatFitter* f : gameObject()->GetComponents<HatFitter>())
+      if (f->group() == group) {
+        fitter = f;
+        break;
+      }
+    if (fitter)
+      fitter->checkHats();
+    else
+      engine::log().error("match scene entry: \"_Scene\" has no inGameCustomizationHats" +
+                          (group == 1 ? std::string() : "_" + std::to_string(group)));
   }
 }
 
@@ -264,13 +247,10 @@ void GameController::startInit() {
   GameType type = currentGameType();
 
   const GameTypeInfo& info = InfoOf(type);
-  if (type == GameType::Chicken) {
-    auto chickens = engine::FindGameObjectsWithTag("Chickens_");
-    Chickens_.assign(chickens.begin(), chickens.end());
-  }
-  if (type == GameType::Basketball) {
-    auto balls = engine::FindGameObjectsWithTag("BasketballBalls_");
-    BasketballBalls_.assign(balls.begin(), balls.end());
+  if (info.gathered != Gathered::None) {
+    const bool chickens = info.gathered == Gathered::Chickens;
+    auto found = engine::FindGameObjectsWithTag(chickens ? "Chickens_" : "BasketballBalls_");
+    (chickens ? Chickens_ : BasketballBalls_).assign(found.begin(), found.end());
   }
   if (!info.mapKey.empty()) gameMap = Prefs().getString(info.mapKey);
 
@@ -282,12 +262,12 @@ void GameController::startInit() {
     Prefs().setInt("isItClaiming_RestartMode", 0);
   }
 
-  if (type == GameType::PartyAdventure) {
+  if (!info.setupModelPath.empty()) {
     std::array<engine::GameObject*, 4> models{};
-    for (int i = 0; i < 4; ++i) {
-      StealController* pawn = SlotAt(*this, kStealSlots, i);
-      engine::Transform* model = pawn ? pawn->transform()->Find("SumoGuy/SC_Character_WeightLifter") : nullptr;
-      models[static_cast<std::size_t>(i)] = model ? model->gameObject() : nullptr;
+    const auto pawns = PlayersOf(*this, info.family);
+    for (std::size_t i = 0; i < 4; ++i) {
+      engine::Transform* model = pawns[i] ? pawns[i]->transform()->Find(info.setupModelPath) : nullptr;
+      models[i] = model ? model->gameObject() : nullptr;
     }
     if (inGameCustomization* dress = IGCustomization.get())
       dress->checkForms(models[0], models[1], models[2], models[3]);
@@ -320,18 +300,19 @@ void GameController::runSetupBlock(GameType type) {
 
   // Before the hiding: the weapons of the Combat and ShootingRange characters.
   if (info.weapon != WeaponPose::None) {
-    for (int i = 0; i < 4; ++i) {
-      CombatController* c = SlotAt(*this, kCombatSlots, i);
-      if (!c) {
-        engine::log().error(where + "Combat_" + std::to_string(i + 1) + "C is not set");
+    const auto players = PlayersOf(*this, info.family);
+    for (std::size_t i = 0; i < 4; ++i) {
+      if (!players[i]) {
+        engine::log().error(where + std::string(FamilyName(info.family)) + std::to_string(i + 1) + "C is not set");
         continue;
       }
+      const engine::Ref<fx::Animator> a = players[i]->slotAnimator();
       if (info.weapon == WeaponPose::Combat) {
-        fx::SetInteger(c->a, "WeaponType_int", 1);
+        fx::SetInteger(a, "WeaponType_int", 1);
       } else {
-        fx::SetInteger(c->a, "WeaponType_int", 4);
-        fx::SetBool(c->a, "Grounded", false);
-        fx::SetBool(c->a, "Crouch_b", true);
+        fx::SetInteger(a, "WeaponType_int", 4);
+        fx::SetBool(a, "Grounded", false);
+        fx::SetBool(a, "Crouch_b", true);
       }
     }
   }
@@ -484,8 +465,9 @@ void GameController::runSetupBlock(GameType type) {
 
 void GameController::applyMapAndSettings(GameType type) {
   int map = MapNumber(gameMap);
-  if (type == GameType::Tanks && map != 0) tankMap(map);
-  if (type == GameType::Combat && map != 0) combatMap(map);
+  const MapLayout layout = InfoOf(type).maps;
+  if (layout == MapLayout::Tanks && map != 0) tankMap(map);
+  if (layout == MapLayout::Combat && map != 0) combatMap(map);
   applyMatchSettings(type);
 }
 
@@ -499,10 +481,9 @@ void GameController::tankMap(int map) {
   } else {
     engine::log().error(where + "MainCam is not set");
   }
-  const ObjectRef* tanks[] = {&Tank_1, &Tank_2, &Tank_3, &Tank_4};
   for (int s = 0; s < 4; ++s) {
     std::size_t at = static_cast<std::size_t>(4 * (map - 1) + s);
-    engine::GameObject* t = tanks[s]->get();
+    engine::GameObject* t = Tank_[static_cast<std::size_t>(s)].get();
     if (!t)
       engine::log().error(where + "Tank_" + std::to_string(s + 1) + " is not set");
     else if (at >= mapObjectPositions.size())
@@ -535,9 +516,8 @@ void GameController::combatMap(int map) {
       engine::log().error(where + "MainCam is not set");
     }
     // The map objects move instead of the players: the same start positions on every map.
-    const ObjectRef* players[] = {&Tank_1, &Tank_2, &Tank_3, &Tank_4};
     for (int s = 0; s < 4; ++s) {
-      engine::GameObject* t = players[s]->get();
+      engine::GameObject* t = Tank_[static_cast<std::size_t>(s)].get();
       if (!t)
         engine::log().error(where + "Tank_" + std::to_string(s + 1) + " is not set");
       else if (static_cast<std::size_t>(s) >= mapObjectPositions.size())
@@ -588,27 +568,15 @@ void GameController::combatMap(int map) {
 }
 
 void GameController::applyMatchSettings(GameType type) {
-  struct Keys {
-    const char* forward;
-    const char* rotate;
-    const char* size;
-    const char* reload;  // nullptr: no reload setting
-  };
-  Keys keys{};
-  if (type == GameType::Tanks)
-    keys = {"tankForwardSpeed", "tankRotateSpeed", "tankSize", "tankReloadTime"};
-  else if (type == GameType::Combat)
-    keys = {"combatForwardSpeed", "combatRotateSpeed", "combatSize", "combatReloadTime"};
-  else if (type == GameType::Sumos)
-    keys = {"sumoForwardSpeed", "sumoRotateSpeed", "sumoSize", nullptr};
-  else
-    return;
+  const GameTypeInfo& info = InfoOf(type);
+  const MatchSettings& keys = info.settings;
+  if (keys.forwardKey.empty()) return;
 
   // Each list must hold a value for each of the four slots. A list that is absent, short or holds
   // a value that is not a number is logged and its setting left as the scene has it.
-  auto read = [&](const char* key) -> std::vector<float> {
-    if (!key) return {};
-    std::vector<float> v = readFloatArray(key);
+  auto read = [&](std::string_view key) -> std::vector<float> {
+    if (key.empty()) return {};
+    std::vector<float> v = readFloatArray(std::string(key));
     if (v.size() < 4) {
       engine::log().error("match settings: \"" + std::string(key) + "\" holds " + std::to_string(v.size()) +
                           " values, not 4; the setting keeps the scene's values");
@@ -622,17 +590,12 @@ void GameController::applyMatchSettings(GameType type) {
       }
     return v;
   };
-  std::vector<float> forward = read(keys.forward), rotate = read(keys.rotate), size = read(keys.size),
-                     reload = read(keys.reload);
+  std::vector<float> forward = read(keys.forwardKey), rotate = read(keys.rotateKey), size = read(keys.sizeKey),
+                     reload = read(keys.reloadKey);
 
-  auto controller = [&](int slot) -> engine::Component* {
-    engine::Component* c = nullptr;
-    if (type == GameType::Tanks)
-      c = SlotAt(*this, kTankSlots, slot);
-    else if (type == GameType::Combat)
-      c = SlotAt(*this, kCombatSlots, slot);
-    else
-      c = SlotAt(*this, kSumoSlots, slot);
+  const auto players = PlayersOf(*this, info.family);
+  auto controller = [&](int slot) -> SlotPlayer* {
+    SlotPlayer* c = players[static_cast<std::size_t>(slot)];
     if (!c)
       logOnce("settings-slot-" + std::to_string(slot),
               "match settings: the controller of slot " + std::to_string(slot + 1) + " is not set");
@@ -642,28 +605,20 @@ void GameController::applyMatchSettings(GameType type) {
 
   for (int s = 0; s < 4 && !forward.empty(); ++s) {
     float x2 = 2.0f * forward[static_cast<std::size_t>(s)];
-    engine::Component* c = controller(s);
-    if (auto* t = dynamic_cast<TankController*>(c)) t->TankForwardSpeed = x2 * 13.0f;
-    if (auto* t = dynamic_cast<CombatController*>(c)) t->TankForwardSpeed = x2 * 13.0f;
-    if (auto* t = dynamic_cast<SumoController*>(c)) t->SumoForwardSpeed = x2 * 50.0f;
+    if (SlotPlayer* c = controller(s)) c->slotSetting(SlotSetting::ForwardSpeed, x2 * keys.forwardFactor);
   }
   for (int s = 0; s < 4 && !rotate.empty(); ++s) {
     float x2 = 2.0f * rotate[static_cast<std::size_t>(s)];
-    engine::Component* c = controller(s);
-    if (auto* t = dynamic_cast<TankController*>(c)) t->TankRotationSpeed = {0.0f, x2 * 130.0f, 0.0f};
-    if (auto* t = dynamic_cast<CombatController*>(c)) t->TankRotationSpeed = {0.0f, x2 * 130.0f, 0.0f};
-    if (auto* t = dynamic_cast<SumoController*>(c)) t->SumoRotationSpeed = {0.0f, x2 * 225.0f, 0.0f};
+    if (SlotPlayer* c = controller(s)) c->slotSetting(SlotSetting::SpinSpeed, x2 * keys.rotateFactor);
   }
   for (int s = 0; s < 4 && !size.empty(); ++s) {
     float x2 = 2.0f * size[static_cast<std::size_t>(s)];
-    if (engine::Component* c = controller(s))
-      scaleBy(c, type == GameType::Combat ? ClampSetting(x2, 1.25f, 1.85f) : ClampSetting(x2, 0.35f, 1.25f));
+    if (SlotPlayer* c = controller(s)) scaleBy(c, ClampSetting(x2, keys.sizeMin, keys.sizeMax));
   }
   for (int s = 0; s < 4 && !reload.empty(); ++s) {
     float x2 = 2.0f * reload[static_cast<std::size_t>(s)];
-    engine::Component* c = controller(s);
-    if (auto* t = dynamic_cast<TankController*>(c)) t->tankAmmoReloadSpeed /= ClampSetting(x2, 0.25f, 1.35f);
-    if (auto* t = dynamic_cast<CombatController*>(c)) t->tankAmmoReloadSpeed /= ClampSetting(x2, 2.55f, 4.45f);
+    if (SlotPlayer* c = controller(s))
+      c->slotSetting(SlotSetting::ReloadDivisor, ClampSetting(x2, keys.reloadMin, keys.reloadMax));
   }
 }
 

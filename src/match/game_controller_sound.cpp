@@ -46,19 +46,20 @@ void GameController::playGameClick() {
   lastPlayerClick = Now();
 }
 
-void GameController::gameClick(const std::string& Color, GameType botsAlsoClickIn) {
+void GameController::gameClick(const std::string& Color, int entry) {
   if (!SoundEffectsOn() || Now() - lastPlayerClick < kSoundGap) return;
   // With two or more humans every tap clicks; with one, only the human's, and the bots' too in the
   // one game where they tap like players.
-  bool sounds = !isAI || (currentGameType() == botsAlsoClickIn && Color != kBlue) || Color == kBlue;
+  const bool botsClick = InfoOf(currentGameType()).botsClickWith == entry;
+  bool sounds = !isAI || (botsClick && Color != kBlue) || Color == kBlue;
   if (!sounds) return;
   fx::PlayOneShot(s, gameClickSound, 0.4f);
   lastPlayerClick = Now();
 }
 
-void GameController::playGameClick2(std::string Color) { gameClick(Color, GameType::Reflex); }
+void GameController::playGameClick2(std::string Color) { gameClick(Color, 2); }
 
-void GameController::playGameClick3(std::string Color) { gameClick(Color, GameType::JumpUp); }
+void GameController::playGameClick3(std::string Color) { gameClick(Color, 3); }
 
 void GameController::ShakeCam() {
   if (engine::GameObject* cam = MainCam.get())

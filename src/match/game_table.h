@@ -205,6 +205,26 @@ enum class AfterSetup : unsigned char { None, MapAndSettings, Fish, StealHomes, 
 // The characters' weapon pose before the hiding.
 enum class WeaponPose : unsigned char { None, Combat, Range };
 
+// The objects the set-up gathers by their tag into the match controller's list.
+enum class Gathered : unsigned char { None, Chickens, BasketballBalls };
+
+// The map placement of the set-up (map "1" .. "6" of the map key).
+enum class MapLayout : unsigned char { None, Tanks, Combat };
+
+// The match settings of the settings menu, each a float-array preference of four values (one a
+// slot), each applied as twice its value: times the factor for the speeds, clamped for the size
+// and the reload divisor.
+struct MatchSettings {
+  std::string_view forwardKey;  // "" none: the game has no settings
+  std::string_view rotateKey;
+  std::string_view sizeKey;
+  std::string_view reloadKey;  // "" no reload setting
+  float forwardFactor = 0.0f;  // the forward speed per unit
+  float rotateFactor = 0.0f;   // the spin, degrees per second per unit
+  float sizeMin = 0.0f, sizeMax = 0.0f;
+  float reloadMin = 0.0f, reloadMax = 0.0f;
+};
+
 struct GameTypeInfo {
   GameType type = GameType::Unknown;
   Family family = Family::None;
@@ -227,6 +247,22 @@ struct GameTypeInfo {
   WeaponPose weapon = WeaponPose::None;
   bool stealRound = false;   // a point starts the steal family's round routine
   float cashVolume = -1.0f;  // the cash sound of a steal point; below 0 none
+  // The count-down and the start of play.
+  std::string_view countdownCall;  // called by name on each slot's player at the count-down's "2"; "" none
+  std::string_view joystickKey;    // 3 s after GO the joystick canvas shows while this preference is 0; "" never
+  bool hint = false;               // the hint label "infoGameTrick" lights up at the start
+  // The set-up.
+  Gathered gathered = Gathered::None;
+  std::string_view setupModelPath;  // dressed and named at the set-up, not at the count-down; "" none
+  MapLayout maps = MapLayout::None;
+  MatchSettings settings;
+  // Points, names and sounds.
+  int roundLimit = 0;           // the last-standing referee rests once the round count passes it; 0 never
+  bool negativeRound = false;   // a wrong delivery starts "restaurantGameRoundNumNeg"
+  int namesWithOneHuman = 0;    // players named on their "HudText" in a one-human match; 0: nobody is named
+  bool chefNames = false;       // the chefs of the steal family's players are named "Chef" too
+  Family taunts = Family::None; // the family whose "HudText" shows the winner's taunt; None: no taunt
+  int botsClickWith = 0;        // the click entry (2 playGameClick2, 3 playGameClick3) on which bots click too
 };
 
 // The row of a game type; Unknown gets an empty row (nothing to set up, start or referee).

@@ -59,6 +59,14 @@ class CharacterFields : public SlotPlayer {
 class RingFields : public CharacterFields {
  public:
   std::optional<bool> slotInPlay() const override { return sumoActive; }
+  bool slotSetting(SlotSetting setting, float value) override {
+    switch (setting) {
+      case SlotSetting::ForwardSpeed: SumoForwardSpeed = value; return true;
+      case SlotSetting::SpinSpeed: SumoRotationSpeed = {0.0f, value, 0.0f}; return true;
+      case SlotSetting::ReloadDivisor: return false;
+    }
+    return false;
+  }
 
   std::string tankName;        // the object's name, "<Game>_1" .. "<Game>_4"
   bool sumoActive = true;      // the alive flag: in the ring

@@ -171,11 +171,8 @@ engine::Routine AdManager_RewardedVideo::WatchVideoXpReward_2Plus50Handler() {
 }
 
 void AdManager_RewardedVideo::Describe(engine::Describer<AdManager_RewardedVideo>& d) {
-  d.field("androidGameID", &AdManager_RewardedVideo::androidGameID)
-      .field("iosGameID", &AdManager_RewardedVideo::iosGameID)
-      .field("gameID", &AdManager_RewardedVideo::gameID)
-      .field("testMode", &AdManager_RewardedVideo::testMode)
-      .field("_3xButton", &AdManager_RewardedVideo::_3xButton)
+  DescribeAdvertServiceFields(d);
+  d.field("_3xButton", &AdManager_RewardedVideo::_3xButton)
       .field("canWatchRematchVideo", &AdManager_RewardedVideo::canWatchRematchVideo)
       .field("_3xWatched", &AdManager_RewardedVideo::_3xWatched)
       .method("ShowRewardedAd", &AdManager_RewardedVideo::ShowRewardedAd)
@@ -206,11 +203,8 @@ void AdManager_Video::ShowVideoAd() {
 }
 
 void AdManager_Video::Describe(engine::Describer<AdManager_Video>& d) {
-  d.field("androidGameID", &AdManager_Video::androidGameID)
-      .field("iosGameID", &AdManager_Video::iosGameID)
-      .field("gameID", &AdManager_Video::gameID)
-      .field("testMode", &AdManager_Video::testMode)
-      .method("ShowInterstitialAd", &AdManager_Video::ShowInterstitialAd)
+  DescribeAdvertServiceFields(d);
+  d.method("ShowInterstitialAd", &AdManager_Video::ShowInterstitialAd)
       .method("ShowVideoAd", &AdManager_Video::ShowVideoAd);
 }
 

@@ -16,16 +16,30 @@
 
 namespace game {
 
-class AdManager_RewardedVideo : public engine::Component {
-  ENGINE_COMPONENT(AdManager_RewardedVideo)
+// The service settings both wrappers hold: the game ids of the advert service per platform
+// (deployment settings, set in the scene), the test mode and the placement names.
+class AdvertServiceFields : public engine::Component {
  public:
-  // Game ids of the advert service per platform (deployment settings, set in the scene).
   std::string androidGameID;
   std::string iosGameID;
   std::string gameID;
   bool testMode = false;
   std::string Video_ad = "video";
   std::string RewardedVideo_ad = "rewardedVideo";
+
+ protected:
+  template <class C>
+  static void DescribeAdvertServiceFields(engine::Describer<C>& d) {
+    d.field("androidGameID", &C::androidGameID)
+        .field("iosGameID", &C::iosGameID)
+        .field("gameID", &C::gameID)
+        .field("testMode", &C::testMode);
+  }
+};
+
+class AdManager_RewardedVideo : public AdvertServiceFields {
+  ENGINE_COMPONENT(AdManager_RewardedVideo)
+ public:
   std::string Banner_ad = "banner";
   std::string Interstitial_ad = "interstitial";
   engine::Ref<engine::GameObject> _3xButton;
@@ -58,16 +72,9 @@ class AdManager_RewardedVideo : public engine::Component {
   void matchReward();
 };
 
-class AdManager_Video : public engine::Component {
+class AdManager_Video : public AdvertServiceFields {
   ENGINE_COMPONENT(AdManager_Video)
  public:
-  std::string androidGameID;
-  std::string iosGameID;
-  std::string gameID;
-  bool testMode = false;
-  std::string Video_ad = "video";
-  std::string RewardedVideo_ad = "rewardedVideo";
-
   void Awake() override;
   // The interstitial, when the service has one ready and adverts are not removed ("adsFree").
   void ShowInterstitialAd();

@@ -53,9 +53,8 @@ game::CombatController* AddShooter(TankArenaScene& scene, TankPlayer look, int s
     laser->GM = &gc;
     laser->combatController = p;
   }
-  engine::Ref<engine::GameObject>* objects[4] = {&gc.Tank_1, &gc.Tank_2, &gc.Tank_3, &gc.Tank_4};
   gc.Combat_C[static_cast<std::size_t>(slot - 1)] = p;
-  *objects[slot - 1] = p->gameObject();
+  gc.Tank_[static_cast<std::size_t>(slot - 1)] = p->gameObject();
   return p;
 }
 

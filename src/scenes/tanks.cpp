@@ -83,11 +83,10 @@ MINIGAME_SCENE(Tanks) {
   look.prefix = "Tank";
   look.starts = kCorners;
   look.offset = MapCenter(1);
-  engine::Ref<engine::GameObject>* objects[4] = {&gc.Tank_1, &gc.Tank_2, &gc.Tank_3, &gc.Tank_4};
   for (int slot = 1; slot <= 4; ++slot) {
     auto* tank = arena::AddTankPlayer<game::TankController, game::TankBullet>(scene, look, slot);
     if (!tank) continue;
     gc.Tank_C[static_cast<std::size_t>(slot - 1)] = tank;
-    *objects[slot - 1] = tank->gameObject();
+    gc.Tank_[static_cast<std::size_t>(slot - 1)] = tank->gameObject();
   }
 }

@@ -266,6 +266,35 @@ TEST_F(Countdown, RunnersCrouchThenSetOffAndTheCameraRuns) {
   }
 }
 
+TEST_F(Countdown, TheJoysticksOfTheShootingGamesShowThreeSecondsAfterTheirOpenerWhenChosen) {
+  struct Case {
+    const char* type;
+    const char* key;  // set to `value` once the match has started
+    int value;
+    bool shows;
+  } cases[] = {
+      {"Tanks", "Tanks_JoystickController", 0, true},
+      {"Tanks", "Tanks_JoystickController", 1, false},
+      {"WarShips", "WarShips_JoystickController", 0, true},
+      {"Combat", "Combat_JoystickController", 0, true},
+      {"ShootingRange", "Combat_JoystickController", 0, true},
+      {"ShootingRange", "ShootingRange_JoystickController", 0, false},
+      {"Sumos", "Tanks_JoystickController", 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " " + c.key + " " + std::to_string(c.value));
+    match(c.type, 2);
+    load();
+    prefs().setInt(c.key, c.value);
+    gc().StartCoroutine("JoystickAlphaOpener");
+    runScaled(2.5);
+    auto* sticks = gc().controlButtons[1]->GetComponent<engine::OpacityGroup>();
+    sticks->alpha = 0.0f;  // whatever the count-down did
+    runScaled(1.5);
+    EXPECT_FLOAT_EQ(sticks->alpha, c.shows ? 1.0f : 0.0f);
+  }
+}
+
 TEST_F(Countdown, TheHintFlashesWhiteAndSlidesAway) {
   match("Sumos", 2);
   TestScene setup;

@@ -71,6 +71,7 @@ TEST(GameTableCalls, EveryMethodARowNamesIsCallableByNameOnItsComponent) {
     ASSERT_NE(player, nullptr) << controller << " is not registered";
     ExpectCallable(*player, row.start.method, kNoArg, type + " start signal");
     ExpectCallable(*player, row.start.then, kNoArg, type + " start signal");
+    ExpectCallable(*player, row.countdownCall, kNoArg, type + " count-down call");
     if (row.bots.last > 0) ExpectCallable(*player, "AI_", row.bots.withArgument ? kIntArg : kNoArg, type + " bots");
   }
   for (int i = 0; i < kEndMemberCount; ++i) {

@@ -67,6 +67,11 @@ void DescribeStartCalls(engine::Describer<Fake>& d) {
   if constexpr (requires { &Fake::scoreSoccerWistle; }) d.method("scoreSoccerWistle", &Fake::scoreSoccerWistle);
   if constexpr (requires { &Fake::startParkDestination; })
     d.method("startParkDestination", &Fake::startParkDestination);
+  if constexpr (requires { &Fake::entercrouchAnimPlayer; })
+    d.method("entercrouchAnimPlayer", &Fake::entercrouchAnimPlayer);
+  if constexpr (requires { &Fake::exitcrouchAnimPlayer; })
+    d.method("exitcrouchAnimPlayer", &Fake::exitcrouchAnimPlayer);
+  if constexpr (requires { &Fake::moveTank; }) d.method("moveTank", &Fake::moveTank);
 }
 
 #define MATCH_FAKE_VOID(m) \

@@ -441,10 +441,7 @@ class MapsAndSettings : public MatchTest {
       for (int i = 0; i < 24; ++i) gc.mapObjectPositions.push_back({static_cast<float>(i), 0, 1});
       engine::GameObject* t[4];
       for (int s = 0; s < 4; ++s) t[s] = engine::CreateObject("TankSpot_" + std::to_string(s + 1));
-      gc.Tank_1 = t[0];
-      gc.Tank_2 = t[1];
-      gc.Tank_3 = t[2];
-      gc.Tank_4 = t[3];
+      for (std::size_t s = 0; s < 4; ++s) gc.Tank_[s] = t[s];
       for (const char* n : {"ground_Dirt", "ground_Asphalt", "WallMap", "DesertMapBorders1", "Map_1Objects",
                             "Map_2Objects", "Map_3Objects", "Map_4Objects", "Map_5Objects", "Map_6Objects"})
         engine::CreateObject(n);

@@ -131,9 +131,9 @@ TEST_F(Tanks, ABulletOnATankDestroysItAndAHiddenTankIsLogged) {
   EXPECT_FALSE(tank(2).tankActive);
   EXPECT_TRUE(tank(1).tankActive);
   log().clear();
-  ASSERT_TRUE(g.Tank_3);
-  ASSERT_FALSE(g.Tank_3->activeInHierarchy());
-  hit(g.Tank_3.get());
+  ASSERT_TRUE(g.Tank_[2]);
+  ASSERT_FALSE(g.Tank_[2]->activeInHierarchy());
+  hit(g.Tank_[2].get());
   EXPECT_TRUE(log().containsError("Tank_3"));
 }
 

@@ -134,6 +134,8 @@ void CombatController::updateAmmoUI() { tank::Spend(*this); }
 
 void CombatController::scoreTank() { shape::PlaySound(st, scoreTankSound); }
 
+void CombatController::slotStartSound() { shape::PlaySound(st, scoreTankSound, 1.0f); }
+
 engine::Routine CombatController::TankMoveSound() {
   return shape::WalkSoundTurn(*this, {tankWalkSound, 1.0f, 5, 2, true, nullptr});
 }

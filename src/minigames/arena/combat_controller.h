@@ -46,6 +46,10 @@ class CombatController : public TankFields {
   engine::Ref<fx::Animator> a;    // the character's animator
   std::string lifeBarGreen = "lifeBarGreen", lifeBarRed = "lifeBarRed";  // material names
 
+  // The start signal of Combat and ShootingRange: the score clip on the step source.
+  void slotStartSound() override;
+  engine::Ref<engine::Animator> slotAnimator() const override { return a; }
+
   void Start() override;
   void FixedUpdate() override;
   void Update() override;

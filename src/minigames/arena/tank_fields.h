@@ -20,6 +20,14 @@ class GameController;
 class TankFields : public SlotPlayer {
  public:
   std::optional<bool> slotInPlay() const override { return tankActive; }
+  bool slotSetting(SlotSetting setting, float value) override {
+    switch (setting) {
+      case SlotSetting::ForwardSpeed: TankForwardSpeed = value; return true;
+      case SlotSetting::SpinSpeed: TankRotationSpeed = {0.0f, value, 0.0f}; return true;
+      case SlotSetting::ReloadDivisor: tankAmmoReloadSpeed /= value; return true;
+    }
+    return false;
+  }
 
   engine::Ref<GameController> GM;  // the scene's match controller
   std::string tankName;            // the object's name, "<Game>_1" .. "<Game>_4"
