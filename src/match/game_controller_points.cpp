@@ -8,15 +8,8 @@
 #include "core/player_slots.h"
 #include "match/game_controller.h"
 #include "match/game_controller_slots.h"
-#include "minigames/arena/combat_controller.h"
-#include "minigames/arena/sumo_controller.h"
 #include "minigames/ball_chase/basketball_controller.h"
 #include "minigames/ball_chase/chicken_controller.h"
-#include "minigames/ball_chase/racing_controller2.h"
-#include "minigames/ball_chase/soccer_controller.h"
-#include "minigames/race_party/monster_truck_controller.h"
-#include "minigames/race_party/moto_cross_controller.h"
-#include "minigames/race_party/reflex_controller.h"
 #include "minigames/steal/steal_controller.h"
 #include "match/referee_rules.h"
 #include "platform/rigidbody.h"
@@ -96,10 +89,7 @@ void GameController::missingPlayer(const char* family, int slot, const char* wha
 
 void GameController::shootingRangeGameRound(std::string Winner) {
   pointStep(Winner, kShootingRangeScores, 0, reflexScoreUIObects, kGreenFlash, [this](int slot) {
-    if (auto* c = SlotAt(*this, kCombatSlots, slot))
-      c->scoreTank();
-    else
-      missingPlayer("Combat_", slot, "ShootingRange point");
+    if (!CallOnSlot(*this, Family::Combat, slot, {"scoreTank"})) missingPlayer("Combat_", slot, "ShootingRange point");
     VibrateByHapticRule();
   });
   rewriteScoreLabels(reflexScoreUIObects, kShootingRangeScores);
@@ -107,12 +97,8 @@ void GameController::shootingRangeGameRound(std::string Winner) {
 
 void GameController::reflexGameRoundPos(std::string Winner) {
   pointStep(Winner, kReflexScores, +1, reflexScoreUIObects, kGreenFlash, [this](int slot) {
-    if (auto* c = SlotAt(*this, kReflexSlots, slot)) {
-      c->scoreSumo();
-      c->playScoreReflexPos();
-    } else {
+    if (!CallOnSlot(*this, Family::Reflex, slot, {"scoreSumo", "playScoreReflexPos"}))
       missingPlayer("Reflex_", slot, "Reflex point");
-    }
     VibrateByHapticRule();
   });
   rewriteScoreLabels(reflexScoreUIObects, kReflexScores);
@@ -121,9 +107,7 @@ void GameController::reflexGameRoundPos(std::string Winner) {
 void GameController::reflexGameRoundNeg(std::string Winner) {
   ShakeCam();
   pointStep(Winner, kReflexScores, -2, reflexScoreUIObects, kRedFlash, [this, &Winner](int slot) {
-    if (auto* c = SlotAt(*this, kReflexSlots, slot))
-      c->playScoreReflexNeg();
-    else
+    if (!CallOnSlot(*this, Family::Reflex, slot, {"playScoreReflexNeg"}))
       missingPlayer("Reflex_", slot, "Reflex penalty");
     failIndicatorPlayer(Winner);
     VibrateByHapticRule();
@@ -150,37 +134,31 @@ void GameController::racePoint(const std::string& Winner, const ScoreFields& fie
 }
 
 // The score sounds of a race point on the scorer's controller; `missing` hears of an empty slot.
-template <class C>
-static std::function<void(int)> RaceFeedback(const GameController& gc, const SlotRefs<C>& slots,
+static std::function<void(int)> RaceFeedback(const GameController& gc, Family family,
                                              std::function<void(int)> missing) {
-  return [&gc, &slots, missing = std::move(missing)](int slot) {
-    if (C* c = SlotAt(gc, slots, slot)) {
-      c->scoreSumo();
-      c->playScoreRacing();
-    } else {
-      missing(slot);
-    }
+  return [&gc, family, missing = std::move(missing)](int slot) {
+    if (!CallOnSlot(gc, family, slot, {"scoreSumo", "playScoreRacing"})) missing(slot);
   };
 }
 
 void GameController::racingGameRound(std::string Winner) {
   auto missing = [this](int slot) { missingPlayer("Race_", slot, "race point"); };
-  racePoint(Winner, kRacingScores, RaceFeedback(*this, kRaceSlots, missing), racingWinScore,
+  racePoint(Winner, kRacingScores, RaceFeedback(*this, Family::Race, missing), racingWinScore,
             &GameController::racingGameEnd);
 }
 
 void GameController::motoCrossGameRound(std::string Winner) {
   auto missing = [this](int slot) { missingPlayer("MotoCross_", slot, "race point"); };
-  racePoint(Winner, kMotoCrossScores, RaceFeedback(*this, kMotoCrossSlots, missing), motoCrossWinScore,
+  racePoint(Winner, kMotoCrossScores, RaceFeedback(*this, Family::MotoCross, missing), motoCrossWinScore,
             &GameController::motoCrossGameEnd);
 }
 
 void GameController::monsterTrucksGameRound(std::string Winner) {
   // Derby only counts here; it ends when a colour reaches 7 (the per-frame check).
   std::optional<int> win;
-  if (gameType != "Derby") win = monsterTrucksWinScore;
+  if (InfoOf(currentGameType()).referee != RefereeBlock::Totals) win = monsterTrucksWinScore;
   auto missing = [this](int slot) { missingPlayer("MonsterTrucks_", slot, "race point"); };
-  racePoint(Winner, kMonsterTrucksScores, RaceFeedback(*this, kMonsterTrucksSlots, missing), win,
+  racePoint(Winner, kMonsterTrucksScores, RaceFeedback(*this, Family::MonsterTrucks, missing), win,
             &GameController::monsterTrucksGameEnd);
 }
 
@@ -226,10 +204,7 @@ void GameController::taunt(const std::string& Winner) {
 engine::Routine GameController::sumoGameRoundEndNum(std::string Winner) {
   _scoredInfoUpdate(Winner);
   pointStep(Winner, kSumoScores, +1, sumoScoreUIObects, kGreenFlash, [this, &Winner](int slot) {
-    if (auto* c = SlotAt(*this, kSumoSlots, slot))
-      c->scoreSumo();
-    else
-      missingPlayer("Sumo_", slot, "Sumos round");
+    if (!CallOnSlot(*this, Family::Sumo, slot, {"scoreSumo"})) missingPlayer("Sumo_", slot, "Sumos round");
     taunt(Winner);
   });
   rewriteScoreLabels(sumoScoreUIObects, kSumoScores);
@@ -246,10 +221,7 @@ engine::Routine GameController::sumoGameRoundEndNum(std::string Winner) {
   }
   ++sumoRoundCount;
   for (int i = 0; i < 4; ++i) {
-    if (auto* c = SlotAt(*this, kSumoSlots, i))
-      c->resetSumoPlayer();
-    else
-      missingPlayer("Sumo_", i, "Sumos round");
+    if (!CallOnSlot(*this, Family::Sumo, i, {"resetSumoPlayer"})) missingPlayer("Sumo_", i, "Sumos round");
   }
   startIndicatorPlayer();
   sumoGameCanResetRoundFlag = true;
@@ -257,30 +229,23 @@ engine::Routine GameController::sumoGameRoundEndNum(std::string Winner) {
 
 engine::Routine GameController::soccerGameRoundNum(std::string Winner) {
   _scoredInfoUpdate(Winner);
-  if (auto* net = SlotAt(*this, kSoccerSlots, 0))
-    net->scoreGoalNet();
-  else
-    missingPlayer("Soccer_", 0, "goal");
+  if (!CallOnSlot(*this, Family::Soccer, 0, {"scoreGoalNet"})) missingPlayer("Soccer_", 0, "goal");
   VibrateByHapticRule();
   auto slot = SlotIndexOfColour(Winner);
   if (slot && *slot <= 1) {
     // Only Blue and Red play: the goals of Green and Yellow count nothing.
     (this->*kSoccerScores)[static_cast<std::size_t>(*slot)] += 1;
     punchScoreLabel(sumoScoreUIObects, *slot, kGreenFlash);
-    if (auto* c = SlotAt(*this, kSoccerSlots, *slot))
-      c->scoreSumo();
-    else
-      missingPlayer("Soccer_", *slot, "goal");
+    if (!CallOnSlot(*this, Family::Soccer, *slot, {"scoreSumo"})) missingPlayer("Soccer_", *slot, "goal");
     taunt(Winner);
   }
   rewriteScoreLabels(sumoScoreUIObects, kSoccerScores);
   co_await engine::WaitForSeconds(1.5);
 
   // The kick-off: the whistle, everyone and the ball back in place.
-  if (auto* c = SlotAt(*this, kSoccerSlots, 0)) c->scoreSoccerWistle();
+  CallOnSlot(*this, Family::Soccer, 0, {"scoreSoccerWistle"});
   ++sumoRoundCount;
-  for (int i = 0; i < 4; ++i)
-    if (auto* c = SlotAt(*this, kSoccerSlots, i)) c->resetSumoPlayer();
+  for (int i = 0; i < 4; ++i) CallOnSlot(*this, Family::Soccer, i, {"resetSumoPlayer"});
   if (engine::GameObject* ball = engine::Find("soccerBall_")) {
     ball->transform()->setPosition({-57.3232f, 2.39f, -90.0f});
     if (auto* body = ball->GetComponent<engine::Rigidbody>()) {
@@ -323,9 +288,7 @@ engine::Routine GameController::stealGameRoundNum2(std::string Winner) {
 
 engine::Routine GameController::restaurantGameRoundNumNeg(std::string Winner) {
   pointStep(Winner, kStealScores, -1, sumoScoreUIObects, kGreenFlash, [this, &Winner](int slot) {
-    if (auto* c = SlotAt(*this, kStealSlots, slot))
-      c->playScoreRestaurantNeg();
-    else
+    if (!CallOnSlot(*this, Family::Steal, slot, {"playScoreRestaurantNeg"}))
       missingPlayer("Steal_", slot, "Restaurant penalty");
     createHudTextsHumiliate(Winner, ":(");
     VibrateByHapticRule();

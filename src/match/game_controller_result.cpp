@@ -14,8 +14,6 @@
 #include "core/player_slots.h"
 #include "match/game_controller.h"
 #include "match/game_controller_slots.h"
-#include "minigames/arena/sumo_controller.h"
-#include "minigames/race_party/run_controller.h"
 #include "match/result_table.h"
 #include "platform/tween_widget.h"
 #include "platform/ui_button.h"
@@ -50,8 +48,8 @@ const char* HeadlineOf(const std::string& winner, bool twoHeadlines) {
 // The figures of the rope and balloon games (the Sumos slots of those scenes) get "Death_b".
 void Fall(GameController& gc, std::initializer_list<int> slots) {
   for (int slot : slots)
-    if (SumoController* s = SlotAt(gc, kSumoSlots, slot - 1))
-      fx::SetBool(s->a, "Death_b", true);
+    if (SlotPlayer* s = PlayerAt(gc, Family::Sumo, slot - 1))
+      fx::SetBool(s->slotAnimator(), "Death_b", true);
     else
       engine::log().error("result: no figure in Sumo_" + std::to_string(slot) + "C to fall");
 }
@@ -73,13 +71,9 @@ engine::Routine GameController::resultSequenceNum(EndMember member, std::string 
   if (bool* flag = overFlag(InfoOf(member).overFlag)) *flag = true;
   if (has(kRunners)) {
     if (winnerSlot) {
-      if (RunController* r = SlotAt(*this, kRunSlots, *winnerSlot)) {
-        r->CallMethod("stopTank_Win");
-        r->CallMethod("winAnimationPlay");
-      }
+      CallOnSlot(*this, Family::Run, *winnerSlot, {"stopTank_Win", "winAnimationPlay"});
     } else if (Winner == kDraw) {
-      for (int i = 0; i < 4; ++i)
-        if (RunController* r = SlotAt(*this, kRunSlots, i)) r->CallMethod("stopTank_Win");
+      for (int i = 0; i < 4; ++i) CallOnSlot(*this, Family::Run, i, {"stopTank_Win"});
     }
     runCamTween.kill(false);
   }

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <optional>
+#include <string_view>
 
 #include "core/slot_player.h"
 #include "match/game_controller.h"
@@ -98,6 +100,23 @@ template <class C>
 C* SlotAt(const GameController& gc, const SlotRefs<C>& slots, int i) {
   if (i < 0 || i >= 4) return nullptr;
   return (gc.*slots)[static_cast<std::size_t>(i)].get();
+}
+
+// The player of slot index `i` (0 Blue .. 3 Yellow) in a family, or nullptr when the index is
+// outside 0..3 or the reference is empty.
+inline SlotPlayer* PlayerAt(const GameController& gc, Family family, int i) {
+  if (i < 0 || i >= 4) return nullptr;
+  return PlayersOf(gc, family)[static_cast<std::size_t>(i)];
+}
+
+// Calls `methods` by name, in order, on the player of slot index `i`; false (nothing called) when
+// the slot has no player.
+inline bool CallOnSlot(const GameController& gc, Family family, int i,
+                       std::initializer_list<std::string_view> methods) {
+  SlotPlayer* p = PlayerAt(gc, family, i);
+  if (!p) return false;
+  for (std::string_view m : methods) p->CallMethod(m);
+  return true;
 }
 
 inline std::array<int, 4> ScoresOf(const GameController& gc, const ScoreFields& fields) {

@@ -36,6 +36,8 @@ class CharacterFields : public SlotPlayer {
   engine::AudioClip sumoHitSumo, scoreSumoSound, hitHurtSound;
   engine::Ref<engine::Animator> a;  // the current model's animator
 
+  engine::Ref<engine::Animator> slotAnimator() const override { return a; }
+
  protected:
   template <class C>
   static void DescribeCharacterFields(engine::Describer<C>& d) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "match/game_controller.h"
 #include "match/game_table.h"
@@ -78,6 +79,30 @@ TEST(GameTableCalls, EveryMethodARowNamesIsCallableByNameOnItsComponent) {
     const EndMemberInfo& end = InfoOf(static_cast<EndMember>(i));
     ExpectCallable(gc, end.entry, kStringArg, "end member");
     ExpectCallable(gc, end.routine, kStringArg, "end routine");
+  }
+}
+
+// The match controller's own by-name calls on the players (points, rounds, the Run start and
+// finish): each is there on the class of its family.
+TEST(GameTableCalls, TheMatchsOwnCallsOnThePlayersAreCallableByName) {
+  const struct {
+    Family family;
+    std::vector<const char*> methods;
+  } calls[] = {
+      {Family::Combat, {"scoreTank"}},
+      {Family::Reflex, {"scoreSumo", "playScoreReflexPos", "playScoreReflexNeg"}},
+      {Family::Race, {"scoreSumo", "playScoreRacing"}},
+      {Family::MotoCross, {"scoreSumo", "playScoreRacing"}},
+      {Family::MonsterTrucks, {"scoreSumo", "playScoreRacing"}},
+      {Family::Sumo, {"scoreSumo", "resetSumoPlayer"}},
+      {Family::Soccer, {"scoreGoalNet", "scoreSumo", "scoreSoccerWistle", "resetSumoPlayer"}},
+      {Family::Steal, {"playScoreRestaurantNeg"}},
+      {Family::Run, {"moveTank", "exitcrouchAnimPlayer", "stopTank_Win", "winAnimationPlay"}},
+  };
+  for (const auto& c : calls) {
+    const engine::TypeInfo* player = engine::TypeRegistry::find(ControllerOf(c.family));
+    ASSERT_NE(player, nullptr) << ControllerOf(c.family);
+    for (const char* m : c.methods) ExpectCallable(*player, m, kNoArg, "match call");
   }
 }
 

@@ -58,8 +58,9 @@ inline int CountCalls(const std::string& call) {
   return n;
 }
 
-// The start calls the game table names, described on the stand-ins as on the real controllers
-// (a class's own Describe replaces its base's).
+// The calls the match controller makes by name (the game table's start calls, the count-down's,
+// the point handlers'), described on the stand-ins as on the real controllers (a class's own
+// Describe replaces its base's).
 template <class Fake>
 void DescribeStartCalls(engine::Describer<Fake>& d) {
   if constexpr (requires { &Fake::scoreTank; }) d.method("scoreTank", &Fake::scoreTank);
@@ -72,6 +73,14 @@ void DescribeStartCalls(engine::Describer<Fake>& d) {
   if constexpr (requires { &Fake::exitcrouchAnimPlayer; })
     d.method("exitcrouchAnimPlayer", &Fake::exitcrouchAnimPlayer);
   if constexpr (requires { &Fake::moveTank; }) d.method("moveTank", &Fake::moveTank);
+  // The calls of the point handlers.
+  if constexpr (requires { &Fake::playScoreReflexPos; }) d.method("playScoreReflexPos", &Fake::playScoreReflexPos);
+  if constexpr (requires { &Fake::playScoreReflexNeg; }) d.method("playScoreReflexNeg", &Fake::playScoreReflexNeg);
+  if constexpr (requires { &Fake::playScoreRacing; }) d.method("playScoreRacing", &Fake::playScoreRacing);
+  if constexpr (requires { &Fake::resetSumoPlayer; }) d.method("resetSumoPlayer", &Fake::resetSumoPlayer);
+  if constexpr (requires { &Fake::scoreGoalNet; }) d.method("scoreGoalNet", &Fake::scoreGoalNet);
+  if constexpr (requires { &Fake::playScoreRestaurantNeg; })
+    d.method("playScoreRestaurantNeg", &Fake::playScoreRestaurantNeg);
 }
 
 #define MATCH_FAKE_VOID(m) \
