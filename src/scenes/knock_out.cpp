@@ -1,20 +1,23 @@
-// KnockOut: a small ring crossed by rocks. The thrower on "RockThrower" sends a rock "Rock__"
-// across the ring several times a second from the start of play; a struck player flies back along
-// the rock's path. The last one in the ring wins. The players start close together in the middle.
+// KnockOut: a ring crossed by rocks. The thrower on "RockThrower" sends a rock "Rock__" across
+// the ring several times a second from the start of play; a struck player flies back along the
+// rock's path. The last one in the ring wins. The players start close together in the middle;
+// four bands of stop flags inside the edge catch the bots (whose release does not stop them) one
+// short slide after another.
 #include "minigames/arena/knock_out_controller.h"
 #include "minigames/arena/knock_out_rocks.h"
 #include "scenes/sumo_arena_kit.h"
 
 namespace {
-constexpr float kSpin = 75.0f;             // degrees a second
-constexpr float kTurnBeforePlay = -271.0f;  // the spin from the scene's start to a hard bot's first press
+constexpr float kSpin = 250.0f;  // degrees a second: a bot stopped at a flag turns well away
+// Degrees the bots start turned by from facing Blue's place: their spin through the count-down
+// (about 3.55 s to the first press of a hard bot) brings them round to face Blue.
+constexpr float kTurnFromBlue = 175.0f;
 }  // namespace
 
 MINIGAME_SCENE(KnockOut) {
-  // A small ring: a shove or a rock near its middle is enough to put a player out.
   scenes::ring::RingSceneOptions options;
-  options.ring.radius = 9.0f;
-  options.ring.stopBands = {6.0f, 8.5f};
+  options.ring.radius = 10.0f;
+  options.ring.stopBands = {6.0f, 7.0f, 8.0f, 9.0f};
   scenes::ring::RingScene scene = scenes::ring::OpenRingScene(options);
   game::GameController& gc = *scene.kit.controller;
   engine::Transform* root = scene.root;
@@ -34,28 +37,25 @@ MINIGAME_SCENE(KnockOut) {
   rocks->rockTemplate = rock;
   rocks->center = scene.ring.center;
   rocks->launchRadius = scene.ring.radius + 6.0f;
-  rocks->minGap = 0.25f;  // a rock every quarter to three quarters of a second, near the middle
+  rocks->minGap = 0.25f;  // a rock every quarter to three quarters of a second, over the middle
   rocks->maxGap = 0.75f;
-  rocks->aimSpread = 2.0f;
+  rocks->aimSpread = 5.0f;
 
+  // Heavy drag: a push or a knock carries a player a short way, so that a bot released at a flag
+  // comes to rest before the next band.
   scenes::ring::RingPlayer look;
   look.prefix = "KnockOut";
   look.angularDrag = 5.0f;
   look.stopSensorRadius = 1.0f;
   look.startRadius = 3.0f;
+  look.drag = 9.0f;
   for (int slot = 1; slot <= 4; ++slot) {
     game::KnockOutController* player = scenes::ring::AddRingPlayer<game::KnockOutController>(scene, look, slot);
     if (!player) continue;
     // No match setting reaches KnockOut: the scene's own push and spin.
     player->SumoForwardSpeed = 30.0f;
     player->SumoRotationSpeed = {0.0f, kSpin, 0.0f};
-    // Red, Green and Yellow start turned so that their spin through the count-down (3.6 s at 75
-    // degrees a second, to the first press of a hard bot) brings them round to face Blue's place.
-    if (slot > 1) {
-      const engine::Vector3 blue = scenes::ring::StartOnCircle(scene.ring.center, look.startRadius, 1);
-      player->transform()->setRotation(engine::Quaternion::Euler(0.0f, kTurnBeforePlay, 0.0f) *
-                                       scenes::ring::FacingCenter(player->transform()->position(), blue));
-    }
+    if (slot > 1) scenes::ring::TurnFrom(*player->transform(), scene.ring.center, look.startRadius, kTurnFromBlue);
     gc.KnockOut_C[static_cast<std::size_t>(slot - 1)] = player;
   }
 }

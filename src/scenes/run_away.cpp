@@ -1,5 +1,5 @@
-// RunAway: the characters walk by joystick in the ring while rocks "Rock_" are launched across it
-// from "rockSpawnPoint" on its west side. A rock that strikes a player kills it, and so does
+// RunAway: the characters walk by joystick in a wide ring while rocks "Rock_" are launched across
+// it from "rockSpawnPoint" on its west side. A rock that strikes a player kills it, and so does
 // leaving the ring; the walls "wallCollider_" round the floor remove the rocks.
 #include "minigames/arena/run_away_controller.h"
 #include "minigames/arena/run_away_walls.h"
@@ -18,7 +18,7 @@ engine::GameObject* RockWall(engine::Transform* parent, engine::Vector3 at, engi
 MINIGAME_SCENE(RunAway) {
   scenes::ring::RingSceneOptions options;
   options.ring.stopBands.clear();  // the joystick drives RunAway: no bot stops
-  options.ring.radius = 15.0f;
+  options.ring.radius = 20.0f;
   scenes::ring::RingScene scene = scenes::ring::OpenRingScene(options);
   game::GameController& gc = *scene.kit.controller;
   engine::Transform* root = scene.root;
@@ -28,13 +28,15 @@ MINIGAME_SCENE(RunAway) {
   RockWall(root, {0.0f, 2.0f, h + 1.0f}, {2.0f * h, 4.0f, 2.0f});
   RockWall(root, {0.0f, 2.0f, -h - 1.0f}, {2.0f * h, 4.0f, 2.0f});
 
-  // The launcher's spawn point and its rock: a small, heavy, slick ball that slides along its
-  // forward (+x) slowly enough to be dodged.
+  // The launcher's spawn point and its rock: a small, heavy ball that flies level along its
+  // forward (+x) at the players' height, slowly enough to be dodged, across the whole ring to the
+  // far wall.
   scenes::Object("rockSpawnPoint", root, {-scene.ring.radius - 8.0f, 1.2f, 0.0f});
   engine::GameObject* rock = scenes::Object("RockTemplate", root, {0.0f, 1.2f, -100.0f});
   rock->transform()->setRotation(engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));
   auto* rockBody = rock->AddComponent<engine::Rigidbody>();
-  rockBody->setMass(5.0f);
+  rockBody->setMass(11.0f);
+  rockBody->setUseGravity(false);
   rockBody->setFreezeRotation(true);
   rockBody->setCollisionDetectionMode(engine::CollisionDetectionMode::ContinuousDynamic);
   auto* rockShape = rock->AddComponent<engine::SphereCollider>();
@@ -44,11 +46,11 @@ MINIGAME_SCENE(RunAway) {
 
   scenes::ring::RingPlayer look;
   look.prefix = "RunAway";
-  // The players walk the ring slowly (heavy drag: a bot's random pushes carry it a few metres, not
-  // out of the ring) and start off the rocks' line, which crosses the ring's middle from the west.
-  look.startRadius = 6.0f;
-  look.startTurn = 45.0f;
-  look.drag = 15.0f;
+  // The players walk the ring slowly (heavy drag: a bot's random pushes carry it a metre or two,
+  // not out of the ring). Blue starts on the rocks' line, which crosses the ring's middle from
+  // the west: a player who does not move is struck before long.
+  look.startRadius = 10.0f;
+  look.drag = 40.0f;
   for (int slot = 1; slot <= 4; ++slot) {
     game::RunAwayController* player = scenes::ring::AddRingPlayer<game::RunAwayController>(scene, look, slot);
     if (!player) continue;

@@ -62,6 +62,11 @@ engine::Quaternion FacingCenter(engine::Vector3 from, engine::Vector3 center) {
   return engine::Quaternion::LookRotation(d, engine::Vector3::up());
 }
 
+void TurnFrom(engine::Transform& player, engine::Vector3 center, float startRadius, float degrees) {
+  const engine::Vector3 blue = StartOnCircle(center, startRadius, 1);
+  player.setRotation(engine::Quaternion::Euler(0.0f, degrees, 0.0f) * FacingCenter(player.position(), blue));
+}
+
 RingScene OpenRingScene(const RingSceneOptions& options) {
   RingScene scene;
   static_cast<ArenaScene&>(scene) = OpenArena(options.kit, game::SetupArray::SumoObjects);

@@ -42,6 +42,9 @@ engine::GameObject* CharacterTemplate(engine::Transform* parent);
 // rotation facing the centre.
 engine::Vector3 StartOnCircle(engine::Vector3 center, float radius, int slot, float turn = 0.0f);
 engine::Quaternion FacingCenter(engine::Vector3 from, engine::Vector3 center);
+// Turns a player `degrees` about the vertical from facing Blue's place on the start circle (so
+// that a bot's spin up to its first push brings it round toward Blue).
+void TurnFrom(engine::Transform& player, engine::Vector3 center, float startRadius, float degrees);
 
 // The rig of one sumo-layer player: its template, marker "arrowIndicator" (and shadow marker
 // "shadowIndicator" where the class has one), death effect and sounds.

@@ -66,7 +66,9 @@ TEST_F(RunAway, ALaunchedRockIsNamedAndPushedFromTheSpawnPoint) {
   const Vector3 spawn = engine::Find("rockSpawnPoint")->transform()->position();
   EXPECT_LT(std::hypot(rock->transform()->position().x - spawn.x, rock->transform()->position().z - spawn.z), 0.01f);
   frames(3);
-  EXPECT_GT(rock->GetComponent<engine::Rigidbody>()->velocity().x, 5.0f) << "pushed along its forward";
+  // One physics step of at least 1750 along its forward (+x): at least 35 / mass units a second.
+  const engine::Rigidbody* body = rock->GetComponent<engine::Rigidbody>();
+  EXPECT_GT(body->velocity().x, 0.9f * 1750.0f * engine::Time::kFixedDeltaTime / body->mass()) << "pushed along its forward";
   player(1).rockPrefabs.clear();
   log().clear();
   EXPECT_EQ(player(1).launchRock(), nullptr);
