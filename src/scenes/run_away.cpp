@@ -57,6 +57,14 @@ MINIGAME_SCENE(RunAway) {
     player->soccerPlayerForceFactor = 60.0f;  // a human's stick; the bots' script sets its own
     player->rockPrefabs = {rock};
     player->rockSound = engine::AudioClip("rockSound", 0.5f);
+    // The stick is the slot's control: it stands where the set-up hides an absent slot's
+    // control, and a death dims it.
+    engine::GameObject* stick = scene.kit.joysticks[static_cast<std::size_t>(slot - 1)];
+    scenes::PutInArray(gc.SumoObjects, scenes::SlotArrayIndex(scenes::SlotRow::Button, slot), stick);
+    player->tankControlButton = stick;
     gc.RunAway_C[static_cast<std::size_t>(slot - 1)] = player;
   }
+  // The sticks drive RunAway: no buttons.
+  if (engine::GameObject* button = scene.kit.controlButtons[0])
+    if (engine::Transform* buttons = button->transform()->parent()) buttons->gameObject()->SetActive(false);
 }

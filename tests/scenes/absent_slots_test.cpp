@@ -1,7 +1,7 @@
-// The tank-arena scenes with one to four players: after the set-up, what belongs to a slot in play
-// is on screen and what belongs to a slot nobody plays is not (its player, button and magazine;
-// in ShootingRange also its lane of targets and its score plate), and no element the set-up
-// indexes is missing.
+// The tank-arena and ring scenes with one to four players: after the set-up, what belongs to a slot
+// in play is on screen and what belongs to a slot nobody plays is not (its player, its control and
+// magazine; in ShootingRange also its lane of targets and its score plate), and no element the
+// set-up indexes is missing.
 #include <string>
 
 #include "match/match_fixture.h"
@@ -35,12 +35,21 @@ class AbsentSlots : public match_test::MatchTest {
 };
 
 TEST_F(AbsentSlots, EachSlotsHudShowsWhileTheSlotPlays) {
+  enum class Magazine { None, WithButton, WhileInPlay };
   struct Game {
     const char* name;
-    const char* prefix;
-    bool lanes;  // ShootingRange: lanes and score plates per slot, magazines not under the buttons
-  } games[] = {{"Tanks", "Tank", false}, {"Combat", "Tank", false}, {"WarShips", "WarShips", false},
-               {"ShootingRange", "Tank", true}};
+    const char* prefix;    // the players' objects
+    const char* control;   // the slot's control: "Button_" or "Joystick_" and the colour
+    bool greysBots;        // one human: the bots' controls stay on screen, greyed
+    Magazine magazine;     // "AmmoUI_<slot>"
+    bool lanes;            // ShootingRange: lanes and score plates per slot
+  } games[] = {{"Tanks", "Tank", "Button_", false, Magazine::WithButton, false},
+               {"Combat", "Tank", "Button_", false, Magazine::WithButton, false},
+               {"WarShips", "WarShips", "Button_", false, Magazine::WithButton, false},
+               {"ShootingRange", "Tank", "Button_", true, Magazine::WhileInPlay, true},
+               {"Sumos", "Sumo", "Button_", true, Magazine::None, false},
+               {"KnockOut", "KnockOut", "Button_", false, Magazine::None, false},
+               {"RunAway", "RunAway", "Joystick_", false, Magazine::None, false}};
   const char* colours[4] = {"Blue", "Red", "Green", "Yellow"};
   for (const Game& g : games)
     for (int players = 1; players <= 4; ++players) {
@@ -49,14 +58,20 @@ TEST_F(AbsentSlots, EachSlotsHudShowsWhileTheSlotPlays) {
       for (int slot = 1; slot <= 4; ++slot) {
         SCOPED_TRACE(slot);
         const std::string n = std::to_string(slot);
+        const std::string colour = colours[slot - 1];
         const bool inPlay = players == 1 || slot <= players;
         const bool human = slot == 1 || slot <= players;
         EXPECT_EQ(Shows(g.prefix + ("_" + n)), inPlay);
-        // A bot's button shows only where the set-up greys it instead of hiding it.
-        EXPECT_EQ(Shows(std::string("Button_") + colours[slot - 1]), human || (g.lanes && inPlay));
-        ASSERT_TRUE(Exists("AmmoUI_" + n));
-        // The magazine goes with the button in the arenas; ShootingRange keeps every player's.
-        EXPECT_EQ(Shows("AmmoUI_" + n), g.lanes ? inPlay : human);
+        // A bot's control shows only where the set-up greys it instead of hiding it.
+        EXPECT_EQ(Shows(g.control + colour), human || (g.greysBots && inPlay));
+        if (std::string(g.control) == "Joystick_") {
+          EXPECT_FALSE(Shows("Button_" + colour)) << "a joystick game shows no buttons";
+        }
+        if (g.magazine != Magazine::None) {
+          ASSERT_TRUE(Exists("AmmoUI_" + n));
+          // The magazine goes with the button in the arenas; ShootingRange keeps every player's.
+          EXPECT_EQ(Shows("AmmoUI_" + n), g.magazine == Magazine::WhileInPlay ? inPlay : human);
+        }
         if (g.lanes) {
           EXPECT_EQ(Shows("Lane_" + n), inPlay);
           EXPECT_EQ(Shows("scorePlate_" + n), inPlay);
