@@ -72,6 +72,64 @@ Random& Component::random() const { return random_ ? *random_ : Engine::current(
 
 // ---- Transform ----
 
+Transform::~Transform() {
+  while (watches_) RemoveWatch(*watches_);
+}
+
+void Transform::AddWatch(TransformWatch& w) {
+  if (w.watched_ == this) return;
+  RemoveWatch(w);
+  w.watched_ = this;
+  w.nextWatch_ = watches_;
+  watches_ = &w;
+  for (Transform* t = this; t; t = t->parent_) ++t->watchedBelow_;
+}
+
+void Transform::RemoveWatch(TransformWatch& w) {
+  Transform* on = w.watched_;
+  if (!on) return;
+  for (TransformWatch** p = &on->watches_; *p; p = &(*p)->nextWatch_)
+    if (*p == &w) {
+      *p = w.nextWatch_;
+      for (Transform* t = on; t; t = t->parent_) --t->watchedBelow_;
+      break;
+    }
+  w.watched_ = nullptr;
+  w.nextWatch_ = nullptr;
+}
+
+void Transform::notifyWatches(const Transform& origin) {
+  for (TransformWatch* w = watches_; w;) {
+    TransformWatch* next = w->nextWatch_;  // a watch may take itself off
+    w->TransformChanged(origin);
+    w = next;
+  }
+  for (std::size_t i = 0; i < children_.size(); ++i)
+    if (children_[i]->watchedBelow_) children_[i]->notifyWatches(origin);
+}
+
+void Transform::countWatchesAbove(bool in) {
+  if (!watchedBelow_) return;
+  for (Transform* t = parent_; t; t = t->parent_) {
+    if (in) t->watchedBelow_ += watchedBelow_;
+    else t->watchedBelow_ -= watchedBelow_;
+  }
+}
+
+void GameObject::setLayer(int l) {
+  if (l == layer_) return;
+  layer_ = l;
+  if (transform_) transform_->NotifyLayerChanged();
+}
+
+void Transform::NotifyLayerChanged() {
+  for (TransformWatch* w = watches_; w;) {
+    TransformWatch* next = w->nextWatch_;
+    w->LayerChanged();
+    w = next;
+  }
+}
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Engine::current().world().setParent(*this, parent, worldPositionStays);
 }

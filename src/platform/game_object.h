@@ -125,9 +125,33 @@ class Component : public Object {
   std::shared_ptr<Random> random_;
 };
 
+// Told when a watched transform, or one above it, changes its local values or its parent, and
+// when the layer of the watched transform's object changes (the physics keeps its colliders up to date through these
+// instead of looking at every collider in every step). `origin` is the transform that changed.
+// A watch is on at most one transform; a transform that goes takes its watches off.
+class TransformWatch {
+ public:
+  virtual void TransformChanged(const Transform& origin) = 0;
+  // The layer of the watched transform's own object changed.
+  virtual void LayerChanged() = 0;
+  Transform* watched() const { return watched_; }
+
+ protected:
+  TransformWatch() = default;
+  ~TransformWatch() = default;
+  TransformWatch(const TransformWatch&) = delete;
+  TransformWatch& operator=(const TransformWatch&) = delete;
+
+ private:
+  friend class Transform;
+  Transform* watched_ = nullptr;
+  TransformWatch* nextWatch_ = nullptr;
+};
+
 class Transform final : public Component {
   ENGINE_COMPONENT(Transform)
  public:
+  ~Transform() override;
   Transform* parent() const { return parent_; }
   // Sets the parent; by default the world position, rotation and scale are kept.
   void SetParent(Transform* parent, bool worldPositionStays = true);
@@ -142,11 +166,20 @@ class Transform final : public Component {
   Transform* root();
 
   Vector3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vector3 p) { localPosition_ = p; ++version_; }
+  void setLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    changed();
+  }
   Quaternion localRotation() const { return localRotation_; }
-  void setLocalRotation(Quaternion q) { localRotation_ = q.normalized(); ++version_; }
+  void setLocalRotation(Quaternion q) {
+    localRotation_ = q.normalized();
+    changed();
+  }
   Vector3 localScale() const { return localScale_; }
-  void setLocalScale(Vector3 s) { localScale_ = s; ++version_; }
+  void setLocalScale(Vector3 s) {
+    localScale_ = s;
+    changed();
+  }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
   void setLocalEulerAngles(Vector3 e) { setLocalRotation(Quaternion::Euler(e)); }
 
@@ -183,6 +216,16 @@ class Transform final : public Component {
   std::uint64_t version() const { return version_; }
   bool IsChildOf(const Transform* other) const;
 
+  // Puts `w` on this transform (taking it off the one it was on); RemoveWatch takes it off.
+  void AddWatch(TransformWatch& w);
+  static void RemoveWatch(TransformWatch& w);
+  // Tells the watches on this transform and below that something changed here.
+  void NotifyWatches() {
+    if (watchedBelow_) notifyWatches(*this);
+  }
+  // Tells the watches on this transform that its object's layer changed.
+  void NotifyLayerChanged();
+
   static void Describe(Describer<Transform>& d) {
     d.field("localPosition", &Transform::localPosition_)
         .field("localRotation", &Transform::localRotation_)
@@ -197,6 +240,16 @@ class Transform final : public Component {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   std::uint64_t version_ = 0;
+  TransformWatch* watches_ = nullptr;
+  std::uint32_t watchedBelow_ = 0;  // watches on this transform and its descendants
+
+  void changed() {
+    ++version_;
+    if (watchedBelow_) notifyWatches(*this);
+  }
+  void notifyWatches(const Transform& origin);
+  // Counts this transform's watches (and those below) in, or out of, its ancestors' counts.
+  void countWatchesAbove(bool in);
 };
 
 class GameObject final : public Object {
@@ -210,7 +263,7 @@ class GameObject final : public Object {
   void setTag(std::string t) { tag_ = std::move(t); }
   bool CompareTag(std::string_view t) const { return tag_ == t; }
   int layer() const { return layer_; }
-  void setLayer(int l) { layer_ = l; }
+  void setLayer(int l);
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }

@@ -59,6 +59,7 @@ PhysicsWorld::~PhysicsWorld() {
     if (b->rb) b->rb->proxy_ = nullptr;
   }
   for (auto& c : colliders_) {
+    Transform::RemoveWatch(*c);
     removeOwnObject(*c);
     if (c->collider) c->collider->proxy_ = nullptr;
   }

@@ -29,6 +29,7 @@ void PhysicsWorld::addBody(Rigidbody& rb) {
 void PhysicsWorld::removeBody(Rigidbody& rb) {
   BodyProxy* b = rb.proxy_;
   if (!b) return;
+  ++removals_;
   if (b->body && !rb.isKinematic()) {
     rb.storedVelocity_ = FromBt(b->body->getLinearVelocity());
     rb.storedAngularVelocity_ = FromBt(b->body->getAngularVelocity());

@@ -6,6 +6,19 @@
 
 namespace engine::physics_detail {
 
+void ColliderProxy::TransformChanged(const Transform& origin) {
+  // Moving its body's own transform moves the collider with the body: nothing to do.
+  if (!(owner && &origin == owner->transform)) world->markMoved(*this);
+}
+
+void ColliderProxy::LayerChanged() { world->markMoved(*this); }
+
+void PhysicsWorld::markMoved(ColliderProxy& c) {
+  if (c.moved) return;
+  c.moved = true;
+  moved_.push_back(&c);
+}
+
 void PhysicsWorld::addCollider(Collider& c) {
   if (c.proxy_) return;
   auto p = std::make_unique<ColliderProxy>();
@@ -22,22 +35,27 @@ void PhysicsWorld::addCollider(Collider& c) {
   p->layer = layer >= 0 && layer <= 31 ? layer : 0;  // a bad layer is reported by the first sync
   p->tag.collider = p.get();
   c.proxy_ = p.get();
-  QuickRow row;
-  row.proxy = p.get();
-  quick_.push_back(row);
+  p->transform->AddWatch(*p);
+  p->row = colliders_.size();
+  quick_.emplace_back();  // not valid: the first sync takes the full test
   colliders_.push_back(std::move(p));
 }
 
 void PhysicsWorld::removeCollider(Collider& c) {
   ColliderProxy* p = c.proxy_;
   if (!p) return;
+  ++removals_;
   detachFromOwner(*p);
   removeOwnObject(*p);
   c.proxy_ = nullptr;
+  Transform::RemoveWatch(*p);
+  if (p->moved) moved_.erase(std::remove(moved_.begin(), moved_.end(), p), moved_.end());
   auto it = std::find_if(colliders_.begin(), colliders_.end(), [&](const auto& u) { return u.get() == p; });
   if (it != colliders_.end()) {
-    quick_.erase(quick_.begin() + (it - colliders_.begin()));
+    std::size_t row = static_cast<std::size_t>(it - colliders_.begin());
+    quick_.erase(quick_.begin() + static_cast<std::ptrdiff_t>(row));
     colliders_.erase(it);
+    for (std::size_t i = row; i < colliders_.size(); ++i) colliders_[i]->row = i;
   }
 }
 
@@ -249,63 +267,74 @@ void PhysicsWorld::resolveOwner(ColliderProxy& c) {
   }
 }
 
+inline bool PhysicsWorld::FieldsChanged(const QuickRow& q) {
+  const Collider& col = *q.collider;
+  std::uint32_t diff = (Bits(col.center.x) ^ q.center[0]) | (Bits(col.center.y) ^ q.center[1]) |
+                       (Bits(col.center.z) ^ q.center[2]) | static_cast<std::uint32_t>(col.isTrigger != q.trigger);
+  switch (q.kind) {
+    case Collider::Kind::Box: {
+      const Vector3& v = *static_cast<const Vector3*>(q.dims);
+      diff |= (Bits(v.x) ^ q.size[0]) | (Bits(v.y) ^ q.size[1]) | (Bits(v.z) ^ q.size[2]);
+      break;
+    }
+    case Collider::Kind::Sphere: diff |= Bits(*static_cast<const float*>(q.dims)) ^ q.size[0]; break;
+    case Collider::Kind::Capsule: {
+      const auto& k = static_cast<const CapsuleCollider&>(col);
+      diff |= (Bits(k.radius) ^ q.size[0]) | (Bits(k.height) ^ q.size[1]) |
+              static_cast<std::uint32_t>(k.direction != q.direction);
+      break;
+    }
+    case Collider::Kind::Mesh: return true;  // never quick
+  }
+  return diff != 0;
+}
+
+void PhysicsWorld::TakeQuick(const ColliderProxy& c, QuickRow& q) {
+  const Collider& col = *c.collider;
+  q.valid = false;
+  // Meshes compare their points, in the full test.
+  if (c.params.kind == Collider::Kind::Mesh || !c.keyValid || !c.shape || c.ownerDirty || c.shapeDirty ||
+      !(c.objectInWorld || (c.owner && !c.trigger)))
+    return;
+  q.collider = &col;
+  q.kind = c.params.kind;
+  q.center[0] = Bits(c.params.center.x);
+  q.center[1] = Bits(c.params.center.y);
+  q.center[2] = Bits(c.params.center.z);
+  q.size[0] = Bits(c.params.dims.x);
+  q.size[1] = Bits(c.params.dims.y);
+  q.size[2] = Bits(c.params.dims.z);
+  q.trigger = c.trigger;
+  switch (q.kind) {
+    case Collider::Kind::Box: q.dims = &static_cast<const BoxCollider&>(col).size; break;
+    case Collider::Kind::Sphere: q.dims = &static_cast<const SphereCollider&>(col).radius; break;
+    case Collider::Kind::Capsule: q.direction = static_cast<const CapsuleCollider&>(col).direction; break;
+    case Collider::Kind::Mesh: return;
+  }
+  q.valid = true;
+}
+
 void PhysicsWorld::syncColliders() {
   bool checkOwners = ownersDirty_;
   ownersDirty_ = false;
+  // Those told of a move take the full test.
+  for (ColliderProxy* c : moved_) {
+    c->moved = false;
+    quick_[c->row].valid = false;
+  }
+  moved_.clear();
   // syncCollider changes no lists, so the count holds for the whole pass.
   const std::size_t count = quick_.size();
+  constexpr std::size_t kAhead = 8;  // the colliders lie apart in memory: ask for them early
   for (std::size_t i = 0; i < count; ++i) {
-    QuickRow& r = quick_[i];
-    // Most colliders did not change since the last step: a few compares tell.
-    if (r.valid && !(checkOwners && r.proxy->ownerDirty)) {
-      const Collider& col = *r.collider;
-      std::uint32_t diff = (Bits(col.center.x) ^ r.center[0]) | (Bits(col.center.y) ^ r.center[1]) |
-                           (Bits(col.center.z) ^ r.center[2]) | static_cast<std::uint32_t>(col.isTrigger != r.trigger) |
-                           static_cast<std::uint32_t>(r.object->layer() != r.layer);
-      if (r.dimsIsVector) {
-        const Vector3& v = *static_cast<const Vector3*>(r.dims);
-        diff |= (Bits(v.x) ^ r.size[0]) | (Bits(v.y) ^ r.size[1]) | (Bits(v.z) ^ r.size[2]);
-      } else {
-        diff |= Bits(*static_cast<const float*>(r.dims)) ^ r.size[0];
-      }
-      if (r.watchTransform)
-        diff |= static_cast<std::uint32_t>(r.transform->version() != r.version) |
-                static_cast<std::uint32_t>(r.transform->parent() != r.parent);
-      if (diff == 0) continue;
-    }
-    ColliderProxy& c = *r.proxy;
+    if (i + kAhead < count) __builtin_prefetch(quick_[i + kAhead].dims);
+    QuickRow& q = quick_[i];
+    // A collider whose transform, parents and layer did not change (it is told when they do)
+    // and whose own fields are as they were needs nothing.
+    if (q.valid && !(checkOwners && colliders_[i]->ownerDirty) && !FieldsChanged(q)) continue;
+    ColliderProxy& c = *colliders_[i];
     syncCollider(c);
-    // The quick test serves colliders whose whole chain is their own transform (a root object,
-    // or one on its body's object) with a box or sphere; the others take the full test.
-    r.valid = false;
-    bool ownChainOnly = c.owner ? c.transform == c.owner->transform : c.transform->parent() == nullptr;
-    bool fixedSize = c.params.kind == Collider::Kind::Box || c.params.kind == Collider::Kind::Sphere;
-    if (ownChainOnly && fixedSize && c.keyValid && c.shape && !c.ownerDirty && !c.shapeDirty &&
-        (c.objectInWorld || (c.owner && !c.trigger))) {
-      const Collider& col = *c.collider;
-      r.collider = &col;
-      r.transform = c.transform;
-      r.object = c.object_;
-      r.watchTransform = !c.owner;
-      r.version = c.transform->version();
-      r.parent = c.transform->parent();
-      r.center[0] = Bits(c.params.center.x);
-      r.center[1] = Bits(c.params.center.y);
-      r.center[2] = Bits(c.params.center.z);
-      r.size[0] = Bits(c.params.dims.x);
-      r.size[1] = Bits(c.params.dims.y);
-      r.size[2] = Bits(c.params.dims.z);
-      r.layer = static_cast<std::int8_t>(c.layer);
-      r.trigger = c.trigger;
-      if (c.params.kind == Collider::Kind::Box) {
-        r.dims = &static_cast<const BoxCollider&>(col).size;
-        r.dimsIsVector = true;
-      } else {
-        r.dims = &static_cast<const SphereCollider&>(col).radius;
-        r.dimsIsVector = false;
-      }
-      r.valid = true;
-    }
+    TakeQuick(c, q);
   }
 }
 
@@ -317,6 +346,7 @@ void PhysicsWorld::syncCollider(ColliderProxy& c) {
     removeOwnObject(c);
     c.trigger = col.isTrigger;
     c.serial = ++g_serial;
+    ++removals_;
     c.ownerDirty = true;
   }
   int layer = c.object_->layer();

@@ -63,8 +63,9 @@ void PhysicsWorld::gatherContacts() {
       // Materials may have changed since Bullet made the point (a point made in this step was
       // combined as it was made).
       if (!trigger && p.getLifeTime() > 0) CombineMaterials(p, c0, c1);
-      RawContact rc;
-      rc.sequence = static_cast<std::uint32_t>(raw_.size());
+      // Filled in place: a copy through the stack costs more than the rest of the point.
+      RawContact& rc = raw_.emplace_back();
+      rc.sequence = static_cast<std::uint32_t>(raw_.size() - 1);
       rc.trigger = trigger;
       rc.distance = p.getDistance();
       if (Before(*c0, *c1)) {
@@ -82,14 +83,33 @@ void PhysicsWorld::gatherContacts() {
       }
       rc.keyA = {rc.a->order, rc.a->serial};
       rc.keyB = {rc.b->order, rc.b->serial};
-      raw_.push_back(rc);
     }
   }
-  std::sort(raw_.begin(), raw_.end(), [](const RawContact& x, const RawContact& y) {
+  // Points by pair, then in the order found. Points come in runs of one pair (a manifold's
+  // points, mostly): the runs are put in order by their pair and first point, which orders the
+  // points the same way, and the points are moved only when the runs were not in order already.
+  runs_.clear();
+  for (std::uint32_t i = 0; i < raw_.size(); ++i) {
+    const RawContact& rc = raw_[i];
+    if (!runs_.empty() && raw_[runs_.back().first].a == rc.a && raw_[runs_.back().first].b == rc.b) {
+      ++runs_.back().count;
+      continue;
+    }
+    runs_.push_back({rc.keyA, rc.keyB, i, 1});
+  }
+  auto before = [](const Run& x, const Run& y) {
     if (x.keyA != y.keyA) return x.keyA < y.keyA;
     if (x.keyB != y.keyB) return x.keyB < y.keyB;
-    return x.sequence < y.sequence;
-  });
+    return x.first < y.first;
+  };
+  if (!std::is_sorted(runs_.begin(), runs_.end(), before)) {
+    // A stable insertion sort: there are a few runs, and the keys with the first point are unique.
+    for (std::size_t i = 1; i < runs_.size(); ++i)
+      for (std::size_t j = i; j > 0 && before(runs_[j], runs_[j - 1]); --j) std::swap(runs_[j], runs_[j - 1]);
+    sorted_.clear();
+    for (const Run& r : runs_) sorted_.insert(sorted_.end(), raw_.begin() + r.first, raw_.begin() + r.first + r.count);
+    raw_.swap(sorted_);
+  }
   pairs_.clear();
   pairContacts_.clear();
   for (std::size_t i = 0; i < raw_.size(); ++i) {
@@ -188,10 +208,19 @@ void PhysicsWorld::dispatchContacts() {
   // Game code may change anything; what it could have changed is looked up again only when some
   // game code has run since the last look (each call moves `epoch` on), so that the common case
   // pays for no lookups.
+  // Game code can only invalidate a pointer by taking a collider or body out of the world
+  // (disabling, destroying, turning it into a trigger) or by deleting objects: the epoch moves
+  // when one of those happened during a call.
   std::uint64_t epoch = 1;
+  std::uint64_t removalsSeen = removals_;
+  std::size_t liveSeen = Object::liveCount();
   auto guarded = [&](Component& c, const char* what, const std::function<void()>& fn) {
-    ++epoch;
     world.safeCall(c, what, fn);
+    if (removals_ != removalsSeen || Object::liveCount() != liveSeen) {
+      ++epoch;
+      removalsSeen = removals_;
+      liveSeen = Object::liveCount();
+    }
   };
   for (std::size_t e = 0; e < events_.size(); ++e) {
     const Event& ev = events_[e];
@@ -225,8 +254,11 @@ void PhysicsWorld::dispatchContacts() {
         if (objectsSeen != epoch) objects[k] = static_cast<GameObject*>(Object::resolve(objectIds[k]));
         if (!objects[k]) continue;
         receivers_.clear();
+        // The transform and the side's own collider are physics parts without asking their type.
+        const Component* known[2] = {objects[k]->transform(), side == 0 ? colliderA : colliderB};
         for (const auto& c : objects[k]->components())
-          if (!IsPhysicsPart(*c)) receivers_.push_back({c.get(), c->id()});
+          if (c.get() != known[0] && c.get() != known[1] && !IsPhysicsPart(*c))
+            receivers_.push_back({c.get(), c->id()});
         std::uint64_t receiversSeen = epoch;
         for (const Receiver& r : receivers_) {
           if (!stillLive()) break;

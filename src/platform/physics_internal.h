@@ -66,7 +66,17 @@ struct ShapeParams {
   bool operator==(const ShapeParams&) const = default;
 };
 
-struct ColliderProxy {
+// A collider as the world keeps it. It watches its transform: moving it or anything above it, a
+// new parent or a new layer put it on the world's list of moved colliders. The fields of the
+// component itself are compared with what they were by every step (PhysicsWorld::QuickRow), as
+// game code sets them directly.
+struct ColliderProxy final : TransformWatch {
+  ~ColliderProxy() { Transform::RemoveWatch(*this); }
+  void TransformChanged(const Transform& origin) override;
+  void LayerChanged() override;
+  bool moved = false;  // on the world's list of moved colliders
+  std::size_t row = 0;  // index in the world's lists of colliders
+
   Collider* collider = nullptr;
   GameObject* object_ = nullptr;  // the collider's object and transform (they never change)
   Transform* transform = nullptr;
@@ -151,15 +161,17 @@ struct JointProxy {
 };
 
 // One contact point of a step, between two colliders ordered by (order, serial).
+// Made in place for every point of every step and filled whole there, so it is left unset.
 struct RawContact {
-  std::uint32_t sequence = 0;  // order of finding, to keep the sort stable
+  RawContact() {}
+  std::uint32_t sequence;  // order of finding, to keep the sort stable
   std::pair<std::uint64_t, std::uint64_t> keyA, keyB;  // (order, serial) of a and b
-  ColliderProxy* a = nullptr;
-  ColliderProxy* b = nullptr;
-  bool trigger = false;
+  ColliderProxy* a;
+  ColliderProxy* b;
+  bool trigger;
   btVector3 onA, onB;  // points on each shape
   btVector3 normal;    // pointing from b toward a
-  float distance = 0;
+  float distance;
 };
 
 // A touching pair as remembered from one step to the next.
@@ -217,6 +229,8 @@ class PhysicsWorld {
     return MakePose(p, q) * b.localFrame;
   }
   Bounds boundsOf(const ColliderProxy& c) const;
+  // A collider's transform, one above it or its layer changed: it takes the full test next.
+  void markMoved(ColliderProxy& c);
   float hingeAngle(const Joint& j, bool rate) const;
   Log& log() { return log_; }
 
@@ -281,33 +295,35 @@ class PhysicsWorld {
 
   // Everything registered, in registration order (the order of every pass over them).
   std::vector<std::unique_ptr<ColliderProxy>> colliders_;
-  // Per collider (same index), what the quick "nothing changed" test of each step compares: the
-  // fields it reads and their values when the collider was last brought up to date. Kept apart
-  // and dense, as it is read for every collider in every step.
+  // Per collider (same index), what the quick "nothing changed" test of each step compares: its
+  // fields as they were when it was last brought up to date. Kept apart and dense, as it is read
+  // for every collider in every step; the transform, parents and layer tell when they change.
   struct QuickRow {
-    ColliderProxy* proxy = nullptr;
     const Collider* collider = nullptr;
-    const Transform* transform = nullptr;
-    const GameObject* object = nullptr;
-    const void* dims = nullptr;  // the shape's size field: a Vector3 (box) or a float (sphere)
-    const Transform* parent = nullptr;
-    std::uint64_t version = 0;
+    const void* dims = nullptr;  // the shape's size field: a Vector3 (box), or the radius
     std::uint32_t center[3] = {0, 0, 0};  // bit patterns, so that a NaN equals itself
     std::uint32_t size[3] = {0, 0, 0};
-    std::int8_t layer = 0;
+    std::int32_t direction = 0;  // capsules
+    Collider::Kind kind = Collider::Kind::Box;
     bool trigger = false;
     bool valid = false;  // false: the full test
-    bool dimsIsVector = false;
-    bool watchTransform = true;  // false on its body's own object, where moving changes nothing
   };
   std::vector<QuickRow> quick_;
+  std::vector<ColliderProxy*> moved_;  // told of a change since the last sync
+  static bool FieldsChanged(const QuickRow& q);
+  static void TakeQuick(const ColliderProxy& c, QuickRow& q);
   bool ownersDirty_ = false;  // some collider's owner must be worked out again
   std::vector<std::unique_ptr<BodyProxy>> bodies_;
   std::vector<std::unique_ptr<JointProxy>> joints_;
   std::vector<ConstantForce*> constantForces_;
 
   // Contacts of the last step.
-  std::vector<RawContact> raw_;
+  std::vector<RawContact> raw_, sorted_;
+  struct Run {  // consecutive points of one pair in raw_, as found
+    std::pair<std::uint64_t, std::uint64_t> keyA, keyB;
+    std::uint32_t first = 0, count = 0;
+  };
+  std::vector<Run> runs_;  // scratch of the sort of raw_
   std::vector<PairRecord> pairs_, previousPairs_;
   std::vector<std::pair<std::size_t, std::size_t>> pairContacts_;  // per pair: first raw, count
   struct Event {
@@ -337,6 +353,9 @@ class PhysicsWorld {
   std::vector<Receiver> receivers_;
   std::vector<BodyProxy*> order_;
   bool dispatching_ = false;
+  // Grows whenever a collider or body leaves the world or a collider starts afresh (the contact
+  // dispatch looks its pointers up again only then).
+  std::uint64_t removals_ = 0;
 };
 
 // ---- shared helpers of the physics sources ----

@@ -284,6 +284,7 @@ void World::applicationQuit() {
 void World::detachFromParentOrScene(GameObject& o) {
   Transform* t = o.transform_;
   if (t->parent_) {
+    t->countWatchesAbove(false);
     auto& v = t->parent_->children_;
     v.erase(std::remove(v.begin(), v.end(), t), v.end());
     t->parent_ = nullptr;
@@ -308,9 +309,11 @@ void World::setParent(Transform& t, Transform* parent, bool worldPositionStays) 
   if (parent) {
     parent->children_.push_back(&t);
     t.parent_ = parent;
+    t.countWatchesAbove(true);
   } else {
     scene->roots_.push_back(&o);
   }
+  t.NotifyWatches();  // a new parent moves what is below, even where the local values stay
   std::function<void(GameObject&)> setScene = [&](GameObject& g) {
     g.scene_ = scene;
     for (Transform* k : g.transform_->children_) setScene(*k->gameObject_);
