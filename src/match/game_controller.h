@@ -510,6 +510,11 @@ class GameController : public engine::Component {
   // The click of a tap through click entry `entry` (2 playGameClick2, 3 playGameClick3); the bots
   // click too where the game's row names that entry (game_controller_sound.cpp).
   void gameClick(const std::string& Color, int entry);
+  // The map's camera position and the four tank-arena players at `mapObjectPositions` from
+  // element `first` on (the set-up's map placement; `where` heads the log lines).
+  void placeCameraAndPlayers(const std::string& where, int map, std::size_t first);
+  // Shows (`on`) or hides a colour's fail mark and text (game_controller_sound.cpp).
+  void setFailIndicator(const std::string& playerColor, bool on);
 
   // Logs an error line only the first time `key` is seen in this scene (for per-frame problems).
   void logOnce(const std::string& key, const std::string& line);

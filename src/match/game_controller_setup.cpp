@@ -468,8 +468,7 @@ void GameController::applyMapAndSettings(GameType type) {
   applyMatchSettings(type);
 }
 
-void GameController::tankMap(int map) {
-  const std::string where = "Tanks map " + std::to_string(map) + ": ";
+void GameController::placeCameraAndPlayers(const std::string& where, int map, std::size_t first) {
   if (engine::GameObject* cam = MainCam.get()) {
     if (static_cast<std::size_t>(map) <= mapCamPositions.size())
       cam->transform()->setPosition(mapCamPositions[static_cast<std::size_t>(map - 1)]);
@@ -478,9 +477,9 @@ void GameController::tankMap(int map) {
   } else {
     engine::log().error(where + "MainCam is not set");
   }
-  for (int s = 0; s < 4; ++s) {
-    std::size_t at = static_cast<std::size_t>(4 * (map - 1) + s);
-    engine::GameObject* t = Tank_[static_cast<std::size_t>(s)].get();
+  for (std::size_t s = 0; s < 4; ++s) {
+    const std::size_t at = first + s;
+    engine::GameObject* t = Tank_[s].get();
     if (!t)
       engine::log().error(where + "Tank_" + std::to_string(s + 1) + " is not set");
     else if (at >= mapObjectPositions.size())
@@ -488,6 +487,11 @@ void GameController::tankMap(int map) {
     else
       t->transform()->setPosition(mapObjectPositions[at]);
   }
+}
+
+void GameController::tankMap(int map) {
+  const std::string where = "Tanks map " + std::to_string(map) + ": ";
+  placeCameraAndPlayers(where, map, static_cast<std::size_t>(4 * (map - 1)));
   const char* ground = map <= 3 ? "ground_Dirt" : "ground_Asphalt";
   if (engine::GameObject* g = engine::Find(ground))
     g->SetActive(false);
@@ -503,26 +507,8 @@ void GameController::combatMap(int map) {
     else
       engine::log().error(where + "the scene has no active object \"" + name + "\"");
   };
-  auto cameraAndPlayers = [&] {
-    if (engine::GameObject* cam = MainCam.get()) {
-      if (static_cast<std::size_t>(map) <= mapCamPositions.size())
-        cam->transform()->setPosition(mapCamPositions[static_cast<std::size_t>(map - 1)]);
-      else
-        engine::log().error(where + "mapCamPositions has no element " + std::to_string(map - 1));
-    } else {
-      engine::log().error(where + "MainCam is not set");
-    }
-    // The map objects move instead of the players: the same start positions on every map.
-    for (int s = 0; s < 4; ++s) {
-      engine::GameObject* t = Tank_[static_cast<std::size_t>(s)].get();
-      if (!t)
-        engine::log().error(where + "Tank_" + std::to_string(s + 1) + " is not set");
-      else if (static_cast<std::size_t>(s) >= mapObjectPositions.size())
-        engine::log().error(where + "mapObjectPositions has no element " + std::to_string(s));
-      else
-        t->transform()->setPosition(mapObjectPositions[static_cast<std::size_t>(s)]);
-    }
-  };
+  // The map objects move instead of the players: the same start positions on every map.
+  auto cameraAndPlayers = [&] { placeCameraAndPlayers(where, map, 0); };
   static const engine::Vector3 kMapPlaces[] = {{0, 0, 0},        {131.8f, 0, 0}, {-36, 0, -113.2f},
                                                {134, 0, 195.3f}, {-36, 0, -228}, {132.2f, 0, 710.2f}};
   std::string mapName = "Map_" + std::to_string(map) + "Objects";

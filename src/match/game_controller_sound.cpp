@@ -99,7 +99,7 @@ void GameController::clickTutorialDead(std::string playerColor) {
   if (auto* tick = Element(tutorialTickIcons, *slot)) tick->SetActive(false);
 }
 
-void GameController::failIndicatorPlayer(std::string playerColor) {
+void GameController::setFailIndicator(const std::string& playerColor, bool on) {
   auto slot = SlotIndexOfColour(playerColor);
   if (!slot) return;
   engine::GameObject* mark = Element(failIndicators, *slot);
@@ -108,25 +108,17 @@ void GameController::failIndicatorPlayer(std::string playerColor) {
     logOnce("fail " + std::to_string(*slot), "fail indicators: the elements of " + playerColor + " are missing");
     return;
   }
-  if (auto* sprite = mark->GetComponent<engine::Sprite>()) sprite->setEnabled(true);
-  if (auto* label = text->GetComponent<engine::Label>()) label->setEnabled(true);
-  engine::TweenAlpha::Begin(mark, 0.65f, 0.0f);
-  engine::TweenAlpha::Begin(text, 0.65f, 0.0f);
+  if (auto* sprite = mark->GetComponent<engine::Sprite>()) sprite->setEnabled(on);
+  if (auto* label = text->GetComponent<engine::Label>()) label->setEnabled(on);
+  // Shown: it fades out at once; hidden: it is opaque again for the next time.
+  const float seconds = on ? 0.65f : 0.05f;
+  const float alpha = on ? 0.0f : 1.0f;
+  engine::TweenAlpha::Begin(mark, seconds, alpha);
+  engine::TweenAlpha::Begin(text, seconds, alpha);
 }
 
-void GameController::resetFailIndicatorPlayer(std::string playerColor) {
-  auto slot = SlotIndexOfColour(playerColor);
-  if (!slot) return;
-  engine::GameObject* mark = Element(failIndicators, *slot);
-  engine::GameObject* text = Element(failIndicators, *slot + 4);
-  if (!mark || !text) {
-    logOnce("fail " + std::to_string(*slot), "fail indicators: the elements of " + playerColor + " are missing");
-    return;
-  }
-  if (auto* sprite = mark->GetComponent<engine::Sprite>()) sprite->setEnabled(false);
-  if (auto* label = text->GetComponent<engine::Label>()) label->setEnabled(false);
-  engine::TweenAlpha::Begin(mark, 0.05f, 1.0f);
-  engine::TweenAlpha::Begin(text, 0.05f, 1.0f);
-}
+void GameController::failIndicatorPlayer(std::string playerColor) { setFailIndicator(playerColor, true); }
+
+void GameController::resetFailIndicatorPlayer(std::string playerColor) { setFailIndicator(playerColor, false); }
 
 }  // namespace game

@@ -23,7 +23,7 @@ namespace game {
 
 class GameController;
 
-class TankController : public TankFields {
+class TankController : public TankPlayer<TankController> {
   ENGINE_COMPONENT(TankController)
  public:
   using ShapeTraits = shape::TankLayer<TankController>;
@@ -34,24 +34,13 @@ class TankController : public TankFields {
   float lastTankShootTime = 0.0f;
 
   void Start() override;
-  void FixedUpdate() override;
   void Update() override;
-  void LateUpdate() override;
   void OnCollisionEnter(const engine::Collision& collision) override;
 
-  // Press: fires when loaded, recoils, drives while held.
-  void moveTank();
-  // Release: spins again.
-  void stopTank();
   void DestroyTank();
-  // Spends one bullet and restarts the reload.
-  void updateAmmoUI();
-  // The start-signal sound at GO.
-  virtual void scoreTank();
   // The bot's routine, started by name "AI_" on the bot slots when one human plays.
   virtual engine::Routine AI_();
   engine::Routine TankMoveSound();
-  engine::Routine tankAmmoReload();
 
   static void Describe(engine::Describer<TankController>& d) {
     DescribeTankFields(d);
@@ -62,22 +51,12 @@ class TankController : public TankFields {
   }
 };
 
-class TankBullet : public engine::Component {
+class TankBullet : public ProjectileFields {
   ENGINE_COMPONENT(TankBullet)
  public:
-  engine::Ref<engine::GameObject> shootParticle;  // the explosion effect, a child of the bullet
-  engine::Ref<engine::AudioSource> s;
-  engine::AudioClip bulletBlownUp;
-
   void OnCollisionEnter(const engine::Collision& collision) override;
-  void bulletBlownUpPlay();
 
-  static void Describe(engine::Describer<TankBullet>& d) {
-    d.field("shootParticle", &TankBullet::shootParticle)
-        .field("s", &TankBullet::s)
-        .field("bulletBlownUp", &TankBullet::bulletBlownUp)
-        .method("bulletBlownUpPlay", &TankBullet::bulletBlownUpPlay);
-  }
+  static void Describe(engine::Describer<TankBullet>& d) { DescribeProjectileFields(d); }
 };
 
 }  // namespace game

@@ -2,6 +2,11 @@
 // button: spinning while it is up, a shot from a magazine of five and a kick back at each press,
 // driving while it is held. A named controller derives from it and describes the block with
 // `DescribeTankFields`, then its own fields.
+//
+// TankPlayer<Self>: the calls Tanks and WarShips answer alike, written once over the tank layer;
+// the named class (Self) keeps its start, death, walk sound and bot.
+//
+// ProjectileFields: what the tank bullet and the ship's cannon ball hold.
 #pragma once
 
 #include <optional>
@@ -9,6 +14,7 @@
 #include <vector>
 
 #include "core/slot_player.h"
+#include "minigames/arena/tank_layer.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/rigidbody.h"
@@ -103,6 +109,50 @@ class TankFields : public SlotPlayer {
         .method("AI_", &C::AI_)
         .method("TankMoveSound", &C::TankMoveSound)
         .method("tankAmmoReload", &C::tankAmmoReload);
+  }
+};
+
+template <class Self>
+class TankPlayer : public TankFields {
+ public:
+  void FixedUpdate() override {
+    if (!m_Rigidbody) return;  // logged at the start
+    shape::RotateAndGoStep(self(), [this](float dt) { shape::TankDrive(self(), dt); });
+  }
+  void LateUpdate() override { shape::KeepFlat(self()); }
+
+  // Press: fires when loaded, recoils, drives while held.
+  void moveTank() {
+    if (!shape::Press(self())) return;
+    tank::FireAndRecoil(self());
+  }
+  // Release: spins again.
+  void stopTank() { shape::Release(self()); }
+  // Spends one bullet and restarts the reload.
+  void updateAmmoUI() { tank::Spend(self()); }
+  // The start-signal sound at GO.
+  virtual void scoreTank() { shape::PlaySound(st, scoreTankSound); }
+  engine::Routine tankAmmoReload() { return tank::ReloadTurn(self()); }
+
+ private:
+  Self& self() { return static_cast<Self&>(*this); }
+};
+
+class ProjectileFields : public engine::Component {
+ public:
+  engine::Ref<engine::GameObject> shootParticle;  // the explosion effect, a child of the bullet
+  engine::Ref<engine::AudioSource> s;
+  engine::AudioClip bulletBlownUp;
+
+  void bulletBlownUpPlay() { fx::PlayOneShot(s, bulletBlownUp, 1.0f); }
+
+ protected:
+  template <class C>
+  static void DescribeProjectileFields(engine::Describer<C>& d) {
+    d.field("shootParticle", &C::shootParticle)
+        .field("s", &C::s)
+        .field("bulletBlownUp", &C::bulletBlownUp)
+        .method("bulletBlownUpPlay", &C::bulletBlownUpPlay);
   }
 };
 

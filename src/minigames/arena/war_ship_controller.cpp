@@ -15,40 +15,18 @@ constexpr std::array<std::string_view, 4> kShipNames{"WarShips_1", "WarShips_2",
 
 void WarShipController::Start() { shape::StartTankLayer(*this, "WarShips_JoystickController"); }
 
-void WarShipController::FixedUpdate() {
-  if (!m_Rigidbody) return;  // logged at the start
-  shape::RotateAndGoStep(*this, [this](float dt) { shape::TankDrive(*this, dt); });
-}
-
-void WarShipController::LateUpdate() { shape::KeepFlat(*this); }
-
-void WarShipController::moveTank() {
-  if (!shape::Press(*this)) return;
-  tank::FireAndRecoil(*this);
-}
-
-void WarShipController::stopTank() { shape::Release(*this); }
-
 void WarShipController::DestroyTank() {
   shape::DestroyOnce(*this, [this] { tank::Wreck(*this, [this] {
       if (auto* box = GetComponent<engine::BoxCollider>()) box->setEnabled(false);
     }); });
 }
 
-void WarShipController::updateAmmoUI() { tank::Spend(*this); }
-
-void WarShipController::scoreTank() { shape::PlaySound(st, scoreTankSound); }
-
 engine::Routine WarShipController::TankMoveSound() { return shape::WalkSoundTurn(*this, {tankWalkSound, 0.15f}); }
-
-engine::Routine WarShipController::tankAmmoReload() { return tank::ReloadTurn(*this); }
 
 engine::Routine WarShipController::AI_() { return tank::BotCycle(*this, true); }
 
 void WarShipCannon::OnCollisionEnter(const engine::Collision& collision) {
   tank::ProjectileHit<WarShipController>(*this, collision, kShipNames, false, "sink");
 }
-
-void WarShipCannon::bulletBlownUpPlay() { fx::PlayOneShot(s, bulletBlownUp, 1.0f); }
 
 }  // namespace game

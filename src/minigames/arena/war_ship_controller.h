@@ -22,7 +22,7 @@ namespace game {
 
 class GameController;
 
-class WarShipController : public TankFields {
+class WarShipController : public TankPlayer<WarShipController> {
   ENGINE_COMPONENT(WarShipController)
  public:
   using ShapeTraits = shape::TankLayer<WarShipController>;
@@ -33,22 +33,11 @@ class WarShipController : public TankFields {
   float lastWarShipShootTime = 0.0f;
 
   void Start() override;
-  void FixedUpdate() override;
-  void LateUpdate() override;
 
-  // Press: fires when loaded, recoils, drives while held.
-  void moveTank();
-  // Release: spins again.
-  void stopTank();
   void DestroyTank();
-  // Spends one bullet and restarts the reload.
-  void updateAmmoUI();
-  // The start-signal sound at GO.
-  virtual void scoreTank();
   // The bot's routine, started by name "AI_" on the bot slots when one human plays.
   virtual engine::Routine AI_();
   engine::Routine TankMoveSound();
-  engine::Routine tankAmmoReload();
 
   static void Describe(engine::Describer<WarShipController>& d) {
     DescribeTankFields(d);
@@ -59,22 +48,12 @@ class WarShipController : public TankFields {
   }
 };
 
-class WarShipCannon : public engine::Component {
+class WarShipCannon : public ProjectileFields {
   ENGINE_COMPONENT(WarShipCannon)
  public:
-  engine::Ref<engine::GameObject> shootParticle;  // the explosion effect, a child of the bullet
-  engine::Ref<engine::AudioSource> s;
-  engine::AudioClip bulletBlownUp;
-
   void OnCollisionEnter(const engine::Collision& collision) override;
-  void bulletBlownUpPlay();
 
-  static void Describe(engine::Describer<WarShipCannon>& d) {
-    d.field("shootParticle", &WarShipCannon::shootParticle)
-        .field("s", &WarShipCannon::s)
-        .field("bulletBlownUp", &WarShipCannon::bulletBlownUp)
-        .method("bulletBlownUpPlay", &WarShipCannon::bulletBlownUpPlay);
-  }
+  static void Describe(engine::Describer<WarShipCannon>& d) { DescribeProjectileFields(d); }
 };
 
 }  // namespace game
