@@ -112,7 +112,7 @@ float BotRandomFactor(std::string_view suffix) {
   }
   const float value = p.getFloat(key);
   if (!std::isfinite(value)) {
-    TellOnce("bot timing key \"" + key + "\" is not a number: the bots' waits on it are 0");
+    TellOnce("bot timing key \"" + key + "\" is not a finite number: the bots' waits on it are 0");
     return 0.0f;
   }
   return value;
