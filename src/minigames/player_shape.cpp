@@ -1,5 +1,6 @@
 #include "minigames/player_shape.h"
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <utility>
@@ -10,7 +11,19 @@
 
 namespace game::shape {
 
-bool MultiplayerOn() { return engine::prefs().getInt("isMultiplayer_") != 0; }
+namespace {
+// Tells a line once while the log keeps it (bad settings are met again at every step or cycle).
+void TellOnce(const std::string& line) {
+  if (!engine::log().containsError(line)) engine::log().error(line);
+}
+}  // namespace
+
+bool MultiplayerOn() {
+  if (engine::prefs().getInt("isMultiplayer_") == 0) return false;
+  // Online play is not built: the players stand still.
+  TellOnce("\"isMultiplayer_\" is not 0: the players of this match do not move, press or die");
+  return true;
+}
 
 void PlaySound(const engine::Ref<engine::AudioSource>& source, const engine::AudioClip& clip, float volume) {
   if (SoundEffectsOn()) fx::PlayOneShot(source, clip, volume);
@@ -91,7 +104,18 @@ void RestoreButton(engine::GameObject* button) { PaintButton(button, true, 1.0f,
 int BotDifficulty() { return engine::prefs().getInt("currentSelectedBots_Status"); }
 
 float BotRandomFactor(std::string_view suffix) {
-  return engine::prefs().getFloat("const_Bot_RandomFactor_" + std::string(suffix));
+  const std::string key = "const_Bot_RandomFactor_" + std::string(suffix);
+  engine::Preferences& p = engine::prefs();
+  if (!p.hasKey(key)) {
+    TellOnce("bot timing key \"" + key + "\" is not set: the bots' waits on it are 0");
+    return 0.0f;
+  }
+  const float value = p.getFloat(key);
+  if (!std::isfinite(value)) {
+    TellOnce("bot timing key \"" + key + "\" is not a finite number: the bots' waits on it are 0");
+    return 0.0f;
+  }
+  return value;
 }
 
 std::optional<float> BotDelayFactor(const GameController& gc, int difficulty) {

@@ -33,8 +33,13 @@ std::vector<Camera*> Camera::allCameras() {
 }
 
 Camera* Camera::main() {
+  if (!Engine::exists()) return nullptr;
+  CameraRegistry* reg = Engine::current().service<CameraRegistry>();
+  if (!reg) return nullptr;
   Camera* deepest = nullptr;
-  for (Camera* c : allCameras()) {
+  for (ObjectId id : reg->enabled()) {
+    auto* c = static_cast<Camera*>(Object::resolve(id));
+    if (!c || !c->isActiveAndEnabled()) continue;
     if (c->CompareTag("MainCamera")) return c;
     if (!deepest || c->depth > deepest->depth) deepest = c;
   }

@@ -70,6 +70,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), random_(op
 Engine::~Engine() {
   shutdown();
   world_.reset();  // objects go first, with their callbacks
+  serviceCache_.clear();
   services_.clear();
   input_.reset();
   scenes_.reset();

@@ -65,6 +65,17 @@ struct EngineOptions {
 };
 
 class Engine {
+  // A number per service class, from 0, for the cache of service().
+  static std::size_t NextServiceSlot() {
+    static std::size_t next = 0;
+    return next++;
+  }
+  template <class S>
+  static std::size_t ServiceSlot() {
+    static const std::size_t slot = NextServiceSlot();
+    return slot;
+  }
+
  public:
   explicit Engine(EngineOptions options = {});
   ~Engine();
@@ -92,10 +103,17 @@ class Engine {
     services_.push_back(std::move(s));
     return ref;
   }
+  // The first service of class S (kept after the first search: found once, asked for often).
   template <class S>
   S* service() const {
+    const std::size_t slot = ServiceSlot<S>();
+    if (slot < serviceCache_.size() && serviceCache_[slot]) return static_cast<S*>(serviceCache_[slot]);
     for (const auto& s : services_)
-      if (auto* p = dynamic_cast<S*>(s.get())) return p;
+      if (auto* p = dynamic_cast<S*>(s.get())) {
+        if (serviceCache_.size() <= slot) serviceCache_.resize(slot + 1, nullptr);
+        serviceCache_[slot] = p;
+        return p;
+      }
     return nullptr;
   }
 
@@ -120,6 +138,7 @@ class Engine {
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<Input> input_;
   std::vector<std::unique_ptr<Service>> services_;
+  mutable std::vector<void*> serviceCache_;  // by ServiceSlot: the service found, or nullptr
   Engine* previous_ = nullptr;
   bool shutDown_ = false;
 };

@@ -122,6 +122,7 @@ class Component : public Object {
   bool enabledState_ = false;  // OnEnable called and OnDisable not yet
   bool destroying_ = false;
   std::uint64_t seq_ = 0;      // creation order
+  unsigned frameCallbacks_ = TypeInfo::kEveryFrameCallback;  // which the world calls (TypeInfo)
   std::shared_ptr<Random> random_;
 };
 

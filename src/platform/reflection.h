@@ -27,6 +27,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -135,8 +136,14 @@ struct MethodInfo {
 };
 
 struct TypeInfo {
+  // The per-frame callbacks a class overrides: the world calls only those on its components. An
+  // object of a subclass without a type table of its own gets every callback.
+  enum FrameCallback : unsigned { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kEveryFrameCallback = 7 };
+
   std::string name;
   int executionOrder = 0;
+  unsigned frameCallbacks = kEveryFrameCallback;
+  const std::type_info* cppType = nullptr;  // the class the table describes
   std::function<Component*()> create;
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
@@ -273,6 +280,12 @@ template <class C>
 TypeInfo BuildTypeInfo(const char* name) {
   TypeInfo info;
   info.name = name;
+  info.cppType = &typeid(C);
+  // &C::Update names Component's own (empty) callback exactly when neither C nor a base between
+  // overrides it.
+  info.frameCallbacks = (std::is_same_v<decltype(&C::FixedUpdate), void (Component::*)()> ? 0u : TypeInfo::kFixedUpdate) |
+                        (std::is_same_v<decltype(&C::Update), void (Component::*)()> ? 0u : TypeInfo::kUpdate) |
+                        (std::is_same_v<decltype(&C::LateUpdate), void (Component::*)()> ? 0u : TypeInfo::kLateUpdate);
   if constexpr (std::is_default_constructible_v<C>) info.create = [] { return static_cast<Component*>(new C()); };
   Describer<C> d(info);
   if constexpr (requires { C::Describe(d); }) C::Describe(d);

@@ -118,6 +118,9 @@ Component* World::attach(GameObject& o, std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->gameObject_ = &o;
   raw->seq_ = nextSeq_++;
+  const TypeInfo& type = raw->type();
+  raw->frameCallbacks_ =
+      type.cppType && *type.cppType == typeid(*raw) ? type.frameCallbacks : unsigned{TypeInfo::kEveryFrameCallback};
   o.components_.push_back(std::move(c));
   insertBehaviour(raw);
   if (!building_ && holdLifecycle_ == 0) updateComponentState(*raw);
@@ -250,12 +253,13 @@ void World::runStarts() {
 }
 
 template <class F>
-void World::forEachLive(const char* what, F&& fn) {
+void World::forEachLive(const char* what, unsigned callback, F&& fn) {
   mergeIncoming();
   ++iterating_;
   for (std::size_t i = 0; i < behaviours_.size(); ++i) {
     Component* c = behaviours_[i];
     if (!c || !c->started_ || !c->enabledState_ || c->destroying_) continue;
+    if (callback != 0 && (c->frameCallbacks_ & callback) == 0) continue;
     safeCall(*c, what, [&] { fn(*c); });
   }
   --iterating_;
@@ -263,20 +267,20 @@ void World::forEachLive(const char* what, F&& fn) {
 }
 
 void World::fixedUpdate() {
-  forEachLive("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+  forEachLive("FixedUpdate", TypeInfo::kFixedUpdate, [](Component& c) { c.FixedUpdate(); });
 }
 void World::update() {
-  forEachLive("Update", [](Component& c) { c.Update(); });
+  forEachLive("Update", TypeInfo::kUpdate, [](Component& c) { c.Update(); });
 }
 void World::lateUpdate() {
-  forEachLive("LateUpdate", [](Component& c) { c.LateUpdate(); });
+  forEachLive("LateUpdate", TypeInfo::kLateUpdate, [](Component& c) { c.LateUpdate(); });
 }
 
 void World::applicationPause(bool paused) {
-  forEachLive("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
+  forEachLive("OnApplicationPause", 0, [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 void World::applicationQuit() {
-  forEachLive("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
+  forEachLive("OnApplicationQuit", 0, [](Component& c) { c.OnApplicationQuit(); });
 }
 
 // ---- hierarchy ----

@@ -133,8 +133,9 @@ class World {
   void tearDown(Component& c);
   void detachFromParentOrScene(GameObject& o);
   void mergeIncoming();
+  // `callback`: the TypeInfo::FrameCallback bit a component must have (0: every live component).
   template <class F>
-  void forEachLive(const char* what, F&& fn);
+  void forEachLive(const char* what, unsigned callback, F&& fn);
   GameObject* cloneTree(const GameObject& src, Transform* parent, RefRemap& remap,
                         std::vector<std::pair<const Component*, Component*>>& pairs);
   void insertBehaviour(Component* c);

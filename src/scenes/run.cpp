@@ -19,7 +19,8 @@ constexpr float kRunSpeed = 20.0f;    // the runners' speed: the camera's 1000 u
 constexpr float kCameraTime = 50.0f;  // ... over this many seconds
 constexpr float kCourseEnd = -1150.0f;
 constexpr float kBlockHeight = 8.0f;
-constexpr float kSensorLength = 30.0f;
+constexpr float kSensorReach = 30.0f;  // a block's sensor meets a runner this far before the block
+constexpr float kSensorDepth = 1.0f;   // ... and is this thin: a runner is inside it only briefly
 
 engine::GameObject* Anchor(engine::Transform* parent, const char* name) {
   engine::GameObject* a = scenes::arena::Box(name, parent, {0.0f, 0.0f, 100.0f}, {2.0f, 200.0f, 400.0f});
@@ -32,9 +33,11 @@ void Block(engine::Transform* parent, float x, bool onCeiling, const engine::Phy
   scenes::arena::Box("Block_", parent, {x, y, 0.0f}, {4.0f, kBlockHeight, 16.0f})
       ->GetComponent<engine::BoxCollider>()
       ->material = slick;
-  // The sensor spans the course's height: a runner meets it once, on whichever side it runs.
-  engine::GameObject* sensor = scenes::arena::Box("Block_", parent, {x + 2.0f + kSensorLength / 2, kCeiling / 2, 0.0f},
-                                                  {kSensorLength, kCeiling, 16.0f});
+  // The sensor spans the course's height: a runner meets it once, on whichever side it runs. Only
+  // its front face matters (the bots react as they enter it).
+  const float front = x + 2.0f + kSensorReach;
+  engine::GameObject* sensor = scenes::arena::Box("Block_", parent, {front - kSensorDepth / 2, kCeiling / 2, 0.0f},
+                                                  {kSensorDepth, kCeiling, 16.0f});
   sensor->GetComponent<engine::BoxCollider>()->isTrigger = true;
 }
 

@@ -295,3 +295,38 @@ TEST_F(EngineTest, ParentingKeepsWorldPoseAndRefusesCycles) {
   EXPECT_EQ(p->transform()->parent(), nullptr);
   EXPECT_TRUE(log().containsError("child of itself"));
 }
+
+// The per-frame callbacks go only to classes that override them; a subclass without a type table
+// of its own, whose class table says "none", still gets every one it overrides.
+namespace {
+class Quiet : public Component {
+  ENGINE_COMPONENT(Quiet)
+};
+class QuietButLate : public Quiet {
+ public:
+  int late = 0, fixed = 0;
+  void LateUpdate() override { ++late; }
+  void FixedUpdate() override { ++fixed; }
+};
+}  // namespace
+
+TEST_F(EngineTest, FrameCallbacksReachTheClassesThatOverrideThem) {
+  EXPECT_EQ(Quiet::staticType().frameCallbacks, 0u);
+  EXPECT_EQ(Late::staticType().frameCallbacks, unsigned{TypeInfo::kUpdate});
+  EXPECT_EQ(Recorder::staticType().frameCallbacks, unsigned{TypeInfo::kEveryFrameCallback});
+  // A subclass of Recorder inherits its overrides.
+  EXPECT_EQ(EarlySetUp::staticType().frameCallbacks, unsigned{TypeInfo::kEveryFrameCallback});
+
+  GameObject* o = CreateObject("o");
+  o->AddComponent<Quiet>();
+  auto* sub = o->AddComponent<QuietButLate>();
+  auto* rec = o->AddComponent<Recorder>();
+  rec->journal = &journal;
+  rec->label = "r";
+  frames(6);
+  EXPECT_EQ(sub->late, 6);
+  EXPECT_GE(sub->fixed, 4);  // 0.02 s steps in 1/60 s frames
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "r:Update"), 6);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "r:LateUpdate"), 6);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "r:FixedUpdate"), sub->fixed);
+}

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -37,15 +38,17 @@ struct Outcome {
 };
 
 // Loads `scene` for `players` humans at `difficulty` with the random source seeded, and runs
-// frames until the match has ended (or `maxSeconds` of game time have passed).
+// frames until the match has ended (or `maxSeconds` of game time have passed). `adjust`, when
+// given, changes the preferences last, before the load.
 inline Outcome Play(engine::Engine& eng, const std::string& scene, int players, int difficulty, std::uint64_t seed,
-                    double maxSeconds = 200.0) {
+                    double maxSeconds = 200.0, const std::function<void(engine::Preferences&)>& adjust = {}) {
   Outcome out;
   engine::Preferences& p = eng.prefs();
   SeedBotTimingKeys(p);
   p.setString("gameType", scene);
   p.setInt("playerCount", players);
   p.setInt("currentSelectedBots_Status", difficulty);
+  if (adjust) adjust(p);
   eng.random().setSeed(seed);
   if (!eng.scenes().loadNow(scene)) return out;
   eng.runFrames(1);

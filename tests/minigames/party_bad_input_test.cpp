@@ -1,0 +1,58 @@
+// Bad settings in the one-button games (PushCars, PullTheRope, PumpUp, JumpUp, Reflex, Run): a
+// difficulty no menu writes, bot timing keys that are absent or infinite, and the online
+// switch. Each is told by one log line, nothing crashes, and the match still comes to its end
+// (the bots' waits fall to zero but still yield a frame; online, the players stand and the clock
+// decides).
+#include <cmath>
+#include <functional>
+
+#include "support/party_match.h"
+
+namespace {
+
+struct BadSetting {
+  const char* what;
+  std::function<void(engine::Preferences&)> set;
+  const char* line;  // a part of the one error line that tells it
+};
+
+int ErrorLinesWith(const engine::Log& log, const std::string& part) {
+  int n = 0;
+  for (const auto& line : log.lines()) n += line.level == engine::Log::Level::Error && line.text.find(part) != std::string::npos;
+  return n;
+}
+
+TEST(PartyBadInput, EachBadSettingIsToldOnceAndTheMatchStillEnds) {
+  const std::vector<BadSetting> settings = {
+      {"difficulty 7", [](engine::Preferences& p) { p.setInt("currentSelectedBots_Status", 7); }, "difficulty 7"},
+      {"difficulty -1", [](engine::Preferences& p) { p.setInt("currentSelectedBots_Status", -1); }, "difficulty -1"},
+      {"absent timing keys",
+       [](engine::Preferences& p) {
+         for (const char* v : {"0_05", "0_1", "0_15", "0_25", "0_5", "1", "1_25"})
+           p.deleteKey(std::string("const_Bot_RandomFactor_") + v);
+       },
+       "is not set"},
+      {"timing key infinite",
+       [](engine::Preferences& p) {
+         for (const char* v : {"0_05", "0_15", "0_25", "0_5"})
+           p.setFloat(std::string("const_Bot_RandomFactor_") + v, INFINITY);
+       },
+       "is not a finite number"},
+      {"online switch", [](engine::Preferences& p) { p.setInt("isMultiplayer_", 1); }, "\"isMultiplayer_\" is not 0"},
+  };
+  for (const char* scene : {"PushCars", "PullTheRope", "PumpUp", "JumpUp", "Reflex", "Run"}) {
+    for (const BadSetting& bad : settings) {
+      // Run's runners are not held by the online switch (its players keep running).
+      if (std::string(scene) == "Run" && std::string(bad.what) == "online switch") continue;
+      engine::Engine eng;
+      const party_match::Outcome o = party_match::Play(eng, scene, 1, 1, 3, 200.0, bad.set);
+      EXPECT_TRUE(o.ended) << scene << ", " << bad.what;
+      const int lines = ErrorLinesWith(eng.log(), bad.line);
+      EXPECT_GE(lines, 1) << scene << ", " << bad.what;
+      // One line for each bot at most (each logs its own slot), not one a cycle.
+      EXPECT_LE(lines, 3) << scene << ", " << bad.what;
+    }
+  }
+}
+
+}  // namespace
