@@ -2,7 +2,7 @@
 // once for MotoCross and MonsterTrucks/Derby, and meant for the racing cars (RacingController2) and
 // the engine of the WreckedShip and Tractor players:
 //
-//   VehiclePlayer        the field block every vehicle controller derives from (the rider's or
+//   VehicleFields        the field block every vehicle controller derives from (the rider's or
 //                        driver's fields under the game's names)
 //   Track                one game's facts: its object prefix, shared sound source, model and wheel
 //                        names, gate count, lap rule, game-over flag, point handler, bot forces and
@@ -49,7 +49,7 @@ namespace game {
 class GameController;
 
 // The fields of a vehicle controller, in the games' order, with their defaults.
-class VehiclePlayer : public SlotPlayer {
+class VehicleFields : public SlotPlayer {
  public:
   std::optional<bool> slotInPlay() const override { return sumoActive; }
 
@@ -87,46 +87,46 @@ class VehiclePlayer : public SlotPlayer {
 
   // The block's fields in a member's table.
   template <class C>
-  static void DescribeFields(engine::Describer<C>& d) {
-    d.field("GM", &VehiclePlayer::GM)
-        .field("tankName", &VehiclePlayer::tankName)
-        .field("thisPlayerColor", &VehiclePlayer::thisPlayerColor)
-        .field("sumoActive", &VehiclePlayer::sumoActive)
-        .field("rotateAvailable", &VehiclePlayer::rotateAvailable)
-        .field("rotateDirection", &VehiclePlayer::rotateDirection)
-        .field("m_Rigidbody", &VehiclePlayer::m_Rigidbody)
-        .field("soccerPlayerForceFactor", &VehiclePlayer::soccerPlayerForceFactor)
-        .field("Joystick", &VehiclePlayer::Joystick)
-        .field("tankControlButton", &VehiclePlayer::tankControlButton)
-        .field("deathParticleFX", &VehiclePlayer::deathParticleFX)
-        .field("arrowIndicatorObj", &VehiclePlayer::arrowIndicatorObj)
-        .field("SumoStartPosition", &VehiclePlayer::SumoStartPosition)
-        .field("SumoLastPosition", &VehiclePlayer::SumoLastPosition)
-        .field("SumoStartRotation", &VehiclePlayer::SumoStartRotation)
-        .field("st", &VehiclePlayer::st)
-        .field("carCrashSounds", &VehiclePlayer::carCrashSounds)
-        .field("sumoWalkSound", &VehiclePlayer::sumoWalkSound)
-        .field("scoreSumoSound", &VehiclePlayer::scoreSumoSound)
-        .field("scoreSoccerWistleSound", &VehiclePlayer::scoreSoccerWistleSound)
-        .field("scoreSoccerWistleEndSound", &VehiclePlayer::scoreSoccerWistleEndSound)
-        .field("scoreGoalNetSound", &VehiclePlayer::scoreGoalNetSound)
-        .field("hitHurtSound", &VehiclePlayer::hitHurtSound)
-        .field("coinSpending", &VehiclePlayer::coinSpending)
-        .field("a", &VehiclePlayer::a)
-        .field("isStealDead", &VehiclePlayer::isStealDead)
-        .field("lastDirectionsFor_AI_Player_2", &VehiclePlayer::lastDirectionsFor_AI_Player_2)
-        .field("lastDirectionsFor_AI_Player_3", &VehiclePlayer::lastDirectionsFor_AI_Player_3)
-        .field("lastDirectionsFor_AI_Player_4", &VehiclePlayer::lastDirectionsFor_AI_Player_4)
-        .field("nextCheckpointObj", &VehiclePlayer::nextCheckpointObj)
-        .field("checkPoints", &VehiclePlayer::checkPoints)
-        .field("lastButtonClick", &VehiclePlayer::lastButtonClick)
-        .field("isStealGotMoney", &VehiclePlayer::isStealGotMoney)
-        .field("thisMoneyBag", &VehiclePlayer::thisMoneyBag)
-        .field("checkpointObjList", &VehiclePlayer::checkpointObjList)
-        .field("lastButtonClick2", &VehiclePlayer::lastButtonClick2)
-        .field("standardEngineSoundLevel", &VehiclePlayer::standardEngineSoundLevel)
-        .field("engineLevel", &VehiclePlayer::engineLevel)
-        .field("SumoRotationSpeed", &VehiclePlayer::SumoRotationSpeed);
+  static void DescribeVehicleFields(engine::Describer<C>& d) {
+    d.field("GM", &VehicleFields::GM)
+        .field("tankName", &VehicleFields::tankName)
+        .field("thisPlayerColor", &VehicleFields::thisPlayerColor)
+        .field("sumoActive", &VehicleFields::sumoActive)
+        .field("rotateAvailable", &VehicleFields::rotateAvailable)
+        .field("rotateDirection", &VehicleFields::rotateDirection)
+        .field("m_Rigidbody", &VehicleFields::m_Rigidbody)
+        .field("soccerPlayerForceFactor", &VehicleFields::soccerPlayerForceFactor)
+        .field("Joystick", &VehicleFields::Joystick)
+        .field("tankControlButton", &VehicleFields::tankControlButton)
+        .field("deathParticleFX", &VehicleFields::deathParticleFX)
+        .field("arrowIndicatorObj", &VehicleFields::arrowIndicatorObj)
+        .field("SumoStartPosition", &VehicleFields::SumoStartPosition)
+        .field("SumoLastPosition", &VehicleFields::SumoLastPosition)
+        .field("SumoStartRotation", &VehicleFields::SumoStartRotation)
+        .field("st", &VehicleFields::st)
+        .field("carCrashSounds", &VehicleFields::carCrashSounds)
+        .field("sumoWalkSound", &VehicleFields::sumoWalkSound)
+        .field("scoreSumoSound", &VehicleFields::scoreSumoSound)
+        .field("scoreSoccerWistleSound", &VehicleFields::scoreSoccerWistleSound)
+        .field("scoreSoccerWistleEndSound", &VehicleFields::scoreSoccerWistleEndSound)
+        .field("scoreGoalNetSound", &VehicleFields::scoreGoalNetSound)
+        .field("hitHurtSound", &VehicleFields::hitHurtSound)
+        .field("coinSpending", &VehicleFields::coinSpending)
+        .field("a", &VehicleFields::a)
+        .field("isStealDead", &VehicleFields::isStealDead)
+        .field("lastDirectionsFor_AI_Player_2", &VehicleFields::lastDirectionsFor_AI_Player_2)
+        .field("lastDirectionsFor_AI_Player_3", &VehicleFields::lastDirectionsFor_AI_Player_3)
+        .field("lastDirectionsFor_AI_Player_4", &VehicleFields::lastDirectionsFor_AI_Player_4)
+        .field("nextCheckpointObj", &VehicleFields::nextCheckpointObj)
+        .field("checkPoints", &VehicleFields::checkPoints)
+        .field("lastButtonClick", &VehicleFields::lastButtonClick)
+        .field("isStealGotMoney", &VehicleFields::isStealGotMoney)
+        .field("thisMoneyBag", &VehicleFields::thisMoneyBag)
+        .field("checkpointObjList", &VehicleFields::checkpointObjList)
+        .field("lastButtonClick2", &VehicleFields::lastButtonClick2)
+        .field("standardEngineSoundLevel", &VehicleFields::standardEngineSoundLevel)
+        .field("engineLevel", &VehicleFields::engineLevel)
+        .field("SumoRotationSpeed", &VehicleFields::SumoRotationSpeed);
   }
 };
 
@@ -450,7 +450,7 @@ engine::Routine Blink(C& c, const Track& t) {
 // press and release, the physics step, leaving the arena, the bot, the walk sound and the blink.
 // The calls of the match controller are virtual so that its tests can stand in for a player.
 template <class C>
-class VehicleRider : public VehiclePlayer {
+class VehicleRider : public VehicleFields {
  public:
   void FixedUpdate() override { vehicle::DriveStep(self(), C::kTrack); }
   void OnTriggerExit(engine::Collider& other) override { sumo::OnRingExit(self(), other); }
@@ -477,7 +477,7 @@ class VehicleRider : public VehiclePlayer {
 
   // The block's fields and these operations in C's table.
   static void DescribeRider(engine::Describer<C>& d) {
-    DescribeFields(d);
+    DescribeVehicleFields(d);
     d.method("scoreSumo", &VehicleRider::scoreSumo)
         .method("playScoreRacing", &VehicleRider::playScoreRacing)
         .method("sumoHitObjectPlay", &VehicleRider::sumoHitObjectPlay)

@@ -102,7 +102,7 @@ PlayerDesc StartPlace(const TrackOptions& options, int slot, engine::Transform* 
   return p;
 }
 
-void RigVehicle(game::VehiclePlayer& v, const TrackOptions& options, const TrackGround& ground) {
+void RigVehicle(game::VehicleFields& v, const TrackOptions& options, const TrackGround& ground) {
   engine::GameObject* o = v.gameObject();
   if (engine::Rigidbody* body = v.m_Rigidbody.get()) {
     body->setDrag(options.drag);

@@ -61,7 +61,7 @@ TrackGround OpenGround(const TrackOptions& options);
 PlayerDesc StartPlace(const TrackOptions& options, int slot, engine::Transform* root);
 // The rig every vehicle shares: the body's limits, the marker, the death effect, the engine loop
 // on its own source, the clips, the checkpoint lists of the loop.
-void RigVehicle(game::VehiclePlayer& v, const TrackOptions& options, const TrackGround& ground);
+void RigVehicle(game::VehicleFields& v, const TrackOptions& options, const TrackGround& ground);
 // A static obstacle box "collider_".
 engine::GameObject* Obstacle(engine::Transform* parent, engine::Vector3 at, engine::Vector3 size);
 
