@@ -52,6 +52,7 @@ class GameController;
 class VehicleFields : public SlotPlayer {
  public:
   std::optional<bool> slotInPlay() const override { return sumoActive; }
+  engine::Ref<engine::Animator> slotAnimator() const override { return a; }
 
   engine::Ref<GameController> GM;            // the scene's match controller
   std::string tankName;                      // the object's own name, "<Game>_1" .. "_4"
