@@ -331,8 +331,8 @@ LapEvent Checkpoint(C& c, int k) {
   if (k > 1 && !FlagSet(c.checkPoints, k - 2)) return LapEvent::None;
   const int flag = k - 1;
   if (flag < 0 || static_cast<std::size_t>(flag) >= c.checkPoints.size()) {
-    ReportOnce(c, "checkPoints", c.describe() + ": checkPoints holds " + std::to_string(c.checkPoints.size()) +
-                                     " flags, too few for gate " + std::to_string(k));
+    ReportOnce(c, "checkPoints/gate", c.describe() + ": checkPoints holds " + std::to_string(c.checkPoints.size()) +
+                                          " flags, too few for gate " + std::to_string(k));
     return LapEvent::None;
   }
   c.checkPoints[static_cast<std::size_t>(flag)] = true;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/collider.h"
+#include "platform/physics.h"
 #include "core/player_slots.h"
 #include "platform/renderer.h"
 #include "platform/rigidbody.h"
@@ -15,6 +16,7 @@ namespace scenes::vehicles {
 namespace {
 
 constexpr float kDegrees = 3.14159265f / 180.0f;
+constexpr int kTruckPartsLayer = 9;
 
 engine::Vector3 OnLoop(const TrackOptions& o, float degrees, float radialOffset = 0.0f) {
   const float a = degrees * kDegrees;
@@ -138,7 +140,11 @@ engine::GameObject* Obstacle(engine::Transform* parent, engine::Vector3 at, engi
 }
 
 void MonsterTruckModel(engine::Transform* truck, const std::string& colour) {
+  // The model's bodies are pieces to look at: on a layer that meets nothing, so they cost the
+  // physics nothing beside the truck's own box (and its burst debris falls away on its own).
+  for (int other = 0; other < 32; ++other) engine::IgnoreLayerCollision(kTruckPartsLayer, other);
   auto part = [](engine::GameObject* o, engine::Vector3 size, const std::string& texture) {
+    o->setLayer(kTruckPartsLayer);
     auto* body = o->AddComponent<engine::Rigidbody>();
     body->setIsKinematic(true);
     auto* box = o->AddComponent<engine::BoxCollider>();

@@ -116,6 +116,7 @@ TEST_F(Vehicles, ABotDrivingTowardMinusXAndMinusZRevsItsEngine) {
   for (const auto& c : cases)
     EXPECT_EQ(vehicle::EngineRising(2, true, c.direction), c.rising) << c.direction.x << ", " << c.direction.y;
   pastCountdown();
+  runScaled(0.6);  // the bots start half a second after GO
   MotoCrossController& red = rider(2);
   red.StopCoroutine("AI_");
   red.lastDirectionsFor_AI_Player_2 = {-0.7f, -0.7f};
@@ -148,7 +149,7 @@ TEST_F(Vehicles, TheEngineFollowsTheStickAndIsSilentBeforeGo) {
   const std::size_t before = played("scoreSumoSound");
   eng().input().queueKeyDown(engine::Key::N);
   frames(1);
-  EXPECT_EQ(played("scoreSumoSound"), before + 4) << "each rider hears the key";
+  EXPECT_EQ(played("scoreSumoSound"), before + 2) << "each rider in play hears the key";
 }
 
 // ---- the laps ----
@@ -313,7 +314,8 @@ TEST_F(Vehicles, CrashSoundsShareOneGuardOnTheSharedSource) {
 TEST_F(Vehicles, AChainsawBurstsTheTruckAndItComesBackAtItsStart) {
   for (int players : {1, 2}) {
     SCOPED_TRACE(players);
-    game::GameController& gc = start("MonsterTrucks", players);
+    start("MonsterTrucks", players);
+    const int chainsawed = logged("Chainsawed!");
     pastCountdown();
     MonsterTruckController& red = truck(2);
     const engine::Vector3 home = red.SumoStartPosition;
@@ -324,8 +326,9 @@ TEST_F(Vehicles, AChainsawBurstsTheTruckAndItComesBackAtItsStart) {
     red.OnCollisionEnter(Touch(saw));
     EXPECT_TRUE(red.isStealDead);
     EXPECT_FALSE(red.sumoActive);
-    EXPECT_EQ(logged("Chainsawed!"), 1);
+    EXPECT_EQ(logged("Chainsawed!"), chainsawed + 1);
     EXPECT_EQ(Flags(red.checkPoints), "00000000") << "a death clears the lap";
+    red.lastDirectionsFor_AI_Player_2 = {};
     EXPECT_EQ(red.nextCheckpointObj.get(), red.checkpointObjList[0].get());
     engine::Transform* model = red.transform()->Find("SR_Veh_MonsterTruck");
     EXPECT_FLOAT_EQ(model->localPosition().y, 5000.0f);
@@ -342,7 +345,7 @@ TEST_F(Vehicles, AChainsawBurstsTheTruckAndItComesBackAtItsStart) {
     EXPECT_FLOAT_EQ(pieces[0]->transform()->localScale().x, MonsterTruckController::kBurstScale);
     // A second touch during the burst does nothing.
     red.OnCollisionEnter(Touch(saw));
-    EXPECT_EQ(logged("Chainsawed!"), 1);
+    EXPECT_EQ(logged("Chainsawed!"), chainsawed + 1);
     runScaled(3.05);
     EXPECT_FALSE(red.isStealDead);
     EXPECT_TRUE(red.sumoActive);
@@ -355,13 +358,11 @@ TEST_F(Vehicles, AChainsawBurstsTheTruckAndItComesBackAtItsStart) {
     EXPECT_EQ(alive, 0) << "the pieces are gone after 3 s";
     // The button comes back only with two to four humans.
     auto* look = red.tankControlButton->GetComponent<engine::Widget>();
-    EXPECT_FLOAT_EQ(look->color().a, players == 1 ? 0.35f : 1.0f);
+    EXPECT_FLOAT_EQ(look->alpha(), players == 1 ? 0.35f : 1.0f);
     if (players == 1) {
-      EXPECT_GE(logged(""), 0);
       runScaled(0.5);
-      EXPECT_NE(red.lastDirectionsFor_AI_Player_2.x, 0.0f) << "the bot drives again";
+      EXPECT_NE(red.lastDirectionsFor_AI_Player_2.x, 0.0f) << "the bot steers again";
     }
-    (void)gc;
   }
 }
 
@@ -542,6 +543,7 @@ TEST_F(Vehicles, BadInputsAreLoggedOnceAndNothingBreaks) {
   // Online switch on: no driving, no laps, no death.
   eng().prefs().setInt("isMultiplayer_", 1);
   MotoCrossController& blue = rider(1);
+  blue.checkPoints.assign(10, false);
   enter(blue, "CheckPoint_1");
   EXPECT_EQ(Flags(blue.checkPoints), "0000000000");
   blue.DestroyTank();
