@@ -39,6 +39,12 @@ void BM_PullTheRopeWholeMatch_OneHumanThreeBots(benchmark::State& state) { Whole
 void BM_JumpUpWholeMatch_OneHumanThreeBots(benchmark::State& state) { WholeMatch(state, "JumpUp"); }
 void BM_ReflexWholeMatch_OneHumanThreeBots(benchmark::State& state) { WholeMatch(state, "Reflex"); }
 void BM_RunWholeMatch_OneHumanThreeBots(benchmark::State& state) { WholeMatch(state, "Run"); }
+void BM_MotoCrossWholeMatch_OneHumanThreeBots(benchmark::State& state) { WholeMatch(state, "MotoCross"); }
+void BM_MonsterTrucksWholeMatch_OneHumanThreeBots(benchmark::State& state) { WholeMatch(state, "MonsterTrucks"); }
+void BM_DerbyWholeMatch_OneHumanThreeBots(benchmark::State& state) { WholeMatch(state, "Derby"); }
+BENCHMARK(BM_MotoCrossWholeMatch_OneHumanThreeBots)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MonsterTrucksWholeMatch_OneHumanThreeBots)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DerbyWholeMatch_OneHumanThreeBots)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReflexWholeMatch_OneHumanThreeBots)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunWholeMatch_OneHumanThreeBots)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PumpUpWholeMatch_OneHumanThreeBots)->Arg(2)->Unit(benchmark::kMillisecond);

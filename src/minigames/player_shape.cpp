@@ -54,6 +54,15 @@ engine::PressTrigger* BindButton(engine::GameObject* button, engine::Component* 
   return trigger;
 }
 
+// ---- steering ----
+
+engine::Vector2 AimDirection(engine::Vector3 from, engine::Vector3 to) {
+  const engine::Vector3 d = to - from;
+  const float length = d.magnitude();
+  if (!(length > 1e-5f)) return {};
+  return {d.x / length, d.z / length};
+}
+
 // ---- the joystick control ----
 
 namespace detail {

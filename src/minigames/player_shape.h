@@ -13,6 +13,7 @@
 //   Joystick, soccerPlayerForceFactor        the joystick control
 //   a                                        optional: where the class has an animator, the
 //                                            controls set its float "Speed_f" (0 / 0.6)
+//   lastDirectionsFor_AI_Player_2 .. _4      the bots' stored steering directions
 //
 // The few things that differ between families are told by the class's nested `ShapeTraits`,
 // normally one of the layers below, with a member overridden where a class differs:
@@ -293,6 +294,64 @@ engine::PressTrigger* BindPressAndRelease(engine::GameObject* button, engine::Co
 engine::PressTrigger* BindButton(engine::GameObject* button, engine::Component* controller, std::string_view press,
                                  std::string_view release);
 
+// ---- steering ----
+
+// The steering step of one physics step along the direction (x, z): the body turns, by its
+// kinematic rotation, to look along (x, 0, z) (a zero direction turns it to the default
+// orientation), the force (x, 0, z) × `soccerPlayerForceFactor` is added and "Speed_f" becomes 0.6.
+template <JoystickPlayer C>
+void Steer(C& c, float x, float z) {
+  engine::Rigidbody& body = engine::need(c.m_Rigidbody, "m_Rigidbody");
+  body.MoveRotation(engine::Quaternion::LookRotation({x, 0.0f, z}, engine::Vector3::up()));
+  body.AddForce(engine::Vector3{x, 0.0f, z} * c.soccerPlayerForceFactor);
+  SetSpeed(c, kMovingSpeed);
+}
+
+// The aiming direction from `from` to `to`: the x and z of the offset divided by the offset's
+// whole length (so a target above or below gives a shorter direction); (0, 0) when the two are
+// within 0.00001 of each other.
+engine::Vector2 AimDirection(engine::Vector3 from, engine::Vector3 to);
+
+// ---- the bots' directions ----
+//
+// A bot of slot 2 to 4 steers by the direction its routine last stored in its controller's field
+// `lastDirectionsFor_AI_Player_<slot>` (x world x, y world z), mirrored into its colour's joystick
+// keys "_X" and "_Y" (where others read a bot's stick).
+
+template <class C>
+concept BotDirectionStore = requires(C& c) {
+  c.lastDirectionsFor_AI_Player_2;
+  c.lastDirectionsFor_AI_Player_3;
+  c.lastDirectionsFor_AI_Player_4;
+};
+
+// The stored direction of bot slot 2..4; nullptr for any other slot.
+template <BotDirectionStore C>
+engine::Vector2* BotDirection(C& c, int slot) {
+  switch (slot) {
+    case 2: return &c.lastDirectionsFor_AI_Player_2;
+    case 3: return &c.lastDirectionsFor_AI_Player_3;
+    case 4: return &c.lastDirectionsFor_AI_Player_4;
+    default: return nullptr;
+  }
+}
+
+// Stores a bot's new direction and writes it to its colour's "_X" and "_Y"; nothing for a slot
+// that is no bot slot.
+template <BotDirectionStore C>
+void StoreBotDirection(C& c, int slot, engine::Vector2 direction) {
+  engine::Vector2* stored = BotDirection(c, slot);
+  if (!stored) return;
+  *stored = direction;
+  WriteBotJoystick(ColourOfSlot(slot - 1), direction.x, direction.y);
+}
+
+// Every stored direction back to (0, 0) (the set-up).
+template <BotDirectionStore C>
+void ClearBotDirections(C& c) {
+  c.lastDirectionsFor_AI_Player_2 = c.lastDirectionsFor_AI_Player_3 = c.lastDirectionsFor_AI_Player_4 = {};
+}
+
 // ---- the joystick control ----
 
 namespace detail {
@@ -315,11 +374,7 @@ bool JoystickStep(C& c, bool gameOver) {
   if (!keys) return false;
   engine::Preferences& p = engine::prefs();
   if (p.getInt(keys->isPressed) == 1 && !gameOver) {
-    const float x = detail::FiniteOr0(p.getFloat(keys->x)), y = detail::FiniteOr0(p.getFloat(keys->y));
-    engine::Rigidbody& body = engine::need(c.m_Rigidbody, "m_Rigidbody");
-    body.MoveRotation(engine::Quaternion::LookRotation({x, 0.0f, y}, engine::Vector3::up()));
-    body.AddForce(engine::Vector3{x, 0.0f, y} * c.soccerPlayerForceFactor);
-    SetSpeed(c, kMovingSpeed);
+    Steer(c, detail::FiniteOr0(p.getFloat(keys->x)), detail::FiniteOr0(p.getFloat(keys->y)));
     if (p.getInt(keys->walkSoundBool) == 1) {
       c.StartCoroutine(kWalkSoundRoutine);
       p.setInt(keys->walkSoundBool, 0);

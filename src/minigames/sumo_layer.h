@@ -119,18 +119,19 @@ void OnContact(C& c, const engine::Collision& collision, std::string_view prefix
   if (IsContactPartner(collision.name(), prefix, MultiplayerValue())) ContactSound(c, volume);
 }
 
-// What becomes of a dead player's body: it stays where it died (kinematic), or it stays under
-// physics with its mass tripled.
-enum class DeadBody { Kinematic, TripleMass };
+// What becomes of a dead player's body: it stays where it died (kinematic), it stays under
+// physics with its mass tripled, or (the trucks, which come back) the body and the character are
+// left as they are, with no death pose.
+enum class DeadBody { Kinematic, TripleMass, Unchanged };
 
 // The death effects (inside shape::DestroyOnce): "Death_b", the own box collider off, the body
 // as `body` says, the hurt sound twice, the death effect shown, the markers hidden.
 template <class C>
 void DeathEffects(C& c, DeadBody body) {
   shape::SetSpeed(c, 0.0f);
-  fx::SetBool(c.a, kDeathParameter, true);
+  if (body != DeadBody::Unchanged) fx::SetBool(c.a, kDeathParameter, true);
   SetBoxCollider(c.gameObject(), false);
-  if (c.m_Rigidbody) {
+  if (c.m_Rigidbody && body != DeadBody::Unchanged) {
     if (body == DeadBody::Kinematic) c.m_Rigidbody->setIsKinematic(true);
     else c.m_Rigidbody->setMass(c.m_Rigidbody->mass() * 3.0f);
   }

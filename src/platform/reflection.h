@@ -116,6 +116,17 @@ struct FieldTraits<std::vector<E>> {
   }
 };
 
+// A list of flags (std::vector<bool> hands out proxies, not bool references).
+template <>
+struct FieldTraits<std::vector<bool>> {
+  static void copy(std::vector<bool>& d, const std::vector<bool>& s, const RefRemap&) { d = s; }
+  static std::string dump(const std::vector<bool>& v) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < v.size(); ++i) out += (i ? ", " : "") + std::string(v[i] ? "true" : "false");
+    return out + "]";
+  }
+};
+
 // The one argument a method called by name can take.
 using MethodArg = std::variant<std::monostate, std::string, int, float, bool, Ref<GameObject>>;
 std::string DescribeArg(const MethodArg& arg);

@@ -1,41 +1,37 @@
-// MotoCrossController: the per-player controller of MotoCross, on each player object "MotoCross_1"
-// to "MotoCross_4".
-//
-// For now it holds only what the match controller reads, writes and calls; its behaviour comes
-// with its own minigame, which fills this class in place. The calls of the match controller are
-// virtual so that the match controller's tests can stand in for a player.
+// MotoCrossController: the per-player controller of MotoCross, on each rider "MotoCross_1" to
+// "MotoCross_4". A lap race on joysticks: the ten gates "CheckPoint_1" .. "CheckPoint_10" in order,
+// then "FinishLine", score a lap (the match controller ends the match at four); leaving the arena
+// "ColSphere" is out for the match. Bots steer for their next gate. The engine loop follows the
+// stick; a crash plays on the shared "MotoCross_SoundSource".
 #pragma once
 
 #include <string>
 
-#include "core/slot_player.h"
-#include "platform/engine.h"
+#include "minigames/vehicle_layer.h"
+#include "platform/collider.h"
+#include "platform/physics.h"
 
 namespace game {
 
-class GameController;
-
-class MotoCrossController : public SlotPlayer {
+class MotoCrossController : public VehicleRider<MotoCrossController> {
   ENGINE_COMPONENT(MotoCrossController)
  public:
-  engine::Ref<GameController> GM;         // the scene's match controller
-  float standardEngineSoundLevel = 0.1f;  // the engine sound's volume
+  using ShapeTraits = shape::VehicleLayer<MotoCrossController>;
+  static const vehicle::Track kTrack;
 
-  // The start and score sound.
-  virtual void scoreSumo();
-  // The lap sound.
-  virtual void playScoreRacing();
-  // The bot's routine, started by name "AI_" on the bot slots when one human plays.
-  virtual engine::Routine AI_();
+  void Start() override;
+  void Update() override;
+  void OnCollisionEnter(const engine::Collision& collision) override;
+  void OnTriggerEnter(engine::Collider& other) override;
 
-  static void Describe(engine::Describer<MotoCrossController>& d) {
-    d.field("GM", &MotoCrossController::GM)
-        .field("thisPlayerColor", &MotoCrossController::thisPlayerColor)
-        .field("standardEngineSoundLevel", &MotoCrossController::standardEngineSoundLevel)
-        .method("scoreSumo", &MotoCrossController::scoreSumo)
-        .method("playScoreRacing", &MotoCrossController::playScoreRacing)
-        .method("AI_", &MotoCrossController::AI_);
-  }
+  // Out of the race for good.
+  void DestroyTank();
+  void deadSteal();
+  // Nothing: a rider who is out stays out.
+  void resetSumoPlayer();
+  engine::Routine deadStealNum();
+
+  static void Describe(engine::Describer<MotoCrossController>& d);
 };
 
 }  // namespace game

@@ -1,0 +1,182 @@
+#include "scenes/vehicle_track_kit.h"
+
+#include <cmath>
+#include <utility>
+
+#include "platform/collider.h"
+#include "platform/physics.h"
+#include "core/player_slots.h"
+#include "platform/renderer.h"
+#include "platform/rigidbody.h"
+#include "scenes/builders.h"
+#include "scenes/tank_arena_kit.h"
+
+namespace scenes::vehicles {
+
+namespace {
+
+constexpr float kDegrees = 3.14159265f / 180.0f;
+constexpr int kTruckPartsLayer = 9;
+
+engine::Vector3 OnLoop(const TrackOptions& o, float degrees, float radialOffset = 0.0f) {
+  const float a = degrees * kDegrees;
+  const float r = o.loopRadius + radialOffset;
+  return o.center + engine::Vector3{r * std::cos(a), 0.0f, r * std::sin(a)};
+}
+
+// The heading along the loop (counter-clockwise) at an angle.
+engine::Quaternion AlongLoop(float degrees) {
+  const float a = degrees * kDegrees;
+  return engine::Quaternion::LookRotation({-std::sin(a), 0.0f, std::cos(a)}, engine::Vector3::up());
+}
+
+float StepOf(const TrackOptions& o) { return o.gates > 0 ? 360.0f / static_cast<float>(o.gates) : 0.0f; }
+float FinishAngle(const TrackOptions& o) { return o.firstGateAngle - StepOf(o) / 2.0f; }
+
+engine::GameObject* Gate(const std::string& name, engine::Transform* parent, engine::Vector3 at,
+                         engine::Quaternion heading, float width) {
+  engine::GameObject* gate = Object(name, parent, at + engine::Vector3{0.0f, 1.0f, 0.0f});
+  gate->transform()->setRotation(heading);
+  auto* box = gate->AddComponent<engine::BoxCollider>();
+  box->size = {width, 4.0f, 1.5f};
+  box->isTrigger = true;
+  Object("gateFlags", gate->transform(), {0.0f, 3.0f, 0.0f})->AddComponent<engine::MeshRenderer>()->mainTexture =
+      "gateFlags";
+  return gate;
+}
+
+}  // namespace
+
+TrackGround OpenGround(const TrackOptions& options) {
+  TrackGround g;
+  MinigameKitOptions kit;
+  kit.gameTime = options.gameTime;
+  g.scene = OpenArena(kit, game::SetupArray::SumoObjects);
+  g.gc = g.scene.kit.controller;
+  g.root = g.scene.root;
+  if (engine::GameObject* cam = g.scene.kit.camera) {
+    cam->transform()->setPosition(options.cameraAt);
+    cam->transform()->setEulerAngles(options.cameraEuler);
+  }
+  // The ground is a picture only: the vehicles keep their height, nothing stands on it.
+  engine::GameObject* floor = Object("ground", g.root, options.center + engine::Vector3{0.0f, -0.05f, 0.0f});
+  floor->transform()->setLocalScale({2.0f * options.floorHalf, 0.1f, 2.0f * options.floorHalf});
+  floor->AddComponent<engine::MeshRenderer>()->mainTexture = "ground_Dirt";
+
+  engine::GameObject* arena = Object("ColSphere", g.root, options.center);
+  auto* sphere = arena->AddComponent<engine::SphereCollider>();
+  sphere->radius = options.arenaRadius;
+  sphere->isTrigger = true;
+
+  g.soundSource = Object(options.prefix + "_SoundSource", g.root, options.center);
+  g.soundSource->AddComponent<engine::AudioSource>()->playOnAwake = false;
+
+  const float step = StepOf(options);
+  for (int k = 1; k <= options.gates; ++k) {
+    const float angle = options.firstGateAngle + step * static_cast<float>(k - 1);
+    g.gates.push_back(Gate("CheckPoint_" + std::to_string(k), g.root, OnLoop(options, angle), AlongLoop(angle),
+                           options.gateWidth));
+  }
+  if (options.gates > 0)
+    g.gates.push_back(Gate(std::string(game::vehicle::kFinishLineName), g.root, OnLoop(options, FinishAngle(options)),
+                           AlongLoop(FinishAngle(options)), options.gateWidth));
+  return g;
+}
+
+PlayerDesc StartPlace(const TrackOptions& options, int slot, engine::Transform* root) {
+  PlayerDesc p;
+  p.prefix = options.prefix;
+  p.slot = slot;
+  p.parent = root;
+  p.colliderSize = options.bodySize;
+  p.mass = options.mass;
+  p.useGravity = false;
+  const auto i = static_cast<std::size_t>(slot - 1);
+  if (options.ownPlaces) {
+    p.position = options.places[i];
+    p.rotation = engine::Quaternion::Euler(0.0f, options.yaws[i], 0.0f);
+  } else {
+    const float angle = FinishAngle(options) + options.startPastFinish;
+    p.position = OnLoop(options, angle, (static_cast<float>(slot) - 2.5f) * options.startSpacing) +
+                 engine::Vector3{0.0f, 1.0f, 0.0f};
+    p.rotation = AlongLoop(angle);
+  }
+  return p;
+}
+
+void RigVehicle(game::VehicleFields& v, const TrackOptions& options, const TrackGround& ground) {
+  engine::GameObject* o = v.gameObject();
+  if (engine::Rigidbody* body = v.m_Rigidbody.get()) {
+    body->setDrag(options.drag);
+    body->setConstraints(engine::RigidbodyConstraints::FreezePositionY | engine::RigidbodyConstraints::FreezeRotationX |
+                         engine::RigidbodyConstraints::FreezeRotationZ);
+  }
+  v.arrowIndicatorObj = Object("arrowIndicator", o->transform(), {0.0f, 4.0f, 0.0f});
+  v.deathParticleFX = arena::Effect("deathParticleFX", o->transform(), {0.0f, 1.0f, 0.0f}, 24, 0.0f);
+  if (engine::AudioSource* engineLoop = v.st.get()) {
+    engineLoop->clip = engine::AudioClip("engineLoop", 2.0f);
+    engineLoop->loop = true;
+    engineLoop->playOnAwake = true;
+  }
+  v.carCrashSounds = {engine::AudioClip("carCrash_1", 0.5f), engine::AudioClip("carCrash_2", 0.5f),
+                      engine::AudioClip("carCrash_3", 0.5f), engine::AudioClip("carCrash_4", 0.5f)};
+  v.scoreSumoSound = engine::AudioClip("scoreSumoSound", 0.8f);
+  v.hitHurtSound = engine::AudioClip("hitHurtSound", 0.6f);
+  v.sumoWalkSound = engine::AudioClip("sumoWalkSound", 0.4f);
+  v.scoreSoccerWistleSound = engine::AudioClip("scoreSoccerWistleSound", 0.8f);
+  v.scoreSoccerWistleEndSound = engine::AudioClip("scoreSoccerWistleEndSound", 1.2f);
+  v.scoreGoalNetSound = engine::AudioClip("scoreGoalNetSound", 0.8f);
+  v.coinSpending = engine::AudioClip("coinSpending", 0.5f);
+  v.soccerPlayerForceFactor = options.humanForce;
+  v.checkPoints.assign(static_cast<std::size_t>(options.gates), false);
+  v.checkpointObjList.clear();
+  for (engine::GameObject* gate : ground.gates) v.checkpointObjList.emplace_back(gate);
+}
+
+engine::GameObject* Obstacle(engine::Transform* parent, engine::Vector3 at, engine::Vector3 size) {
+  engine::GameObject* o = arena::Box(std::string(game::vehicle::kObstacleName), parent, at, size);
+  o->AddComponent<engine::MeshRenderer>()->mainTexture = "hayBale";
+  return o;
+}
+
+void MonsterTruckModel(engine::Transform* truck, const std::string& colour) {
+  // The model's bodies are pieces to look at: on a layer that meets nothing, so they cost the
+  // physics nothing beside the truck's own box (and its burst debris falls away on its own).
+  for (int other = 0; other < 32; ++other) engine::IgnoreLayerCollision(kTruckPartsLayer, other);
+  auto part = [](engine::GameObject* o, engine::Vector3 size, const std::string& texture) {
+    o->setLayer(kTruckPartsLayer);
+    auto* body = o->AddComponent<engine::Rigidbody>();
+    body->setIsKinematic(true);
+    auto* box = o->AddComponent<engine::BoxCollider>();
+    box->size = size;
+    box->isTrigger = true;
+    o->AddComponent<engine::MeshRenderer>()->mainTexture = texture;
+  };
+  engine::GameObject* model = Object("SR_Veh_MonsterTruck", truck);
+  part(model, {2.2f, 1.2f, 3.2f}, "monsterTruck_" + colour);
+  const std::pair<const char*, engine::Vector3> wheels[] = {{"SR_Veh_MonsterTruck_Wheel_FL", {-1.3f, -0.4f, 1.2f}},
+                                                            {"SR_Veh_MonsterTruck_Wheel_FR", {1.3f, -0.4f, 1.2f}},
+                                                            {"SR_Veh_MonsterTruck_Wheel_RL", {-1.3f, -0.4f, -1.2f}},
+                                                            {"SR_Veh_MonsterTruck_Wheel_RR", {1.3f, -0.4f, -1.2f}}};
+  for (const auto& [name, at] : wheels) part(Object(name, model->transform(), at), {0.6f, 1.2f, 1.2f}, "monsterWheel");
+  Object("shadow_", truck, {0.0f, 0.55f, 0.0f})->AddComponent<engine::MeshRenderer>()->mainTexture = "truckShadow";
+}
+
+void SlotPennants(game::GameController& gc, engine::Transform* root, engine::Vector3 center, float radius) {
+  for (int slot = 3; slot <= 4; ++slot) {
+    const std::string colour(game::ColourOfSlot(slot - 1));
+    const int first = slot == 3 ? 16 : 30;
+    for (int i = 0; i < 14; ++i) {
+      const float a = (static_cast<float>(i) * 360.0f / 14.0f + (slot == 3 ? 0.0f : 12.0f)) * kDegrees;
+      engine::GameObject* p = Object("pennant_" + colour + "_" + std::to_string(i + 1), root,
+                                     center + engine::Vector3{radius * std::cos(a), 3.0f, radius * std::sin(a)});
+      p->AddComponent<engine::MeshRenderer>()->mainTexture = "pennant_" + colour;
+      PutInArray(gc.SumoObjects, first + i, p);
+    }
+    engine::GameObject* board = Object("startBoard_" + colour, root, center + engine::Vector3{0.0f, 6.0f, radius + 4.0f * static_cast<float>(slot)});
+    board->AddComponent<engine::MeshRenderer>()->mainTexture = "startBoard_" + colour;
+    PutInArray(gc.SumoObjects, slot == 3 ? 44 : 45, board);
+  }
+}
+
+}  // namespace scenes::vehicles

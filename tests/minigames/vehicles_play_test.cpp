@@ -1,0 +1,56 @@
+// How the vehicle games play against one idle human (Blue never touches the screen), over fixed
+// seeds and every difficulty: each match ends decided within its clock, and the bots win most.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "match/game_controller.h"
+#include "support/party_match.h"
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSeeds = 2;  // the sanitizer build checks the road, not the figures
+#else
+constexpr int kSeeds = 8;
+#endif
+
+struct Figures {
+  int ended = 0, humanWins = 0, draws = 0;
+  double longest = 0;  // scaled seconds
+  std::map<std::string, int> results;
+};
+
+Figures PlaySeeds(const std::string& game, int difficulty) {
+  Figures f;
+  for (int seed = 1; seed <= kSeeds; ++seed) {
+    engine::Engine eng;
+    const party_match::Outcome o = party_match::Play(eng, game, 1, difficulty, static_cast<std::uint64_t>(seed), 200.0);
+    f.ended += o.ended;
+    f.humanWins += o.ended && o.result == "Blue";
+    f.draws += o.ended && o.result == "Draw";
+    f.longest = std::max(f.longest, o.seconds);
+    ++f.results[o.ended ? o.result + "/" + o.entry : "none"];
+  }
+  return f;
+}
+
+TEST(VehiclesPlay, EachGameEndsDecidedAndTheIdleHumanLosesToHardBots) {
+  // Each game's clock in real seconds (the matches run at a time scale of 1.4).
+  const std::pair<const char*, double> games[] = {{"MotoCross", 120}, {"MonsterTrucks", 90}, {"Derby", 120}};
+  for (const auto& [game, clock] : games)
+    for (int difficulty : {0, 1, 2}) {
+      SCOPED_TRACE(std::string(game) + " at difficulty " + std::to_string(difficulty));
+      const Figures f = PlaySeeds(game, difficulty);
+      std::string tally;
+      for (const auto& [r, n] : f.results) tally += r + " " + std::to_string(n) + "; ";
+      EXPECT_EQ(f.ended, kSeeds) << tally;
+      EXPECT_LT(f.longest, (clock + 5.0) * 1.4) << tally;
+      if (difficulty == 2) {
+        EXPECT_LE(f.humanWins + f.draws, kSeeds / 4) << tally;
+      }
+    }
+}
+
+}  // namespace
