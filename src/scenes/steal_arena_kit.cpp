@@ -128,6 +128,45 @@ StealArena OpenStealArena(const StealArenaOptions& options) {
   return arena;
 }
 
+game::StealController* AddZombie(StealArena& arena, int n, Vector3 at) {
+  GameObject* o = Object("Zombie_" + std::to_string(n), arena.root, at);
+  auto* body = o->AddComponent<engine::Rigidbody>();
+  body->setDrag(4.0f);
+  body->setFreezeRotation(true);
+  auto* box = o->AddComponent<engine::BoxCollider>();
+  box->size = {2.0f, 2.0f, 2.0f};
+  box->center = {0.0f, 1.0f, 0.0f};
+  o->AddComponent<engine::AudioSource>()->playOnAwake = false;
+  auto* z = o->AddComponent<game::StealController>();
+  z->GM = arena.kit.controller;
+  z->zombieMode = true;
+  z->m_Rigidbody = body;
+  z->st = o->GetComponent<engine::AudioSource>();
+  ring::RigSumoLayer(*z, arena.characterTemplate);
+  return z;
+}
+
+StealArenaOptions OpenFieldOptions() {
+  StealArenaOptions options;
+  options.floorHalf = {40.0f, 40.0f};
+  options.boats = false;
+  options.starts = {Vector3{-24.0f, 0.0f, -32.0f}, Vector3{-8.0f, 0.0f, -32.0f}, Vector3{8.0f, 0.0f, -32.0f},
+                    Vector3{24.0f, 0.0f, -32.0f}};
+  options.startYaw = 0.0f;
+  return options;
+}
+
+std::vector<GameObject*> SourceRows(engine::Transform* root, const std::string& name, float y, Vector3 size) {
+  std::vector<GameObject*> sources;
+  for (int row = 0; row < 5; ++row)
+    for (int col = 0; col < 6; ++col) {
+      GameObject* source = Block(name, root, {-30.0f + 12.0f * col, y, -16.0f + 10.0f * row}, size, true);
+      source->setTag("seedSources_");
+      sources.push_back(source);
+    }
+  return sources;
+}
+
 void SetBotGoals(StealArena& arena, engine::GameObject* goal) {
   for (game::StealController* p : arena.players)
     if (p) p->thisPlayer_TargetCash = goal;

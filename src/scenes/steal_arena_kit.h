@@ -10,6 +10,8 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "minigames/steal/steal_controller.h"
 #include "scenes/minigame_kit.h"
@@ -39,6 +41,16 @@ struct StealArena : ArenaScene {
 };
 
 StealArena OpenStealArena(const StealArenaOptions& options);
+
+// The open field of Seed and Tractor: the players in a row at its south edge, facing north, no boats.
+StealArenaOptions OpenFieldOptions();
+// Five rows of six sources named `name` on that field, tagged "seedSources_": trigger boxes of
+// `size` centred at height `y`.
+std::vector<engine::GameObject*> SourceRows(engine::Transform* root, const std::string& name, float y,
+                                            engine::Vector3 size);
+
+// A ZombieRun zombie "Zombie_<n>" (n 1..3) at `at`: its body, character and controller.
+game::StealController* AddZombie(StealArena& arena, int n, engine::Vector3 at);
 
 // Every bot's goal (`thisPlayer_TargetCash`) becomes `goal`.
 void SetBotGoals(StealArena& arena, engine::GameObject* goal);

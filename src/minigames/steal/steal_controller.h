@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "core/slot_player.h"
 #include "match/match_fx.h"
+#include "minigames/character_fields.h"
 #include "minigames/carry_layer.h"
 #include "minigames/player_shape.h"
 #include "minigames/steal/steal_rules.h"
@@ -35,7 +35,7 @@ namespace game {
 class GameController;
 class BotController;
 
-class StealController : public SlotPlayer {
+class StealController : public CharacterFields {
   ENGINE_COMPONENT(StealController)
  public:
   using ShapeTraits = shape::OnlineSumoLayer<StealController>;
@@ -43,15 +43,13 @@ class StealController : public SlotPlayer {
   using ObjectList = std::vector<ObjectRef>;
 
   std::optional<bool> slotInPlay() const override { return !isStealDead; }
+  engine::Ref<engine::Animator> slotAnimator() const override { return a; }
 
-  // ---- links and identity ----
-  engine::Ref<GameController> GM;  // the scene's match controller
+  // ---- links and identity (GM, the body, `a` and `st` are the character block's; `st` is also
+  // the engine loop in WreckedShip and Tractor) ----
   std::string tankName;            // the object's own name, "Steal_1" .. "Steal_4"
   ObjectRef Root;                  // the controller's own object (the board's camera follows it)
   ObjectRef Joystick;              // the player's joystick; nothing steers without it
-  engine::Ref<engine::Rigidbody> m_Rigidbody;
-  engine::Ref<fx::Animator> a;
-  engine::Ref<fx::AudioSource> st;          // every sound; the engine loop in WreckedShip and Tractor
   engine::Ref<fx::AudioSource> heliSource;  // the engine child's source (kept, not read)
   bool zombieMode = false;                  // a ZombieRun zombie
   bool botMode = false;                     // the board game steers this pawn as a bot
@@ -67,15 +65,9 @@ class StealController : public SlotPlayer {
   bool rotateDirection = true;
 
   // ---- character, pose and respawn ----
-  ObjectRef DummySumoObject;
-  ObjectRef lastCreatedDummySumo;
-  engine::Vector3 sumoGuyScale{2.5f, 2.5f, 2.5f};
   engine::Vector3 SumoStartPosition;
   engine::Vector3 SumoLastPosition;
   engine::Quaternion SumoStartRotation;
-  ObjectRef deathParticleFX;
-  ObjectRef arrowIndicatorObj;
-  ObjectRef tankControlButton;
 
   // ---- steering ----
   float soccerPlayerForceFactor = 10.0f;
@@ -128,8 +120,9 @@ class StealController : public SlotPlayer {
   fx::AudioClip dongSound, hurtSound, timerSound;
 
   // ---- sounds and stamps ----
-  fx::AudioClip sumoHitSumo, sumoWalkSound, scoreSumoSound, scoreSoccerWistleSound, scoreSoccerWistleEndSound,
-      scoreGoalNetSound, hitHurtSound, cashSound, coinSpending, takeWoodSound, popSound, fireIncreaseSound;
+  // (sumoHitSumo, scoreSumoSound and hitHurtSound are the character block's)
+  fx::AudioClip sumoWalkSound, scoreSoccerWistleSound, scoreSoccerWistleEndSound, scoreGoalNetSound, cashSound,
+      coinSpending, takeWoodSound, popSound, fireIncreaseSound;
   float lastButtonClick = 0.0f;
   float lastButtonClick2 = 0.0f;
   float lastButtonClick3 = 0.0f;
