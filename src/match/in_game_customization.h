@@ -5,6 +5,9 @@
 // with the in-match outfits, which fill this class in place.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/engine.h"
 
 namespace game {
@@ -17,9 +20,17 @@ class inGameCustomization : public engine::Component {
                           engine::GameObject* g4);
   // Dresses the championship end-screen characters.
   virtual void checknewCust_UI();
+  // Dresses a rescue figure or passenger in a random one of player 1's first 40 uniforms: the
+  // main texture of the skinned mesh of its child "SC_Character_WeightLifter". Logged, and
+  // nothing or a smaller draw, when the figure, its mesh or the uniforms are missing.
+  virtual void rescueFormChanger(engine::GameObject* rescue);
+
+  std::vector<std::string> Blue_formalar;  // player 1's uniform textures
 
   static void Describe(engine::Describer<inGameCustomization>& d) {
-    d.method("checknewCust_UI", &inGameCustomization::checknewCust_UI);
+    d.field("Blue_formalar", &inGameCustomization::Blue_formalar)
+        .method("checknewCust_UI", &inGameCustomization::checknewCust_UI)
+        .method("rescueFormChanger", &inGameCustomization::rescueFormChanger);
   }
 };
 

@@ -54,13 +54,39 @@ engine::PressTrigger* BindButton(engine::GameObject* button, engine::Component* 
   return trigger;
 }
 
-// ---- steering ----
+// ---- steering by a direction ----
+
+void SteerStep(engine::Rigidbody& body, engine::Vector2 direction, float force) {
+  body.MoveRotation(engine::Quaternion::LookRotation({direction.x, 0.0f, direction.y}, engine::Vector3::up()));
+  body.AddForce(engine::Vector3{direction.x, 0.0f, direction.y} * force);
+}
 
 engine::Vector2 AimDirection(engine::Vector3 from, engine::Vector3 to) {
-  const engine::Vector3 d = to - from;
-  const float length = d.magnitude();
-  if (!(length > 1e-5f)) return {};
-  return {d.x / length, d.z / length};
+  const engine::Vector3 o = to - from;
+  const float length = std::sqrt(o.x * o.x + o.y * o.y + o.z * o.z);
+  if (!(length > 0.00001f) || !std::isfinite(length)) return {};
+  return {o.x / length, o.z / length};
+}
+
+engine::Vector2* BotDirectionOf(BotDirections& store, int slotIndex, const engine::Component& owner) {
+  if (slotIndex >= 1 && slotIndex <= 3) return &store[static_cast<std::size_t>(slotIndex - 1)];
+  static std::set<std::pair<std::uint32_t, std::uint32_t>> reported;
+  const engine::ObjectId id = owner.id();
+  if (reported.insert({id.index, id.generation}).second)
+    engine::log().error(owner.describe() + ": slot index " + std::to_string(slotIndex) +
+                        " is no bot slot (2 to 4), so it has no stored direction");
+  return nullptr;
+}
+
+bool StoreBotDirection(BotDirections& store, int slotIndex, engine::Vector2 direction, const engine::Component& owner) {
+  engine::Vector2* d = BotDirectionOf(store, slotIndex, owner);
+  if (!d) return false;
+  *d = direction;
+  if (const JoystickKeys* keys = JoystickKeysOfSlot(slotIndex)) {
+    engine::prefs().setFloat(keys->x, direction.x);
+    engine::prefs().setFloat(keys->y, direction.y);
+  }
+  return true;
 }
 
 // ---- the joystick control ----
@@ -150,6 +176,11 @@ float BotOpeningWait(const engine::Component& bot, const GameController& gc, int
   const float a = detail::FiniteOr0(BotRandomFactor(lowSuffix));
   const float b = detail::FiniteOr0(BotRandomFactor(highSuffix));
   return bot.random().range(a, b) * *factor;
+}
+
+float DifficultyWait(const engine::Component& bot, const GameController& gc, std::string_view lowSuffix,
+                     std::string_view highSuffix) {
+  return BotOpeningWait(bot, gc, BotDifficulty(), lowSuffix, highSuffix);
 }
 
 float IdleBotWait(const engine::Component& bot) { return bot.random().range(0.1f, 0.4f); }

@@ -70,6 +70,7 @@
 // of that handler is not run. Sounds play only while "effectToggleStatus" is 0.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <concepts>
 #include <optional>
@@ -294,23 +295,36 @@ engine::PressTrigger* BindPressAndRelease(engine::GameObject* button, engine::Co
 engine::PressTrigger* BindButton(engine::GameObject* button, engine::Component* controller, std::string_view press,
                                  std::string_view release);
 
-// ---- steering ----
+// ---- steering by a direction ----
+//
+// A controller steered by a direction (x, z) in the ground plane: humans by their stick, bots,
+// zombies and board bots by the direction their routine aims (stored per slot and mirrored into
+// the slot's colour keys, which the bots themselves never read back).
 
-// The steering step of one physics step along the direction (x, z): the body turns, by its
-// kinematic rotation, to look along (x, 0, z) (a zero direction turns it to the default
-// orientation), the force (x, 0, z) × `soccerPlayerForceFactor` is added and "Speed_f" becomes 0.6.
+// The steering step of one physics step: the body turns, by its kinematic rotation, to look along
+// (x, 0, z) (a zero direction gives the identity rotation, facing +z) and the force
+// (x, 0, z) × `force` is added.
+void SteerStep(engine::Rigidbody& body, engine::Vector2 direction, float force);
+
+// The aim from `from` to `to`: the x and z of their offset divided by its full 3D length, so a goal
+// above or below gives a shorter direction; (0, 0) when the length is at most 0.00001.
+engine::Vector2 AimDirection(engine::Vector3 from, engine::Vector3 to);
+
+// The direction store of the bot slots 2 to 4 (index 0 is slot 2).
+using BotDirections = std::array<engine::Vector2, 3>;
+// The stored direction of a bot slot index 1..3; nullptr, logged once, for another slot.
+engine::Vector2* BotDirectionOf(BotDirections& store, int slotIndex, const engine::Component& owner);
+// Stores `direction` for the bot slot index 1..3 and mirrors it into that colour's "_X" and "_Y"
+// keys; false (logged) for another slot.
+bool StoreBotDirection(BotDirections& store, int slotIndex, engine::Vector2 direction, const engine::Component& owner);
+
+// The joystick players' steering step along (x, z): `SteerStep` with `soccerPlayerForceFactor`,
+// then "Speed_f" becomes 0.6.
 template <JoystickPlayer C>
 void Steer(C& c, float x, float z) {
-  engine::Rigidbody& body = engine::need(c.m_Rigidbody, "m_Rigidbody");
-  body.MoveRotation(engine::Quaternion::LookRotation({x, 0.0f, z}, engine::Vector3::up()));
-  body.AddForce(engine::Vector3{x, 0.0f, z} * c.soccerPlayerForceFactor);
+  SteerStep(engine::need(c.m_Rigidbody, "m_Rigidbody"), {x, z}, c.soccerPlayerForceFactor);
   SetSpeed(c, kMovingSpeed);
 }
-
-// The aiming direction from `from` to `to`: the x and z of the offset divided by the offset's
-// whole length (so a target above or below gives a shorter direction); (0, 0) when the two are
-// within 0.00001 of each other.
-engine::Vector2 AimDirection(engine::Vector3 from, engine::Vector3 to);
 
 // ---- the bots' directions ----
 //
@@ -435,6 +449,9 @@ std::optional<float> BotDelayFactor(const GameController& gc, int difficulty);
 // from the bot's random source; 0 (logged) for a difficulty outside 0..2.
 float BotOpeningWait(const engine::Component& bot, const GameController& gc, int difficulty,
                      std::string_view lowSuffix, std::string_view highSuffix);
+// The difficulty wait: BotOpeningWait at the difficulty "currentSelectedBots_Status" holds now.
+float DifficultyWait(const engine::Component& bot, const GameController& gc, std::string_view lowSuffix,
+                     std::string_view highSuffix);
 // The wait of a cycle that does not act: uniform in [0.1, 0.4] s.
 float IdleBotWait(const engine::Component& bot);
 
@@ -455,6 +472,7 @@ struct WalkSound {
   bool needsHold = true;    // plays only while the button is held (`rotateAvailable` false)
   float* lastTurn = nullptr;  // sumo layer: &lastButtonClick2 (a turn within 0.1 s of it ends
                               // at once; each turn stamps it after starting the next)
+  float botVolume = -1.0f;    // a bot's volume; below 0 the same as a human's
 };
 
 // A bot's walk sound plays when at least 0.25 s of scaled time have passed since
@@ -483,8 +501,10 @@ engine::Routine WalkSoundTurn(C& c, WalkSound w) {
     co_return;
   }
   if (SoundEffectsOn() && WalkSoundDue(c)) {
-    const int plays = PlaysAsBot(c) ? w.botPlays : w.humanPlays;
-    for (int i = 0; i < plays; ++i) fx::PlayOneShot(c.st, w.clip, w.volume);
+    const bool bot = PlaysAsBot(c);
+    const int plays = bot ? w.botPlays : w.humanPlays;
+    const float volume = bot && w.botVolume >= 0.0f ? w.botVolume : w.volume;
+    for (int i = 0; i < plays; ++i) fx::PlayOneShot(c.st, w.clip, volume);
   }
   const float length = w.clip.length;
   co_await engine::WaitForSeconds(std::isfinite(length) && length > 0 ? length : 0.0f);

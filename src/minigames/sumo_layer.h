@@ -163,16 +163,21 @@ void OnRingExit(C& c, engine::Collider& other) {
 enum class ButtonBack {
   SumoRule,        // the one human's (SumoObjects[0]) in a one-player match, every player's with 2-4
   Always,          // the player's own button, whoever plays it
-  TwoToFourPlayers  // the player's own button, only when two to four humans play
+  TwoToFourPlayers,  // the player's own button, only when two to four humans play
+  Keep               // nobody's: a dead player's button stays dimmed
 };
 
-// The respawn: a fresh model, markers back, the body back in play at `position` and the start
+// What the respawn does with the character model.
+enum class Model { Rebuild, Keep };
+
+// The respawn: a fresh model (or the one it has, by `model`), markers back, the body back in play at `position` and the start
 // rotation, the button back by `buttons`, the fail indicator cleared, alive and spinning. Returns
 // false (nothing done) online.
 template <class C>
-bool Respawn(C& c, std::string_view prefix, engine::Vector3 position, ButtonBack buttons = ButtonBack::SumoRule) {
+bool Respawn(C& c, std::string_view prefix, engine::Vector3 position, ButtonBack buttons = ButtonBack::SumoRule,
+             Model model = Model::Rebuild) {
   if (MultiplayerValue() != 0) return false;
-  CreateModel(c);
+  if (model == Model::Rebuild) CreateModel(c);
   SetActive(c.deathParticleFX, false);
   SetActive(c.arrowIndicatorObj, true);
   if constexpr (requires { c.shadowIndicatorObj; }) SetActive(c.shadowIndicatorObj, true);
@@ -203,6 +208,7 @@ bool Respawn(C& c, std::string_view prefix, engine::Vector3 position, ButtonBack
     case ButtonBack::TwoToFourPlayers:
       if (twoToFour) shape::RestoreButton(c.tankControlButton.get());
       break;
+    case ButtonBack::Keep: break;
   }
   gm.resetFailIndicatorPlayer(c.thisPlayerColor);
   shape::Alive(c) = true;

@@ -223,13 +223,15 @@ class Describer {
   }
 
   // The elements of an array member, each a field of its own named `prefix`, the element's number
-  // from 1, then `suffix`: ("Slot_", "C") names four elements "Slot_1C" .. "Slot_4C".
+  // from `first` (1 unless given), then `suffix`: ("Slot_", "C") names four elements "Slot_1C" ..
+  // "Slot_4C".
   template <class F, std::size_t N, class B>
-  Describer& elements(const std::string& prefix, const std::string& suffix, std::array<F, N> B::*member) {
+  Describer& elements(const std::string& prefix, const std::string& suffix, std::array<F, N> B::*member,
+                      int first = 1) {
     static_assert(std::is_base_of_v<B, C>);
     for (std::size_t i = 0; i < N; ++i) {
       FieldInfo f;
-      f.name = prefix + std::to_string(i + 1) + suffix;
+      f.name = prefix + std::to_string(static_cast<int>(i) + first) + suffix;
       f.copy = [member, i](Component& d, const Component& s, const RefRemap& remap) {
         FieldTraits<F>::copy((static_cast<C&>(d).*member)[i], (static_cast<const C&>(s).*member)[i], remap);
       };

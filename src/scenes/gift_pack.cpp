@@ -1,0 +1,39 @@
+// GiftPack: one gift pack "Bag" lies in the middle of a town crossed by four roads; whoever walks
+// into it takes it (one point) and then scores a point every 3 s while carrying it, until another
+// player takes it over. A lane car "car_Body" kills the player it touches: a carrier drops the pack
+// where it dies, and is back there 3 s later. The clock decides.
+#include "platform/renderer.h"
+#include "scenes/builders.h"
+#include "scenes/lane_traffic_kit.h"
+#include "scenes/steal_arena_kit.h"
+
+namespace {
+
+using engine::Vector3;
+namespace sa = scenes::steal_arena;
+
+}  // namespace
+
+MINIGAME_SCENE(GiftPack) {
+  sa::StealArenaOptions options;
+  options.floorHalf = {110.0f, 120.0f};
+  options.starts = {Vector3{-90.0f, 0.0f, -40.0f}, Vector3{90.0f, 0.0f, -40.0f}, Vector3{-90.0f, 0.0f, 40.0f},
+                    Vector3{90.0f, 0.0f, 40.0f}};
+  options.startYaw = 90.0f;
+  // The players' homes in the four corners: where a carrying bot runs with the pack.
+  options.boatsAt = {Vector3{-100.0f, 1.0f, -60.0f}, Vector3{100.0f, 1.0f, -60.0f}, Vector3{-100.0f, 1.0f, 60.0f},
+                     Vector3{100.0f, 1.0f, 60.0f}};
+  sa::StealArena arena = sa::OpenStealArena(options);
+  engine::Transform* root = arena.root;
+
+  // The pack rides at 4.4079 over its carrier; its trigger hangs down to the players' height.
+  engine::GameObject* pack = sa::Block("Bag", root, {-30.0f, 4.4079f, 0.0f}, {3.0f, 3.0f, 3.0f}, true);
+  pack->GetComponent<engine::BoxCollider>()->center = {0.0f, -3.0f, 0.0f};
+  scenes::Object("Pack", pack->transform())->AddComponent<engine::MeshRenderer>()->mainTexture = "giftPack";
+  if (arena.players[0]) arena.players[0]->mainGiftPack = pack;
+  sa::SetBotGoals(arena, pack);
+
+  scenes::traffic::LaneSetOptions lanes;
+  lanes.kind = scenes::traffic::LaneKind::GiftPack;
+  scenes::traffic::BuildLaneSet(root, lanes);
+}

@@ -1,0 +1,39 @@
+// PopABalloon: balloons (pieces "FireWood_" showing one of their four balloons) appear all over the
+// field (x -116 to 0, z -120 to -65); touching one pops it for the toucher's colour. Nothing
+// kills here; the clock decides.
+#include "platform/renderer.h"
+#include "scenes/builders.h"
+#include "scenes/steal_arena_kit.h"
+#include "scenes/tank_arena_kit.h"
+
+namespace {
+
+using engine::Vector3;
+namespace sa = scenes::steal_arena;
+
+}  // namespace
+
+MINIGAME_SCENE(PopABalloon) {
+  sa::StealArenaOptions options;
+  options.floorCenter = {-58.0f, 0.0f, -92.0f};
+  options.floorHalf = {64.0f, 34.0f};
+  options.boats = false;
+  options.starts = {Vector3{-100.0f, 0.0f, -92.0f}, Vector3{-72.0f, 0.0f, -92.0f}, Vector3{-44.0f, 0.0f, -92.0f},
+                    Vector3{-16.0f, 0.0f, -92.0f}};
+  sa::StealArena arena = sa::OpenStealArena(options);
+  engine::Transform* root = arena.root;
+
+  // The balloon holder: a trigger with its flag holder and four hidden balloons.
+  engine::GameObject* piece = sa::Block("Balloons_Template", root, {0.0f, 1.0f, 500.0f}, {1.5f, 2.0f, 1.5f}, true);
+  piece->AddComponent<game::woodenController>();
+  for (int i = 1; i <= 4; ++i) {
+    auto* mesh = scenes::Object("SC_Balloon_0" + std::to_string(i), piece->transform(), {0.0f, 1.5f, 0.0f})
+                     ->AddComponent<engine::MeshRenderer>();
+    mesh->setEnabled(false);
+  }
+  piece->SetActive(false);
+  if (arena.players[0]) arena.players[0]->FireWood_Prefab = piece;
+  engine::GameObject* puff = scenes::arena::Effect("FX_Explosion_Smoke", root, {0.0f, 0.0f, 500.0f}, 10, 1.0f);
+  for (game::StealController* p : arena.players)
+    if (p) p->FX_Explosion_Smoke = puff;
+}

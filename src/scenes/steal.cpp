@@ -1,0 +1,37 @@
+// Steal: the players fetch money from the bag "Bag" on the far bank and carry it across a road to
+// the boats "boatTrigger_<Colour>" on the near bank; whoever's boat it is scores. The cars
+// "car_Left" and "car_Right" run along the road and kill whoever they touch; a dead player loses
+// the load and comes back 3 s later where it died. The clock decides.
+//
+// The boats stand along z 36.5 (the match set-up moves them closer together for two or three
+// players), the players start between them and the road, the road crosses at z -4 and -12.
+#include "scenes/steal_arena_kit.h"
+
+#include "scenes/builders.h"
+
+namespace {
+
+using engine::Vector3;
+namespace sa = scenes::steal_arena;
+
+}  // namespace
+
+MINIGAME_SCENE(Steal) {
+  sa::StealArenaOptions options;
+  options.floorCenter = {70.0f, 0.0f, -2.0f};
+  options.floorHalf = {52.0f, 46.0f};
+  options.starts = {Vector3{95.0f, 0.0f, 10.0f}, Vector3{78.0f, 0.0f, 10.0f}, Vector3{61.0f, 0.0f, 10.0f},
+                    Vector3{44.0f, 0.0f, 10.0f}};
+  options.boatsAt = {Vector3{95.0f, 2.5f, 36.5f}, Vector3{78.0f, 2.8f, 36.7f}, Vector3{61.0f, 1.4f, 36.4f},
+                     Vector3{44.0f, 1.4f, 36.4f}};
+  sa::StealArena arena = sa::OpenStealArena(options);
+  engine::Transform* root = arena.root;
+
+  // The money: a solid pile on the far bank.
+  engine::GameObject* bag = sa::Block("Bag", root, {70.0f, 1.0f, -38.0f}, {6.0f, 2.0f, 4.0f});
+  sa::SetBotGoals(arena, bag);
+
+  // The road: one car a lane, each way.
+  sa::Mover("car_Left", root, {125.0f, 1.5f, -12.0f}, {15.0f, 1.5f, -12.0f}, {6.0f, 3.0f, 3.0f}, 5.0f, 0.0f);
+  sa::Mover("car_Right", root, {15.0f, 1.5f, -4.0f}, {125.0f, 1.5f, -4.0f}, {6.0f, 3.0f, 3.0f}, 5.0f, 2.5f);
+}

@@ -1,0 +1,175 @@
+#include "scenes/steal_arena_kit.h"
+
+#include "core/player_slots.h"
+#include "platform/animator.h"
+#include "platform/camera.h"
+#include "platform/rigidbody.h"
+#include "platform/tween_widget.h"
+#include "scenes/builders.h"
+#include "scenes/sumo_arena_kit.h"
+#include "scenes/tank_arena_kit.h"
+
+namespace scenes::steal_arena {
+
+using engine::GameObject;
+using engine::Vector3;
+
+engine::GameObject* Block(const std::string& name, engine::Transform* parent, Vector3 at, Vector3 size, bool trigger) {
+  GameObject* o = Object(name, parent, at);
+  auto* box = o->AddComponent<engine::BoxCollider>();
+  box->size = size;
+  box->isTrigger = trigger;
+  return o;
+}
+
+engine::GameObject* Mover(const std::string& name, engine::Transform* parent, Vector3 from, Vector3 to, Vector3 size,
+                          float seconds, float delay) {
+  GameObject* o = Block(name, parent, from, size, true);
+  auto* body = o->AddComponent<engine::Rigidbody>();
+  body->setIsKinematic(true);
+  body->setUseGravity(false);
+  auto* slide = o->AddComponent<engine::TweenPosition>();
+  slide->from = from;
+  slide->to = to;
+  slide->duration = seconds;
+  slide->delay = delay;
+  slide->style = engine::WidgetTween::Style::Loop;
+  slide->ignoreTimeScale = false;
+  return o;
+}
+
+namespace {
+
+// The rig of one player: the sumo-layer rig, the load it shows while carrying, its slot's carry
+// marker, the lost-load and cash sounds.
+void RigStealPlayer(game::StealController& c, GameObject* characterTemplate, int slot) {
+  ring::RigSumoLayer(c, characterTemplate);
+  engine::Transform* body = c.transform();
+  GameObject* load = Object("MoneyBag", body, {0.0f, 2.5f, -0.8f});
+  load->SetActive(false);
+  c.thisMoneyBag = load;
+  GameObject* marker = Object("scoreIndicator", body, {0.0f, 4.5f, 0.0f});
+  marker->SetActive(false);
+  constexpr engine::Ref<GameObject> game::StealController::*kMarkers[4] = {
+      &game::StealController::blueScoreIndicator, &game::StealController::redScoreIndicator,
+      &game::StealController::greenScoreIndicator, &game::StealController::yellowScoreIndicator};
+  c.*kMarkers[slot - 1] = marker;
+  c.cashSound = engine::AudioClip("cashSound", 0.6f);
+  c.coinSpending = engine::AudioClip("coinSpending", 0.8f);
+  c.takeWoodSound = engine::AudioClip("takeWoodSound", 0.4f);
+  c.popSound = engine::AudioClip("popSound", 0.3f);
+  c.fireIncreaseSound = engine::AudioClip("fireIncreaseSound", 0.8f);
+  c.scoreSoccerWistleSound = engine::AudioClip("scoreSoccerWistleSound", 0.6f);
+  c.scoreSoccerWistleEndSound = engine::AudioClip("scoreSoccerWistleEndSound", 0.8f);
+  c.scoreGoalNetSound = engine::AudioClip("scoreGoalNetSound", 0.6f);
+}
+
+}  // namespace
+
+StealArena OpenStealArena(const StealArenaOptions& options) {
+  StealArena arena;
+  static_cast<ArenaScene&>(arena) = OpenArena(options.kit, game::SetupArray::SumoObjects);
+  game::GameController& gc = *arena.kit.controller;
+  engine::Transform* root = arena.root;
+
+  // The floor and its walls.
+  const Vector3 c = options.floorCenter;
+  arena::Box("ground", root, c + Vector3{0.0f, -0.5f, 0.0f}, {2.0f * options.floorHalf.x, 1.0f, 2.0f * options.floorHalf.y});
+  if (options.walls) arena::Border(root, c, options.floorHalf);
+  arena.characterTemplate = ring::CharacterTemplate(root);
+  if (arena.kit.camera) {
+    arena.kit.camera->transform()->setPosition(c + Vector3{0.0f, 90.0f, -55.0f});
+    arena.kit.camera->transform()->setRotation(engine::Quaternion::Euler(60.0f, 0.0f, 0.0f));
+    if (auto* cam = arena.kit.camera->GetComponent<engine::Camera>())
+      cam->orthographicSize = std::max(options.floorHalf.x, options.floorHalf.y) * 0.7f;
+  }
+  const engine::PhysicMaterialPtr skin = engine::PhysicMaterial::Create("stealSkin", 0.0f, 0.1f);
+
+  GameObject* boats = options.boats ? Object("Boats", root) : nullptr;
+  for (int slot = 1; slot <= 4; ++slot) {
+    const std::size_t i = static_cast<std::size_t>(slot - 1);
+    const std::string colour(game::ColourOfSlot(slot - 1));
+    PlayerDesc place;
+    place.prefix = "Steal";
+    place.slot = slot;
+    place.parent = root;
+    place.position = options.starts[i];
+    place.rotation = engine::Quaternion::Euler(0.0f, options.startYaw, 0.0f);
+    place.mass = options.mass;
+    game::StealController* p = AddPlayer<game::StealController>(arena.kit, place);
+    if (!p) continue;
+    GameObject* o = p->gameObject();
+    auto* box = o->GetComponent<engine::BoxCollider>();
+    box->center = {0.0f, 1.0f, 0.0f};
+    box->material = skin;
+    auto* body = o->GetComponent<engine::Rigidbody>();
+    body->setDrag(options.drag);
+    body->setFreezeRotation(true);
+    RigStealPlayer(*p, arena.characterTemplate, slot);
+    p->soccerPlayerForceFactor = options.playerForce;
+    gc.Steal_C[i] = p;
+    arena.players[i] = p;
+    PutInArray(gc.SumoObjects, SlotArrayIndex(SlotRow::Second, slot), o);
+    if (arena.kit.scoreLabels[i])
+      PutInArray(gc.SumoObjects, SlotArrayIndex(SlotRow::Extra2, slot), arena.kit.scoreLabels[i]->transform()->parent()->gameObject());
+
+    if (boats) {
+      GameObject* boat = Object("Boat_" + colour, boats->transform(), options.boatsAt[i]);
+      Block("boatTrigger_" + colour, boat->transform(), {}, options.boatSize, true);
+      GameObject* point = Object(colour + "ScorePoint", boat->transform());
+      constexpr engine::Ref<GameObject> game::StealController::*kPoints[4] = {
+          &game::StealController::blueScorePoint, &game::StealController::redScorePoint,
+          &game::StealController::greenScorePoint, &game::StealController::yellowScorePoint};
+      p->*kPoints[i] = point;
+      arena.boats[i] = boat;
+      PutInArray(gc.SumoObjects, SlotArrayIndex(SlotRow::Extra1, slot), boat);
+    }
+  }
+  return arena;
+}
+
+game::StealController* AddZombie(StealArena& arena, int n, Vector3 at) {
+  GameObject* o = Object("Zombie_" + std::to_string(n), arena.root, at);
+  auto* body = o->AddComponent<engine::Rigidbody>();
+  body->setDrag(4.0f);
+  body->setFreezeRotation(true);
+  auto* box = o->AddComponent<engine::BoxCollider>();
+  box->size = {2.0f, 2.0f, 2.0f};
+  box->center = {0.0f, 1.0f, 0.0f};
+  o->AddComponent<engine::AudioSource>()->playOnAwake = false;
+  auto* z = o->AddComponent<game::StealController>();
+  z->GM = arena.kit.controller;
+  z->zombieMode = true;
+  z->m_Rigidbody = body;
+  z->st = o->GetComponent<engine::AudioSource>();
+  ring::RigSumoLayer(*z, arena.characterTemplate);
+  return z;
+}
+
+StealArenaOptions OpenFieldOptions() {
+  StealArenaOptions options;
+  options.floorHalf = {40.0f, 40.0f};
+  options.boats = false;
+  options.starts = {Vector3{-24.0f, 0.0f, -32.0f}, Vector3{-8.0f, 0.0f, -32.0f}, Vector3{8.0f, 0.0f, -32.0f},
+                    Vector3{24.0f, 0.0f, -32.0f}};
+  options.startYaw = 0.0f;
+  return options;
+}
+
+std::vector<GameObject*> SourceRows(engine::Transform* root, const std::string& name, float y, Vector3 size) {
+  std::vector<GameObject*> sources;
+  for (int row = 0; row < 5; ++row)
+    for (int col = 0; col < 6; ++col) {
+      GameObject* source = Block(name, root, {-30.0f + 12.0f * col, y, -16.0f + 10.0f * row}, size, true);
+      source->setTag("seedSources_");
+      sources.push_back(source);
+    }
+  return sources;
+}
+
+void SetBotGoals(StealArena& arena, engine::GameObject* goal) {
+  for (game::StealController* p : arena.players)
+    if (p) p->thisPlayer_TargetCash = goal;
+}
+
+}  // namespace scenes::steal_arena

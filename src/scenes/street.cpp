@@ -1,0 +1,42 @@
+// Street: the players cross a town of three two-way roads to the bus "exitBus" on the far side;
+// the first to board it ("busBody") wins and the bus drives off. A lane car "car_Body" kills the
+// player it touches, who is back at the start 3 s later. The bus's flashers blink all the while.
+#include "platform/tween_widget.h"
+#include "scenes/builders.h"
+#include "scenes/lane_traffic_kit.h"
+#include "scenes/steal_arena_kit.h"
+
+namespace {
+
+using engine::Vector3;
+namespace sa = scenes::steal_arena;
+
+}  // namespace
+
+MINIGAME_SCENE(Street) {
+  sa::StealArenaOptions options;
+  options.floorHalf = {110.0f, 70.0f};
+  options.boats = false;
+  options.starts = {Vector3{-100.0f, 0.0f, -24.0f}, Vector3{-100.0f, 0.0f, -8.0f}, Vector3{-100.0f, 0.0f, 8.0f},
+                    Vector3{-100.0f, 0.0f, 24.0f}};
+  options.startYaw = 90.0f;
+  sa::StealArena arena = sa::OpenStealArena(options);
+  engine::Transform* root = arena.root;
+
+  // The bus on the far side: its body to board, its two light groups, and the ride it drives off on.
+  engine::GameObject* bus = scenes::Object("exitBus", root, {100.0f, 0.0f, 0.0f});
+  engine::GameObject* board = sa::Block("busBody", bus->transform(), {0.0f, 2.0f, 0.0f}, {6.0f, 4.0f, 20.0f}, true);
+  scenes::Object("4Flashers", bus->transform(), {0.0f, 4.5f, 0.0f});
+  scenes::Object("BackLights", bus->transform(), {0.0f, 2.0f, -10.0f});
+  auto* ride = bus->AddComponent<engine::TweenPosition>();
+  ride->from = {100.0f, 0.0f, 0.0f};
+  ride->to = {100.0f, 0.0f, 400.0f};
+  ride->duration = 6.0f;
+  ride->ignoreTimeScale = false;
+  ride->setEnabled(false);
+  sa::SetBotGoals(arena, board);
+
+  scenes::traffic::LaneSetOptions lanes;
+  lanes.kind = scenes::traffic::LaneKind::Street;
+  scenes::traffic::BuildLaneSet(root, lanes);
+}

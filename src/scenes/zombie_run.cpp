@@ -1,0 +1,42 @@
+// ZombieRun: three zombies "Zombie_1" .. "Zombie_3" chase the players round a walled yard; a player
+// a zombie touches is out for the rest of the match, and the last one not caught wins. The bots
+// flee to one of the five points "ai_CertainPoint_*" at a time, each bot after a goal object of its
+// own that its flee routine moves (at first each to a corner of its own); the yard's lamps flicker.
+#include "scenes/builders.h"
+#include "scenes/steal_arena_kit.h"
+
+namespace {
+
+using engine::Vector3;
+namespace sa = scenes::steal_arena;
+
+}  // namespace
+
+MINIGAME_SCENE(ZombieRun) {
+  sa::StealArenaOptions options;
+  options.floorHalf = {60.0f, 60.0f};
+  options.boats = false;
+  options.starts = {Vector3{-10.0f, 0.0f, -10.0f}, Vector3{10.0f, 0.0f, -10.0f}, Vector3{-10.0f, 0.0f, 10.0f},
+                    Vector3{10.0f, 0.0f, 10.0f}};
+  sa::StealArena arena = sa::OpenStealArena(options);
+  engine::Transform* root = arena.root;
+
+  const Vector3 points[5] = {{-50.0f, 0.0f, 50.0f}, {-50.0f, 0.0f, -50.0f}, {50.0f, 0.0f, 50.0f},
+                             {50.0f, 0.0f, -50.0f}, {0.0f, 0.0f, 0.0f}};
+  for (std::size_t i = 0; i < game::steal::kFleePoints.size(); ++i)
+    scenes::Object(std::string(game::steal::kFleePoints[i]), root, points[i]);
+  for (std::size_t i = 1; i < arena.players.size(); ++i)
+    if (game::StealController* bot = arena.players[i])
+      bot->thisPlayer_TargetCash = scenes::Object("fleeGoal_" + std::to_string(i + 1), root, points[4 - i]);
+
+  // The zombies rise in the middle of the yard, among the players.
+  const Vector3 lairs[3] = {{-3.0f, 0.0f, 0.0f}, {3.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 3.0f}};
+  for (int n = 1; n <= 3; ++n) sa::AddZombie(arena, n, lairs[n - 1]);
+
+  game::StealController* holder = arena.players[0];
+  for (int i = 0; i < 4; ++i) {
+    engine::GameObject* lamp = scenes::Object("yardLamp_" + std::to_string(i + 1), root,
+                                              {i % 2 ? 30.0f : -30.0f, 8.0f, i < 2 ? 30.0f : -30.0f});
+    if (holder) holder->flashLights.push_back(lamp);
+  }
+}

@@ -1,0 +1,47 @@
+// How the steal-family bots play against one idle human (Blue never touches the screen), over fixed
+// seeds: every match reaches its decided end, and the idle human wins none (Steal) or few
+// (ZombieRun, where the last one not caught wins) of them.
+#include <gtest/gtest.h>
+
+#include "whole_match.h"
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSeeds = 2;  // the sanitizer build checks the road, not the figures
+#else
+constexpr int kSeeds = 6;
+#endif
+
+TEST(StealPlay, BotsBeatAnIdleHumanAtEveryDifficulty) {
+  for (int difficulty : {0, 1, 2}) {
+    SCOPED_TRACE(difficulty);
+    const whole_match::Figures f = whole_match::Summarise(whole_match::PlaySeeds("Steal", difficulty, kSeeds));
+    EXPECT_EQ(f.ended, f.matches);
+    EXPECT_EQ(f.humanWins, 0) << "of " << f.matches;
+  }
+}
+
+TEST(StealPlay, ZombiesCatchAnIdleHumanMostOfTheTime) {
+  for (int difficulty : {0, 1, 2}) {
+    SCOPED_TRACE(difficulty);
+    const whole_match::Figures f = whole_match::Summarise(whole_match::PlaySeeds("ZombieRun", difficulty, kSeeds));
+    EXPECT_EQ(f.ended, f.matches);
+    EXPECT_LE(f.humanWins * 3, f.matches) << "at most a third of " << f.matches;
+  }
+}
+
+TEST(StealPlay, EveryStealSceneReachesADecidedEndWithBots) {
+  for (const char* game : {"Street", "Camping", "WreckedShip", "Seed", "PopABalloon", "GiftPack", "Restaurant",
+                           "Tractor"}) {
+    SCOPED_TRACE(game);
+    whole_match::Setup s;
+    s.game = game;
+    s.difficulty = 2;
+    const whole_match::Outcome o = whole_match::Play(s);
+    EXPECT_TRUE(o.ended);
+    EXPECT_NE(o.result, "Blue") << "the idle human";
+  }
+}
+
+}  // namespace
