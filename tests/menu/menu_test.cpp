@@ -6,10 +6,12 @@
 
 #include "core/float_array_pref.h"
 #include "core/game_types.h"
+#include "menu/menu_components.h"
 #include "menu/menu_controller.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
 #include "platform/collider.h"
+#include "platform/localization.h"
 #include "platform/renderer.h"
 #include "platform/ui_controls.h"
 #include "platform/ui_widget.h"
@@ -18,6 +20,7 @@
 
 namespace {
 
+using engine::Vector3;
 using game::MenuController;
 
 class MenuTest : public testing_support::EngineTest {
@@ -607,6 +610,57 @@ TEST_F(MenuTest, TheSetUpShowsStoredState) {
   auto* anim = mc_->menuCombatPlayers[26]->GetComponent<engine::Animator>();
   EXPECT_EQ(anim->GetInteger("WeaponType_int"), 4);
   EXPECT_TRUE(anim->GetBool("Crouch_b"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MenuTest, TheLanguageFollowsTheDeviceWhenItIsOneOfTheGames) {
+  struct Case {
+    const char* device;
+    const char* expected;
+  };
+  for (const Case& c : {Case{"ChineseTraditional", "Chinese"}, Case{"Turkish", "Turkish"}, Case{"Dutch", "German"}}) {
+    engine_.reset();
+    engine_ = std::make_unique<engine::Engine>();
+    engine::localization().addLanguage("English", {{"k", "a"}});
+    engine::localization().addLanguage("German", {{"k", "b"}});
+    engine::localization().setLanguage("German");
+    eng().app().setSystemLanguage(c.device);
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(engine::localization().language(), c.expected) << c.device;
+    auto* list = find("LanguageList")->GetComponent<engine::PopupList>();
+    EXPECT_EQ(list->items, (std::vector<std::string>{"English", "German"})) << c.device;
+  }
+  // A pick in the list becomes the language.
+  find("LanguageList")->GetComponent<engine::PopupList>()->choose(0);
+  EXPECT_EQ(engine::localization().language(), "English");
+}
+
+TEST_F(MenuTest, TheLoadingSceneLoadsSceneOneWhenReady) {
+  ASSERT_TRUE(eng().scenes().loadNow("Loading"));
+  const std::string first = engine::SceneList::find(1) ? engine::SceneList::find(1)->name : "";
+  ASSERT_FALSE(first.empty());
+  seconds(1.0);
+  EXPECT_EQ(eng().scenes().activeSceneName(), first);
+}
+
+TEST_F(MenuTest, ADropShadowSitsAtItsOffsetAndATenthLower) {
+  engine::GameObject* parent = engine::CreateObject("parent");
+  parent->transform()->setPosition({5, 5, 5});
+  parent->transform()->setLocalScale({2, 2, 2});
+  parent->transform()->setEulerAngles({0, 0, 90});
+  engine::GameObject* shadow = engine::CreateObject("shadow", parent->transform());
+  shadow->AddComponent<game::DropShadow>();
+  frames(2);
+  shadow->transform()->setLocalPosition({40, 40, 40});  // moved by other means: back next frame
+  frames(1);
+  const Vector3 expected = parent->transform()->TransformPoint({-0.1f, 0.2f, 0}) - Vector3{0, 0.1f, 0};
+  const Vector3 at = shadow->transform()->position();
+  EXPECT_NEAR(at.x, expected.x, 1e-4f);
+  EXPECT_NEAR(at.y, expected.y, 1e-4f);
+  EXPECT_NEAR(at.z, expected.z, 1e-4f);
 }
 
 }  // namespace
