@@ -163,6 +163,7 @@ std::string ProgramUsage() {
          "  --scene NAME|INDEX    start in this scene instead of scene 0\n"
          "  --adverts RESULT      how shown video adverts end: none (never ready, default),\n"
          "                        finished, skipped or failed\n"
+         "  --developer           the menu's developer keys act (G gold, C clears every key...)\n"
          "  --window              show the game in a window (mouse, touch and keys play it)\n"
          "  --size WxH            the window's size (default 1280x720; resizable, aspect kept)\n"
          "  --help                this text\n"
@@ -192,6 +193,7 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
   engine::AdvertOutcome adverts = engine::AdvertOutcome::None;
   bool dataDirGiven = false;
   bool windowed = false;
+  bool developer = false;
   int width = 1280, height = 720;
   for (int i = 1; i < argc; ++i) {
     std::string_view a = argv[i];
@@ -248,6 +250,8 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
       scene = std::string(v);
     } else if (a == "--window") {
       windowed = true;
+    } else if (a == "--developer") {
+      developer = true;
     } else if (a == "--size") {
       if (!value(v)) return 2;
       const auto x = v.find('x');
@@ -290,6 +294,7 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
   options.echoErrors = &err;
   engine::Engine eng(options);
   engine::adverts().setOutcome(adverts);
+  eng.app().setDeveloperKeys(developer);
   Runner runner(eng, out);
 #if PARTYGAME_WINDOW
   std::unique_ptr<engine::Window> window;

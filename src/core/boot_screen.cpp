@@ -28,7 +28,7 @@ engine::Routine BootScreen::blinkNum() {
 }
 
 void BootRoom::Update() {
-  if (engine::input().getKeyDown(engine::kBackKey)) engine::scenes().loadScene(0);
+  if (engine::input().getKeyDown(engine::kBackKey)) engine::scenes().loadScene("Boot");
 }
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// The first screen of the program until the main menu takes scene 0: a button that counts taps
+// A small screen reached by name ("Boot"; the program tests drive it): a button that counts taps
 // in the preferences store, a button that opens a second room, and a blinking light; the room
 // returns to the first screen on the Back key.
 #pragma once

@@ -67,4 +67,25 @@ std::optional<int> GameIdOf(GameType type);
 // Every known game type in id order, RugbyRun last.
 const std::array<GameType, kGameTypeCount>& AllGameTypes();
 
+// Where a game's preview model stands in the menu: the eight first games near the carousel, the
+// others far away, the board game apart.
+enum class DioramaGroup : unsigned char { Near, Far, Apart };
+
+// What the menu shows when a game id is picked on the carousel: its title (fixed texts, not
+// localised), the name of its preview model in the menu scene and the intensity of the menu's
+// light. One row per game id 1..34, in id order.
+struct GameIdRow {
+  int id;
+  GameType type;
+  std::string_view title;
+  std::string_view diorama;
+  float light;
+  DioramaGroup group;
+};
+const std::array<GameIdRow, kLastGameId>& GameIdTable();
+// The row of a game id 1..34; nullptr outside.
+const GameIdRow* GameIdRowOf(int id);
+// The game type of a next championship or tournament stage: ids 1..33 (the board game is never one).
+std::optional<GameType> StageGameTypeFromId(int id);
+
 }  // namespace game

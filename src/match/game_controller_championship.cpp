@@ -149,8 +149,7 @@ engine::Routine GameController::championShipNextGameStarting() {
 }
 
 void GameController::checkAndSetChampionShipNextStage(int checkInt) {
-  if (checkInt < 1 || checkInt > 33) return;
-  std::optional<GameType> type = GameTypeFromId(checkInt);
+  std::optional<GameType> type = StageGameTypeFromId(checkInt);
   if (!type) return;
   std::string name(GameTypeName(*type));
   lastChampionshipGameSceneName = name;

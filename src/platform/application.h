@@ -36,6 +36,9 @@ class Application {
   void quit();
   bool quitRequested() const { return quit_; }
 
+  // Whether the developer keys of the game act (a setting of the program, off by default).
+  bool developerKeys() const { return developerKeys_; }
+  void setDeveloperKeys(bool on) { developerKeys_ = on; }
   void setKeepScreenAwake(bool on) { keepAwake_ = on; }
   bool keepScreenAwake() const { return keepAwake_; }
 
@@ -58,6 +61,7 @@ class Application {
   std::vector<int> vibrations_;
   bool quit_ = false;
   bool keepAwake_ = false;
+  bool developerKeys_ = false;
   int screenWidth_ = 1920;
   int screenHeight_ = 1080;
 };

@@ -1,4 +1,4 @@
-// Mesh renderers, headless: nothing is drawn; each renderer records whether it is switched on and
+// Mesh renderers and lights, headless: nothing is drawn; each renderer records whether it is switched on and
 // which main texture its material shows, so the game can blink a model, hide a balloon or dress a
 // figure, and tests can read what would be on screen.
 //
@@ -29,6 +29,22 @@ class SkinnedMeshRenderer final : public Component {
   bool visible() const { return isActiveAndEnabled(); }
   static void Describe(Describer<SkinnedMeshRenderer>& d) {
     d.field("mainTexture", &SkinnedMeshRenderer::mainTexture);
+  }
+};
+
+// A scene light. The window shades the world's shapes by the intensity of the first active
+// directional light (1 when there is none); headless runs only record it.
+class Light final : public Component {
+  ENGINE_COMPONENT(Light)
+ public:
+  enum class Kind { Directional, Point, Spot };
+  Kind kind = Kind::Directional;
+  float intensity = 1.0f;
+  Color color = Color::white();
+  // The intensity the window draws with: the first active and enabled directional light's, or 1.
+  static float SceneIntensity(const World& world);
+  static void Describe(Describer<Light>& d) {
+    d.field("kind", &Light::kind).field("intensity", &Light::intensity).field("color", &Light::color);
   }
 };
 

@@ -1,8 +1,8 @@
-// Scene 0 until the main menu exists, and the room it opens.
+// A small screen reached by name (the program tests drive it), and the room it opens.
 #include "core/boot_screen.h"
 #include "scenes/builders.h"
 
-ENGINE_SCENE("Boot", 0) {
+ENGINE_SCENE("Boot", -1) {
   engine::GameObject* root = scenes::Object("Scene");
   auto* screen = root->AddComponent<game::BootScreen>();
   scenes::ButtonObject("TapButton", root->transform(), screen, "tapCounter");

@@ -49,10 +49,11 @@ class ProgramTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(ProgramTest, ScriptDrivesTheFirstScreenAndPrefsPersistAcrossRuns) {
-  RunResult r = runScript("tap TapButton\ntap TapButton\npref get bootTapCount\n");
+  RunResult r = runScript("tap TapButton\ntap TapButton\npref get bootTapCount\n", {"--scene", "Boot"});
   EXPECT_EQ(r.code, 0) << r.out;
   EXPECT_NE(r.out.find("pref bootTapCount = 2\n"), std::string::npos) << r.out;
-  r = runScript("tap TapButton\npref get bootTapCount\npref set string who Blue Team\npref get who\n");
+  r = runScript("tap TapButton\npref get bootTapCount\npref set string who Blue Team\npref get who\n",
+                {"--scene", "Boot"});
   EXPECT_NE(r.out.find("pref bootTapCount = 3\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("pref who = Blue Team\n"), std::string::npos) << r.out;
 }
@@ -71,7 +72,7 @@ TEST_F(ProgramTest, CommandsThatCannotActFailWithAClearMessage) {
       {"frames x\n", "script line 1: frames: \"x\" is not a whole number"},
   };
   for (const Case& c : cases) {
-    RunResult r = runScript(c.script);
+    RunResult r = runScript(c.script, {"--scene", "Boot"});
     EXPECT_EQ(r.code, 1) << c.script;
     EXPECT_NE(r.out.find(c.message), std::string::npos) << c.script << "\n" << r.out;
   }
@@ -79,7 +80,8 @@ TEST_F(ProgramTest, CommandsThatCannotActFailWithAClearMessage) {
 
 TEST_F(ProgramTest, ScenesQuitAndDump) {
   RunResult r = runScript("tap RoomButton\nuntil-scene BootRoom 1\nexpect-scene BootRoom\nkey Escape\n"
-                          "until-scene Boot 1\ndump-scene\nquit\ntap NoSuchButton\n");
+                          "until-scene Boot 1\ndump-scene\nquit\ntap NoSuchButton\n",
+                          {"--scene", "Boot"});
   EXPECT_EQ(r.code, 0) << r.out;
   EXPECT_NE(r.out.find("scene Boot\n  Scene [Untagged] layer 0\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("    TapButton [Untagged] layer 0\n"), std::string::npos);
@@ -125,8 +127,8 @@ TEST_F(ProgramTest, ASessionWhoseChangesCouldNotBeSavedExitsNonZero) {
   RunResult r = runScript("pref set int gold 5\nframes 2\n");
   EXPECT_EQ(r.code, 3);
   EXPECT_NE(r.err.find("could not be saved"), std::string::npos) << r.err;
-  // Without changes there is nothing lost.
-  EXPECT_EQ(runScript("frames 2\n").code, 0);
+  // Without changes there is nothing lost (the small screen writes nothing).
+  EXPECT_EQ(runScript("frames 2\n", {"--scene", "Boot"}).code, 0);
 }
 
 TEST_F(ProgramTest, TheBuiltProgramRunsTheDemoScript) {
@@ -139,7 +141,7 @@ TEST_F(ProgramTest, TheBuiltProgramRunsTheDemoScript) {
   while (std::size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
   int status = pclose(p);
   EXPECT_EQ(status, 0) << out;
-  EXPECT_NE(out.find("pref bootTapCount = 2"), std::string::npos) << out;
+  EXPECT_NE(out.find("pref gameType = Tanks"), std::string::npos) << out;
 }
 
 namespace {
@@ -176,9 +178,37 @@ TEST_F(ProgramTest, TheScriptRunnerDrivesAVisibleWindow) {
   RunResult r = Shell(std::string(PARTYGAME_BINARY) + " --window --size 320x180 --data-dir " + (dir_ / "w").string() +
                       " --script " + PARTYGAME_SOURCE_DIR + "/scripts/demo.script");
   EXPECT_EQ(r.code, 0) << r.out;
-  EXPECT_NE(r.out.find("pref bootTapCount = 2"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("pref gameType = Tanks"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("window: 320x180"), std::string::npos) << r.out;
 #else
   GTEST_SKIP() << "built without the window";
 #endif
+}
+
+TEST_F(ProgramTest, TheRoadFromTheMenuThroughAMatchAndBack) {
+  // A fresh install starts at the menu with its first-run keys.
+  const std::string pick =
+      "frames 5\npref get currentGold_\npref get gameVersion\npref get localBotname_Player3\n"
+      "press 5\nwait 1\npref get gameType\ntap STARTMATCH_MiniGames\nwait 0.5\n";
+  const std::string match = "until-scene Tanks 3\nwait 4\nkey Z\nwait 12\n";
+  RunResult r = runScript(pick + "tap selectPlayer_2Button\nwait 1\ntap _1playerStartButton\n" + match +
+                          "tap rematchButtonEndGame\n" + match + "tap menuButtonEndGame\nuntil-scene Menu 5\n"
+                          "pref get playedGameCount\npref get playerCount\n");
+  EXPECT_EQ(r.code, 0) << r.out;
+  for (const char* line : {"scene loaded: Menu", "pref currentGold_ = 50\n", "pref gameVersion = ver_1_2\n",
+                           "pref localBotname_Player3 = George\n", "pref gameType = Tanks\n",
+                           "pref playedGameCount = 2\n", "pref playerCount = 2\n"})
+    EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+  // Sumos (id 1) for one player against bots: the bots get names from the lists.
+  r = runScript("press 1\nwait 1\ntap STARTMATCH_MiniGames\nwait 0.5\ntap selectPlayer_1Button\nwait 1\n"
+                "pref get playerCount\ntap _1playerStartButton\nuntil-scene Sumos 3\nwait 2\n");
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find("pref playerCount = 1\n"), std::string::npos) << r.out;
+  // Without the phone's start gold on a desktop.
+  std::ofstream(dir_ / "d.script") << "frames 2\npref get currentGold_\npref get currentHaptic_Factor\n";
+  r = run({"partygame", "--data-dir", (dir_ / "desk").string(), "--script", (dir_ / "d.script").string(),
+           "--platform", "desktop"});
+  EXPECT_NE(r.out.find("pref currentGold_ = \n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("pref currentHaptic_Factor = 5\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Editor"), std::string::npos) << r.out;
 }

@@ -183,6 +183,7 @@ TEST(BoardOrder, FinishingOrders) {
 }
 
 TEST_F(Result, TheBoardGameTakesTheOrderBack) {
+  prefs().setInt("firstOpenforDailyRew", 1);  // an installed game: the menu's first run is behind it
   prefs().setInt("partyMode", 1);
   game::AdventureGameData::playerOrder = {9};
   started("Steal", 3);

@@ -35,6 +35,7 @@
   X(PFNGLUNIFORM4FPROC, Uniform4f)                                                  \
   X(PFNGLUNIFORM3FPROC, Uniform3f)                                                  \
   X(PFNGLUNIFORM2FPROC, Uniform2f)                                                  \
+  X(PFNGLUNIFORM1FPROC, Uniform1f)                                                  \
   X(PFNGLUNIFORM1IPROC, Uniform1i)                                                  \
   X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)                                      \
   X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays)                                \

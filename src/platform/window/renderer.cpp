@@ -6,6 +6,7 @@
 
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/renderer.h"
 #include "platform/ui_rect.h"
 #include "platform/ui_texture.h"
 #include "platform/ui_widget.h"
@@ -97,10 +98,11 @@ const char* kLitFragment = R"(#version 330 core
 in vec3 vNormal;
 uniform vec4 uColor;
 uniform vec3 uLight;
+uniform float uIntensity;
 out vec4 fragColor;
 void main() {
   float l = length(vNormal) > 0.0 ? abs(dot(normalize(vNormal), uLight)) : 1.0;
-  fragColor = vec4(uColor.rgb * (0.6 + 0.4 * l), uColor.a);
+  fragColor = vec4(min(uColor.rgb * (0.6 + 0.4 * l * uIntensity), vec3(1.0)), uColor.a);
 }
 )";
 const char* kUiVertex = R"(#version 330 core
@@ -265,6 +267,7 @@ Renderer::Renderer() {
   litNormal_ = gl::GetUniformLocation(litProgram_, "uNormal");
   litColor_ = gl::GetUniformLocation(litProgram_, "uColor");
   litLight_ = gl::GetUniformLocation(litProgram_, "uLight");
+  litIntensity_ = gl::GetUniformLocation(litProgram_, "uIntensity");
   uiScreen_ = gl::GetUniformLocation(uiProgram_, "uScreen");
   uiTex_ = gl::GetUniformLocation(uiProgram_, "uTex");
 
@@ -347,10 +350,12 @@ void Renderer::drawMesh(const Mesh& m, const float model[16], const float viewPr
   ++stats_.drawCalls;
 }
 
-void Renderer::drawWorld(const std::vector<const DrawItem*>& items, const float viewProjection[16]) {
+void Renderer::drawWorld(const std::vector<const DrawItem*>& items, const float viewProjection[16],
+                         float lightIntensity) {
   gl::UseProgram(litProgram_);
   const Vector3 light = Vector3{0.35f, 1.0f, -0.45f}.normalized();
   gl::Uniform3f(litLight_, light.x, light.y, light.z);
+  gl::Uniform1f(litIntensity_, lightIntensity);
   gl::Enable(GL_DEPTH_TEST);
   gl::DepthFunc(GL_LEQUAL);
   // Opaque shapes first, then the see-through ones without writing depth.
@@ -636,6 +641,7 @@ void Renderer::draw(const World& world, int x, int y, int width, int height) {
     if (!it.ui) worldItems.push_back(&it);
   stats_.worldItems = worldItems.size();
   stats_.uiItems = items.size() - worldItems.size();
+  const float lightIntensity = Light::SceneIntensity(world);
 
   gl::Enable(GL_BLEND);
   gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -667,7 +673,7 @@ void Renderer::draw(const World& world, int x, int y, int width, int height) {
       case CameraClearFlags::Nothing: break;
     }
     const Mat4 vp = ViewProjection(*cam);
-    drawWorld(worldItems, vp.m);
+    drawWorld(worldItems, vp.m, lightIntensity);
     // Labels in the world: their text over this camera's picture, where they stand in front of it.
     gl::Viewport(x, y, width, height);
     for (const DrawItem* it : worldItems) {

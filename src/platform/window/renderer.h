@@ -74,7 +74,8 @@ class Renderer {
   };
 
   Mesh makeMesh(const std::vector<float>& vertices, const std::vector<unsigned>& indices);
-  void drawWorld(const std::vector<const DrawItem*>& items, const float viewProjection[16]);
+  // The world's shapes, shaded by the scene light's intensity.
+  void drawWorld(const std::vector<const DrawItem*>& items, const float viewProjection[16], float lightIntensity);
   void drawMesh(const Mesh& m, const float model[16], const float viewProjection[16], Color c);
   // A flat item (widget, or a label in the world) whose own-space points `toScreen` maps to
   // screen pixels.
@@ -89,7 +90,7 @@ class Renderer {
 
   bool ok_ = false;
   unsigned litProgram_ = 0, uiProgram_ = 0;
-  int litMvp_ = -1, litNormal_ = -1, litColor_ = -1, litLight_ = -1;
+  int litMvp_ = -1, litNormal_ = -1, litColor_ = -1, litLight_ = -1, litIntensity_ = -1;
   int uiScreen_ = -1, uiTex_ = -1;
   Mesh cube_, sphere_, cylinder_, quadXY_, quadXZ_, discXY_;
   unsigned uiVao_ = 0, uiVbo_ = 0, white_ = 0;

@@ -1,0 +1,112 @@
+// The menu scene's small components: the carousel tile's press detector and re-anchorer, the drop
+// shadow, two components without behaviour that scenes carry for their values, the language list
+// and the loading screen.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/engine.h"
+
+namespace engine {
+class PopupList;
+class AsyncOperation;
+}  // namespace engine
+
+namespace game {
+
+class MenuController;
+
+// On the tappable object of a carousel tile: a press picks the tile's game.
+class uiSlider_InputDetect : public engine::Component {
+  ENGINE_COMPONENT(uiSlider_InputDetect)
+ public:
+  engine::Ref<MenuController> mController;
+  void OnPress(bool pressed) override;
+  static void Describe(engine::Describer<uiSlider_InputDetect>& d) {
+    d.field("mController", &uiSlider_InputDetect::mController);
+  }
+};
+
+// Moves its object under the object named `thisUIObjName` at the end of its first frame.
+class H_ScrollListMenu : public engine::Component {
+  ENGINE_COMPONENT(H_ScrollListMenu)
+ public:
+  std::string thisUIObjName;
+  void Start() override;
+  engine::Routine uiSliderAnchorer();
+  static void Describe(engine::Describer<H_ScrollListMenu>& d) {
+    d.field("thisUIObjName", &H_ScrollListMenu::thisUIObjName).method("uiSliderAnchorer", &H_ScrollListMenu::uiSliderAnchorer);
+  }
+};
+
+// Keeps its object at `zeropos` from its parent, 0.1 lower in the world.
+class DropShadow : public engine::Component {
+  ENGINE_COMPONENT(DropShadow)
+ public:
+  engine::Vector3 zeropos{-0.1f, 0.2f, 0.0f};
+  void Update() override;
+  static void Describe(engine::Describer<DropShadow>& d) { d.field("zeropos", &DropShadow::zeropos); }
+};
+
+class musicPlayerController : public engine::Component {
+  ENGINE_COMPONENT(musicPlayerController)
+ public:
+  std::vector<engine::AudioClip> musicList;
+  std::vector<std::string> musicNames;
+  static void Describe(engine::Describer<musicPlayerController>& d) {
+    d.field("musicList", &musicPlayerController::musicList).field("musicNames", &musicPlayerController::musicNames);
+  }
+};
+
+class h_uiClickDetect : public engine::Component {
+  ENGINE_COMPONENT(h_uiClickDetect)
+};
+
+// The language list: fills its popup list with the known languages, applies a pick, and each
+// time it starts takes the language from the device when the device's is one of the game's.
+class LanguageSelection : public engine::Component {
+  ENGINE_COMPONENT(LanguageSelection)
+ public:
+  engine::Ref<engine::PopupList> mList;
+  bool mStarted = false;
+
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void OnDestroy() override;
+  void Refresh();
+  void checkHmmInitiateLanguage();
+  static void Describe(engine::Describer<LanguageSelection>& d) {
+    d.field("mStarted", &LanguageSelection::mStarted)
+        .method("Refresh", &LanguageSelection::Refresh)
+        .method("checkHmmInitiateLanguage", &LanguageSelection::checkHmmInitiateLanguage);
+  }
+
+ private:
+  int listener_ = -1;
+};
+
+// The loading screen: loads scene index 1 in the background, shows the progress every 0.02 s and
+// lets it replace this scene once ready.
+class loadingScene : public engine::Component {
+  ENGINE_COMPONENT(loadingScene)
+ public:
+  engine::Ref<engine::GameObject> loadingText;
+  std::shared_ptr<engine::AsyncOperation> async;
+
+  void Start() override;
+  engine::Routine sahneyukle();
+  engine::Routine aww();
+  void startSceneLoad();
+  void activateLoadedScene();
+  static void Describe(engine::Describer<loadingScene>& d) {
+    d.field("loadingText", &loadingScene::loadingText)
+        .method("startSceneLoad", &loadingScene::startSceneLoad)
+        .method("activateLoadedScene", &loadingScene::activateLoadedScene);
+  }
+};
+
+}  // namespace game

@@ -1,0 +1,438 @@
+// The player-count panel, the launch of a match and the hand-off to the cosmetics pickers.
+#include "board/adventure_game_data.h"
+#include "core/game_types.h"
+#include "core/menu_picker.h"
+#include "menu/menu_controller.h"
+#include "menu/menu_util.h"
+#include "platform/tween_widget.h"
+#include "platform/ui_button.h"
+
+namespace game {
+namespace {
+
+// Game types and the figure group (index into kFigureGroups) they show.
+struct FigureRow {
+  std::string_view gameType;
+  int group;
+};
+constexpr FigureRow kFigureRows[] = {
+    {"Tanks", 0},          {"Sumos", 1},         {"Street", 1},      {"Camping", 1},      {"Seed", 1},
+    {"ShootingRange", 1},  {"Taxi", 1},          {"PopABalloon", 1}, {"PumpUp", 1},       {"Hockey", 1},
+    {"GiftPack", 1},       {"Derby", 1},         {"Restaurant", 1},  {"PullTheRope", 1},  {"Tractor", 1},
+    {"ZombieRun", 1},      {"JumpUp", 1},        {"Combat", 2},      {"PushCars", 3},     {"Run", 4},
+    {"Reflex", 5},         {"Parking", 5},       {"Racing", 6},      {"Soccer", 7},       {"Steal", 8},
+    {"Chicken", 9},        {"KnockOut", 10},     {"RunAway", 10},    {"WarShips", 11},    {"MotoCross", 12},
+    {"Basketball", 13},    {"MonsterTrucks", 14}, {"WreckedShip", 15}, {"PartyAdventure", 16},
+};
+constexpr int kSumoGroup = 1, kCombatGroup = 2;
+
+constexpr std::string_view kSlots[4] = {"bluepivot", "blueguard", "redpivot", "redguard"};
+
+void CopyBrowse(std::string_view applied, std::string_view browsed) {
+  engine::Preferences& p = engine::prefs();
+  for (std::string_view slot : kSlots)
+    p.setInt(std::string(browsed) + std::string(slot) + "2", p.getInt(std::string(applied) + std::string(slot)));
+}
+
+}  // namespace
+
+int FigureGroupOf(std::string_view gameType) {
+  for (const FigureRow& r : kFigureRows)
+    if (r.gameType == gameType) return r.group;
+  return -1;
+}
+
+// ---- player-count panel ----
+
+void MenuController::PlayerCountPanelOpen() {
+  int mode = engine::prefs().getInt("championshipMode");
+  if ((mode != 0 && mode != 1 && mode != 2) || playerCountPanelOpenFlag) return;
+  if (engine::GameObject* one = menu::Need(selectPlayer_1Button, "selectPlayer_1Button")) menu::SetCollider(one, true);
+  menu::Show(selectPlayer_1Coming, false, "selectPlayer_1Coming");
+  UpdatePlayerCount(std::to_string(playerCount));
+  openPanel(PlayerCountPanel, playerCountPanelOpenFlag, 0.3f);
+}
+
+void MenuController::disablePlayerCountCustomObjects() {
+  for (const ObjectList& set : PlayerCountFigures)
+    for (const ObjectRef& figure : set)
+      if (engine::GameObject* o = figure.get()) o->SetActive(false);
+}
+
+void MenuController::UpdatePlayerCount(std::string Count) {
+  auto showSet = [this](int group) {
+    if (group < 0 || group >= static_cast<int>(PlayerCountFigures.size())) return;
+    for (const ObjectRef& figure : PlayerCountFigures[static_cast<std::size_t>(group)])
+      if (engine::GameObject* o = figure.get()) o->SetActive(true);
+  };
+  int mode = engine::prefs().getInt("championshipMode");
+  if (mode == 1 || mode == 2) {
+    disablePlayerCountCustomObjects();
+    showSet(kSumoGroup);
+    return;
+  }
+  if (mode != 0) return;
+  int n = 0;
+  const bool valid = menu::ParseInt(Count, n) && n >= 1 && n <= 4;
+  if (!valid) engine::log().error("menu: the player count \"" + Count + "\" is not 1 to 4; no button highlighted");
+  for (int i = 0; i < static_cast<int>(PlayerCountButtons.size()); ++i) {
+    engine::GameObject* b = PlayerCountButtons[static_cast<std::size_t>(i)].get();
+    if (!b) continue;
+    const bool chosen = valid && i == n - 1;
+    b->transform()->setLocalScale(engine::Vector3::one() * (chosen ? 3.35f : 3.0f));
+    if (auto* spin = b->GetComponent<engine::TweenRotation>()) spin->setEnabled(chosen);
+    if (!chosen) b->transform()->setLocalEulerAngles({0, 0, 0});
+  }
+  disablePlayerCountCustomObjects();
+  int group = FigureGroupOf(gameType);
+  showSet(group);
+  if (group == kCombatGroup) StartCoroutine("menuCombatPlayerGunAnimNum");
+}
+
+void MenuController::SelectPlayerCount(std::string Count) {
+  engine::Preferences& p = engine::prefs();
+  p.setInt("customizeInputMode", 0);
+  int mode = p.getInt("championshipMode"), multi = p.getInt("isMultiplayer_");
+  int n = 0;
+  if (!menu::ParseInt(Count, n) || n < 1 || n > 4) {
+    engine::log().error("menu: the player count \"" + Count + "\" is not 1 to 4; nothing chosen");
+    return;
+  }
+  if (mode == 0) {
+    if (multi == 1) {
+      p.setInt("playerCount", n);
+      playerCount = p.getInt("playerCount");
+      UpdatePlayerCount(std::to_string(playerCount));
+      return;
+    }
+    if (multi != 0) return;
+    StartCoroutine("spcToCustNum");
+    if (n == 1) setBotNames_onePlayerGames();
+    p.setInt("playerCount", n);
+    playerCount = p.getInt("playerCount");
+    UpdatePlayerCount(std::to_string(playerCount));
+    PlayerCountPanelClose();
+    return;
+  }
+  if (mode != 1 && mode != 2) return;
+  if (multi != 0) return;
+  if (mode == 2) p.setInt("championShipSelectableGamesMode", 1);
+  StartCoroutine("spcToCustNum");
+  p.setInt("playerCount", n);
+  playerCount = p.getInt("playerCount");
+  UpdatePlayerCount(std::to_string(playerCount));
+  PlayerCountPanelClose();
+  closePanel(championShipModePanel, championShipModeOpenFlag, 0.3f);
+}
+
+void MenuController::setBotNames_onePlayerGames() {
+  const std::vector<std::string>* lists[3] = {&nameList_1, &nameList_2, &nameList_3};
+  int picks[3];
+  for (int k = 0; k < 3; ++k)
+    picks[k] = lists[k]->empty() ? -1 : random().range(0, static_cast<int>(lists[k]->size()));
+  for (int k = 0; k < 3; ++k) {
+    std::string key = "localBotname_Player" + std::to_string(k + 1);
+    if (picks[k] < 0) {
+      engine::log().error("menu: nameList_" + std::to_string(k + 1) + " is empty; \"" + key + "\" kept");
+      continue;
+    }
+    engine::prefs().setString(key, (*lists[k])[static_cast<std::size_t>(picks[k])]);
+  }
+}
+
+void MenuController::PlayerCountPanelClose() {
+  int mode = engine::prefs().getInt("championshipMode");
+  if (mode != 0 && mode != 1 && mode != 2) return;
+  closePanel(PlayerCountPanel, playerCountPanelOpenFlag, 0.3f);
+  engine::prefs().setInt("cameLocalGamePlay", 1);
+  if (mode != 0 && !dailyRewardOpenFlag) openPanel(championShipModePanel, championShipModeOpenFlag, 0.3f);
+}
+
+void MenuController::selectPlayer_1ButtonDisable() {
+  engine::prefs().setInt("playerCount", 2);
+  playerCount = engine::prefs().getInt("playerCount");
+  menu::SetCollider(menu::Need(selectPlayer_1Button, "selectPlayer_1Button"), true);
+  menu::Show(selectPlayer_1Coming, false, "selectPlayer_1Coming");
+}
+
+// ---- launch ----
+
+void MenuController::launchMatchScene(const std::string& name) {
+  if (!engine::SceneList::find(name)) {
+    engine::log().error("menu: the game type \"" + name + "\" names no scene of this build; the menu stays");
+    return;
+  }
+  engine::scenes().loadScene(name);
+}
+
+void MenuController::launch(std::string_view twin) {
+  engine::Preferences& p = engine::prefs();
+  int input = p.getInt("customizeInputMode");
+  if (input == 1) {
+    closeCurrentPicker();
+    return;
+  }
+  if (input != 0) return;
+  if (p.getInt("tournamentMode") == 1) {
+    checkAndSetChampionShipNextStage(p.getInt("tournament_Game_Id"));
+    int row = p.getInt("tournamentLastClickedGameRow");
+    if (row == 1 || row == 2) {
+      p.setInt("turnuvaReadymatch1Start", row == 1 ? 1 : 0);
+      p.setInt("turnuvaReadymatch2Start", row == 1 ? 0 : 1);
+      p.setInt("tournamentMatchStatus", row);
+      p.setInt("sagAltKazanan", random().range(0, 2));
+    }
+    launchMatchScene(lastTounamentGameSceneName);
+    return;
+  }
+  int mode = p.getInt("championshipMode");
+  if (mode == 1 || mode == 2) {
+    StartCoroutine("startGameFULL" + std::string(twin) + "ChampionshipStarting" + (mode == 2 ? "Selectable" : ""));
+    return;
+  }
+  if (mode != 0) return;
+  commitCurrentPicker();
+  if (p.getInt("partyMode") == 1) {
+    engine::log().info("Adventure Mode Starting - Scene Loading");
+    AdventureGameData::initialize(p.getInt("playerCount"));
+    p.setString("gameType", "PartyAdventure");
+    launchMatchScene("PartyAdventure");
+    return;
+  }
+  p.setInt("isMultiplayer_", 0);
+  launchMatchScene(p.getString("gameType"));
+}
+
+// The start button of the picker screen and its twin differ only in their championship routines.
+void MenuController::startGameFULL2() { launch("2"); }
+void MenuController::startGameFULL3() { launch("3"); }
+
+engine::Routine MenuController::loadScene() {
+  auto op = engine::scenes().loadSceneAsync(gameType, engine::SceneManager::Mode::Additive);
+  if (!op) co_return;
+  op->allowSceneActivation = false;
+  while (op->progress() < 0.9f) co_await engine::NextFrame();
+  co_await engine::WaitForEndOfFrame();
+  op->allowSceneActivation = true;
+}
+
+void MenuController::ButtonClickPlay() {
+  const double now = engine::time().time();
+  if (now - lastButtonClick < 0.1 || engine::prefs().getInt("effectToggleStatus") != 0) return;
+  if (engine::AudioSource* source = s.get()) source->PlayOneShot(buttonClickSound);
+  lastButtonClick = now;
+}
+
+void MenuController::startGameMultiFULL() {
+  engine::prefs().setInt("isMultiplayer_", 1);
+  SelectPlayerCount("2");
+  hmmStartMultiplayerStage_1();
+}
+
+void MenuController::hmmStartMultiplayerStage_1() { openMultiUI(); }
+
+void MenuController::openMultiUI() {
+  if (engine::GameObject* shade = menu::Need(fakeShadDailyNMulti, "fakeShadDailyNMulti")) {
+    shade->SetActive(true);
+    engine::TweenAlpha::Begin(shade, 0.3f, 1.0f);
+  }
+}
+
+void MenuController::closeMultiUI() { StartCoroutine("panelDeaktif", engine::MethodArg(fakeShadDailyNMulti)); }
+
+void MenuController::checkAndSetChampionShipNextStage(int checkInt) {
+  std::optional<GameType> type = StageGameTypeFromId(checkInt);
+  if (!type) return;
+  std::string name(GameTypeName(*type));
+  lastChampionshipGameSceneName = name;
+  lastTounamentGameSceneName = name;
+  gameType = name;
+  engine::prefs().setString("gameType", name);
+}
+
+// ---- pickers ----
+
+MenuPicker* MenuController::currentPicker(std::string_view what) {
+  int type = engine::prefs().getInt("customizationType");
+  if (type < 0 || type > 3) {
+    engine::log().error("menu: \"customizationType\" " + std::to_string(type) + " is no picker; nothing to " +
+                        std::string(what));
+    return nullptr;
+  }
+  MenuPicker* picker = MenuPickerOf(*gameObject(), type);
+  if (!picker)
+    engine::log().error("menu: no picker " + std::string(kMenuPickerTypes[static_cast<std::size_t>(type)]) + " to " +
+                        std::string(what));
+  return picker;
+}
+
+void MenuController::closeCurrentPicker() {
+  if (MenuPicker* picker = currentPicker("close")) {
+    picker->closeCustomize();
+  } else {
+    // The bare picker screen (no picker stands on the menu) closes by itself.
+    blueCostimizeEnable = false;
+    if (engine::GameObject* screen = customizeScreen.get()) screen->SetActive(false);
+  }
+}
+
+void MenuController::commitCurrentPicker() {
+  if (MenuPicker* picker = currentPicker("commit")) picker->closeCustomizeStartGame();
+}
+
+void MenuController::openPicker(int pickerType, bool uniforms, bool hats) {
+  engine::prefs().setInt("sira_customizePanel", 0);
+  if (uniforms) CopyBrowse("sira_", "sira_");
+  if (hats) CopyBrowse("sira2_", "sira2_");
+  MenuPicker* picker = MenuPickerOf(*gameObject(), pickerType);
+  if (!picker) {
+    // No picker stands on the menu: its screen still opens, so its start button can launch.
+    engine::log().error("menu: no picker " + std::string(kMenuPickerTypes[static_cast<std::size_t>(pickerType)]) +
+                        " on \"" + gameObject()->name() + "\"; its screen opens bare");
+    if (engine::GameObject* screen = menu::Need(customizeScreen, "customizeScreen")) {
+      screen->SetActive(true);
+      engine::TweenAlpha::Begin(screen, 0.1f, 1.0f);
+    }
+    blueCostimizeEnable = true;
+    return;
+  }
+  picker->currentStartStatus = "1";
+  if (engine::GameObject* panel = picker->customizeMainPanelObj.get()) {
+    panel->SetActive(true);
+    engine::TweenAlpha::Begin(panel, 0.1f, 1.0f);
+  } else {
+    engine::log().error("menu: the picker " + std::string(picker->type().name) + " has no customizeMainPanelObj");
+  }
+  picker->openCustomize();
+}
+
+engine::Routine MenuController::spcToCustNum() {
+  engine::prefs().setInt("customizationType", 0);
+  co_await engine::WaitForSeconds(0.3f);
+  engine::prefs().setInt("isMultiplayer_", 0);
+  openPicker(0, true, true);
+}
+
+void MenuController::spcToCustNumExecute() {
+  engine::Preferences& p = engine::prefs();
+  int seen = p.getInt("spcToCustNumExecuteFirstTimeClick_v196");
+  if (seen == 0) {
+    tutorialHatsCustPanelIn();
+    StartCoroutine("tutorialHatsPanelNum");
+    p.setInt("spcToCustNumExecuteFirstTimeClick_v196", 1);
+  } else if (seen == 1) {
+    p.setInt("customizeInputMode", 1);
+    p.setInt("customizationType", 0);
+    StartCoroutine("spcToCustNumForDirectCust");
+  }
+}
+
+engine::Routine MenuController::spcToCustNumForDirectCust() {
+  openPicker(0, true, true);
+  co_await engine::NextFrame();
+}
+
+// A type switch: the current picker closes first, then the type is written, then the new one opens.
+void MenuController::switchPicker(int newType) {
+  closeCurrentPicker();
+  engine::prefs().setInt("customizationType", newType);
+  StartCoroutine("spcToCustNumForDirectCust_" + std::to_string(newType + 1));
+}
+
+void MenuController::spcToCustNumExecute_1() { switchPicker(0); }
+void MenuController::spcToCustNumExecute_2() { switchPicker(1); }
+void MenuController::spcToCustNumExecute_3() { switchPicker(2); }
+void MenuController::spcToCustNumExecute_4() { switchPicker(3); }
+
+// Switch 1 opens the uniform picker, the others the hat picker; all refresh only the hat copies.
+#define MENU_DIRECT_CUST(n, picker)                                      \
+  engine::Routine MenuController::spcToCustNumForDirectCust_##n() {      \
+    openPicker(picker, false, true);                                     \
+    co_await engine::NextFrame();                                        \
+  }
+MENU_DIRECT_CUST(1, 0)
+MENU_DIRECT_CUST(2, 1)
+MENU_DIRECT_CUST(3, 1)
+MENU_DIRECT_CUST(4, 1)
+#undef MENU_DIRECT_CUST
+
+void MenuController::tutorialHatsCustPanelIn() {
+  engine::log().info("tutorialHatsCustPanelIn");
+  openPanel(tutorialHatsPanel, tutorialHatsCustOpenFlag, 0.1f, "tutorialHatsPanel");
+}
+
+void MenuController::tutorialHatsCustPanelOut() {
+  engine::log().info("tutorialHatsCustPanelOut");
+  closePanel(tutorialHatsPanel, tutorialHatsCustOpenFlag, 0.1f, "tutorialHatsPanel");
+  spcToCustNumExecute();
+}
+
+engine::Routine MenuController::tutorialHatsPanelNum() {
+  for (int k = 0; k < 4; ++k) {
+    menu::ShowAt(tutorialHatsPanelHats, (k + 3) % 4, false, "tutorialHatsPanelHats");
+    menu::ShowAt(tutorialHatsPanelHats, k, true, "tutorialHatsPanelHats");
+    co_await engine::WaitForSeconds(2.0f);
+  }
+  StartCoroutine("tutorialHatsPanelNum");
+}
+
+void MenuController::openNewCustomizationSystem() {
+  engine::GameObject* backdrop = menu::Need(newCustomizationPanel, "newCustomizationPanel");
+  if (backdrop) {
+    backdrop->SetActive(true);
+    engine::TweenAlpha::Begin(backdrop, 0.3f, 1.0f);
+  }
+  menu::Show(CustomizationScreenController, true, "CustomizationScreenController");
+  newCustomizationPanelFlag = true;
+  if (MenuPicker* uniforms = MenuPickerOf(*gameObject(), 0))
+    if (engine::GameObject* panel = uniforms->customizeMainPanelObj.get()) panel->SetActive(false);
+  menu::Show(NewCust_Canvas, true, "NewCust_Canvas");
+  const bool adsShown = engine::prefs().getInt("adsFree") == 0;
+  engine::GameObject* single = STARTMATCH_MiniGamesSingle.get();
+  if (single && single->activeInHierarchy()) {
+    for (const ObjectRef& ref : newCust_DisArray) {
+      engine::GameObject* o = ref.get();
+      if (!o) continue;
+      if (o->name() != "STARTMATCH_MiniGames") o->SetActive(false);
+      else if (auto* pulse = o->GetComponent<engine::TweenScale>()) pulse->from = pulse->to = {0, 0, 0};
+    }
+    if (adsShown) menu::Show(newCust_DisNoAds, false, "newCust_DisNoAds");
+  } else {
+    for (const ObjectRef& ref : newCust_DisArray_MainMenu)
+      if (engine::GameObject* o = ref.get()) o->SetActive(false);
+    if (adsShown) menu::Show(newCust_DisNoAds_MainMenu, false, "newCust_DisNoAds_MainMenu");
+  }
+}
+
+void MenuController::openNewCustomizationSystemClose() {
+  const bool adsShown = engine::prefs().getInt("adsFree") == 0;
+  engine::GameObject* single = STARTMATCH_MiniGamesSingle.get();
+  if (single && single->activeInHierarchy()) {
+    for (const ObjectRef& ref : newCust_DisArray) {
+      engine::GameObject* o = ref.get();
+      if (!o) continue;
+      if (o->name() != "STARTMATCH_MiniGames") o->SetActive(true);
+      else if (auto* pulse = o->GetComponent<engine::TweenScale>()) {
+        pulse->from = {3, 3, 3};
+        pulse->to = {3.1f, 3.1f, 3.1f};
+      }
+      engine::log().info(o->name());
+    }
+    if (adsShown) menu::Show(newCust_DisNoAds, true, "newCust_DisNoAds");
+  } else {
+    for (const ObjectRef& ref : newCust_DisArray_MainMenu)
+      if (engine::GameObject* o = ref.get()) o->SetActive(true);
+    if (adsShown) menu::Show(newCust_DisNoAds_MainMenu, true, "newCust_DisNoAds_MainMenu");
+  }
+  newCustomizationPanelFlag = false;
+  if (engine::GameObject* backdrop = menu::Need(newCustomizationPanel, "newCustomizationPanel")) {
+    engine::TweenAlpha::Begin(backdrop, 0.3f, 0.0f);
+    backdrop->SetActive(false);
+  }
+  menu::Show(CustomizationScreenController, false, "CustomizationScreenController");
+  if (MenuPicker* uniforms = MenuPickerOf(*gameObject(), 0))
+    if (engine::GameObject* panel = uniforms->customizeMainPanelObj.get()) panel->SetActive(true);
+  menu::Show(NewCust_Canvas, false, "NewCust_Canvas");
+}
+
+}  // namespace game

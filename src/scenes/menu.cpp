@@ -1,0 +1,500 @@
+// Scene 0 "Menu": the main menu. "Scene" carries the menu controller and the championship; the
+// "2D UI" holds the carousel of 34 tiles, the game view, the player-count panel with its 17
+// figure sets, the picker screen, the settings and every panel of the menu's flags; the world
+// holds the 34 dioramas with their figures, the lights and the die. Also the scene "Loading".
+#include <string>
+
+#include "core/game_types.h"
+#include "core/panels.h"
+#include "match/gold_animation.h"
+#include "menu/menu_components.h"
+#include "menu/menu_controller.h"
+#include "menu/menu_tables.h"
+#include "platform/animator.h"
+#include "platform/audio.h"
+#include "platform/camera.h"
+#include "platform/collider.h"
+#include "platform/renderer.h"
+#include "platform/tween_widget.h"
+#include "platform/ui_button.h"
+#include "platform/ui_controls.h"
+#include "platform/ui_rect.h"
+#include "platform/ui_widget.h"
+#include "progression/championship_mode.h"
+#include "scenes/builders.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector3;
+using game::MenuController;
+using MC = game::MenuController;
+using scenes::LabelObject;
+using scenes::Object;
+using scenes::Panel;
+using scenes::SpriteObject;
+using scenes::UiButton;
+
+// The bots' name pools.
+const std::vector<std::string> kBotNames1 = {"Alex", "Sam", "Mia", "Leo", "Zoe"};
+const std::vector<std::string> kBotNames2 = {"Angel", "Ivy", "Max", "Nora", "Finn"};
+const std::vector<std::string> kBotNames3 = {"George", "Lily", "Omar", "Ruby", "Hugo"};
+
+// A panel of the menu: hidden and transparent until it is opened.
+GameObject* ClosedPanel(const std::string& name, Transform* parent) {
+  GameObject* p = Panel(name, parent, 0.0f);
+  p->SetActive(false);
+  return p;
+}
+
+// A panel whose children the menu looks up by name when it starts: it stands until then.
+GameObject* PanelHiddenAtStart(const std::string& name, Transform* parent) {
+  GameObject* p = Panel(name, parent, 0.0f);
+  p->AddComponent<game::HideOnStart>();
+  return p;
+}
+
+GameObject* Figure(const std::string& name, Transform* parent, Vector3 at, bool withSumoGuy = false) {
+  GameObject* f = Object(name, parent, at);
+  f->AddComponent<engine::Visual>()->shape = engine::VisualShape::Capsule;
+  f->AddComponent<engine::Animator>();
+  if (withSumoGuy) Object("SumoGuy", f->transform())->AddComponent<engine::Animator>();
+  return f;
+}
+
+// The panels of the menu's flags that no other builder here fills, by field.
+struct PanelRow {
+  MC::ObjectRef MC::*field;
+  const char* name;
+};
+constexpr PanelRow kPlainPanels[] = {
+    {&MC::removeAdsPanel, "removeAdsPanel"},
+    {&MC::fixturePanel, "fixturePanel"},
+    {&MC::selectCountryPanel, "selectCountryPanel"},
+    {&MC::levelExpandedPanel, "levelExpandedPanel"},
+    {&MC::championShipModePanel, "championShipModePanel"},
+    {&MC::championShipRandomGamesPanel, "championShipRandomGamesPanel"},
+    {&MC::championShipSelectableGamesModePanel, "championShipSelectableGamesModePanel"},
+    {&MC::dailyRewardPanel, "dailyRewardPanel"},
+    {&MC::achievementsPanel, "achievementsPanelUpdated"},
+    {&MC::cupsInformationPanel, "cupsInformationUpdated"},
+    {&MC::clickGoldPanel, "clickGoldPanel"},
+    {&MC::areYouSureWatchAdsPanel, "areYouSureWatchAdsPanel"},
+    {&MC::clickXpPanel, "clickXpPanel"},
+    {&MC::insuffGoldPanel, "insuffGoldPanel"},
+    {&MC::infoMatchSettingsPanel, "infoMatchSettingsPanel"},
+    {&MC::tankMapSelectPanel, "tankMapSelectPanel"},
+    {&MC::combatMapSelectPanel, "combatMapSelectPanel"},
+    {&MC::newCustomizationPanel, "newCustomizationPanel"},
+};
+
+void BuildCarousel(MC* mc, Transform* ui) {
+  GameObject* wrapper = Object("Scroll_UIRoot_Wrapper", ui);
+  mc->Scroll_UIRoot_Wrapper = wrapper;
+  GameObject* bg = Object("Scroll_UIRoot_BgObj", wrapper->transform());
+  bg->AddComponent<engine::BoxCollider>()->size = {1920, 500, 1};
+  mc->Scroll_UIRoot_BgObj = bg;
+  for (const game::GameIdRow& row : game::GameIdTable()) {
+    const std::string id = std::to_string(row.id);
+    GameObject* tile = Object(id, wrapper->transform(), {-800.0f + 240.0f * static_cast<float>(row.id - 1), 0, 0});
+    tile->AddComponent<engine::BoxCollider>()->size = {220, 300, 1};
+    tile->AddComponent<game::uiSlider_InputDetect>()->mController = mc;
+    LabelObject("Caption_players", tile->transform(), std::string(game::GameTypeName(row.type)), {0, -120, 0});
+    GameObject* back = SpriteObject("Background", tile->transform(), "tileBackground", {}, {0, 0, 0, 1});
+    auto* pulse = back->AddComponent<engine::TweenColor>();
+    pulse->from = {0, 0, 0, 1};
+    pulse->to = {1, 0.8f, 0, 1};
+    pulse->style = engine::WidgetTween::Style::PingPong;
+    pulse->setEnabled(false);
+    GameObject* mark = LabelObject("selectedCsGameRow", tile->transform(), "", {80, 120, 0});
+    LabelObject("selectedCsGameRowShad", mark->transform(), "", {2, -2, 0});
+    mc->championshipPlayableGamesList.push_back(tile);
+  }
+  GameObject* bar = Object("mainGamesScrollBar_", ui, {0, -300, 0});
+  bar->AddComponent<engine::ScrollBar>();
+  mc->mainGamesScrollBar_ = bar;
+}
+
+void BuildGameView(MC* mc, Transform* ui) {
+  LabelObject("currentMiniGameName", ui, "", {0, 420, 0})->transform()->setLocalScale({2.25f, 2.25f, 2.25f});
+  LabelObject("currentMiniGameNameShad", ui, "", {4, 416, 0});
+  GameObject* back = UiButton("inUIGameBackButton", ui, mc, "resetSelectGame", {-860, 460, 0});
+  back->SetActive(false);
+  mc->inUIGameBackButton = back;
+  GameObject* single = Object("STARTMATCH_MiniGamesSingle", ui, {0, -380, 0});
+  GameObject* start = UiButton("STARTMATCH_MiniGames", single->transform(), mc, "startGameFULL");
+  auto* pulse = start->AddComponent<engine::TweenScale>();
+  pulse->from = {3, 3, 3};
+  pulse->to = {3.1f, 3.1f, 3.1f};
+  pulse->style = engine::WidgetTween::Style::PingPong;
+  GameObject* multi = UiButton("STARTMATCH_MiniGamesMulti", single->transform(), mc, "startGameMultiFULL", {300, 0, 0});
+  mc->STARTMATCH_MiniGamesMulti = multi;
+  mc->STARTMATCH_MiniGamesMultiSoon = LabelObject("STARTMATCH_MiniGamesMultiSoon", multi->transform(), "SOON");
+  single->SetActive(false);
+  mc->STARTMATCH_MiniGamesSingle = single;
+  mc->newCust_DisArray = {start, multi};
+}
+
+void BuildModeButtons(MC* mc, Transform* ui) {
+  mc->championShipUIButtonObj = UiButton("championShipUIButtonObj", ui, mc, "startGameFULL", {-600, 300, 0});
+  // The board game's button picks its tile and sets the board-game mode.
+  mc->partyModeButton = UiButton("partyModeButton", ui, mc, "partyModePanelIn", {-300, 300, 0},
+                                 engine::MethodArg(engine::Ref<GameObject>(engine::Find("34"))));
+  mc->tournamentModeButton = UiButton("tournamentModeButton", ui, mc, "tournamentModePanelIn", {0, 300, 0});
+  mc->DailyRewardOpenButton = UiButton("DailyRewardOpenButton", ui, mc, "levelExpandedPanelOpen", {300, 300, 0});
+  mc->removeAdsUIButton = UiButton("removeAdsUIButton", ui, mc, "ButtonClickPlay", {600, 300, 0});
+  UiButton("customizeButton", ui, mc, "spcToCustNumExecute", {860, 300, 0});
+  UiButton("infoAboutGameButton", ui, mc, "infoAboutGamePanelOpen", {860, 200, 0});
+  for (auto [field, name] : {std::pair{&MC::championShipMode_ResetGamesButton, "championShipMode_ResetGamesButton"},
+                             std::pair{&MC::championShipMode_SelectableCancelButton,
+                                       "championShipMode_SelectableCancelButton"}}) {
+    GameObject* b = UiButton(name, ui, mc, "resetSelectGame", {0, 200, 0});
+    b->SetActive(false);
+    mc->*field = b;
+  }
+  GameObject* prompt = LabelObject("championShipMode_SelectableSelectGamesText", ui, "", {0, 250, 0});
+  prompt->SetActive(false);
+  mc->championShipMode_SelectableSelectGamesText = prompt;
+  GameObject* timed = Panel("TimedRewards_Landscape", ui, 1.0f);
+  mc->timedRewardsUIClaimButton = UiButton("timedRewardsUIClaimButton", timed->transform(), mc, "ButtonClickPlay",
+                                           {860, -300, 0});
+  GameObject* gold = Object("goldBar", ui, {-700, 480, 0});
+  LabelObject("goldLabel", gold->transform(), "0");
+  GameObject* goldText = Object("goldText", gold->transform(), {-60, 0, 0});
+  goldText->AddComponent<game::GoldAnimation>();
+  mc->goldTextObjects = {goldText};
+  for (int k = 0; k < 4; ++k) {
+    GameObject* badge = SpriteObject("inProgressTournament_" + std::to_string(k + 1), ui, "badge",
+                                     {-100.0f + 60.0f * static_cast<float>(k), 340, 0});
+    mc->inProgressTournament.push_back(badge);
+  }
+  GameObject* language = Object("LanguageList", ui, {700, 480, 0});
+  language->AddComponent<engine::BoxCollider>()->size = {200, 60, 1};
+  language->AddComponent<engine::PopupList>();
+  language->AddComponent<game::LanguageSelection>();
+  UiButton("languageButton", ui, mc, "inFirstLanguageOpen", {500, 480, 0});
+  UiButton("ageButton", ui, mc, "selectAgeSetOpen", {400, 480, 0});
+  UiButton("privacyButton", ui, mc, "setPrivacyPolicyPanelOpen", {300, 480, 0});
+  mc->shineCircle = SpriteObject("shineCircle", ui, "shine", {0, 0, 0});
+  mc->shineCircle2 = SpriteObject("shineCircle2", ui, "shine", {0, 0, 0});
+  GameObject* infos = Object("gameInfoLabels", ui, {0, -200, 0});
+  for (std::string_view type : game::kGameInfoLabelOrder) {
+    GameObject* l = LabelObject("gameInfo_" + std::string(type), infos->transform(), "info_" + std::string(type));
+    l->SetActive(false);
+    mc->gameInfoLabels.push_back(l);
+  }
+  GameObject* shade = SpriteObject("fakeShadDailyNMulti", ui, "shade", {}, {0, 0, 0, 0});
+  shade->SetActive(false);
+  mc->fakeShadDailyNMulti = shade;
+  GameObject* black = SpriteObject("blackFadeEffect", ui, "black", {}, {0, 0, 0, 0});
+  black->GetComponent<engine::Sprite>()->depth = 100;
+  mc->blackFadeEffect2 = SpriteObject("blackFadeEffect2", ui, "fade2", {}, {1, 1, 1, 1});
+}
+
+void BuildPlayerCountPanel(MC* mc, Transform* ui) {
+  GameObject* panel = ClosedPanel("PlayerCountPanel", ui);
+  mc->PlayerCountPanel = panel;
+  for (int n = 1; n <= 4; ++n) {
+    GameObject* b = UiButton("selectPlayer_" + std::to_string(n) + "Button", panel->transform(), mc,
+                             "SelectPlayerCount", {-450.0f + 300.0f * static_cast<float>(n - 1), -200, 0},
+                             engine::MethodArg(std::to_string(n)));
+    b->transform()->setLocalScale({3, 3, 3});
+    auto* spin = b->AddComponent<engine::TweenRotation>();
+    spin->to = {0, 0, 10};
+    spin->style = engine::WidgetTween::Style::PingPong;
+    spin->setEnabled(false);
+    mc->PlayerCountButtons.push_back(b);
+    if (n == 1) {
+      mc->selectPlayer_1Button = b;
+      GameObject* coming = SpriteObject("selectPlayer_1Coming", b->transform(), "coming");
+      coming->SetActive(false);
+      mc->selectPlayer_1Coming = coming;
+    }
+  }
+  GameObject* figures = Object("PlayerCountFigures", panel->transform(), {0, 100, 0});
+  for (std::string_view group : game::kFigureGroups) {
+    MC::ObjectList set;
+    for (int k = 1; k <= 4; ++k) {
+      GameObject* f = Figure("PlayerCountFigures_" + std::string(group) + "_" + std::to_string(k),
+                             figures->transform(), {-300.0f + 200.0f * static_cast<float>(k - 1), 0, 0});
+      f->SetActive(false);
+      set.push_back(f);
+    }
+    mc->PlayerCountFigures.push_back(std::move(set));
+  }
+}
+
+void BuildPickerScreen(MC* mc, Transform* ui) {
+  GameObject* screen = ClosedPanel("CustomizePanel", ui);
+  mc->customizeScreen = screen;
+  UiButton("_1playerStartButton", screen->transform(), mc, "startGameFULL2", {0, -420, 0});
+  UiButton("_2playerStartButton", screen->transform(), mc, "startGameFULL3", {300, -420, 0});
+  for (int k = 1; k <= 4; ++k)
+    UiButton("customizeType_" + std::to_string(k) + "Button", screen->transform(), mc,
+             "spcToCustNumExecute_" + std::to_string(k), {-600.0f + 200.0f * static_cast<float>(k - 1), 420, 0});
+  UiButton("openNewCustomizationButton", screen->transform(), mc, "openNewCustomizationSystem", {600, 420, 0});
+  for (int k = 9; k <= 10; ++k) {
+    GameObject* tick = SpriteObject("botStatusTick_" + std::to_string(k), screen->transform(), "tick", {800, 0, 0});
+    mc->botStatusTicks.push_back(tick);  // appended after the first nine below
+  }
+  GameObject* hats = ClosedPanel("tutorialHatsPanel", ui);
+  mc->tutorialHatsPanel = hats;
+  for (int k = 0; k < 4; ++k) {
+    GameObject* hat = SpriteObject("tutorialHat_" + std::to_string(k + 1), hats->transform(), "hat");
+    hat->SetActive(false);
+    mc->tutorialHatsPanelHats.push_back(hat);
+  }
+  UiButton("tutorialHatsCloseButton", hats->transform(), mc, "tutorialHatsCustPanelOut", {0, -300, 0});
+  GameObject* screenController = Object("CustomizationScreenController", ui);
+  screenController->SetActive(false);
+  mc->CustomizationScreenController = screenController;
+  GameObject* canvas = Object("NewCust_Canvas", ui);
+  UiButton("newCustCloseButton", canvas->transform(), mc, "openNewCustomizationSystemClose", {0, -420, 0});
+  canvas->SetActive(false);
+  mc->NewCust_Canvas = canvas;
+  mc->newCust_DisNoAds = Object("newCust_DisNoAds", ui);
+  mc->newCust_DisNoAds_MainMenu = Object("newCust_DisNoAds_MainMenu", ui);
+}
+
+void BuildSettings(MC* mc, Transform* ui) {
+  UiButton("settingsButton", ui, mc, "SettingsMenuIn", {-860, 300, 0});
+  GameObject* panel = PanelHiddenAtStart("SettingsPanel", ui);
+  mc->settingsPanel = panel;
+  Transform* p = panel->transform();
+  UiButton("settingsCloseButton", p, mc, "SettingsMenuOut", {0, -420, 0});
+  // The difficulty buttons, each with its tick inside.
+  std::vector<GameObject*> rows[3];
+  const char* difficulty[3] = {"easyText", "normalText", "hardText"};
+  for (int k = 0; k < 3; ++k) {
+    GameObject* b = UiButton(difficulty[k], p, mc, "changeBotModeStatus", {-300.0f + 300.0f * k, 200, 0});
+    b->GetComponent<engine::Button>()->onClick.back().arg = engine::MethodArg(engine::Ref<GameObject>(b));
+    rows[0].push_back(SpriteObject("tick", b->transform(), "tick"));
+  }
+  for (int row = 1; row <= 2; ++row) {
+    GameObject* holder = Object("botDifficultyRow_" + std::to_string(row), ui, {-700, -100.0f * row, 0});
+    for (int k = 0; k < 3; ++k)
+      rows[row].push_back(SpriteObject("tick_" + std::to_string(k), holder->transform(), "tick"));
+  }
+  MC::ObjectList ticks;
+  for (auto& row : rows)
+    for (GameObject* t : row) ticks.push_back(t);
+  for (const MC::ObjectRef& t : mc->botStatusTicks) ticks.push_back(t);  // 9 and 10 of the picker screen
+  mc->botStatusTicks = std::move(ticks);
+  for (const char* name : {"onText", "offText"}) {
+    GameObject* b = UiButton(name, p, mc, "changeHapticModeStatus", {name[1] == 'n' ? -150.0f : 150.0f, 50, 0});
+    b->GetComponent<engine::Button>()->onClick.back().arg = engine::MethodArg(engine::Ref<GameObject>(b));
+    mc->hapticStatusTicks.push_back(SpriteObject("tick", b->transform(), "tick"));
+  }
+  UiButton("effectsToggleButton", p, mc, "effectToggleFunction", {0, -100, 0});
+  SpriteObject("effectsToggleSprite", p, "effectsToggle", {0, -100, 0});
+  const char* bars[] = {"Player1_Username", "Player2_Username", "Player3_Username", "Player4_Username",
+                        "Bot2_Username",    "Bot3_Username",    "Bot4_Username"};
+  for (int k = 0; k < 7; ++k) {
+    GameObject* bar = Object(bars[k], p, {-600.0f + 200.0f * k, -250, 0});
+    GameObject* input = Object("Input Area", Object("Bar", bar->transform())->transform());
+    input->AddComponent<engine::BoxCollider>()->size = {180, 50, 1};
+    input->AddComponent<engine::InputField>()->onSubmit.bind(mc, "saveLocalUsername",
+                                                            engine::MethodArg(engine::Ref<GameObject>(bar)));
+  }
+  GameObject* level = ClosedPanel("clickInsuffLevelPanel", ui);
+  mc->clickInsuffLevelPanel = level;
+  mc->LevelLevelAmounth = LabelObject("LevelLevelAmounth", level->transform(), "");
+  mc->LevelLevelAmounthShad = LabelObject("LevelLevelAmounthShad", level->transform(), "", {2, -2, 0});
+}
+
+void BuildGate(MC* mc, Transform* ui) {
+  GameObject* language = ClosedPanel("inFirstLanguagePanel", ui);
+  mc->inFirstLanguagePanel = language;
+  UiButton("inFirstLanguageCloseButton", language->transform(), mc, "inFirstLanguageClose", {0, -300, 0});
+  GameObject* age = ClosedPanel("selectAgeSetPanel", ui);
+  mc->selectAgeSetPanel = age;
+  Transform* a = age->transform();
+  const char* parts[3] = {"month", "day", "year"};
+  MC::ObjectRef MC::*labels[3] = {&MC::monthTextGameobject, &MC::dayTextGameobject, &MC::yearTextGameobject};
+  for (int k = 0; k < 3; ++k) {
+    const std::string part = parts[k];
+    const float x = -300.0f + 300.0f * k;
+    mc->*labels[k] = LabelObject(part + "Text", a, "0", {x, 0, 0});
+    UiButton(part + "IncreaseButton", a, mc, part + "Increase", {x, 100, 0});
+    UiButton(part + "DecreaseButton", a, mc, part + "Decrease", {x, -100, 0});
+  }
+  GameObject* confirm = UiButton("AgeSettingsConfirmButton", a, mc, "selectAgeSetClose", {0, -250, 0});
+  confirm->AddComponent<engine::TweenRotation>()->to = {0, 0, 5};
+  mc->AgeSettingsConfirmButton = confirm;
+  UiButton("selectAgeBackButton", a, mc, "selectAgeBack", {-400, -250, 0});
+  GameObject* privacy = ClosedPanel("setPrivacyPolicyPanel", ui);
+  mc->setPrivacyPolicyPanel = privacy;
+  Transform* pr = privacy->transform();
+  GameObject* box = Object("privacyPolicyCheckbox", pr, {0, 50, 0});
+  box->AddComponent<engine::BoxCollider>()->size = {60, 60, 1};
+  box->AddComponent<engine::Toggle>();
+  mc->privacyPolicyCheckbox = box;
+  GameObject* accept = UiButton("privacyPolicyConfirmButton", pr, mc, "setPrivacyPolicyPanelClose", {0, -250, 0});
+  accept->AddComponent<engine::TweenRotation>()->to = {0, 0, 5};
+  mc->privacyPolicyConfirmButton = accept;
+  UiButton("privacyPolicyPageButton", pr, mc, "clickPrivacyPolicyPage", {0, -100, 0});
+  UiButton("selectPrivacyBackButton", pr, mc, "selectPrivacyBack", {-400, -250, 0});
+}
+
+void BuildPrompts(MC* mc, Transform* ui) {
+  GameObject* quit = Panel("quitPanel", ui, 0.0f);
+  quit->SetActive(false);
+  mc->quitPanelObj = quit;
+  LabelObject("quittimercounter", quit->transform(), "3");
+  UiButton("quitCancelButton", quit->transform(), mc, "quitBackFunction", {0, -200, 0});
+  GameObject* rate = ClosedPanel("rateUsPanel", ui);
+  mc->rateUsPanel = rate;
+  UiButton("rateUsRateButton", rate->transform(), mc, "rateUsPanelRate", {-300, -200, 0});
+  UiButton("rateUsNeverButton", rate->transform(), mc, "rateUsPanelOutNever", {0, -200, 0});
+  UiButton("rateUsLaterButton", rate->transform(), mc, "rateUsPanelOutLater", {300, -200, 0});
+  GameObject* promo = ClosedPanel("brambleduckFight_Ads", ui);
+  mc->brambleduckFight_Ads = promo;
+  UiButton("brambleduckNoThanksButton", promo->transform(), mc, "adsBrambleduckPanelOut_NoThanks", {-200, -200, 0});
+  UiButton("brambleduckDownloadButton", promo->transform(), mc, "adsBrambleduckPanelOut_Download", {200, -200, 0});
+  GameObject* info = ClosedPanel("infoAboutGamePanel", ui);
+  mc->infoAboutGamePanel = info;
+  UiButton("infoAboutGameCloseButton", info->transform(), mc, "infoAboutGamePanelClose", {0, -300, 0});
+  GameObject* tournament = ClosedPanel("tournamentModePanel", ui);
+  mc->tournamentModePanel = tournament;
+  GameObject* header = LabelObject("tournamentModeCurrentGameName", tournament->transform(), "", {0, 300, 0});
+  LabelObject("tournamentheaderLeftPartShad", header->transform(), "", {2, -2, 0});
+  mc->tournamentModeCurrentGameName = header;
+  for (const PanelRow& row : kPlainPanels) mc->*row.field = ClosedPanel(row.name, ui);
+}
+
+void BuildMatchSettings(MC* mc, Transform* ui) {
+  // The 44 sliders stand active when the menu starts (it finds them by name); their panels hide
+  // after the start.
+  struct GamePanel {
+    MC::ObjectRef MC::*field;
+    const char* name;
+    std::string_view prefix;
+  };
+  const GamePanel panels[] = {{&MC::tankMatchSettingsPanel, "tankMatchSettingsPanel", "setTank"},
+                              {&MC::sumoMatchSettingsPanel, "sumoMatchSettingsPanel", "setSumo"},
+                              {&MC::combatMatchSettingsPanel, "combatMatchSettingsPanel", "setCombat"}};
+  for (const GamePanel& gp : panels) {
+    GameObject* panel = PanelHiddenAtStart(gp.name, ui);
+    mc->*gp.field = panel;
+    int column = 0;
+    for (const game::menu::SliderRow& row : game::menu::kSliderRows) {
+      if (row.prefix != gp.prefix) continue;
+      for (int k = 1; k <= 4; ++k) {
+        GameObject* slider = Object(std::string(row.prefix) + std::to_string(k) + std::string(row.suffix),
+                                    panel->transform(), {-450.0f + 300.0f * (k - 1), 200.0f - 120.0f * column, 0});
+        GameObject* bar = Object(std::string(row.bar), slider->transform());
+        bar->AddComponent<engine::BoxCollider>()->size = {240, 40, 1};
+        bar->AddComponent<engine::Slider>()->setValue(0.5f, engine::Notify::Never);
+      }
+      ++column;
+    }
+  }
+  // Lock marks of the maps and the setting columns.
+  struct Locks {
+    MC::ObjectList MC::*field;
+    const char* name;
+    int first, count;
+  };
+  const Locks locks[] = {{&MC::tankMapLockButtons, "tankMapLock_", 2, 5},
+                         {&MC::combatMapLockButtons, "combatMapLock_", 2, 5},
+                         {&MC::tankSettings_LockObjects, "tankSettingsLock_", 1, 4},
+                         {&MC::combatSettings_LockObjects, "combatSettingsLock_", 1, 4},
+                         {&MC::sumoSettings_LockObjects, "sumoSettingsLock_", 1, 3}};
+  GameObject* holder = Object("lockMarks", ui, {0, -460, 0});
+  for (const Locks& l : locks)
+    for (int k = 0; k < l.count; ++k)
+      (mc->*l.field).push_back(SpriteObject(l.name + std::to_string(l.first + k), holder->transform(), "lock"));
+}
+
+void BuildWorld(MC* mc) {
+  GameObject* cam = Object("camSelect", nullptr, {0, 40, -60});
+  cam->setTag("MainCamera");
+  cam->transform()->setLocalEulerAngles({30, 0, 0});
+  cam->AddComponent<engine::Camera>();
+  mc->camSelect = cam;
+  GameObject* camGame = Object("camGameUI", nullptr, {0, 20, -30});
+  camGame->transform()->setLocalEulerAngles({20, 0, 0});
+  camGame->AddComponent<engine::Camera>()->depth = 1;
+  camGame->SetActive(false);
+  mc->camGameUI = camGame;
+  GameObject* sun = Object("Directional Light", nullptr, {0, 50, 0});
+  sun->transform()->setLocalEulerAngles({50, -30, 0});
+  sun->AddComponent<engine::Light>();
+  mc->directionalSceneLight = sun;
+  GameObject* lights = Object("flashLights");
+  for (int k = 1; k <= 4; ++k) {
+    GameObject* l = Object("flashLight_" + std::to_string(k), lights->transform(), {-30.0f + 20.0f * k, 10, 0});
+    l->AddComponent<engine::Light>()->kind = engine::Light::Kind::Point;
+    mc->flashLights.push_back(l);
+  }
+  // The dioramas: near ones at 100, far ones and the board game at 5000, Sumos (the first-run
+  // game) in front.
+  GameObject* dioramas = Object("Dioramas");
+  for (const game::GameIdRow& row : game::GameIdTable()) {
+    Vector3 at = row.id == 1 ? Vector3{0, 0, 0}
+                 : row.group == game::DioramaGroup::Near ? Vector3{100, 0, 0}
+                                                         : Vector3{5000, 0, 0};
+    GameObject* d = Object(std::string(row.diorama), dioramas->transform(), at);
+    d->AddComponent<engine::Visual>()->shape = engine::VisualShape::Mesh;
+    d->GetComponent<engine::Visual>()->texture = std::string(row.diorama);
+  }
+  GameObject* figures = Object("menuFigures");
+  for (int k = 0; k < 35; ++k)
+    mc->menuCombatPlayers.push_back(Figure("menuCombatPlayer_" + std::to_string(k), figures->transform(),
+                                           {-20.0f + static_cast<float>(k % 10) * 4, 0, 10.0f + 4 * (k / 10)},
+                                           k >= 32));
+  for (int k = 0; k < 5; ++k)
+    mc->menuReflexPlayers.push_back(
+        Figure("menuReflexPlayer_" + std::to_string(k), figures->transform(), {-8.0f + 4 * k, 0, -10}));
+  GameObject* runner = Figure("menuRunRunner", figures->transform(), {-430.4f, 0, 0}, true);
+  mc->menuRunRunnerObj = runner;
+  GameObject* die = Object("partyModeDice", nullptr, {0, 2, 0});
+  for (int k = 0; k < 6; ++k) {
+    GameObject* face = Object("partyModeDice_" + std::to_string(k + 1), die->transform());
+    face->AddComponent<engine::Visual>()->texture = "dice_" + std::to_string(k + 1);
+    face->SetActive(k == 0);
+    mc->partyModeDices_6.push_back(face);
+  }
+}
+
+}  // namespace
+
+ENGINE_SCENE("Menu", 0) {
+  GameObject* root = Object("Scene");
+  auto* mc = root->AddComponent<MenuController>();
+  root->AddComponent<game::ChampionshipMode>();
+  auto* source = root->AddComponent<engine::AudioSource>();
+  source->playOnAwake = false;
+  mc->s = source;
+  mc->buttonClickSound = engine::AudioClip("buttonClick", 0.1f);
+  mc->swooshSound = engine::AudioClip("swoosh", 0.3f);
+  mc->buttonBuySound = engine::AudioClip("buttonBuy", 0.2f);
+  mc->nameList_1 = kBotNames1;
+  mc->nameList_2 = kBotNames2;
+  mc->nameList_3 = kBotNames3;
+  mc->easeCam = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+
+  BuildWorld(mc);
+  GameObject* ui = Object("2D UI");
+  ui->AddComponent<engine::UiRoot>()->scalingHeight = 1080;
+  Transform* t = ui->transform();
+  BuildCarousel(mc, t);
+  BuildGameView(mc, t);
+  BuildModeButtons(mc, t);
+  BuildPlayerCountPanel(mc, t);
+  BuildPickerScreen(mc, t);
+  BuildSettings(mc, t);
+  BuildGate(mc, t);
+  BuildPrompts(mc, t);
+  BuildMatchSettings(mc, t);
+}
+
+// A loading screen outside the numbered list: it loads scene 1.
+ENGINE_SCENE("Loading", -1) {
+  GameObject* root = Object("Loading");
+  auto* loader = root->AddComponent<game::loadingScene>();
+  GameObject* ui = Object("2D UI");
+  ui->AddComponent<engine::UiRoot>()->scalingHeight = 1080;
+  loader->loadingText = LabelObject("loadingText", ui->transform(), "% 0");
+}
