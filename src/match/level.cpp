@@ -4,6 +4,7 @@
 #include <string>
 
 #include "match/game_controller.h"
+#include "progression/menu_economy.h"
 #include "platform/tween.h"
 #include "platform/ui_controls.h"
 #include "platform/ui_widget.h"
@@ -34,6 +35,8 @@ void SetLabel(engine::Label* label, const std::string& text) {
   if (label) label->setText(text);
 }
 
+bool InMenuScene() { return engine::scenes().activeSceneIndex() == 0; }
+
 }  // namespace
 
 std::string Level::ExperienceText(float xp) {
@@ -41,7 +44,11 @@ std::string Level::ExperienceText(float xp) {
 }
 
 void Level::Awake() {
-  if (engine::scenes().activeSceneIndex() == 0) return;
+  if (InMenuScene()) {
+    if (!menuController)
+      if (MenuEconomy* m = GetComponent<MenuEconomy>()) menuController = m;
+    return;
+  }
   if (GameController* gc = engine::FindComponent<GameController>("_Scene"))
     gameController = gc;
   else
@@ -62,40 +69,89 @@ void Level::Start() {
 }
 
 void Level::LevelScreenUpdate() {
-  SetLabel(levelText.get(), std::to_string(Prefs().getInt("sonLevelDegeri")));
-  SetLabel(levelTextShad.get(), std::to_string(Prefs().getInt("sonLevelDegeri")));
+  std::string level = std::to_string(Prefs().getInt("sonLevelDegeri"));
   std::string xp = ExperienceText(Prefs().getFloat("sonXpDegeri"));
+  SetLabel(levelText.get(), level);
+  SetLabel(levelTextShad.get(), level);
   SetLabel(levelXpAmounth.get(), xp);
   SetLabel(levelXpAmounthShad.get(), xp);
+  if (!InMenuScene()) return;
+  for (std::size_t i = 0; i < 4; ++i) {
+    SetLabel(levelTexts[i].get(), level);
+    SetLabel(levelTextShads[i].get(), level);
+    SetLabel(levelXpAmounths[i].get(), xp);
+    SetLabel(levelXpAmounthShads[i].get(), xp);
+  }
 }
 
 void Level::LevelScreenUpdateCheck() {
   LevelScreenUpdate();
-  if (engine::Slider* bar = BarOf(levelXpSlideObj.get())) bar->setValue(Prefs().getFloat("sonXpDegeri"));
+  float xp = Prefs().getFloat("sonXpDegeri");
+  if (engine::Slider* bar = BarOf(levelXpSlideObj.get())) bar->setValue(xp);
+  if (!InMenuScene()) return;
+  for (const auto& o : levelXpSlideObjs)
+    if (engine::Slider* bar = BarOf(o.get())) bar->setValue(xp);
+}
+
+namespace {
+
+// The grant's payer of one scene: who pays the level-up gold and plays the two level sounds.
+template <class Payer>
+struct GrantPayer {
+  engine::Ref<Payer> payer;
+  void (Payer::*payGold)(int);
+  const char* missing;  // names the payer in the log line when it is absent
+
+  void bonusSound() const {
+    if (Payer* p = payer.get())
+      p->levelBonusSoundInstant();
+    else
+      engine::log().error(std::string("Level: no ") + missing + "; the level-bonus sound is not played");
+  }
+  Level::GrantHooks hooks(std::vector<engine::Ref<engine::GameObject>> bars) const {
+    Level::GrantHooks h;
+    GrantPayer self = *this;
+    h.payGold = [self](int gold) {
+      if (Payer* p = self.payer.get())
+        (p->*self.payGold)(gold);
+      else
+        engine::log().error(std::string("Level: no ") + self.missing + " to pay the level-up gold of " + std::to_string(gold));
+    };
+    h.levelUpSound = [self] {
+      if (Payer* p = self.payer.get()) p->levelUpSoundInstant();
+    };
+    h.bars = std::move(bars);
+    return h;
+  }
+};
+
+GrantPayer<MenuEconomy> MenuPayer(const engine::Ref<MenuEconomy>& m) {
+  return {m, &MenuEconomy::goldVerExternal, "menu economy (menuController)"};
+}
+GrantPayer<GameController> MatchPayer(const engine::Ref<GameController>& gc) {
+  return {gc, &GameController::GoldVerExternal, "match controller"};
+}
+
+}  // namespace
+
+void Level::xpHandler(float amount) {
+  StartCoroutine("xpHandlerNum", amount);
+  MenuPayer(menuController).bonusSound();
+}
+
+engine::Routine Level::xpHandlerNum(float amount) {
+  std::vector<engine::Ref<engine::GameObject>> bars{levelXpSlideObj};
+  bars.insert(bars.end(), levelXpSlideObjs.begin(), levelXpSlideObjs.end());
+  return grant(amount, MenuPayer(menuController).hooks(std::move(bars)));
 }
 
 void Level::xpHandlerInGame(float amount) {
   StartCoroutine("xpHandlerNumInGame", amount);
-  if (GameController* gc = gameController.get())
-    gc->levelBonusSoundInstant();
-  else
-    engine::log().error("Level: no match controller; the level-bonus sound is not played");
+  MatchPayer(gameController).bonusSound();
 }
 
 engine::Routine Level::xpHandlerNumInGame(float amount) {
-  GrantHooks hooks;
-  engine::Ref<GameController> gc = gameController;
-  hooks.payGold = [gc](int gold) {
-    if (gc)
-      gc->GoldVerExternal(gold);
-    else
-      engine::log().error("Level: no match controller to pay the level-up gold of " + std::to_string(gold));
-  };
-  hooks.levelUpSound = [gc] {
-    if (gc) gc->levelUpSoundInstant();
-  };
-  hooks.bars = {levelXpSlideObj};
-  return grant(amount, std::move(hooks));
+  return grant(amount, MatchPayer(gameController).hooks({levelXpSlideObj}));
 }
 
 engine::Routine Level::grant(float amount, GrantHooks hooks) {
@@ -143,6 +199,14 @@ void Level::Describe(engine::Describer<Level>& d) {
       .field("levelXpAmounthShad", &Level::levelXpAmounthShad)
       .field("levelXpSlideObj", &Level::levelXpSlideObj)
       .field("gameController", &Level::gameController)
+      .elements("levelText", "", &Level::levelTexts)
+      .elements("levelTextShad", "", &Level::levelTextShads)
+      .elements("levelXpAmounth", "", &Level::levelXpAmounths)
+      .elements("levelXpAmounthShad", "", &Level::levelXpAmounthShads)
+      .elements("levelXpSlideObj", "", &Level::levelXpSlideObjs)
+      .field("menuController", &Level::menuController)
+      .method("xpHandler", &Level::xpHandler)
+      .method("xpHandlerNum", &Level::xpHandlerNum)
       .method("xpHandlerInGame", &Level::xpHandlerInGame)
       .method("xpHandlerNumInGame", &Level::xpHandlerNumInGame)
       .method("LevelScreenUpdateCheck", &Level::LevelScreenUpdateCheck)

@@ -8,9 +8,11 @@
 // levels up again). The experience label reads round(xp x 100) + "/100".
 //
 // One grant routine serves the match (xpHandlerInGame: the gift flies with the match controller's
-// coins, bar 0 only) and the menu (its grant passes its own gold payer, sounds and five bars).
+// coins, bar 0 only) and the menu (xpHandler: the gift flies with the menu's coins, the menu's
+// sounds, all five display sets). In the menu scene (index 0) the labels of sets 1 to 4 follow too.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -24,6 +26,7 @@ class Slider;
 namespace game {
 
 class GameController;
+class MenuEconomy;
 
 class Level : public engine::Component {
   ENGINE_COMPONENT(Level)
@@ -31,10 +34,18 @@ class Level : public engine::Component {
   engine::Ref<engine::Label> levelText, levelTextShad, levelXpAmounth, levelXpAmounthShad;
   engine::Ref<engine::GameObject> levelXpSlideObj;
   engine::Ref<GameController> gameController;
+  // Display sets 1 to 4, used in the menu scene only.
+  std::array<engine::Ref<engine::Label>, 4> levelTexts, levelTextShads, levelXpAmounths, levelXpAmounthShads;
+  std::array<engine::Ref<engine::GameObject>, 4> levelXpSlideObjs;
+  // The menu's gold payer and sound players (the menu grant's).
+  engine::Ref<MenuEconomy> menuController;
 
   void Awake() override;
   void Start() override;
 
+  // The menu grant: starts "xpHandlerNum", then the menu's level-bonus sound.
+  void xpHandler(float amount);
+  engine::Routine xpHandlerNum(float amount);
   // The in-match grant: starts "xpHandlerNumInGame", then the level-bonus sound of the match.
   virtual void xpHandlerInGame(float amount);
   engine::Routine xpHandlerNumInGame(float amount);

@@ -34,6 +34,11 @@ inline constexpr FlightRow kMatchGoldFlight{{82, 0, 0}, 0.25, true, 0.15, "UI Ro
 inline constexpr FlightRow kMatchDecorativeFlight{{82, 0, 0}, 0.15, false, 0.04, "UI Root"};
 inline constexpr FlightRow kMatchExperienceFlight{{38, -26, 0}, 0.25, false, 0.15, "UI Root"};
 
+// The menu's three flights, under "2D UI".
+inline constexpr FlightRow kMenuGoldFlight{{82, 0, 0}, 0.25, true, 0.05, "2D UI"};
+inline constexpr FlightRow kMenuDecorativeFlight{{82, 0, 0}, 0.15, false, 0.04, "2D UI"};
+inline constexpr FlightRow kMenuExperienceFlight{{38, -26, 0}, 0.25, false, 0.05, "2D UI"};
+
 // The flight of `count` icons cloned from `icon` towards `end` (before the row's shift); `amount`
 // is credited when the row credits; `sound` (may be empty) plays after the first wait.
 engine::Routine FlyIcons(const FlightRow& row, int amount, engine::Vector3 end, int count,

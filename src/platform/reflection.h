@@ -228,10 +228,17 @@ class Describer {
   template <class F, std::size_t N, class B>
   Describer& elements(const std::string& prefix, const std::string& suffix, std::array<F, N> B::*member,
                       int first = 1) {
+    std::array<std::string, N> names;
+    for (std::size_t i = 0; i < N; ++i) names[i] = prefix + std::to_string(static_cast<int>(i) + first) + suffix;
+    return elements(names, member);
+  }
+  // The elements of an array member, each a field of its own with the name at its index.
+  template <class F, std::size_t N, class B>
+  Describer& elements(const std::array<std::string, N>& names, std::array<F, N> B::*member) {
     static_assert(std::is_base_of_v<B, C>);
     for (std::size_t i = 0; i < N; ++i) {
       FieldInfo f;
-      f.name = prefix + std::to_string(static_cast<int>(i) + first) + suffix;
+      f.name = names[i];
       f.copy = [member, i](Component& d, const Component& s, const RefRemap& remap) {
         FieldTraits<F>::copy((static_cast<C&>(d).*member)[i], (static_cast<const C&>(s).*member)[i], remap);
       };

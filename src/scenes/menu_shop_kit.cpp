@@ -1,0 +1,491 @@
+#include "scenes/menu_shop_kit.h"
+
+#include <string>
+
+#include "cosmetics/shop/customization.h"
+#include "match/gold_animation.h"
+#include "match/level.h"
+#include "menu/match_settings.h"
+#include "platform/audio.h"
+#include "platform/renderer.h"
+#include "platform/tween_widget.h"
+#include "platform/ui_controls.h"
+#include "platform/ui_rect.h"
+#include "platform/ui_widget.h"
+#include "progression/championship_mode.h"
+#include "progression/menu_economy.h"
+#include "progression/tournament_mode.h"
+#include "scenes/builders.h"
+
+namespace scenes {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector3;
+
+namespace {
+
+// A rotation tween that rocks its object while enabled (off until a view lights it).
+engine::TweenRotation* Rocking(GameObject* o, bool on = false) {
+  auto* rock = o->AddComponent<engine::TweenRotation>();
+  rock->from = {0, 0, -6};
+  rock->to = {0, 0, 6};
+  rock->duration = 0.5f;
+  rock->style = engine::WidgetTween::Style::PingPong;
+  rock->setEnabled(on);
+  return rock;
+}
+
+GameObject* HiddenPanel(const std::string& name, Transform* parent) {
+  GameObject* p = Panel(name, parent, 0.0f);
+  p->SetActive(false);
+  return p;
+}
+
+template <class C>
+C* On(GameObject* host) {
+  if (C* c = host->GetComponent<C>()) return c;
+  return host->AddComponent<C>();
+}
+
+}  // namespace
+
+int UniformLevel(int item) { return item == 0 ? 1 : 1 + item / 4; }
+int UniformPrice(int item) { return item == 0 ? 0 : 100 + 25 * item; }
+
+MenuShopKit OpenMenuShopKit(GameObject* scene, Transform* ui, engine::Component* menuController) {
+  MenuShopKit kit;
+  kit.scene = scene ? scene : Object("Scene");
+  if (!ui) {
+    GameObject* root = engine::Find("2D UI");
+    if (!root) {
+      root = Object("2D UI");
+      root->AddComponent<engine::UiRoot>();
+    }
+    ui = root->transform();
+  }
+  kit.ui = ui;
+  kit.menuController = menuController;
+  return kit;
+}
+
+// ---- match settings ----
+
+game::MenuMatchSettings* BuildMatchSettings(MenuShopKit& kit) {
+  auto* settings = On<game::MenuMatchSettings>(kit.scene);
+  On<game::MenuEconomy>(kit.scene);
+  struct PanelSpec {
+    game::SettingsGame game;
+    const char* panel;
+    const char* update;
+    const char* buy;
+    const char* close;
+  };
+  const PanelSpec panels[] = {
+      {game::SettingsGame::Tanks, "tankMatchSettingsPanel", "UpdateTankMatchSettings", "buyTankGameSettings",
+       "TankMatchSettingsPanelClose"},
+      {game::SettingsGame::Combat, "combatMatchSettingsPanel", "UpdateCombatMatchSettings", "buyCombatGameSettings",
+       "CombatMatchSettingsPanelClose"},
+      {game::SettingsGame::Sumos, "sumoMatchSettingsPanel", "UpdateSumoMatchSettings", "buySumoGameSettings",
+       "SumoMatchSettingsPanelClose"},
+  };
+  for (const PanelSpec& spec : panels) {
+    GameObject* panel = HiddenPanel(spec.panel, kit.ui);
+    Transform* p = panel->transform();
+    UiButton(std::string(spec.panel) + "Close", p, settings, spec.close, {700, 400, 0});
+    std::vector<engine::Ref<GameObject>> locks;
+    int column = 0;
+    for (std::size_t c = 0; c < game::kSettingsColumns.size(); ++c) {
+      const game::SettingsColumnRow& row = game::kSettingsColumns[c];
+      if (row.game != spec.game) continue;
+      ++column;
+      GameObject* button = UiButton(std::string(row.button), p, settings, spec.update,
+                                    {-450.0f + 300.0f * static_cast<float>(column - 1), 300, 0},
+                                    std::to_string(column));
+      Rocking(button);
+      settings->buttonOf(c) = button;
+      for (int player = 1; player <= 4; ++player) {
+        float y = 150.0f - 100.0f * static_cast<float>(player - 1);
+        GameObject* rowObj = Object(game::SettingsRowName(row, player), p, {0, y, 0});
+        GameObject* bar = Object(std::string(row.bar), rowObj->transform());
+        bar->AddComponent<engine::UiRect>()->sizeDelta = {500, 40};
+        auto* slider = bar->AddComponent<engine::Slider>();
+        slider->setValue(0.5f, engine::Notify::Never);
+        for (auto [name, x] : {std::pair{"slowText", -300.0f}, {"normalText", 0.0f}, {"fastText", 300.0f}}) {
+          GameObject* label = LabelObject(name, bar->transform(), name == std::string("slowText") ? "Slow"
+                                                                 : name == std::string("normalText") ? "Normal"
+                                                                                                     : "Fast",
+                                          {x, 40, 0});
+          Rocking(label);
+        }
+        LabelObject("Label", bar->transform(), "50%", {320, 0, 0});
+        // The slider's change calls its column's handler with the slider object.
+        engine::Ref<game::MenuMatchSettings> target(settings);
+        engine::Ref<GameObject> self(bar);
+        std::string handler(row.handler);
+        slider->onChange.add([target, self, c](float v) {
+          if (!target) return;
+          static constexpr void (game::MenuMatchSettings::*kHandlers[])(GameObject*, float) = {
+              &game::MenuMatchSettings::setSaveTankSpeed,     &game::MenuMatchSettings::setSaveTankRotate,
+              &game::MenuMatchSettings::setSaveTankSize,      &game::MenuMatchSettings::setSaveTankReloadTime,
+              &game::MenuMatchSettings::setSaveCombatSpeed,   &game::MenuMatchSettings::setSaveCombatRotate,
+              &game::MenuMatchSettings::setSaveCombatSize,    &game::MenuMatchSettings::setSaveCombatReloadTime,
+              &game::MenuMatchSettings::setSaveSumoSpeed,     &game::MenuMatchSettings::setSaveSumoRotate,
+              &game::MenuMatchSettings::setSaveSumoSize};
+          (target.get()->*kHandlers[c])(self.get(), v);
+        });
+        settings->rowsOf(c)[static_cast<std::size_t>(player - 1)] = rowObj;
+      }
+      // The lock covers the column and carries its purchase.
+      GameObject* lock = Object(std::string(spec.panel) + "Lock" + std::to_string(column), p, {0, 0, -1});
+      UiButton("buyColumn", lock->transform(), settings, spec.buy, {}, std::to_string(column));
+      LabelObject("price", lock->transform(), std::to_string(game::kSettingsColumnPrice), {0, -60, 0});
+      lock->SetActive(false);
+      locks.push_back(lock);
+    }
+    switch (spec.game) {
+      case game::SettingsGame::Tanks:
+        settings->tankMatchSettingsPanel = panel;
+        settings->tankSettings_LockObjects = locks;
+        UiButton("resetTankGameSettings", p, settings, "resetTankGameSettings", {-700, 400, 0});
+        break;
+      case game::SettingsGame::Combat:
+        settings->combatMatchSettingsPanel = panel;
+        settings->combatSettings_LockObjects = locks;
+        break;
+      case game::SettingsGame::Sumos:
+        settings->sumoMatchSettingsPanel = panel;
+        settings->sumoSettings_LockObjects = locks;
+        break;
+    }
+  }
+  GameObject* info = HiddenPanel("infoMatchSettingsPanel", kit.ui);
+  UiButton("infoMatchSettingsPanelClose", info->transform(), settings, "infoMatchSettingsPanelClose", {700, 400, 0});
+  settings->infoMatchSettingsPanel = info;
+  return settings;
+}
+
+// ---- maps ----
+
+void BuildMapPanels(MenuShopKit& kit) {
+  auto* settings = On<game::MenuMatchSettings>(kit.scene);
+  On<game::MenuEconomy>(kit.scene);
+  settings->tankMapGoldList = {0, 250, 500, 750, 1000, 1500};
+  for (const game::MapGameRow& row : game::kMapGames) {
+    bool tanks = row.game == game::MapGame::Tanks;
+    GameObject* panel = HiddenPanel(tanks ? "tankMapSelectPanel" : "combatMapSelectPanel", kit.ui);
+    Transform* p = panel->transform();
+    UiButton(std::string(panel->name()) + "Close", p, settings, tanks ? "tankMapPanelClose" : "combatMapPanelClose",
+             {700, 400, 0});
+    std::vector<engine::Ref<GameObject>> buttons, locks;
+    for (int m = 1; m <= game::kMapCount; ++m) {
+      Vector3 at{-500.0f + 200.0f * static_cast<float>(m - 1), 0, 0};
+      GameObject* b = UiButton(std::string(tanks ? "tankMap_" : "combatMap_") + std::to_string(m), p, settings,
+                               tanks ? "SelectTankMap" : "SelectCombatMap", at, std::to_string(m));
+      b->transform()->setLocalScale({3, 3, 3});
+      Rocking(b);
+      SpriteObject("selectedSprite", b->transform(), "selectedMap", game::kSelectedMapMarker + Vector3{5000, 5000, 5000});
+      buttons.push_back(b);
+      if (m == 1) continue;
+      GameObject* lock = UiButton(std::string(tanks ? "tankMapLock_" : "combatMapLock_") + std::to_string(m), p, settings,
+                                  tanks ? "buyTankGameMaps" : "buyCombatGameMaps", at + Vector3{0, 0, -1},
+                                  std::to_string(m));
+      LabelObject("price", lock->transform(), std::to_string(settings->tankMapGoldList[static_cast<std::size_t>(m - 1)]),
+                  {0, -60, 0});
+      locks.push_back(lock);
+    }
+    if (tanks) {
+      settings->tankMapSelectPanel = panel;
+      settings->tankMapButtons = buttons;
+      settings->tankMapLockButtons = locks;
+    } else {
+      settings->combatMapSelectPanel = panel;
+      settings->combatMapButtons = buttons;
+      settings->combatMapLockButtons = locks;
+    }
+  }
+}
+
+// ---- economy ----
+
+game::MenuEconomy* BuildEconomy(MenuShopKit& kit) {
+  auto* economy = On<game::MenuEconomy>(kit.scene);
+  if (!kit.scene->GetComponent<engine::AudioSource>()) kit.scene->AddComponent<engine::AudioSource>()->playOnAwake = false;
+  GameObject* sound = Object("menuBuySound", kit.scene->transform());
+  auto* s = sound->AddComponent<engine::AudioSource>();
+  s->playOnAwake = false;
+  economy->s = s;
+  economy->bigWinGoldSound = {"bigWinGold", 1.5f};
+  economy->buttonBuySound = {"buttonBuy", 0.4f};
+  economy->Coin_spending = {"coinSpending", 0.6f};
+  economy->levelBonusSound = {"levelBonus", 0.8f};
+  economy->levelUpSound = {"levelUp", 1.2f};
+  economy->popBurstSound = {"popBurst", 0.3f};
+  economy->newCupOpens = {"newCupOpens", 1.0f};
+
+  // The gold bar: icons whose counter label "goldLabel" stands beside them; coins fly to entry 1's bar.
+  economy->goldTextObjects.clear();
+  for (int i = 0; i < 2; ++i) {
+    GameObject* bar = Object("goldBar_" + std::to_string(i + 1), kit.ui, {-700.0f + 600.0f * static_cast<float>(i), 480, 0});
+    GameObject* icon = SpriteObject("goldIcon", bar->transform(), "goldIcon", {-80, 0, 0});
+    LabelObject("goldLabel", bar->transform(), "0", {40, 0, 0});
+    icon->AddComponent<game::GoldAnimation>();
+    economy->goldTextObjects.push_back(icon);
+  }
+  GameObject* xpBar = Object("levelbar_Top", kit.ui, {500, 480, 0});
+  economy->xpTextObjects = {SpriteObject("xpIcon", xpBar->transform(), "xpIcon", {-80, 0, 0})};
+
+  GameObject* coin = SpriteObject("coinPrefab1", kit.ui, "coin");
+  coin->GetComponent<engine::Sprite>()->color.a = 0.0f;
+  coin->SetActive(false);
+  economy->coinPrefab1 = coin;
+  GameObject* xpIcon = SpriteObject("xpPrefab1", kit.ui, "xpStar");
+  xpIcon->GetComponent<engine::Sprite>()->color.a = 0.0f;
+  xpIcon->SetActive(false);
+  economy->xpPrefab1 = xpIcon;
+  GameObject* confetti = Object("Particle_Confetti_DailyRewClaimed", nullptr, {0, 4, 0});
+  confetti->SetActive(false);
+  economy->Particle_Confetti_DailyRewClaimed = confetti;
+
+  // The gate's panels.
+  GameObject* insuffLevel = HiddenPanel("clickInsuffLevelPanel", kit.ui);
+  GameObject* amount = LabelObject("LevelLevelAmounthShad", insuffLevel->transform(), "", {3, -3, 0}, engine::Color::black());
+  economy->LevelLevelAmounthShad = amount;
+  economy->LevelLevelAmounth = LabelObject("LevelLevelAmounth", insuffLevel->transform(), "", {0, 0, 0});
+  UiButton("inInsuffLevelPanelClose", insuffLevel->transform(), economy, "inInsuffLevelPanelClose", {400, 250, 0});
+  economy->clickInsuffLevelPanel = insuffLevel;
+  GameObject* gold = HiddenPanel("clickGoldPanel", kit.ui);
+  UiButton("inGoldPanelClose", gold->transform(), economy, "inGoldPanelClose", {400, 250, 0});
+  UiButton("areYouSureWatchVideoOpen", gold->transform(), economy, "areYouSureWatchVideoOpen", {0, -150, 0});
+  economy->clickGoldPanel = gold;
+  GameObject* insuffGold = HiddenPanel("clickInsuffGoldPanel", kit.ui);
+  UiButton("inInsuffGoldPanelClose", insuffGold->transform(), economy, "inInsuffGoldPanelClose", {400, 250, 0});
+  economy->clickInsuffGoldPanel = insuffGold;
+  GameObject* xp = HiddenPanel("clickXpPanel", kit.ui);
+  UiButton("inXpPanelClose", xp->transform(), economy, "inXpPanelClose", {400, 250, 0});
+  economy->clickXpPanel = xp;
+  GameObject* expanded = HiddenPanel("levelExpandedPanel", kit.ui);
+  economy->levelExpandedObjs.clear();
+  for (const char* name : {"levelExpandedLevel", "levelExpandedLevelShad", "levelExpandedBar", "levelExpandedIcon",
+                           "levelExpandedGold"})
+    economy->levelExpandedObjs.push_back(LabelObject(name, expanded->transform(), ""));
+  UiButton("levelExpandedPanelClose", expanded->transform(), economy, "levelExpandedPanelClose", {400, 250, 0});
+  economy->levelExpandedPanel = expanded;
+
+  // The least panels.
+  const char* names[] = {"cupsPanelUpdated", "cupsInformationUpdated", "dailyRewPanel", "areYouSureWatchAdsPanel",
+                         "areYouSureWatchAdsPanel_daily", "areYouSureWatchAdsPanel_timed", "areYouSureWatchAdsPanel_level"};
+  for (std::size_t i = 0; i < game::kLeastPanels.size(); ++i) {
+    const game::LeastPanelRow& row = game::kLeastPanels[i];
+    GameObject* panel = HiddenPanel(names[i], kit.ui);
+    // The shelf fades as "achievementsPanelUpdated", a child of its panel.
+    if (row.fadeName == "achievementsPanelUpdated") Panel("achievementsPanelUpdated", panel->transform(), 0.0f);
+    UiButton(std::string(row.close), panel->transform(), economy, std::string(row.close), {400, 250, 0});
+    economy->leastPanels[i] = panel;
+  }
+  economy->DailyRewardOpenButton = UiButton("DailyRewardOpenButton", kit.ui, economy, "dailyRewPanelOpen", {-800, 300, 0});
+  return economy;
+}
+
+// ---- level displays ----
+
+game::Level* BuildLevelDisplays(MenuShopKit& kit) {
+  auto* level = On<game::Level>(kit.scene);
+  auto* economy = On<game::MenuEconomy>(kit.scene);
+  level->menuController = economy;
+  economy->levelSystem = level;
+  auto set = [&](int n, engine::Ref<engine::Label>& text, engine::Ref<engine::Label>& shad,
+                 engine::Ref<engine::Label>& xp, engine::Ref<engine::Label>& xpShad, engine::Ref<GameObject>& bar) {
+    std::string suffix = n == 0 ? "" : std::to_string(n);
+    GameObject* root = Object("levelDisplay" + suffix, kit.ui, {500, 480.0f - 120.0f * static_cast<float>(n), 0});
+    Transform* r = root->transform();
+    shad = LabelObject("levelTextShad" + suffix, r, "", {3, -3, 0}, engine::Color::black())->GetComponent<engine::Label>();
+    text = LabelObject("levelText" + suffix, r, "")->GetComponent<engine::Label>();
+    xpShad = LabelObject("levelXpAmounthShad" + suffix, r, "", {203, -3, 0}, engine::Color::black())->GetComponent<engine::Label>();
+    xp = LabelObject("levelXpAmounth" + suffix, r, "", {200, 0, 0})->GetComponent<engine::Label>();
+    GameObject* barObj = Object("levelXpSlideObj" + suffix, r, {100, -40, 0});
+    barObj->AddComponent<engine::UiRect>()->sizeDelta = {300, 20};
+    // The bar shows the value: a slider the player cannot drag.
+    barObj->AddComponent<engine::Slider>()->interactable = false;
+    bar = barObj;
+  };
+  set(0, level->levelText, level->levelTextShad, level->levelXpAmounth, level->levelXpAmounthShad, level->levelXpSlideObj);
+  for (int n = 1; n <= 4; ++n) {
+    std::size_t i = static_cast<std::size_t>(n - 1);
+    set(n, level->levelTexts[i], level->levelTextShads[i], level->levelXpAmounths[i], level->levelXpAmounthShads[i],
+        level->levelXpSlideObjs[i]);
+  }
+  return level;
+}
+
+// ---- pickers ----
+
+game::Customization* BuildPickers(MenuShopKit& kit) {
+  auto* picker = On<game::Customization>(kit.scene);
+  On<game::MenuEconomy>(kit.scene);
+  picker->Blue_formalar.clear();
+  picker->levelLockList.clear();
+  picker->formaFiyatListesiGold.clear();
+  picker->formaFiyatListesiGoldint.clear();
+  for (int i = 0; i < kMenuUniforms; ++i) {
+    picker->Blue_formalar.push_back("forma_" + std::to_string(i));
+    picker->levelLockList.push_back(UniformLevel(i));
+    picker->formaFiyatListesiGold.push_back(std::to_string(UniformPrice(i)));
+    picker->formaFiyatListesiGoldint.push_back(UniformPrice(i));
+  }
+  picker->Red_formalar = picker->Green_formalar = picker->Yellow_formalar = picker->Blue_formalar;
+  picker->Red_forma1 = "forma_red";
+  picker->Green_forma1 = "forma_green";
+  picker->Yellow_forma1 = "forma_yellow";
+  for (auto& locks : picker->lockStatus) {
+    locks.assign(kMenuUniforms, true);
+    locks[0] = false;
+  }
+  picker->custBgColors = {{0.24f, 0.48f, 0.76f, 1}, {0.83f, 0.22f, 0.14f, 1}, {0.23f, 0.97f, 0.02f, 1},
+                          {0.94f, 0.97f, 0.02f, 1}};
+
+  GameObject* panel = HiddenPanel("customizeMainPanelObj", kit.ui);
+  Transform* p = panel->transform();
+  picker->customizeMainPanelObj = panel;
+  picker->BackgroundBlue = SpriteObject("BackgroundBlue", kit.ui, "backgroundBlue", {0, 0, 10});
+  picker->levelLockObj = SpriteObject("levelLockObj", p, "levelLock", {0, 200, 0});
+  LabelObject("levelLockText", picker->levelLockObj->transform(), "");
+  picker->levelLockObj->SetActive(false);
+
+  engine::Component* menu = kit.menuController;
+  GameObject* start = menu ? UiButton("_1playerStartButton", p, menu, "startGameFULL2", {0, -420, 0})
+                           : SpriteObject("_1playerStartButton", p, "startButton", {0, -420, 0});
+  picker->_1playerStartButton = start;
+  picker->startNormalLabel = LabelObject("startNormalLabel", start->transform(), "PLAY");
+  picker->startChampionshipLabel = LabelObject("startChampionshipLabel", start->transform(), "START CHAMPIONSHIP");
+  picker->startTournamentLabel = LabelObject("startTournamentLabel", start->transform(), "START TOURNAMENT");
+  picker->custLabel_DoneCust = LabelObject("custLabel_DoneCust", start->transform(), "DONE");
+
+  // The type buttons: Forms, Hats, Shoes, Gloves switch the picker through the menu.
+  for (std::size_t i = 0; i < game::kCustTypeButtons.size(); ++i) {
+    std::string name(game::kCustTypeButtons[i]);
+    Vector3 at{-800, 300.0f - 150.0f * static_cast<float>(i), 0};
+    GameObject* b = menu ? UiButton(name, p, menu, "spcToCustNumExecute_" + std::to_string(i + 1), at)
+                         : Object(name, p, at);
+    GameObject* sprite = SpriteObject("Sprite", b->transform(), name);
+    Rocking(sprite);
+  }
+
+  picker->playerLocalCustObjs.clear();
+  picker->playerNamesInputObj.clear();
+  picker->playerBotNamesInputObj.clear();
+  for (std::size_t k = 0; k < game::kPickerSlots.size(); ++k) {
+    const game::PickerSlotRow& slot = game::kPickerSlots[k];
+    std::string s(slot.slot);
+    float x = -450.0f + 300.0f * static_cast<float>(k);
+    // The slot's player card, name input and tab.
+    GameObject* card = Object("playerLocalCust_" + std::to_string(k + 1), p, {x, -250, 0});
+    picker->playerLocalCustObjs.push_back(card);
+    GameObject* name = Object("playerNameInput_" + std::to_string(k + 1), card->transform(), {0, -60, 0});
+    name->AddComponent<engine::UiRect>()->sizeDelta = {220, 50};
+    name->AddComponent<engine::InputField>();
+    picker->playerNamesInputObj.push_back(name);
+    if (k > 0) {
+      GameObject* bot = Object("playerBotNameInput_" + std::to_string(k), card->transform(), {0, -60, 0});
+      bot->AddComponent<engine::UiRect>()->sizeDelta = {220, 50};
+      bot->AddComponent<engine::InputField>();
+      picker->playerBotNamesInputObj.push_back(bot);
+    }
+    picker->tabs[k] = UiButton(s + "Tab", p, picker, s, {x, 420, 0});
+    // The preview: a root shown with its tab, the browsing model and the applied-only model.
+    GameObject* root = Object("dummy" + s, nullptr, {static_cast<float>(k) * 2.0f - 3.0f, 0, 5});
+    root->SetActive(false);
+    picker->previewRoots[k] = root;
+    for (auto [suffix, field] : {std::pair{"_", &picker->previewModels}, std::pair{"_2", &picker->secondModels}}) {
+      GameObject* model = Object("dummy" + s + suffix, root->transform(), {std::string(suffix) == "_" ? 0.0f : 1.5f, 0, 0});
+      Object("Base_mesh", model->transform())->AddComponent<engine::SkinnedMeshRenderer>();
+      (*field)[k] = model;
+    }
+    GameObject* menuPlayer = Object(std::string(k == 0 ? "blue" : k == 1 ? "red" : k == 2 ? "green" : "yellow") +
+                                        "MenuPlayer",
+                                    nullptr, {static_cast<float>(k) * 2.0f - 3.0f, 0, 10});
+    menuPlayer->AddComponent<engine::SkinnedMeshRenderer>();
+    picker->menuPlayers[k] = {menuPlayer};
+    // Arrows and counter, shown with the tab.
+    GameObject* arrows = Object(s + "ChangeArrows", p, {0, 0, 0});
+    UiButton(s + "Left", arrows->transform(), picker, s + "Left", {-300, 0, 0});
+    UiButton(s + "Right", arrows->transform(), picker, s + "Right", {300, 0, 0});
+    arrows->SetActive(false);
+    picker->changeArrows[k] = arrows;
+    GameObject* counter = LabelObject(s + "_Counterform", p, "", {0, -100, 0});
+    counter->SetActive(false);
+    picker->counters[k] = counter;
+    // The buy button with its price, shown while the browsed uniform is locked.
+    GameObject* buy = UiButton("BUYCURRENTFORM" + s, p, picker, "BuyForm" + s, {0, -320, 0});
+    picker->priceLabels[k] = LabelObject("priceBUYCURRENTFORM" + s, buy->transform(), "", {0, 0, -1});
+    buy->SetActive(false);
+    picker->buyButtons[k] = buy;
+  }
+
+  // The hat picker and its two twins share the screen until their own content is built.
+  for (game::LegacyPicker* twin : std::initializer_list<game::LegacyPicker*>{
+           On<game::Customization_2>(kit.scene), On<game::Customization_3>(kit.scene), On<game::Customization_4>(kit.scene)}) {
+    twin->customizeMainPanelObj = panel;
+    twin->BackgroundBlue = picker->BackgroundBlue;
+    twin->_1playerStartButton = picker->_1playerStartButton;
+    twin->startNormalLabel = picker->startNormalLabel;
+    twin->startChampionshipLabel = picker->startChampionshipLabel;
+    twin->startTournamentLabel = picker->startTournamentLabel;
+    twin->custLabel_DoneCust = picker->custLabel_DoneCust;
+    twin->custBgColors = picker->custBgColors;
+    twin->playerLocalCustObjs = picker->playerLocalCustObjs;
+    twin->playerNamesInputObj = picker->playerNamesInputObj;
+    twin->playerBotNamesInputObj = picker->playerBotNamesInputObj;
+    twin->tabs = picker->tabs;
+  }
+  return picker;
+}
+
+// ---- championship and tournament ----
+
+void BuildModePanels(MenuShopKit& kit) {
+  auto* championship = On<game::ChampionshipMode>(kit.scene);
+  GameObject* mode = HiddenPanel("championShipModePanel", kit.ui);
+  UiButton("championShipClose", mode->transform(), championship, "championShipClose", {400, 250, 0});
+  championship->championShipModePanel = mode;
+  GameObject* chosen = HiddenPanel("championShipSelectableGamesModePanel", kit.ui);
+  for (std::size_t k = 0; k < championship->selectableGameSlots.size(); ++k)
+    championship->selectableGameSlots[k] =
+        Object("selectableGameSlot_" + std::to_string(k + 1), chosen->transform(),
+               {-500.0f + 250.0f * static_cast<float>(k), 0, 0});
+  GameObject* starting = LabelObject("championShipStartingObj", chosen->transform(), "STARTING", {0, -250, 0});
+  starting->SetActive(false);
+  championship->championShipStartingObj = starting;
+
+  auto* tournament = On<game::TournamentMode>(kit.scene);
+  GameObject* tier = HiddenPanel("tournamentModePanel", kit.ui);
+  GameObject* header = LabelObject("tournamentModeCurrentGameName", tier->transform(), "", {0, 300, 0});
+  LabelObject("tournamentheaderLeftPartShad", header->transform(), "", {3, -3, 0}, engine::Color::black());
+  UiButton("tournamentModePanelOut", tier->transform(), tournament, "tournamentModePanelOut", {400, 250, 0});
+  tournament->tournamentModePanel = tier;
+  tournament->tournamentModeCurrentGameName = header;
+  GameObject* country = HiddenPanel("countrypickPanel", kit.ui);
+  UiButton("chooseCountryClose", country->transform(), tournament, "chooseCountryClose", {400, 250, 0});
+  tournament->countrypickPanel = country;
+  GameObject* fixture = HiddenPanel("fixturPanel", kit.ui);
+  LabelObject("gameType_TournamentLabel", fixture->transform(), "", {0, 300, 0});
+  UiButton("FixturClose", fixture->transform(), tournament, "FixturClose", {400, 250, 0});
+  tournament->fixturPanel = fixture;
+  for (std::size_t i = 0; i < tournament->inProgressTournament.size(); ++i) {
+    GameObject* badge = SpriteObject("inProgressTournament_" + std::to_string(i + 1), kit.ui, "inProgress",
+                                     {-600.0f + 150.0f * static_cast<float>(i), -450, 0});
+    badge->SetActive(false);
+    tournament->inProgressTournament[i] = badge;
+  }
+}
+
+void BuildMenuShop(MenuShopKit& kit) {
+  BuildEconomy(kit);
+  BuildLevelDisplays(kit);
+  BuildMatchSettings(kit);
+  BuildMapPanels(kit);
+  BuildPickers(kit);
+  BuildModePanels(kit);
+}
+
+}  // namespace scenes

@@ -1,0 +1,50 @@
+// The menu scene's shop, match-settings and progression content, built beside the menu's
+// controller on "Scene": the match-settings panels of Tanks, Combat and Sumos (44 slider rows,
+// column buttons, locks), the map panels of Tanks and Combat, the economy (gold and experience
+// displays, coin and icon templates, confetti, the level gate's panels with "LevelLevelAmounth"),
+// the five level display sets, the four legacy pickers with their screen (previews, tabs, arrows,
+// buy buttons, type buttons, captions), and the championship and tournament components with their
+// least panels. The menu scene calls the builders in this order; each one works on its own too (a
+// small fixture).
+#pragma once
+
+#include "platform/engine.h"
+
+namespace game {
+class MenuMatchSettings;
+class MenuEconomy;
+class Level;
+class Customization;
+class ChampionshipMode;
+class TournamentMode;
+}  // namespace game
+
+namespace scenes {
+
+struct MenuShopKit {
+  engine::GameObject* scene = nullptr;  // "Scene", the components' host
+  engine::Transform* ui = nullptr;      // "2D UI", the UI root the panels and flights live under
+  // The menu's controller, when the scene has one: the picker screen's type buttons and start
+  // button call it.
+  engine::Component* menuController = nullptr;
+};
+
+// "Scene" (when `scene` is null) and "2D UI" (when `ui` is null) are made.
+MenuShopKit OpenMenuShopKit(engine::GameObject* scene = nullptr, engine::Transform* ui = nullptr,
+                            engine::Component* menuController = nullptr);
+
+game::MenuMatchSettings* BuildMatchSettings(MenuShopKit& kit);
+void BuildMapPanels(MenuShopKit& kit);
+game::MenuEconomy* BuildEconomy(MenuShopKit& kit);
+game::Level* BuildLevelDisplays(MenuShopKit& kit);
+game::Customization* BuildPickers(MenuShopKit& kit);
+void BuildModePanels(MenuShopKit& kit);
+// All of the above.
+void BuildMenuShop(MenuShopKit& kit);
+
+// The scene values of the uniforms: 40 textures, their levels and prices.
+inline constexpr int kMenuUniforms = 40;
+int UniformLevel(int item);
+int UniformPrice(int item);
+
+}  // namespace scenes
