@@ -246,6 +246,7 @@ TEST_F(MenuTest, ComposingAChampionshipMarksAndUnmarksTiles) {
   EXPECT_TRUE(log().contains("Ready to Cs Trigger Start"));
   mc_->selectGame(find("13"));  // a sixth does nothing
   EXPECT_EQ(cs->selectableBlockIds, (std::vector<int>{7, 9, 10, 11, 12}));
+  seconds(1.3);  // the five picks are shown and stored one after another
   EXPECT_EQ(prefs().getInt("championShip_Game5_Id"), 12);
 }
 
