@@ -120,8 +120,7 @@ engine::Routine loadingScene::sahneyukle() {
   async = engine::scenes().loadSceneAsync(next->name);
   if (!async) co_return;
   async->allowSceneActivation = false;
-  auto op = async;
-  co_await engine::WaitUntil([op] { return op->isDone(); });
+  while (async && !async->isDone()) co_await engine::NextFrame();
 }
 
 engine::Routine loadingScene::aww() {
