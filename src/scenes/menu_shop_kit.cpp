@@ -74,14 +74,14 @@ MenuShopKit OpenMenuShopKit(GameObject* scene, Transform* ui, engine::Component*
 game::MenuMatchSettings* BuildMatchSettings(MenuShopKit& kit) {
   auto* settings = On<game::MenuMatchSettings>(kit.scene);
   On<game::MenuEconomy>(kit.scene);
-  struct PanelSpec {
+  struct SettingsPanel {
     game::SettingsGame game;
     const char* panel;
     const char* update;
     const char* buy;
     const char* close;
   };
-  const PanelSpec panels[] = {
+  const SettingsPanel panels[] = {
       {game::SettingsGame::Tanks, "tankMatchSettingsPanel", "UpdateTankMatchSettings", "buyTankGameSettings",
        "TankMatchSettingsPanelClose"},
       {game::SettingsGame::Combat, "combatMatchSettingsPanel", "UpdateCombatMatchSettings", "buyCombatGameSettings",
@@ -89,17 +89,17 @@ game::MenuMatchSettings* BuildMatchSettings(MenuShopKit& kit) {
       {game::SettingsGame::Sumos, "sumoMatchSettingsPanel", "UpdateSumoMatchSettings", "buySumoGameSettings",
        "SumoMatchSettingsPanelClose"},
   };
-  for (const PanelSpec& spec : panels) {
-    GameObject* panel = HiddenPanel(spec.panel, kit.ui);
+  for (const SettingsPanel& entry : panels) {
+    GameObject* panel = HiddenPanel(entry.panel, kit.ui);
     Transform* p = panel->transform();
-    UiButton(std::string(spec.panel) + "Close", p, settings, spec.close, {700, 400, 0});
+    UiButton(std::string(entry.panel) + "Close", p, settings, entry.close, {700, 400, 0});
     std::vector<engine::Ref<GameObject>> locks;
     int column = 0;
     for (std::size_t c = 0; c < game::kSettingsColumns.size(); ++c) {
       const game::SettingsColumnRow& row = game::kSettingsColumns[c];
-      if (row.game != spec.game) continue;
+      if (row.game != entry.game) continue;
       ++column;
-      GameObject* button = UiButton(std::string(row.button), p, settings, spec.update,
+      GameObject* button = UiButton(std::string(row.button), p, settings, entry.update,
                                     {-450.0f + 300.0f * static_cast<float>(column - 1), 300, 0},
                                     std::to_string(column));
       Rocking(button);
@@ -137,13 +137,13 @@ game::MenuMatchSettings* BuildMatchSettings(MenuShopKit& kit) {
         settings->rowsOf(c)[static_cast<std::size_t>(player - 1)] = rowObj;
       }
       // The lock covers the column and carries its purchase.
-      GameObject* lock = Object(std::string(spec.panel) + "Lock" + std::to_string(column), p, {0, 0, -1});
-      UiButton("buyColumn", lock->transform(), settings, spec.buy, {}, std::to_string(column));
+      GameObject* lock = Object(std::string(entry.panel) + "Lock" + std::to_string(column), p, {0, 0, -1});
+      UiButton("buyColumn", lock->transform(), settings, entry.buy, {}, std::to_string(column));
       LabelObject("price", lock->transform(), std::to_string(game::kSettingsColumnPrice), {0, -60, 0});
       lock->SetActive(false);
       locks.push_back(lock);
     }
-    switch (spec.game) {
+    switch (entry.game) {
       case game::SettingsGame::Tanks:
         settings->tankMatchSettingsPanel = panel;
         settings->tankSettings_LockObjects = locks;
