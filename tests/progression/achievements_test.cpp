@@ -15,9 +15,8 @@ class Cups : public MenuShopTest {
  protected:
   // The menu opens with the shelf; `before` runs on the preferences first.
   void open(std::function<void()> before = {}) {
+    extra_ = [this](scenes::MenuShopKit& kit) { shelf_ = scenes::BuildCupShelf(kit); };
     load(std::move(before));
-    shelf_ = scenes::BuildCupShelf(kit_);
-    frames(1);  // the component's start-up
   }
   game::Achievements& cups() { return *shelf_; }
   int completed(int n) { return prefs().getInt("Cups_" + std::to_string(n) + "isCompleted"); }
