@@ -82,6 +82,12 @@ MenuEconomy* EconomyOnScene() {
 
 }  // namespace
 
+std::optional<std::string> RewardGainText(int amount) {
+  const DailyTexts* t = TextsOfSystemLanguage();
+  if (!t) return std::nullopt;
+  return std::string(t->gainPrefix) + std::to_string(amount) + std::string(t->gainSuffix);
+}
+
 // ---- the calendar ----
 
 void DailyRewards::Start() { StartCoroutine(StartCalendar()); }
@@ -385,8 +391,7 @@ void DailyRewardsInterface::OnClaimPrize(int day) {
   const Reward* r = calendar ? calendar->GetReward(day) : nullptr;
   if (!r) return;
   if (engine::Image* img = imageReward.get()) img->spriteName = r->sprite;
-  if (const DailyTexts* t = TextsOfSystemLanguage())
-    SetText(textReward, std::string(t->gainPrefix) + std::to_string(r->reward) + std::string(t->gainSuffix));
+  if (const std::optional<std::string> gain = RewardGainText(r->reward)) SetText(textReward, *gain);
 }
 
 void DailyRewardsInterface::OnInitialize(bool error, const std::string& message) {

@@ -12,6 +12,7 @@
 // A stored "LastRewardTime" that does not read as a date counts as never claimed (logged).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ struct Reward {
   int reward = 0;
   std::string sprite;
 };
+
+// The gain text of the reward panels ("YOU GOT " amount " COINS!") in the system language, shared
+// by the daily and the timed screens; nullopt for a language outside the twelve.
+std::optional<std::string> RewardGainText(int amount);
 
 class DailyRewards : public DailyRewardsCore<DailyRewards> {
   ENGINE_COMPONENT(DailyRewards)

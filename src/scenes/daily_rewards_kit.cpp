@@ -6,6 +6,7 @@
 #include "platform/ui_rect.h"
 #include "platform/ui_widget.h"
 #include "progression/daily_rewards.h"
+#include "progression/timed_rewards.h"
 #include "scenes/builders.h"
 
 namespace scenes {
@@ -79,6 +80,49 @@ game::DailyRewards* BuildDailyRewards(MenuShopKit&) {
   screen->buttonAdvanceHour = UiButton("buttonAdvanceHour", debug->transform(), screen, "advanceHourClicked", {-600, -450, 0});
   screen->buttonReset = UiButton("buttonReset", debug->transform(), screen, "resetClicked", {-400, -450, 0});
   return calendar;
+}
+
+game::TimedRewards* BuildTimedRewards(MenuShopKit&) {
+  GameObject* host = Object("TimedRewards_Landscape");
+  host->AddComponent<engine::OpacityGroup>()->alpha = 1.0f;
+  auto* countdown = host->AddComponent<game::TimedRewards>();
+  countdown->maxTime = 3600.0f;
+  countdown->rewards.push_back({"gold", 25, "timedGold"});
+  auto* screen = host->AddComponent<game::TimedRewardsInterface>();
+  GameObject* canvas = Object("timedRewardsCanvas", host->transform());
+  canvas->AddComponent<engine::UiRoot>();
+  screen->canvas = canvas;
+  engine::Transform* c = canvas->transform();
+  screen->uiRootBlocker = ImageObject("timedUiRootBlocker", c, "blocker", {}, {1920, 1080});
+  screen->uiRootBlocker->SetActive(false);
+  screen->buttonClaim = UiButton("timedButtonClaim", c, screen, "claimClicked", {800, 350, 0});
+  screen->textInfo = LabelOf(LabelObject("timedTextInfo", c, "", {800, 280, 0}));
+  GameObject* panel = Object("timedPanelReward", c);
+  screen->panelReward = panel;
+  screen->imageRewardMessage =
+      ImageObject("imageRewardMessage", panel->transform(), "timedGold", {}, {200, 200})->GetComponent<engine::Image>();
+  screen->textReward = LabelOf(LabelObject("timedTextReward", panel->transform(), "", {0, -150, 0}));
+  screen->buttonCloseReward = UiButton("timedButtonCloseReward", panel->transform(), screen, "closeRewardClicked", {0, -300, 0});
+  screen->reklamIzle_2x_TimedRew = LabelOf(LabelObject("reklamIzle_2x_TimedRew", panel->transform(), "x3", {250, -300, 0}));
+  panel->SetActive(false);
+  GameObject* choice = Object("panelAvailableRewards", c);
+  screen->panelAvailableRewards = choice;
+  screen->buttonCloseAvailable = UiButton("buttonCloseAvailable", choice->transform(), screen, "closeAvailableClicked", {400, 300, 0});
+  GameObject* group = Object("timedRewardsGroup", choice->transform());
+  screen->rewardsGroup = group;
+  GameObject* tile = ImageObject("timedRewardPrefab", host->transform(), "timedTile", {}, {180, 220});
+  auto* t = tile->AddComponent<game::TimedRewardUI>();
+  t->textReward = LabelOf(LabelObject("textReward", tile->transform(), "", {0, -80, 0}));
+  t->textUnit = LabelOf(LabelObject("textUnit", tile->transform(), "", {0, 80, 0}));
+  tile->AddComponent<engine::BoxCollider>()->size = {180, 220, 1};
+  tile->AddComponent<engine::Button>();
+  t->button = tile;
+  tile->SetActive(false);
+  screen->rewardPrefab = tile;
+  GameObject* debug = Object("timedPanelDebug", c);
+  screen->panelDebug = debug;
+  screen->buttonReset = UiButton("timedButtonReset", debug->transform(), screen, "resetClicked", {-200, -450, 0});
+  return countdown;
 }
 
 }  // namespace scenes
