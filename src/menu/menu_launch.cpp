@@ -122,7 +122,7 @@ void MenuController::SelectPlayerCount(std::string Count) {
   playerCount = p.getInt("playerCount");
   UpdatePlayerCount(std::to_string(playerCount));
   PlayerCountPanelClose();
-  closePanel(championShipModePanel, championShipModeOpenFlag, 0.3f);
+  championShipClose();
 }
 
 void MenuController::setBotNames_onePlayerGames() {
@@ -145,7 +145,8 @@ void MenuController::PlayerCountPanelClose() {
   if (mode != 0 && mode != 1 && mode != 2) return;
   closePanel(PlayerCountPanel, playerCountPanelOpenFlag, 0.3f);
   engine::prefs().setInt("cameLocalGamePlay", 1);
-  if (mode != 0 && !dailyRewardOpenFlag) openPanel(championShipModePanel, championShipModeOpenFlag, 0.3f);
+  // The championship's mode panel comes back (not while the daily-reward panel is open).
+  if (mode != 0) championShipPanelOpen();
 }
 
 void MenuController::selectPlayer_1ButtonDisable() {
@@ -267,13 +268,7 @@ MenuPicker* MenuController::currentPicker(std::string_view what) {
 }
 
 void MenuController::closeCurrentPicker() {
-  if (MenuPicker* picker = currentPicker("close")) {
-    picker->closeCustomize();
-  } else {
-    // The bare picker screen (no picker stands on the menu) closes by itself.
-    blueCostimizeEnable = false;
-    if (engine::GameObject* screen = customizeScreen.get()) screen->SetActive(false);
-  }
+  if (MenuPicker* picker = currentPicker("close")) picker->closeCustomize();
 }
 
 void MenuController::commitCurrentPicker() {
@@ -286,14 +281,8 @@ void MenuController::openPicker(int pickerType, bool uniforms, bool hats) {
   if (hats) CopyBrowse("sira2_", "sira2_");
   MenuPicker* picker = MenuPickerOf(*gameObject(), pickerType);
   if (!picker) {
-    // No picker stands on the menu: its screen still opens, so its start button can launch.
     engine::log().error("menu: no picker " + std::string(kMenuPickerTypes[static_cast<std::size_t>(pickerType)]) +
-                        " on \"" + gameObject()->name() + "\"; its screen opens bare");
-    if (engine::GameObject* screen = menu::Need(customizeScreen, "customizeScreen")) {
-      screen->SetActive(true);
-      engine::TweenAlpha::Begin(screen, 0.1f, 1.0f);
-    }
-    blueCostimizeEnable = true;
+                        " on \"" + gameObject()->name() + "\"; nothing opens");
     return;
   }
   picker->currentStartStatus = "1";
@@ -376,63 +365,46 @@ engine::Routine MenuController::tutorialHatsPanelNum() {
   StartCoroutine("tutorialHatsPanelNum");
 }
 
-void MenuController::openNewCustomizationSystem() {
+void MenuController::showNewCustomization(bool open) {
   engine::GameObject* backdrop = menu::Need(newCustomizationPanel, "newCustomizationPanel");
-  if (backdrop) {
+  if (backdrop && open) {
     backdrop->SetActive(true);
     engine::TweenAlpha::Begin(backdrop, 0.3f, 1.0f);
   }
-  menu::Show(CustomizationScreenController, true, "CustomizationScreenController");
-  newCustomizationPanelFlag = true;
-  if (MenuPicker* uniforms = MenuPickerOf(*gameObject(), 0))
-    if (engine::GameObject* panel = uniforms->customizeMainPanelObj.get()) panel->SetActive(false);
-  menu::Show(NewCust_Canvas, true, "NewCust_Canvas");
   const bool adsShown = engine::prefs().getInt("adsFree") == 0;
   engine::GameObject* single = STARTMATCH_MiniGamesSingle.get();
+  // Reached on the way to a match the screen covers the match-start screen, where the start
+  // button shrinks to nothing instead of hiding; else it covers the main menu.
   if (single && single->activeInHierarchy()) {
     for (const ObjectRef& ref : newCust_DisArray) {
       engine::GameObject* o = ref.get();
       if (!o) continue;
-      if (o->name() != "STARTMATCH_MiniGames") o->SetActive(false);
-      else if (auto* pulse = o->GetComponent<engine::TweenScale>()) pulse->from = pulse->to = {0, 0, 0};
-    }
-    if (adsShown) menu::Show(newCust_DisNoAds, false, "newCust_DisNoAds");
-  } else {
-    for (const ObjectRef& ref : newCust_DisArray_MainMenu)
-      if (engine::GameObject* o = ref.get()) o->SetActive(false);
-    if (adsShown) menu::Show(newCust_DisNoAds_MainMenu, false, "newCust_DisNoAds_MainMenu");
-  }
-}
-
-void MenuController::openNewCustomizationSystemClose() {
-  const bool adsShown = engine::prefs().getInt("adsFree") == 0;
-  engine::GameObject* single = STARTMATCH_MiniGamesSingle.get();
-  if (single && single->activeInHierarchy()) {
-    for (const ObjectRef& ref : newCust_DisArray) {
-      engine::GameObject* o = ref.get();
-      if (!o) continue;
-      if (o->name() != "STARTMATCH_MiniGames") o->SetActive(true);
-      else if (auto* pulse = o->GetComponent<engine::TweenScale>()) {
-        pulse->from = {3, 3, 3};
-        pulse->to = {3.1f, 3.1f, 3.1f};
+      if (o->name() != "STARTMATCH_MiniGames") {
+        o->SetActive(!open);
+      } else if (auto* pulse = o->GetComponent<engine::TweenScale>()) {
+        pulse->from = open ? engine::Vector3{0, 0, 0} : engine::Vector3{3, 3, 3};
+        pulse->to = open ? engine::Vector3{0, 0, 0} : engine::Vector3{3.1f, 3.1f, 3.1f};
       }
-      engine::log().info(o->name());
+      if (!open) engine::log().info(o->name());
     }
-    if (adsShown) menu::Show(newCust_DisNoAds, true, "newCust_DisNoAds");
+    if (adsShown) menu::Show(newCust_DisNoAds, !open, "newCust_DisNoAds");
   } else {
     for (const ObjectRef& ref : newCust_DisArray_MainMenu)
-      if (engine::GameObject* o = ref.get()) o->SetActive(true);
-    if (adsShown) menu::Show(newCust_DisNoAds_MainMenu, true, "newCust_DisNoAds_MainMenu");
+      if (engine::GameObject* o = ref.get()) o->SetActive(!open);
+    if (adsShown) menu::Show(newCust_DisNoAds_MainMenu, !open, "newCust_DisNoAds_MainMenu");
   }
-  newCustomizationPanelFlag = false;
-  if (engine::GameObject* backdrop = menu::Need(newCustomizationPanel, "newCustomizationPanel")) {
+  newCustomizationPanelFlag = open;
+  if (backdrop && !open) {
     engine::TweenAlpha::Begin(backdrop, 0.3f, 0.0f);
     backdrop->SetActive(false);
   }
-  menu::Show(CustomizationScreenController, false, "CustomizationScreenController");
-  if (MenuPicker* uniforms = MenuPickerOf(*gameObject(), 0))
-    if (engine::GameObject* panel = uniforms->customizeMainPanelObj.get()) panel->SetActive(true);
-  menu::Show(NewCust_Canvas, false, "NewCust_Canvas");
+  menu::Show(CustomizationScreenController, open, "CustomizationScreenController");
+  if (MenuPicker* uniforms = MenuPickerOf(*gameObject(), 0)) {
+    if (engine::GameObject* panel = uniforms->customizeMainPanelObj.get()) panel->SetActive(!open);
+  } else {
+    engine::log().error("menu: no uniform picker whose panel the customization screen covers");
+  }
+  menu::Show(NewCust_Canvas, open, "NewCust_Canvas");
 }
 
 }  // namespace game

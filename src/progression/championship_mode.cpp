@@ -107,6 +107,7 @@ void ChampionshipMode::Describe(engine::Describer<ChampionshipMode>& d) {
       .elements("selectableGameSlot_", "", &M::selectableGameSlots)
       .field("championShipStartingObj", &M::championShipStartingObj)
       .field("championShipModePanel", &M::championShipModePanel)
+      .field("championShipSelectableGamesModePanel", &M::championShipSelectableGamesModePanel)
       .method("startingSelectablePicking", &M::startingSelectablePicking)
       .method("selectableGamesUIHandler_1", &M::selectableGamesUIHandler_1)
       .method("selectableGamesUIHandler_2", &M::selectableGamesUIHandler_2)

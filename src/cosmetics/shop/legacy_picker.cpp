@@ -35,9 +35,7 @@ std::string LockKey(const PickerKeys& keys, const PickerSlotRow& slot, int item)
 }
 
 LegacyPicker* PickerOfType(const engine::GameObject& host, int type) {
-  for (const PickerRow& row : kPickers)
-    if (row.type == type)
-      if (auto* p = dynamic_cast<LegacyPicker*>(ComponentByTypeName(host, row.name))) return p;
+  if (auto* p = dynamic_cast<LegacyPicker*>(MenuPickerOf(host, type))) return p;
   engine::log().error("pickers: no picker for \"customizationType\" " + std::to_string(type) + " on \"" + host.name() + "\"");
   return nullptr;
 }

@@ -1,0 +1,236 @@
+// The menu with its screens joined: the road played by a script through the program (settings,
+// a map, a match-settings panel, the uniform picker, a Tanks match and back), and the menu's link
+// to the screens beside its controller on "Scene".
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/runner.h"
+#include "cosmetics/shop/customization.h"
+#include "menu/match_settings.h"
+#include "menu/menu_controller.h"
+#include "platform/tween_widget.h"
+#include "platform/ui_controls.h"
+#include "platform/ui_widget.h"
+#include "progression/championship_mode.h"
+#include "progression/menu_economy.h"
+#include "progression/tournament_mode.h"
+#include "menu/menu_fixture.h"
+
+namespace {
+
+using game::MenuController;
+
+TEST(MenuRoad, AScriptWalksTheSettingsAMapThePickerAMatchAndBack) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() /
+      ("partygame-menu-road-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::string script = (dir / "road.script").string();
+  std::ofstream(script) << "frames 5\n"
+                           "press 5\nwait 1\npref get gameType\n"
+                           // The settings panel: the effects switch twice.
+                           "tap settingsButton\ntap effectsToggleButton\nwait 0.2\npref get effectToggleStatus\n"
+                           "tap effectsToggleButton\nwait 0.2\ntap settingsCloseButton\nwait 0.5\n"
+                           // The Tanks maps: map 1 chosen; map 3 costs more than the 50 gold.
+                           "tap tankMapButton\nwait 0.4\ntap tankMap_1\npref get tankGameMap\n"
+                           "tap tankMapLock_3\nwait 0.4\nkey Escape\nwait 0.4\ntap tankMapSelectPanelClose\nwait 0.4\n"
+                           // The Tanks settings: the second column, closed by the Back key.
+                           "tap tankMatchSettingsButton\nwait 0.4\ntap setTankRotateButton\nwait 0.2\n"
+                           "key Escape\nwait 0.5\n"
+                           // Two players, the uniform picker browsed there and back, the match.
+                           "tap STARTMATCH_MiniGames\nwait 0.5\ntap selectPlayer_2Button\nwait 1\n"
+                           "tap bluepivotRight\npref get sira_bluepivot2\ntap bluepivotLeft\n"
+                           "tap _1playerStartButton\nuntil-scene Tanks 3\nwait 4\nkey Z\nwait 12\n"
+                           "tap menuButtonEndGame\nuntil-scene Menu 5\n"
+                           "pref get playedGameCount\npref get tankGameMap\npref get sira_bluepivot\n"
+                           "pref get effectToggleStatus\npref get currentGold_\npref get tankMap_3LockStatus\n";
+  const std::string data = (dir / "data").string();
+  const char* argv[] = {"partygame", "--data-dir", data.c_str(), "--script", script.c_str()};
+  std::ostringstream out, err;
+  const int code = app::Main(5, argv, out, err);
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(code, 0) << out.str() << err.str();
+  for (const char* line : {"pref gameType = Tanks\n", "pref effectToggleStatus = 1\n", "pref tankGameMap = 1\n",
+                           "ye2", "pref sira_bluepivot2 = 1\n", "pref playedGameCount = 1\n",
+                           "pref sira_bluepivot = 0\n", "pref effectToggleStatus = 0\n", "pref currentGold_ = 75\n",
+                           "pref tankMap_3LockStatus = 1\n"})
+    EXPECT_NE(out.str().find(line), std::string::npos) << line << "\n" << out.str();
+  EXPECT_EQ(err.str().find("error"), std::string::npos) << err.str();
+}
+
+class MenuJoin : public menu_test::MenuTest {
+ protected:
+  template <class C>
+  C& on() {
+    return *find("Scene")->GetComponent<C>();
+  }
+};
+
+TEST_F(MenuJoin, SceneHoldsTheControllerAndEveryScreenBesideIt) {
+  ASSERT_NE(open(), nullptr);
+  engine::GameObject* scene = engine::Find("Scene");
+  for (const char* type : {"MenuController", "MenuMatchSettings", "MenuEconomy", "Level", "Customization",
+                           "Customization_2", "Customization_3", "Customization_4", "ChampionshipMode",
+                           "TournamentMode", "AdManager_RewardedVideo", "AdManager_Video"}) {
+    bool found = false;
+    for (const auto& c : scene->components()) found = found || c->type().name == type;
+    EXPECT_TRUE(found) << type;
+  }
+  // The controller is the screens' menu: no stand-in was needed.
+  EXPECT_EQ(scene->GetComponent<game::MenuStandIn>(), nullptr);
+  EXPECT_EQ(game::FindMenuLink(*scene), static_cast<game::MenuLink*>(mc_));
+  EXPECT_EQ(game::MenuPickerOf(*scene, 0), static_cast<game::MenuPicker*>(&on<game::Customization>()));
+  EXPECT_EQ(mc_->menuFlag("noSuchFlag"), nullptr);
+}
+
+TEST_F(MenuJoin, TheScreensSetTheControllersFlagsAndTheBackKeyClosesTheirPanels) {
+  ASSERT_NE(open(), nullptr);
+  mc_->StartCoroutine("selectGameNum", engine::MethodArg(5));
+  seconds(0.6);
+  auto& settings = on<game::MenuMatchSettings>();
+  auto& economy = on<game::MenuEconomy>();
+  struct Case {
+    const char* what;
+    std::function<void()> open;
+    bool MenuController::*flag;
+  };
+  const Case cases[] = {
+      {"tank map", [&] { settings.tankMapPanelOpen(); }, &MenuController::tankMapSelectOpenFlag},
+      {"tank settings", [&] { settings.TankMatchSettingsPanelOpen(); }, &MenuController::tankMatchSettingsPanelOpenFlag},
+      {"settings help", [&] { settings.infoMatchSettingsPanelOpen(); }, &MenuController::infoMatchSettingsOpenFlag},
+      {"get gold", [&] { economy.inGoldPanelOpen(); }, &MenuController::inClickGoldOpenFlag},
+      {"experience", [&] { economy.inXpPanelOpen(); }, &MenuController::inClickXpOpenFlag},
+      {"cups", [&] { economy.openCupsModeScreen(); }, &MenuController::cupsOpenFlag},
+      {"tournament tier", [&] { mc_->tournamentModePanelIn(); }, &MenuController::tournamentModePanelOpenFlag},
+      {"fixture", [&] { mc_->FixturStarting(); }, &MenuController::inFixtureOpenFlag},
+      {"championship", [&] { mc_->championShipPanelOpen(); }, &MenuController::championShipModeOpenFlag},
+  };
+  for (const Case& c : cases) {
+    c.open();
+    EXPECT_TRUE(mc_->*c.flag) << c.what;
+    back();
+    EXPECT_FALSE(mc_->*c.flag) << c.what;
+    EXPECT_FALSE(mc_->quitFlag) << c.what;
+    seconds(0.35);
+  }
+  // The insufficient-level panel's close leads to the level detail, as its own button does.
+  economy.inInsuffLevelPanelOpen();
+  back();
+  EXPECT_FALSE(mc_->inInsuffLevelOpenFlag);
+  EXPECT_TRUE(mc_->levelExpandedOpenFlag);
+  back();
+  EXPECT_FALSE(mc_->levelExpandedOpenFlag);
+}
+
+TEST_F(MenuJoin, TheSetUpMarksEverySliderAndShowsTheFirstColumnOfThePickedGame) {
+  engine::Preferences& p = eng().prefs();
+  p.setString("gameType", "Combat");
+  p.setInt("firstOpenforDailyRew", 1);
+  p.setInt("combatSettings_1LockStatus", 1);
+  ASSERT_NE(open(), nullptr);
+  auto& settings = on<game::MenuMatchSettings>();
+  auto labelOf = [](engine::GameObject* bar, const char* name) {
+    return bar->transform()->Find(name)->gameObject()->GetComponent<engine::Label>();
+  };
+  for (std::size_t c = 0; c < game::kSettingsColumns.size(); ++c)
+    for (int player = 1; player <= 4; ++player) {
+      engine::GameObject* bar = settings.barOf(c, player);
+      ASSERT_NE(bar, nullptr);
+      EXPECT_EQ(labelOf(bar, "normalText")->color, engine::Color::white()) << c << " " << player;
+      EXPECT_EQ(labelOf(bar, "fastText")->color, game::kSettingsLabelDimmed) << c << " " << player;
+    }
+  // The picked game's first column is up with its lock; the other games' rows are down.
+  EXPECT_TRUE(settings.setCombatSpeed[0]->activeSelf());
+  EXPECT_FALSE(settings.setCombatRotate[0]->activeSelf());
+  EXPECT_FALSE(settings.setTankSpeed[0]->activeSelf());
+  EXPECT_TRUE(settings.combatSettings_LockObjects[0]->activeSelf());
+  EXPECT_FLOAT_EQ(settings.setCombatSpeedButton->transform()->localScale().x, 3.0f);
+}
+
+TEST_F(MenuJoin, ThePickerOpeningsReachTheRealPickers) {
+  ASSERT_NE(open(), nullptr);
+  auto& uniforms = on<game::Customization>();
+  mc_->startGameFULL();
+  mc_->SelectPlayerCount("3");
+  seconds(0.35);
+  EXPECT_TRUE(mc_->blueCostimizeEnable);
+  EXPECT_EQ(uniforms.currentStartStatus, "1");
+  EXPECT_TRUE(uniforms.customizeMainPanelObj->activeSelf());
+  EXPECT_TRUE(uniforms.changeArrows[0]->activeSelf());
+  EXPECT_TRUE(uniforms.playerLocalCustObjs[2]->activeSelf());
+  EXPECT_FALSE(uniforms.playerLocalCustObjs[3]->activeSelf());
+  EXPECT_TRUE(engine::Find("startNormalLabel") != nullptr);
+  // Type switch 3 closes the uniform picker and opens the hat picker under type 2; Back closes
+  // it through the third picker, which leads back to nothing on the way to a match.
+  mc_->spcToCustNumExecute_3();
+  EXPECT_EQ(eng().prefs().getInt("customizationType"), 2);
+  EXPECT_TRUE(mc_->blueCostimizeEnable);
+  EXPECT_EQ(on<game::Customization_2>().currentStartStatus, "1");
+  back();
+  EXPECT_FALSE(mc_->blueCostimizeEnable);
+  seconds(0.4);
+  EXPECT_FALSE(mc_->playerCountPanelOpenFlag);
+  // A bare picker type logs and opens nothing.
+  eng().prefs().setInt("customizationType", 7);
+  mc_->closeCurrentPicker();
+  EXPECT_TRUE(log().containsError("\"customizationType\" 7 is no picker"));
+}
+
+TEST_F(MenuJoin, ThePerPlayerScreenOpensAndClosesOverEitherScreen) {
+  ASSERT_NE(open(), nullptr);
+  auto& uniforms = on<game::Customization>();
+  struct Case {
+    bool matchStart;  // reached on the way to a match
+    bool adsFree;
+  };
+  for (const Case& c : {Case{true, false}, Case{false, false}, Case{false, true}}) {
+    eng().prefs().setInt("adsFree", c.adsFree ? 1 : 0);
+    mc_->STARTMATCH_MiniGamesSingle->SetActive(c.matchStart);
+    mc_->newCust_DisNoAds->SetActive(true);
+    mc_->newCust_DisNoAds_MainMenu->SetActive(true);
+    uniforms.customizeMainPanelObj->SetActive(true);
+    mc_->openNewCustomizationSystem();
+    EXPECT_TRUE(mc_->newCustomizationPanelFlag);
+    EXPECT_TRUE(mc_->CustomizationScreenController->activeSelf());
+    EXPECT_TRUE(mc_->NewCust_Canvas->activeSelf());
+    EXPECT_FALSE(uniforms.customizeMainPanelObj->activeSelf());
+    EXPECT_EQ(mc_->newCust_DisNoAds->activeSelf(), !(c.matchStart && !c.adsFree));
+    EXPECT_EQ(mc_->newCust_DisNoAds_MainMenu->activeSelf(), !(!c.matchStart && !c.adsFree));
+    if (c.matchStart) {
+      auto* pulse = engine::Find("STARTMATCH_MiniGames")->GetComponent<engine::TweenScale>();
+      EXPECT_EQ(pulse->to, (engine::Vector3{0, 0, 0}));
+      EXPECT_FALSE(mc_->STARTMATCH_MiniGamesMulti->activeSelf());
+    }
+    back();  // the Back key closes it
+    EXPECT_FALSE(mc_->newCustomizationPanelFlag);
+    EXPECT_FALSE(mc_->CustomizationScreenController->activeSelf());
+    EXPECT_FALSE(mc_->NewCust_Canvas->activeSelf());
+    EXPECT_FALSE(mc_->newCustomizationPanel->activeSelf());
+    EXPECT_TRUE(uniforms.customizeMainPanelObj->activeSelf());
+    EXPECT_TRUE(mc_->newCust_DisNoAds->activeSelf());
+    EXPECT_TRUE(mc_->newCust_DisNoAds_MainMenu->activeSelf());
+    if (c.matchStart) {
+      auto* pulse = engine::Find("STARTMATCH_MiniGames")->GetComponent<engine::TweenScale>();
+      EXPECT_EQ(pulse->to, (engine::Vector3{3.1f, 3.1f, 3.1f}));
+      EXPECT_TRUE(mc_->STARTMATCH_MiniGamesMulti->activeSelf());
+    }
+  }
+}
+
+TEST_F(MenuJoin, AFinishedChoiceOfFiveGamesLoadsTheFirst) {
+  ASSERT_NE(open(), nullptr);
+  eng().prefs().setInt("championshipMode", 2);
+  eng().prefs().setInt("championShipSelectableGamesMode", 1);
+  for (const char* tile : {"5", "1", "4", "13", "11"}) mc_->selectGame(engine::Find(tile));
+  EXPECT_TRUE(mc_->championShipModeSelectableGamesOpenFlag);
+  seconds(4.0);  // the five shown one by one, the caption, then the load
+  EXPECT_EQ(eng().scenes().activeSceneName(), "Tanks");
+  EXPECT_EQ(eng().prefs().getString("gameType"), "Tanks");
+  EXPECT_EQ(eng().prefs().getInt("championShip_Game4_Id"), 13);
+}
+
+}  // namespace
