@@ -313,6 +313,8 @@ class MenuController : public engine::Component, public MenuLink {
   void scrollCarouselToStart();
   engine::Routine openPickerAfterCount();
   void openPicker(int pickerType, bool uniforms, bool hats);
+  // Opening `row` of the openings' table (menu_launch.cpp).
+  engine::Routine opening(int row);
   void switchPicker(int newType);
   void closePanelsOfLaunch();
   std::uint64_t openingsOf(const engine::GameObject* panel) const;

@@ -295,12 +295,41 @@ void MenuController::openPicker(int pickerType, bool uniforms, bool hats) {
   picker->openCustomize();
 }
 
-engine::Routine MenuController::spcToCustNum() {
-  engine::prefs().setInt("customizationType", 0);
-  co_await engine::WaitForSeconds(0.3f);
-  engine::prefs().setInt("isMultiplayer_", 0);
-  openPicker(0, true, true);
+// The openings of the pickers: each refreshes the browse copies named, opens its picker and ends.
+// "spcToCustNum" (the count was chosen) writes "customizationType" 0 at once and opens 0.3 s
+// later; the others open at once and end one frame later.
+struct Opening {
+  int picker;      // the "customizationType" of the picker opened
+  bool uniforms;   // "sira_<slot>2" := "sira_<slot>"
+  bool hats;       // "sira2_<slot>2" := "sira2_<slot>"
+  bool afterCount;
+};
+constexpr Opening kOpenings[] = {
+    {0, true, true, true},    // "spcToCustNum"
+    {0, true, true, false},   // "spcToCustNumForDirectCust": the customize button
+    {0, false, true, false},  // "spcToCustNumForDirectCust_1".."_4": the type switches
+    {1, false, true, false},
+    {1, false, true, false},
+    {1, false, true, false},
+};
+
+engine::Routine MenuController::opening(int row) {
+  const Opening& o = kOpenings[row];
+  if (o.afterCount) {
+    engine::prefs().setInt("customizationType", 0);
+    co_await engine::WaitForSeconds(0.3f);
+    engine::prefs().setInt("isMultiplayer_", 0);
+  }
+  openPicker(o.picker, o.uniforms, o.hats);
+  if (!o.afterCount) co_await engine::NextFrame();
 }
+
+engine::Routine MenuController::spcToCustNum() { return opening(0); }
+engine::Routine MenuController::spcToCustNumForDirectCust() { return opening(1); }
+engine::Routine MenuController::spcToCustNumForDirectCust_1() { return opening(2); }
+engine::Routine MenuController::spcToCustNumForDirectCust_2() { return opening(3); }
+engine::Routine MenuController::spcToCustNumForDirectCust_3() { return opening(4); }
+engine::Routine MenuController::spcToCustNumForDirectCust_4() { return opening(5); }
 
 void MenuController::spcToCustNumExecute() {
   engine::Preferences& p = engine::prefs();
@@ -316,11 +345,6 @@ void MenuController::spcToCustNumExecute() {
   }
 }
 
-engine::Routine MenuController::spcToCustNumForDirectCust() {
-  openPicker(0, true, true);
-  co_await engine::NextFrame();
-}
-
 // A type switch: the current picker closes first, then the type is written, then the new one opens.
 void MenuController::switchPicker(int newType) {
   closeCurrentPicker();
@@ -333,17 +357,6 @@ void MenuController::spcToCustNumExecute_2() { switchPicker(1); }
 void MenuController::spcToCustNumExecute_3() { switchPicker(2); }
 void MenuController::spcToCustNumExecute_4() { switchPicker(3); }
 
-// Switch 1 opens the uniform picker, the others the hat picker; all refresh only the hat copies.
-#define MENU_DIRECT_CUST(n, picker)                                      \
-  engine::Routine MenuController::spcToCustNumForDirectCust_##n() {      \
-    openPicker(picker, false, true);                                     \
-    co_await engine::NextFrame();                                        \
-  }
-MENU_DIRECT_CUST(1, 0)
-MENU_DIRECT_CUST(2, 1)
-MENU_DIRECT_CUST(3, 1)
-MENU_DIRECT_CUST(4, 1)
-#undef MENU_DIRECT_CUST
 
 void MenuController::tutorialHatsCustPanelIn() {
   engine::log().info("tutorialHatsCustPanelIn");

@@ -31,6 +31,9 @@ TEST(MenuRoad, AScriptWalksTheSettingsAMapThePickerAMatchAndBack) {
   std::filesystem::create_directories(dir);
   const std::string script = (dir / "road.script").string();
   std::ofstream(script) << "frames 5\n"
+                           // The first start's keys of the level and of the uniform picker.
+                           "pref get sonLevelDegeri\npref get sonXpDegeri\npref get FirstLogin\n"
+                           "pref get formalarLockStatusBluePivot0\npref get formalarLockStatusRedGuard39\n"
                            "press 5\nwait 1\npref get gameType\n"
                            // The settings panel: the effects switch twice.
                            "tap settingsButton\ntap effectsToggleButton\nwait 0.2\npref get effectToggleStatus\n"
@@ -54,7 +57,9 @@ TEST(MenuRoad, AScriptWalksTheSettingsAMapThePickerAMatchAndBack) {
   const int code = app::Main(5, argv, out, err);
   std::filesystem::remove_all(dir);
   EXPECT_EQ(code, 0) << out.str() << err.str();
-  for (const char* line : {"pref gameType = Tanks\n", "pref effectToggleStatus = 1\n", "pref tankGameMap = 1\n",
+  for (const char* line : {"pref sonLevelDegeri = 1\n", "pref sonXpDegeri = 0.25\n", "pref FirstLogin = 1\n",
+                           "pref formalarLockStatusBluePivot0 = 0\n", "pref formalarLockStatusRedGuard39 = 1\n",
+                           "pref gameType = Tanks\n", "pref effectToggleStatus = 1\n", "pref tankGameMap = 1\n",
                            "ye2", "pref sira_bluepivot2 = 1\n", "pref playedGameCount = 1\n",
                            "pref sira_bluepivot = 0\n", "pref effectToggleStatus = 0\n", "pref currentGold_ = 75\n",
                            "pref tankMap_3LockStatus = 1\n"})
@@ -170,6 +175,11 @@ TEST_F(MenuJoin, ThePickerOpeningsReachTheRealPickers) {
   EXPECT_EQ(eng().prefs().getInt("customizationType"), 2);
   EXPECT_TRUE(mc_->blueCostimizeEnable);
   EXPECT_EQ(on<game::Customization_2>().currentStartStatus, "1");
+  // The uniform picker's close runs on, but the panel it shares with the hat picker, opened again
+  // in the same call, stays.
+  seconds(0.4);
+  EXPECT_TRUE(on<game::Customization_2>().customizeMainPanelObj->activeSelf());
+  EXPECT_TRUE(mc_->blueCostimizeEnable);
   back();
   EXPECT_FALSE(mc_->blueCostimizeEnable);
   seconds(0.4);
