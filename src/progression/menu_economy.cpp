@@ -52,6 +52,13 @@ void MenuEconomy::Start() {
     if (Level* level = GetComponent<Level>()) levelSystem = level;
 }
 
+void MenuEconomy::Update() {
+  bool* daily = menu().menuFlag("dailyRewardOpenFlag");
+  if (!daily || !*daily || Prefs().getStringView("dailyRewCloseTrigger") != "1") return;
+  dailyRewPanelClose();
+  Prefs().setString("dailyRewCloseTrigger", "0");
+}
+
 // ---- grants ----
 
 engine::Vector3 MenuEconomy::coinTarget() { return ParentPoint(goldTextObjects, 1, "goldTextObjects"); }

@@ -148,13 +148,18 @@ void BuildGameView(MC* mc, game::MenuMatchSettings* settings, Transform* ui) {
   mc->newCust_DisArray = {start, multi};
 }
 
-void BuildModeButtons(MC* mc, Transform* ui) {
-  mc->championShipUIButtonObj = UiButton("championShipUIButtonObj", ui, mc, "startGameFULL", {-600, 300, 0});
+void BuildModeButtons(MC* mc, game::MenuEconomy* economy, Transform* ui) {
+  mc->championShipUIButtonObj =
+      UiButton("championShipUIButtonObj", ui, mc, "championShipPanelOpen", {-600, 300, 0});
   // The board game's button picks its tile and sets the board-game mode.
   mc->partyModeButton = UiButton("partyModeButton", ui, mc, "partyModePanelIn", {-300, 300, 0},
                                  engine::MethodArg(engine::Ref<GameObject>(engine::Find("34"))));
   mc->tournamentModeButton = UiButton("tournamentModeButton", ui, mc, "tournamentModePanelIn", {0, 300, 0});
   UiButton("levelButton", ui, mc, "levelExpandedPanelOpen", {300, 300, 0});
+  // The economy's panels: the cup shelf, the get-gold and the experience panels.
+  UiButton("cupsButton", ui, economy, "openCupsModeScreen", {-860, 200, 0});
+  UiButton("goldButton", ui, economy, "inGoldPanelOpen", {-860, 100, 0});
+  UiButton("xpButton", ui, economy, "inXpPanelOpen", {-860, 0, 0});
   mc->removeAdsUIButton = UiButton("removeAdsUIButton", ui, mc, "ButtonClickPlay", {600, 300, 0});
   UiButton("customizeButton", ui, mc, "spcToCustNumExecute", {860, 300, 0});
   UiButton("infoAboutGameButton", ui, mc, "infoAboutGamePanelOpen", {860, 200, 0});
@@ -434,7 +439,7 @@ ENGINE_SCENE("Menu", 0) {
 
   championship->championshipPlayableGamesList = BuildCarousel(mc, t);
   BuildGameView(mc, root->GetComponent<game::MenuMatchSettings>(), t);
-  BuildModeButtons(mc, t);
+  BuildModeButtons(mc, economy, t);
   mc->DailyRewardOpenButton = economy->DailyRewardOpenButton;
   root->GetComponent<game::TournamentMode>()->tournamentModeButton = mc->tournamentModeButton;
   BuildPlayerCountPanel(mc, t);
