@@ -154,6 +154,8 @@ class MenuEconomy : public engine::Component {
   engine::Vector3 coinTarget();
   engine::Vector3 xpTarget();
   std::function<void()> flightSound(int effectType, bool withNewCup);
+
+  bool* dailyFlag_ = nullptr;  // the menu's daily-reward flag, found when the scene starts
 };
 
 }  // namespace game
