@@ -274,6 +274,13 @@ class MenuController : public engine::Component, public MenuLink {
   void inInsuffGoldPanelOpen();
   void ButtonBuyPlay();
   void goldBarLabelsRegularUpdate();
+  void goldVerExternal(int Gold);
+  void xpVerExternal(float Xp);
+  bool checkLevel(int levelVal, int priceVal);
+  void inInsuffLevelPanelOpen();
+  void inGoldPanelOpen();
+  void inXpPanelOpen();
+  void CoinSpendingPlay();
   void testModeXpGoldHandler();
   void championShipPanelOpen();
   void championShipClose();

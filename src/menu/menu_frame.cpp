@@ -354,6 +354,20 @@ void MenuController::goldBarLabelsRegularUpdate() {
   if (MenuEconomy* e = GetComponent<MenuEconomy>()) e->goldBarLabelsRegularUpdate();
 }
 
+void MenuController::goldVerExternal(int Gold) {
+  if (MenuEconomy* e = economy("goldVerExternal")) e->goldVerExternal(Gold);
+}
+void MenuController::xpVerExternal(float Xp) {
+  if (MenuEconomy* e = economy("xpVerExternal")) e->xpVerExternal(Xp);
+}
+bool MenuController::checkLevel(int levelVal, int priceVal) {
+  MenuEconomy* e = economy("checkLevel");
+  return e && e->checkLevel(levelVal, priceVal);
+}
+void MenuController::inInsuffLevelPanelOpen() { Pass<MenuEconomy, &MenuEconomy::inInsuffLevelPanelOpen>(*this); }
+void MenuController::inGoldPanelOpen() { Pass<MenuEconomy, &MenuEconomy::inGoldPanelOpen>(*this); }
+void MenuController::inXpPanelOpen() { Pass<MenuEconomy, &MenuEconomy::inXpPanelOpen>(*this); }
+void MenuController::CoinSpendingPlay() { Pass<MenuEconomy, &MenuEconomy::CoinSpendingPlay>(*this); }
 void MenuController::testModeXpGoldHandler() { Pass<MenuEconomy, &MenuEconomy::testModeXpGoldHandler>(*this); }
 void MenuController::championShipPanelOpen() {
   Pass<ChampionshipMode, &ChampionshipMode::championShipPanelOpen>(*this);

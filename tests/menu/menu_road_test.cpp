@@ -169,6 +169,8 @@ TEST_F(MenuJoin, ThePickerOpeningsReachTheRealPickers) {
   EXPECT_TRUE(uniforms.playerLocalCustObjs[2]->activeSelf());
   EXPECT_FALSE(uniforms.playerLocalCustObjs[3]->activeSelf());
   EXPECT_TRUE(engine::Find("startNormalLabel") != nullptr);
+  // The bot-difficulty ticks of the picker screen show for one player only.
+  EXPECT_FALSE(mc_->botStatusTicks[9]->activeSelf());
   // Type switch 3 closes the uniform picker and opens the hat picker under type 2; Back closes
   // it through the third picker, which leads back to nothing on the way to a match.
   mc_->spcToCustNumExecute_3();
@@ -188,6 +190,29 @@ TEST_F(MenuJoin, ThePickerOpeningsReachTheRealPickers) {
   eng().prefs().setInt("customizationType", 7);
   mc_->closeCurrentPicker();
   EXPECT_TRUE(log().containsError("\"customizationType\" 7 is no picker"));
+}
+
+TEST_F(MenuJoin, TheControllersEconomyEntriesReachTheEconomy) {
+  ASSERT_NE(open(), nullptr);
+  engine::Preferences& p = eng().prefs();
+  p.setInt("sonLevelDegeri", 3);
+  p.setInt("currentGold_", 500);
+  EXPECT_FALSE(mc_->checkLevel(5, 100));
+  EXPECT_TRUE(mc_->inInsuffLevelOpenFlag);
+  EXPECT_TRUE(mc_->checkLevel(3, 100));
+  EXPECT_EQ(p.getInt("currentGold_"), 400);
+  mc_->goldVerExternal(60);
+  mc_->xpVerExternal(0.25f);
+  seconds(0.3);
+  EXPECT_EQ(p.getInt("currentGold_"), 460);
+  EXPECT_FLOAT_EQ(p.getFloat("sonXpDegeri"), 0.5f);
+  EXPECT_EQ(engine::Find("levelXpAmounth2")->GetComponent<engine::Label>()->text(), "50/100");
+  // With one player the picker screen's bot ticks show.
+  mc_->startGameFULL();
+  mc_->SelectPlayerCount("1");
+  seconds(0.35);
+  EXPECT_TRUE(mc_->botStatusTicks[9]->activeSelf());
+  EXPECT_TRUE(mc_->botStatusTicks[10]->activeSelf());
 }
 
 TEST_F(MenuJoin, ThePerPlayerScreenOpensAndClosesOverEitherScreen) {
