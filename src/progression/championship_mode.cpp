@@ -60,7 +60,12 @@ engine::Routine ChampionshipMode::selectableGamesUIHandler(int k) {
     engine::log().error("championship: no carousel tile for game id " + std::to_string(id));
   } else if (engine::GameObject* at = selectableGameSlots[slot].get()) {
     engine::GameObject* copy = engine::Instantiate(*championshipPlayableGamesList[tile], at->transform());
-    if (copy) copy->transform()->setLocalPosition(engine::Vector3::zero());
+    if (copy) {
+      copy->transform()->setLocalPosition(engine::Vector3::zero());
+      // The copy only shows the game: it takes no place in the carousel.
+      for (const char* carouselPart : {"H_ScrollListMenu", "uiSlider_InputDetect"})
+        if (engine::Component* c = ComponentByTypeName(*copy, carouselPart)) engine::Destroy(c);
+    }
   }
   Prefs().setInt("championShip_Game" + std::to_string(k) + "_Id", id);
   if (k == 5) StartCoroutine("startChampionshipNum");

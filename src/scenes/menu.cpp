@@ -95,6 +95,7 @@ std::vector<engine::Ref<GameObject>> BuildCarousel(MC* mc, Transform* ui) {
     GameObject* tile = Object(id, wrapper->transform(), {-800.0f + 240.0f * static_cast<float>(row.id - 1), 0, 0});
     tile->AddComponent<engine::BoxCollider>()->size = {220, 300, 1};
     tile->AddComponent<game::uiSlider_InputDetect>()->mController = mc;
+    tile->AddComponent<game::H_ScrollListMenu>()->thisUIObjName = "Scroll_UIRoot_Wrapper";
     LabelObject("Caption_players", tile->transform(), std::string(game::GameTypeName(row.type)), {0, -120, 0});
     GameObject* back = SpriteObject("Background", tile->transform(), "tileBackground", {}, {0, 0, 0, 1});
     auto* pulse = back->AddComponent<engine::TweenColor>();
@@ -407,6 +408,13 @@ void BuildWorld(MC* mc) {
     face->SetActive(k == 0);
     mc->partyModeDices_6.push_back(face);
   }
+  // The die's shadow follows it; the music player carries its list for the scene.
+  GameObject* shadow = Object("partyModeDiceShadow", die->transform());
+  shadow->AddComponent<engine::Visual>()->texture = "shadow";
+  shadow->AddComponent<game::DropShadow>();
+  auto* music = Object("musicPlayer")->AddComponent<game::musicPlayerController>();
+  music->musicList = {engine::AudioClip("menuMusic", 90.0f)};
+  music->musicNames = {"menuMusic"};
 }
 
 }  // namespace
@@ -429,6 +437,7 @@ ENGINE_SCENE("Menu", 0) {
   BuildWorld(mc);
   GameObject* ui = Object("2D UI");
   ui->AddComponent<engine::UiRoot>()->scalingHeight = 1080;
+  ui->AddComponent<game::h_uiClickDetect>();
   Transform* t = ui->transform();
   // The screens beside the controller: match settings and maps, economy, level displays,
   // pickers, championship and tournament.

@@ -8,8 +8,10 @@
 #include <sstream>
 
 #include "app/runner.h"
+#include "core/float_array_pref.h"
 #include "cosmetics/shop/customization.h"
 #include "menu/match_settings.h"
+#include "menu/menu_components.h"
 #include "menu/menu_controller.h"
 #include "platform/tween_widget.h"
 #include "platform/ui_controls.h"
@@ -65,6 +67,30 @@ TEST(MenuRoad, AScriptWalksTheSettingsAMapThePickerAMatchAndBack) {
                            "pref tankMap_3LockStatus = 1\n"})
     EXPECT_NE(out.str().find(line), std::string::npos) << line << "\n" << out.str();
   EXPECT_EQ(err.str().find("error"), std::string::npos) << err.str();
+}
+
+TEST(MenuRoad, ACorruptStoreIsMovedAsideAndTheMenuStartsAfresh) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() /
+      ("partygame-menu-corrupt-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "data");
+  std::ofstream(dir / "data" / "prefs.sqlite3") << "this is not a database, only some text that is long enough";
+  const std::string script = (dir / "s.script").string();
+  std::ofstream(script) << "frames 3\nexpect-scene Menu\npref get gameType\npref get ver_1_9_9_9\n";
+  const std::string data = (dir / "data").string();
+  const char* argv[] = {"partygame", "--data-dir", data.c_str(), "--script", script.c_str()};
+  std::ostringstream out, err;
+  const int code = app::Main(5, argv, out, err);
+  bool movedAside = false;
+  for (const auto& entry : std::filesystem::directory_iterator(dir / "data"))
+    movedAside = movedAside || entry.path().filename().string().starts_with("prefs.sqlite3.bad-");
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(code, 0) << out.str() << err.str();
+  EXPECT_TRUE(movedAside);
+  EXPECT_NE(out.str().find("pref gameType = Sumos\n"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("pref ver_1_9_9_9 = 1\n"), std::string::npos) << out.str();
+  EXPECT_FALSE(err.str().empty());  // the store's line
 }
 
 class MenuJoin : public menu_test::MenuTest {
@@ -215,6 +241,21 @@ TEST_F(MenuJoin, TheControllersEconomyEntriesReachTheEconomy) {
   EXPECT_TRUE(mc_->botStatusTicks[10]->activeSelf());
 }
 
+TEST_F(MenuJoin, ACorruptSettingsListReadsTheMiddleAndIsWrittenWholeAgain) {
+  engine::Preferences& p = eng().prefs();
+  p.setInt("firstOpenforDailyRew", 1);
+  p.setString("tankForwardSpeed", "AAAA");  // three bytes: no whole float
+  p.setString("gameType", "Tanks");
+  ASSERT_NE(open(), nullptr);
+  EXPECT_TRUE(log().containsError("Corrupt preference file for tankForwardSpeed"));
+  auto& settings = on<game::MenuMatchSettings>();
+  settings.TankMatchSettingsPanelOpen();
+  for (int player = 1; player <= 4; ++player)
+    EXPECT_FLOAT_EQ(settings.barOf(0, player)->GetComponent<engine::Slider>()->value(), 0.5f) << player;
+  settings.barOf(0, 2)->GetComponent<engine::Slider>()->setValue(0.9f, engine::Notify::Always);
+  EXPECT_EQ(game::readFloatArray("tankForwardSpeed"), (std::vector<float>{0.5f, 0.9f, 0.5f, 0.5f}));
+}
+
 TEST_F(MenuJoin, ThePerPlayerScreenOpensAndClosesOverEitherScreen) {
   ASSERT_NE(open(), nullptr);
   auto& uniforms = on<game::Customization>();
@@ -262,7 +303,15 @@ TEST_F(MenuJoin, AFinishedChoiceOfFiveGamesLoadsTheFirst) {
   eng().prefs().setInt("championShipSelectableGamesMode", 1);
   for (const char* tile : {"5", "1", "4", "13", "11"}) mc_->selectGame(engine::Find(tile));
   EXPECT_TRUE(mc_->championShipModeSelectableGamesOpenFlag);
-  seconds(4.0);  // the five shown one by one, the caption, then the load
+  seconds(1.4);
+  // The five copies stand in the chosen-games panel, not in the carousel.
+  auto& championship = on<game::ChampionshipMode>();
+  for (const auto& slot : championship.selectableGameSlots) {
+    ASSERT_EQ(slot->transform()->childCount(), 1);
+    EXPECT_EQ(slot->transform()->GetChild(0)->gameObject()->GetComponent<game::H_ScrollListMenu>(), nullptr);
+  }
+  EXPECT_EQ(championship.selectableGameSlots[0]->transform()->GetChild(0)->gameObject()->name().rfind("5", 0), 0u);
+  seconds(2.6);  // the five shown one by one, the caption, then the load
   EXPECT_EQ(eng().scenes().activeSceneName(), "Tanks");
   EXPECT_EQ(eng().prefs().getString("gameType"), "Tanks");
   EXPECT_EQ(eng().prefs().getInt("championShip_Game4_Id"), 13);
