@@ -26,11 +26,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "menu/menu_link.h"
 #include "platform/audio.h"
 #include "platform/curve.h"
 #include "platform/engine.h"
 #include "platform/tween.h"
-#include "menu/menu_link.h"
 
 namespace game {
 
