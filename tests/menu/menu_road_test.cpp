@@ -297,6 +297,34 @@ TEST_F(MenuJoin, ThePerPlayerScreenOpensAndClosesOverEitherScreen) {
   }
 }
 
+TEST_F(MenuJoin, AChampionshipOfChosenGamesGoesFromTheCountToTheCarousel) {
+  ASSERT_NE(open(), nullptr);
+  auto& championship = on<game::ChampionshipMode>();
+  eng().prefs().setInt("championshipMode", 2);
+  mc_->championShipPanelOpen();
+  mc_->PlayerCountPanelOpen();
+  mc_->SelectPlayerCount("2");
+  // The count's close reopens the mode panel, which the choice closes again at once.
+  EXPECT_FALSE(mc_->championShipModeOpenFlag);
+  EXPECT_EQ(eng().prefs().getInt("championShipSelectableGamesMode"), 1);
+  seconds(0.4);
+  EXPECT_FALSE(championship.championShipModePanel->activeSelf());
+  EXPECT_TRUE(mc_->blueCostimizeEnable);
+  engine::ScrollBar* bar = mc_->mainGamesScrollBar_->GetComponent<engine::ScrollBar>();
+  bar->setValue(0.8f);
+  mc_->startGameFULL2();
+  seconds(0.6);
+  EXPECT_FALSE(mc_->blueCostimizeEnable);
+  EXPECT_FALSE(mc_->playerCountPanelOpenFlag);
+  EXPECT_FALSE(mc_->championShipModeOpenFlag);
+  EXPECT_FALSE(mc_->tournamentModeButton->activeSelf());
+  EXPECT_TRUE(mc_->championShipMode_ResetGamesButton->activeSelf());
+  EXPECT_TRUE(mc_->championShipMode_SelectableSelectGamesText->activeSelf());
+  seconds(0.6);
+  EXPECT_FLOAT_EQ(bar->value(), 0.0f);
+  EXPECT_EQ(eng().scenes().activeSceneName(), "Menu");
+}
+
 TEST_F(MenuJoin, AFinishedChoiceOfFiveGamesLoadsTheFirst) {
   ASSERT_NE(open(), nullptr);
   eng().prefs().setInt("championshipMode", 2);
