@@ -50,6 +50,13 @@ bool MenuEconomy::dailyRewardOpen() { return MenuFlag(menu(), "dailyRewardOpenFl
 void MenuEconomy::Start() {
   if (!levelSystem)
     if (Level* level = GetComponent<Level>()) levelSystem = level;
+  dailyFlag_ = menu().menuFlag("dailyRewardOpenFlag");
+}
+
+void MenuEconomy::Update() {
+  if (!dailyFlag_ || !*dailyFlag_ || Prefs().getStringView("dailyRewCloseTrigger") != "1") return;
+  dailyRewPanelClose();
+  Prefs().setString("dailyRewCloseTrigger", "0");
 }
 
 // ---- grants ----

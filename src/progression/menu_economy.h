@@ -74,6 +74,9 @@ class MenuEconomy : public engine::Component {
   ObjectRef DailyRewardOpenButton;  // hidden while the daily panel is open
 
   void Start() override;
+  // While the daily panel is open it answers the menu's Back key: "dailyRewCloseTrigger" "1"
+  // closes it and is written back to "0".
+  void Update() override;
 
   // ---- grants ----
   void goldVerExternal(int Gold);
@@ -151,6 +154,8 @@ class MenuEconomy : public engine::Component {
   engine::Vector3 coinTarget();
   engine::Vector3 xpTarget();
   std::function<void()> flightSound(int effectType, bool withNewCup);
+
+  bool* dailyFlag_ = nullptr;  // the menu's daily-reward flag, found when the scene starts
 };
 
 }  // namespace game
