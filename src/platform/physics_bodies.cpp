@@ -239,7 +239,8 @@ void PhysicsWorld::teleportBody(BodyProxy& b) {
   b.body->setWorldTransform(pose);
   b.body->setInterpolationWorldTransform(pose);
   b.body->updateInertiaTensor();
-  if (b.inWorld) world_->updateSingleAabb(b.body.get());
+  // A body without a solid meets nothing: its bounds are never asked for.
+  if (b.inWorld && !b.solids.empty()) world_->updateSingleAabb(b.body.get());
   if (!b.rb->isKinematic()) b.body->activate(true);
 }
 
@@ -247,9 +248,16 @@ void PhysicsWorld::placeBodyTriggers(BodyProxy& b) {
   for (ColliderProxy* c : b.triggers) {
     if (!c->objectInWorld) continue;
     btTransform pose = ShapePose(*c->collider);
+    const btTransform& was = c->object->getWorldTransform();
+    if (pose.getOrigin() == was.getOrigin() && pose.getBasis() == was.getBasis()) continue;
     c->object->setWorldTransform(pose);
     c->object->setInterpolationWorldTransform(pose);
-    world_->updateSingleAabb(c->object.get());
+    if (!layerMeetsNothing(c->layer)) {
+      world_->updateSingleAabb(c->object.get());
+    } else if (!c->boundsLater) {
+      c->boundsLater = true;
+      boundsLater_.push_back(c);
+    }
   }
 }
 
@@ -283,7 +291,7 @@ void PhysicsWorld::syncBodies(bool applyMoves) {
         b.body->activate(true);
       }
       b.body->updateInertiaTensor();
-      world_->updateSingleAabb(b.body.get());
+      if (!b.solids.empty()) world_->updateSingleAabb(b.body.get());
       b.movedThisStep = true;
       rb.movePositionPending_ = rb.moveRotationPending_ = false;
     }

@@ -20,6 +20,7 @@ constexpr float kSawInset = 3.5f;     // the chainsaws' distance from their wall
 engine::GameObject* Wreck(game::GameController& gc, engine::Transform* root, engine::Vector3 at, float yaw,
                           const std::string& colour, engine::GameObject* burst) {
   engine::GameObject* car = scenes::Object("crashedCars", root, at);
+  car->setLayer(scenes::vehicles::kArenaPropsLayer);  // walls and saws hold it, the arena volume does not see it
   car->transform()->setRotation(engine::Quaternion::Euler(0.0f, yaw, 0.0f));
   auto* body = car->AddComponent<engine::Rigidbody>();
   body->setMass(2.0f);

@@ -67,6 +67,8 @@ TrackGround OpenGround(const TrackOptions& options) {
   auto* sphere = arena->AddComponent<engine::SphereCollider>();
   sphere->radius = options.arenaRadius;
   sphere->isTrigger = true;
+  arena->setLayer(kArenaVolumeLayer);
+  engine::IgnoreLayerCollision(kArenaVolumeLayer, kArenaPropsLayer);
 
   g.soundSource = Object(options.prefix + "_SoundSource", g.root, options.center);
   g.soundSource->AddComponent<engine::AudioSource>()->playOnAwake = false;

@@ -20,6 +20,11 @@
 
 namespace scenes::vehicles {
 
+// The arena volume "ColSphere" lies on a layer of its own, so that a scene can keep props that
+// never leave the arena out of its pairs (Derby's wrecks, on the props layer).
+constexpr int kArenaVolumeLayer = 10;
+constexpr int kArenaPropsLayer = 11;
+
 struct TrackOptions {
   std::string prefix;           // "MotoCross"
   int gameTime = 120;

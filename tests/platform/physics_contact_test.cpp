@@ -603,3 +603,52 @@ TEST_F(PhysicsContactTest, ACollisionWithAColliderDestroyedEarlierInTheStepIsDro
   EXPECT_EQ(count("player:CollisionEnter first"), 1);
   EXPECT_EQ(count("CollisionEnter second"), 0);
 }
+
+TEST_F(PhysicsContactTest, SettledStaticVolumesStillMeetMovingBodiesAndFollowTheirOwnMoves) {
+  // Volumes left alone for many steps cost the step nothing; they must still meet what comes.
+  GameObject* gate = box("gate", {0, 0, 0}, {1, 1, 1}, true);
+  GameObject* far = box("far", {0, 0, 50}, {1, 1, 1}, true);
+  Rigidbody* rb = ball("rider", {-30, 0, 0});
+  logOn(rb->gameObject(), "rider");
+  step(100);
+  EXPECT_TRUE(only("rider:").empty());
+  rb->setVelocity({5, 0, 0});
+  step(400);  // through the gate at x 0 and on to x 10
+  EXPECT_EQ(count("rider:TriggerEnter gate"), 1);
+  EXPECT_EQ(count("rider:TriggerExit gate"), 1);
+  EXPECT_EQ(count("TriggerEnter far"), 0);
+  // A settled volume moved into the body's way meets it there, and leaves it when moved off.
+  rb->setVelocity({0, 0, 0});
+  step(5);
+  Vector3 at = rb->transform()->position();
+  far->transform()->setPosition(at);
+  step();
+  EXPECT_EQ(count("rider:TriggerEnter far"), 1);
+  far->transform()->setPosition(at + Vector3{0, 0, 50});
+  step();
+  EXPECT_EQ(count("rider:TriggerExit far"), 1);
+  EXPECT_EQ(count("TriggerEnter gate"), 1);
+  (void)gate;
+}
+
+TEST_F(PhysicsContactTest, AVolumeOnALayerThatMeetsNothingIsStillFoundWhereItWasCarried) {
+  // It forms no pair, so its bounds wait for a query; the query finds it where it is now.
+  constexpr int kLone = 20;
+  for (int other = 0; other < 32; ++other) IgnoreLayerCollision(kLone, other);
+  GameObject* carrier = CreateObject("carrier");
+  auto* body = carrier->AddComponent<Rigidbody>();
+  body->setIsKinematic(true);
+  GameObject* part = box("part", {0, 0, 0}, {1, 1, 1}, true);
+  part->setLayer(kLone);
+  part->transform()->SetParent(carrier->transform(), false);
+  Rigidbody* rb = ball("ball", {0, 0, 0});
+  logOn(rb->gameObject(), "ball");
+  step(3);
+  carrier->transform()->setPosition({20, 0, 0});
+  step(3);
+  EXPECT_EQ(count("part"), 0) << "its layer meets nothing";
+  auto found = OverlapSphere({20, 0, 0}, 0.2f, kAllLayers, QueryTriggerInteraction::Collide);
+  EXPECT_NE(std::find(found.begin(), found.end(), part->GetComponent<BoxCollider>()), found.end());
+  auto old = OverlapSphere({0, 0, 0}, 0.1f, 1 << kLone, QueryTriggerInteraction::Collide);
+  EXPECT_TRUE(old.empty()) << "nothing is left where it was";
+}
