@@ -13,7 +13,7 @@ MINIGAME_SCENE(MonsterTrucks) {
   options.loopRadius = 40.0f;
   options.arenaRadius = 62.0f;
   options.firstGateAngle = 45.0f;
-  options.startPastFinish = 10.0f;
+  options.startFromGate = 10.0f;
   options.gateWidth = 16.0f;
   options.startSpacing = 3.6f;
   options.bodySize = {2.4f, 2.0f, 3.4f};

@@ -1,9 +1,11 @@
 #include "scenes/vehicle_track_kit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "platform/collider.h"
+#include "platform/engine.h"
 #include "platform/physics.h"
 #include "core/player_slots.h"
 #include "platform/renderer.h"
@@ -85,7 +87,13 @@ TrackGround OpenGround(const TrackOptions& options) {
   return g;
 }
 
-PlayerDesc StartPlace(const TrackOptions& options, int slot, engine::Transform* root) {
+std::array<int, 4> DrawStartLanes() {
+  std::array<int, 4> lanes{1, 2, 3, 4};
+  for (int i = 3; i > 0; --i) std::swap(lanes[static_cast<std::size_t>(i)], lanes[static_cast<std::size_t>(engine::random().range(0, i + 1))]);
+  return lanes;
+}
+
+PlayerDesc StartPlace(const TrackOptions& options, int slot, int lane, engine::Transform* root) {
   PlayerDesc p;
   p.prefix = options.prefix;
   p.slot = slot;
@@ -93,15 +101,21 @@ PlayerDesc StartPlace(const TrackOptions& options, int slot, engine::Transform* 
   p.colliderSize = options.bodySize;
   p.mass = options.mass;
   p.useGravity = false;
-  const auto i = static_cast<std::size_t>(slot - 1);
+  lane = std::clamp(lane, 1, 4);
+  const auto i = static_cast<std::size_t>(lane - 1);
   if (options.ownPlaces) {
     p.position = options.places[i];
     p.rotation = engine::Quaternion::Euler(0.0f, options.yaws[i], 0.0f);
   } else {
-    const float angle = FinishAngle(options) + options.startPastFinish;
-    p.position = OnLoop(options, angle, (static_cast<float>(slot) - 2.5f) * options.startSpacing) +
-                 engine::Vector3{0.0f, 1.0f, 0.0f};
-    p.rotation = AlongLoop(angle);
+    const float a = options.firstGateAngle * kDegrees;
+    const engine::Vector3 gate = OnLoop(options, options.firstGateAngle);
+    const engine::Vector3 back{std::sin(a), 0.0f, -std::cos(a)};  // against the loop's heading there
+    const engine::Vector3 out{std::cos(a), 0.0f, std::sin(a)};
+    const float d = std::max(options.startFromGate, 1.0f);
+    const float side = (static_cast<float>(lane) - 2.5f) * options.startSpacing / d;
+    const engine::Vector3 offset = (back * std::cos(side) + out * std::sin(side)) * d;
+    p.position = gate + offset + engine::Vector3{0.0f, 1.0f, 0.0f};
+    p.rotation = engine::Quaternion::LookRotation(-offset, engine::Vector3::up());
   }
   return p;
 }

@@ -38,8 +38,10 @@ struct TrackOptions {
   float loopRadius = 35.0f;
   float firstGateAngle = 36.0f;
   float gateWidth = 14.0f;
-  // The vehicles start on the loop this many degrees past the finish line, side by side across it.
-  float startPastFinish = 8.0f;
+  // The vehicles start between the finish line and the first gate, each `startFromGate` from the
+  // gate on an arc behind it and facing it, `startSpacing` apart: no lane is nearer the gate or on
+  // the inside of the loop's bend.
+  float startFromGate = 8.0f;
   float startSpacing = 3.0f;
   // Places of their own (Derby); used when `ownPlaces`.
   bool ownPlaces = false;
@@ -62,8 +64,11 @@ struct TrackGround {
 };
 
 TrackGround OpenGround(const TrackOptions& options);
-// Slot `slot`'s start place and heading.
-PlayerDesc StartPlace(const TrackOptions& options, int slot, engine::Transform* root);
+// Slot `slot`'s start place and heading, in start lane `lane` (1 to 4).
+PlayerDesc StartPlace(const TrackOptions& options, int slot, int lane, engine::Transform* root);
+// The start lanes of the four slots, drawn anew for every match: with bots that drive alike, the
+// lane decides the race, so no colour may keep the best one.
+std::array<int, 4> DrawStartLanes();
 // The rig every vehicle shares: the body's limits, the marker, the death effect, the engine loop
 // on its own source, the clips, the checkpoint lists of the loop.
 void RigVehicle(game::VehicleFields& v, const TrackOptions& options, const TrackGround& ground);
@@ -88,8 +93,9 @@ Track<C> OpenTrack(const TrackOptions& options, const game::SlotRefs<C>& family)
   Track<C> track;
   static_cast<TrackGround&>(track) = OpenGround(options);
   MinigameKit& kit = track.scene.kit;
+  const std::array<int, 4> lanes = DrawStartLanes();
   for (int slot = 1; slot <= 4; ++slot) {
-    C* v = AddPlayer<C>(kit, StartPlace(options, slot, track.root));
+    C* v = AddPlayer<C>(kit, StartPlace(options, slot, lanes[static_cast<std::size_t>(slot - 1)], track.root));
     if (!v) continue;
     RigVehicle(*v, options, track);
     const auto i = static_cast<std::size_t>(slot - 1);

@@ -54,3 +54,30 @@ TEST(VehiclesPlay, EachGameEndsDecidedAndTheIdleHumanLosesToHardBots) {
 }
 
 }  // namespace
+
+namespace {
+
+// The hard bots drive alike, so a race goes to the best start lane: the lanes are drawn anew for
+// each match, and over the seeds 1 to 12 every bot colour wins some races and none most of them.
+TEST(VehiclesPlay, HardBotRacesAreWonByEveryBotColourOverTheSeeds) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer build checks the road, not the figures";
+#endif
+  for (const char* game : {"MotoCross", "MonsterTrucks"}) {
+    std::map<std::string, int> wins;
+    for (int seed = 1; seed <= 12; ++seed) {
+      engine::Engine eng;
+      const party_match::Outcome o = party_match::Play(eng, game, 1, 2, static_cast<std::uint64_t>(seed), 200.0);
+      ++wins[o.ended ? o.result : "none"];
+    }
+    std::string tally;
+    for (const auto& [r, n] : wins) tally += r + " " + std::to_string(n) + "; ";
+    for (const char* colour : {"Red", "Green", "Yellow"}) {
+      EXPECT_GE(wins[colour], 2) << game << ": " << tally;
+      EXPECT_LE(wins[colour], 6) << game << ": " << tally;
+    }
+    EXPECT_EQ(wins["Blue"] + wins["Draw"] + wins["none"], 0) << game << ": " << tally;
+  }
+}
+
+}  // namespace
