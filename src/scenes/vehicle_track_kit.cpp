@@ -10,6 +10,7 @@
 #include "core/player_slots.h"
 #include "platform/renderer.h"
 #include "platform/rigidbody.h"
+#include "scenes/arena_ground.h"
 #include "scenes/builders.h"
 #include "scenes/tank_arena_kit.h"
 
@@ -56,14 +57,15 @@ TrackGround OpenGround(const TrackOptions& options) {
   g.scene = OpenArena(kit, game::SetupArray::SumoObjects);
   g.gc = g.scene.kit.controller;
   g.root = g.scene.root;
-  if (engine::GameObject* cam = g.scene.kit.camera) {
-    cam->transform()->setPosition(options.cameraAt);
-    cam->transform()->setEulerAngles(options.cameraEuler);
-  }
   // The ground is a picture only: the vehicles keep their height, nothing stands on it.
-  engine::GameObject* floor = Object("ground", g.root, options.center + engine::Vector3{0.0f, -0.05f, 0.0f});
-  floor->transform()->setLocalScale({2.0f * options.floorHalf, 0.1f, 2.0f * options.floorHalf});
-  floor->AddComponent<engine::MeshRenderer>()->mainTexture = "ground_Dirt";
+  GroundOptions ground;
+  ground.top = options.center;
+  ground.half = {options.floorHalf, options.floorHalf};
+  ground.solid = false;
+  ground.texture = "ground_Dirt";
+  ground.cameraFromTop = options.cameraAt - options.center;
+  ground.cameraEuler = options.cameraEuler;
+  LayGround(g.scene, ground);
 
   engine::GameObject* arena = Object("ColSphere", g.root, options.center);
   auto* sphere = arena->AddComponent<engine::SphereCollider>();
@@ -155,7 +157,9 @@ engine::GameObject* Obstacle(engine::Transform* parent, engine::Vector3 at, engi
   return o;
 }
 
-void MonsterTruckModel(engine::Transform* truck, const std::string& colour) {
+void DressMonsterTruck(game::MonsterTruckController& controller, const std::string& colour) {
+  engine::Transform* truck = controller.transform();
+  controller.blowSound = engine::AudioClip("blowSound", 1.0f);
   // The model's bodies are pieces to look at: on a layer that meets nothing, so they cost the
   // physics nothing beside the truck's own box (and its burst debris falls away on its own).
   for (int other = 0; other < 32; ++other) engine::IgnoreLayerCollision(kTruckPartsLayer, other);

@@ -10,10 +10,14 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "match/game_controller_slots.h"
+#include "core/player_slots.h"
+#include "minigames/race_party/monster_truck_controller.h"
 #include "minigames/vehicle_layer.h"
 #include "scenes/minigame_kit.h"
 #include "scenes/player_kit.h"
@@ -75,10 +79,11 @@ void RigVehicle(game::VehicleFields& v, const TrackOptions& options, const Track
 // A static obstacle box "collider_".
 engine::GameObject* Obstacle(engine::Transform* parent, engine::Vector3 at, engine::Vector3 size);
 
-// The monster truck's look: the model "SR_Veh_MonsterTruck" and its four wheels
-// "SR_Veh_MonsterTruck_Wheel_FL", "_FR", "_RL", "_RR", each a kinematic trigger body with a box
-// (solid and loose only when a chainsaw bursts the truck), and its shadow "shadow_".
-void MonsterTruckModel(engine::Transform* truck, const std::string& colour);
+// The monster truck's look (MonsterTrucks and Derby): the model "SR_Veh_MonsterTruck" and its four
+// wheels "SR_Veh_MonsterTruck_Wheel_FL", "_FR", "_RL", "_RR", each a kinematic trigger body with a
+// box (solid and loose only when a chainsaw bursts the truck), its shadow "shadow_", and the burst's
+// sound.
+void DressMonsterTruck(game::MonsterTruckController& truck, const std::string& colour);
 // The objects of the third and fourth slots that the set-up hides with fewer players: their 14
 // pennants each round the arena (SumoObjects 16..29 and 30..43) and their start boards (44, 45).
 void SlotPennants(game::GameController& gc, engine::Transform* root, engine::Vector3 center, float radius);
@@ -88,8 +93,9 @@ struct Track : TrackGround {
   std::array<C*, 4> players{};
 };
 
-template <class C>
-Track<C> OpenTrack(const TrackOptions& options, const game::SlotRefs<C>& family) {
+// Opens the track with its four vehicles; `dress(vehicle, colour)`, when given, adds each one's look.
+template <class C, class Dress = std::nullptr_t>
+Track<C> OpenTrack(const TrackOptions& options, const game::SlotRefs<C>& family, Dress dress = nullptr) {
   Track<C> track;
   static_cast<TrackGround&>(track) = OpenGround(options);
   MinigameKit& kit = track.scene.kit;
@@ -98,6 +104,7 @@ Track<C> OpenTrack(const TrackOptions& options, const game::SlotRefs<C>& family)
     C* v = AddPlayer<C>(kit, StartPlace(options, slot, lanes[static_cast<std::size_t>(slot - 1)], track.root));
     if (!v) continue;
     RigVehicle(*v, options, track);
+    if constexpr (!std::is_same_v<Dress, std::nullptr_t>) dress(*v, std::string(game::ColourOfSlot(slot - 1)));
     const auto i = static_cast<std::size_t>(slot - 1);
     track.players[i] = v;
     (track.gc->*family)[i] = v;
