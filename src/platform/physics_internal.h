@@ -6,6 +6,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 
@@ -52,6 +53,19 @@ class StepWorld final : public btDiscreteDynamicsWorld {
  public:
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
   void updateAabbs() override;
+};
+
+// A sphere against a box where one of them is a trigger: only the overlap counts, which the
+// sphere-box test tells exactly and cheaply (the general convex test works out how deep a box lies
+// inside a large volume every step). Solid pairs keep Bullet's own algorithm.
+struct TriggerSphereBox final : btCollisionAlgorithmCreateFunc {
+  btCollisionAlgorithmCreateFunc* solid = nullptr;
+  btSphereBoxCollisionAlgorithm::CreateFunc overlap;
+  btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper* a,
+                                                 const btCollisionObjectWrapper* b) override {
+    const bool trigger = !a->getCollisionObject()->hasContactResponse() || !b->getCollisionObject()->hasContactResponse();
+    return trigger ? overlap.CreateCollisionAlgorithm(ci, a, b) : solid->CreateCollisionAlgorithm(ci, a, b);
+  }
 };
 
 class PhysicsWorld;
@@ -297,6 +311,7 @@ class PhysicsWorld {
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<StepWorld> world_;
+  TriggerSphereBox sphereBox_, boxSphere_;
   std::unique_ptr<btOverlapFilterCallback> filter_;
 
   Vector3 gravity_{0, -9.81f, 0};

@@ -652,3 +652,27 @@ TEST_F(PhysicsContactTest, AVolumeOnALayerThatMeetsNothingIsStillFoundWhereItWas
   auto old = OverlapSphere({0, 0, 0}, 0.1f, 1 << kLone, QueryTriggerInteraction::Collide);
   EXPECT_TRUE(old.empty()) << "nothing is left where it was";
 }
+
+TEST_F(PhysicsContactTest, ABoxDeepInsideALargeSphereVolumeStaysUntilItLeavesIt) {
+  // The arena volume: a sphere of radius 10 round the origin; a box body drives out from its middle.
+  GameObject* arena = CreateObject("arena");
+  auto* sphere = arena->AddComponent<SphereCollider>();
+  sphere->radius = 10.0f;
+  sphere->isTrigger = true;
+  GameObject* car = box("car", {0, 0, 0}, {1, 1, 1});
+  auto* rb = car->AddComponent<Rigidbody>();
+  rb->setUseGravity(false);
+  logOn(car, "car");
+  step(2);
+  rb->setVelocity({5, 0, 0});
+  step(150);  // 15 units: out past x 10.5 (the box's half width beyond the radius)
+  EXPECT_EQ(count("car:TriggerEnter arena"), 1);
+  EXPECT_EQ(count("car:TriggerExit arena"), 1);
+  // In for every step until the box's far corner clears the sphere, then out for good.
+  const std::vector<std::string> exits = only("car:TriggerExit");
+  ASSERT_EQ(exits.size(), 1u);
+  const int exitStep = std::stoi(exits[0].substr(exits[0].find('@') + 1));
+  EXPECT_GE(exitStep, 100);  // x 9.5: a corner still inside
+  EXPECT_LE(exitStep, 110);  // x 10.5 and beyond: wholly out
+  EXPECT_EQ(count("car:TriggerStay arena"), exitStep - 2);
+}
