@@ -158,7 +158,7 @@ void PhysicsWorld::reAddEverything() {
 void PhysicsWorld::syncForQuery() {
   if (layersChanged_) reAddEverything();
   syncColliders();
-  syncBodies(false);
+  syncBodies(false);  // also places the bodies the steps left aside
   for (ColliderProxy* c : boundsLater_) {
     c->boundsLater = false;
     if (c->objectInWorld) world_->updateSingleAabb(c->object.get());

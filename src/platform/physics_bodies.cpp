@@ -261,6 +261,15 @@ void PhysicsWorld::placeBodyTriggers(BodyProxy& b) {
   }
 }
 
+bool PhysicsWorld::meetsNothing(const BodyProxy& b) const {
+  if (!b.rb->isKinematic() || !b.solids.empty() || b.rb->movePositionPending_ || b.rb->moveRotationPending_) return false;
+  for (const ColliderProxy* c : b.triggers)
+    if (!layerMeetsNothing(c->layer)) return false;
+  for (const auto& j : joints_)
+    if (j->own == &b || j->conn == &b) return false;
+  return true;
+}
+
 void PhysicsWorld::syncBodies(bool applyMoves) {
   for (auto& bp : bodies_) {
     BodyProxy& b = *bp;
@@ -269,6 +278,16 @@ void PhysicsWorld::syncBodies(bool applyMoves) {
     if (b.body && rb.isKinematic() != b.kinematicInWorld) b.shapeDirty = true;
     ChainKey key = KeyOf(tr);
     bool moved = !(key == b.key);
+    if (applyMoves && b.body && !b.shapeDirty && !rb.settingsDirty_ && meetsNothing(b)) {
+      // Nothing can meet it, so only a query needs it where it is (it is placed before one).
+      b.placeLater = b.placeLater || moved;
+      b.key = key;
+      continue;
+    }
+    if (b.placeLater) {
+      b.placeLater = false;
+      moved = true;
+    }
     if (moved && b.body) {
       Vector3 s = tr->lossyScale();
       if (!Same(s, b.scale)) {

@@ -158,6 +158,9 @@ struct BodyProxy {
   btVector3 stepVelocity{0, 0, 0};    // the velocity entering the step (for contact records)
   bool movedThisStep = false;
   int depth = 0;
+  // A kinematic body that can meet nothing (no solid, its triggers on layers that meet no layer,
+  // no joint) is not placed in the steps; `placeLater` says it moved since it was last placed.
+  bool placeLater = false;
 };
 
 struct JointProxy {
@@ -287,6 +290,7 @@ class PhysicsWorld {
   void markBodyShape(BodyProxy& b);
   void releaseShapeUsers(ColliderProxy& c);
   void placeBodyTriggers(BodyProxy& b);
+  bool meetsNothing(const BodyProxy& b) const;
   void setIgnore(btRigidBody* a, btRigidBody* b, bool ignore);
   void tearDownJoint(JointProxy& j);
   void buildJoint(JointProxy& j, BodyProxy* own, BodyProxy* conn);

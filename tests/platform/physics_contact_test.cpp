@@ -632,7 +632,8 @@ TEST_F(PhysicsContactTest, SettledStaticVolumesStillMeetMovingBodiesAndFollowThe
 }
 
 TEST_F(PhysicsContactTest, AVolumeOnALayerThatMeetsNothingIsStillFoundWhereItWasCarried) {
-  // It forms no pair, so its bounds wait for a query; the query finds it where it is now.
+  // It and its kinematic carrier form no pair, so the steps leave them where they were; a query
+  // finds the volume where it is now, and once its layer meets others it is placed again.
   constexpr int kLone = 20;
   for (int other = 0; other < 32; ++other) IgnoreLayerCollision(kLone, other);
   GameObject* carrier = CreateObject("carrier");
@@ -651,6 +652,13 @@ TEST_F(PhysicsContactTest, AVolumeOnALayerThatMeetsNothingIsStillFoundWhereItWas
   EXPECT_NE(std::find(found.begin(), found.end(), part->GetComponent<BoxCollider>()), found.end());
   auto old = OverlapSphere({0, 0, 0}, 0.1f, 1 << kLone, QueryTriggerInteraction::Collide);
   EXPECT_TRUE(old.empty()) << "nothing is left where it was";
+  // Let its layer meet the ball's again and carry it back over the ball: now they meet.
+  carrier->transform()->setPosition({10, 0, 0});
+  step(2);
+  IgnoreLayerCollision(kLone, 0, false);
+  carrier->transform()->setPosition({0, 0, 0});
+  step(2);
+  EXPECT_EQ(count("ball:TriggerEnter part"), 1);
 }
 
 TEST_F(PhysicsContactTest, ABoxDeepInsideALargeSphereVolumeStaysUntilItLeavesIt) {
