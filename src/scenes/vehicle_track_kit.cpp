@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/animator.h"
 #include "platform/collider.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
@@ -129,6 +130,8 @@ void RigVehicle(game::VehicleFields& v, const TrackOptions& options, const Track
     body->setConstraints(engine::RigidbodyConstraints::FreezePositionY | engine::RigidbodyConstraints::FreezeRotationX |
                          engine::RigidbodyConstraints::FreezeRotationZ);
   }
+  // The rider's or driver's animator ("Speed_f" while driving, "Death_b").
+  if (!v.a) v.a = o->AddComponent<engine::Animator>();
   v.arrowIndicatorObj = Object("arrowIndicator", o->transform(), {0.0f, 4.0f, 0.0f});
   v.deathParticleFX = arena::Effect("deathParticleFX", o->transform(), {0.0f, 1.0f, 0.0f}, 24, 0.0f);
   if (engine::AudioSource* engineLoop = v.st.get()) {

@@ -81,3 +81,25 @@ TEST(VehiclesPlay, HardBotRacesAreWonByEveryBotColourOverTheSeeds) {
 }
 
 }  // namespace
+
+namespace {
+
+// A whole match with every setting as the menu writes it tells no error: the scenes give the
+// vehicles all the lists, sources and animators the controllers use.
+TEST(VehiclesPlay, AWholeMatchWithGoodSettingsLogsNoError) {
+  for (const char* game : {"MotoCross", "MonsterTrucks", "Derby"})
+    for (int players : {1, 2}) {
+      engine::Engine eng;
+      const party_match::Outcome o = party_match::Play(eng, game, players, 1, 1, 200.0);
+      EXPECT_TRUE(o.ended || players == 2) << game;
+      int errors = 0;
+      std::string first;
+      for (const auto& line : eng.log().lines()) {
+        if (line.level != engine::Log::Level::Error || line.text.rfind("prefs:", 0) == 0) continue;  // no store file here
+        if (errors++ == 0) first = line.text;
+      }
+      EXPECT_EQ(errors, 0) << game << " with " << players << " players; first: " << first;
+    }
+}
+
+}  // namespace
