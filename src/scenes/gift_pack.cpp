@@ -35,5 +35,6 @@ MINIGAME_SCENE(GiftPack) {
 
   scenes::traffic::LaneSetOptions lanes;
   lanes.kind = scenes::traffic::LaneKind::GiftPack;
+  lanes.center = {0.0f, sa::kLaneLift, 0.0f};
   scenes::traffic::BuildLaneSet(root, lanes);
 }

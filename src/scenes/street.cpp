@@ -38,5 +38,6 @@ MINIGAME_SCENE(Street) {
 
   scenes::traffic::LaneSetOptions lanes;
   lanes.kind = scenes::traffic::LaneKind::Street;
+  lanes.center = {0.0f, sa::kLaneLift, 0.0f};
   scenes::traffic::BuildLaneSet(root, lanes);
 }
