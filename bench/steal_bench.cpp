@@ -45,6 +45,7 @@ BENCHMARK_CAPTURE(StealWholeMatch, WreckedShip, "WreckedShip")->Iterations(3)->U
 BENCHMARK_CAPTURE(StealWholeMatch, Seed, "Seed")->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(StealWholeMatch, Tractor, "Tractor")->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(StealWholeMatch, Restaurant, "Restaurant")->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StealWholeMatch, RugbyRun, "RugbyRun")->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // One frame of a ZombieRun match in play: seven controllers, the physics and the rest of the scene.
 void StealSevenControllersFrame(benchmark::State& state) {

@@ -39,5 +39,6 @@ MINIGAME_SCENE(Street) {
   scenes::traffic::LaneSetOptions lanes;
   lanes.kind = scenes::traffic::LaneKind::Street;
   lanes.center = {0.0f, sa::kLaneLift, 0.0f};
+  lanes.bodySize = {5.0f, 4.0f, 10.0f};  // town cars, smaller than GiftPack's lorries
   scenes::traffic::BuildLaneSet(root, lanes);
 }

@@ -29,8 +29,8 @@ MINIGAME_SCENE(ZombieRun) {
     if (game::StealController* bot = arena.players[i])
       bot->thisPlayer_TargetCash = scenes::Object("fleeGoal_" + std::to_string(i + 1), root, points[4 - i]);
 
-  // The zombies rise in the middle of the yard, among the players.
-  const Vector3 lairs[3] = {{-3.0f, 0.0f, 0.0f}, {3.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 3.0f}};
+  // The zombies rise from their lairs by the yard's north wall.
+  const Vector3 lairs[3] = {{-40.0f, 0.0f, 52.0f}, {0.0f, 0.0f, 52.0f}, {40.0f, 0.0f, 52.0f}};
   for (int n = 1; n <= 3; ++n) sa::AddZombie(arena, n, lairs[n - 1]);
 
   game::StealController* holder = arena.players[0];

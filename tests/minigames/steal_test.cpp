@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "match/match_fixture.h"
+#include "minigames/race_party/lane_traffic.h"
 #include "minigames/steal/steal_controller.h"
 #include "minigames/steal/steal_rules.h"
 #include "platform/animator.h"
@@ -65,6 +66,14 @@ class Steal : public match_test::MatchTest {
     p.OnCollisionEnter(c);
   }
   std::array<int, 4> scores() { return g_->steal_Score; }
+  // Every live object named `name`.
+  std::vector<engine::GameObject*> named(const std::string& name) {
+    std::vector<engine::GameObject*> found;
+    engine::world().forEachObject([&](engine::GameObject& o) {
+      if (o.name() == name) found.push_back(&o);
+    });
+    return found;
+  }
   game::GameController* g_ = nullptr;
 };
 
@@ -383,6 +392,66 @@ TEST_F(Steal, ChefTextsFollowTheDeviceLanguage) {
     EXPECT_EQ(player(1).hotDogText, c.hotDog);
     EXPECT_EQ(player(1).secondText, c.second);
   }
+}
+
+// ---- RugbyRun, the helicopter wreck ----
+
+TEST_F(Steal, TheRugbyRunSceneOpensItsMatchForOneHumanWhateverTheMenuChose) {
+  match("Steal", 3);
+  ASSERT_TRUE(eng().scenes().loadNow("RugbyRun"));
+  frames(1);
+  auto* g = engine::FindComponent<game::GameController>("_Scene");
+  ASSERT_NE(g, nullptr);
+  EXPECT_TRUE(g->testMode);
+  EXPECT_EQ(prefs().getString("gameType"), "RugbyRun");
+  EXPECT_EQ(prefs().getInt("playerCount"), 1);
+  EXPECT_EQ(g->currentGameType(), game::GameType::RugbyRun);
+  EXPECT_TRUE(g->isAI) << "three bots beside the one human";
+  auto* runners = engine::FindComponent<game::carRoamGiftPack>("carRoam");
+  ASSERT_NE(runners, nullptr);
+  for (const auto& t : runners->cars_Lane) {
+    engine::Transform* guy = t ? t->transform()->Find("RugbyBot") : nullptr;
+    EXPECT_TRUE(guy && guy->Find("SumoGuy")) << "every runner template carries its running player";
+  }
+}
+
+TEST_F(Steal, TwoHelicoptersThatTouchBothFallApartAndComeBack) {
+  start("WreckedShip", 2);
+  std::array<StealController*, 2> helis{&player(1), &player(2)};
+  for (StealController* p : helis) {
+    engine::GameObject* model = scenes::Object("small_heli_Model", p->transform(), {0.0f, 10.0f, 0.0f});
+    for (const char* rotor : {"rotor_main", "rotor_tail"}) {
+      auto* box = scenes::Object(rotor, model->transform())->AddComponent<engine::BoxCollider>();
+      box->isTrigger = true;
+      box->setEnabled(false);
+    }
+  }
+  hit(*helis[0], helis[1]->gameObject());
+  hit(*helis[1], helis[0]->gameObject());
+  hit(*helis[1], helis[0]->gameObject());  // a second touch while down breaks nothing more
+  for (StealController* p : helis) {
+    EXPECT_TRUE(p->isStealDead);
+    EXPECT_NEAR(p->transform()->Find("small_heli_Model")->localPosition().y, 5010.0f, 1e-3f) << "lifted out of sight";
+  }
+  // Each crash leaves a loose copy and two loose rotors, falling and solid.
+  int pieces = 0;
+  for (const char* name : {"rotor_main", "rotor_tail"})
+    for (engine::GameObject* o : named(name)) {
+      if (o->transform()->parent()) continue;
+      ++pieces;
+      auto* body = o->GetComponent<engine::Rigidbody>();
+      ASSERT_NE(body, nullptr);
+      EXPECT_FALSE(body->isKinematic());
+      auto* box = o->GetComponent<engine::BoxCollider>();
+      EXPECT_TRUE(box->enabled() && !box->isTrigger);
+    }
+  EXPECT_EQ(pieces, 4);
+  ASSERT_TRUE(runUntil([&] { return !helis[0]->isStealDead && !helis[1]->isStealDead; }, 60 * 4));
+  for (StealController* p : helis)
+    EXPECT_NEAR(p->transform()->Find("small_heli_Model")->localPosition().y, 10.0f, 1e-3f) << "the model is back";
+  runScaled(0.5);
+  for (const char* name : {"rotor_main", "rotor_tail"})
+    for (engine::GameObject* o : named(name)) EXPECT_NE(o->transform()->parent(), nullptr) << "wreck gone";
 }
 
 }  // namespace
