@@ -35,5 +35,7 @@ MINIGAME_SCENE(GiftPack) {
 
   scenes::traffic::LaneSetOptions lanes;
   lanes.kind = scenes::traffic::LaneKind::GiftPack;
+  lanes.center = {0.0f, sa::kLaneLift, 0.0f};
+  lanes.templates = 6;
   scenes::traffic::BuildLaneSet(root, lanes);
 }

@@ -19,6 +19,10 @@
 
 namespace scenes::steal_arena {
 
+// The height of a lane-traffic set's spawn points: the cars ride just above the floor, low enough
+// to meet the players (whose boxes glide 0.25 above it) but clear of the ground itself.
+inline constexpr float kLaneLift = 0.3f;
+
 struct StealArenaOptions {
   MinigameKitOptions kit;
   engine::Vector3 floorCenter;           // the floor's top centre, under the root
