@@ -156,6 +156,12 @@ Yard OpenYard(const YardOptions& options) {
     p->chickenRedPrefabObj = thrown[1];
     p->chickenGreenPrefabObj = thrown[2];
     p->chickenYellowPrefabObj = thrown[3];
+    // The stick is the slot's control: it stands where the set-up hides an absent or bot slot's
+    // control (so a bot's stick writes no keys over the bot's own), and a death dims it.
+    if (engine::GameObject* stick = yard.kit.joysticks[i]) {
+      PutInArray(gc.SumoObjects, SlotArrayIndex(SlotRow::Button, slot), stick);
+      p->tankControlButton = stick;
+    }
     yard.players[i] = p;
     if constexpr (std::is_same_v<C, game::ChickenController>) gc.Chicken_C[i] = p;
     else gc.Basketball_C[i] = p;
@@ -164,6 +170,9 @@ Yard OpenYard(const YardOptions& options) {
       PutInArray(gc.SumoObjects, SlotArrayIndex(SlotRow::Extra2, slot),
                  yard.kit.scoreLabels[i]->transform()->parent()->gameObject());
   }
+  // The sticks drive these games: no buttons.
+  if (engine::GameObject* button = yard.kit.controlButtons[0])
+    if (engine::Transform* buttons = button->transform()->parent()) buttons->gameObject()->SetActive(false);
   return yard;
 }
 

@@ -103,7 +103,8 @@ engine::Routine BasketballController::AI_() {
   GameController& gm = engine::need(GM, "GM");
   if (chase::BotActs(*this)) {
     co_await engine::WaitForSeconds(random().range(0.1f, 0.2f));
-    co_await chase::BotWait(*this, gm, "0_15", "0_5", &kBotForces, &soccerPlayerForceFactor);
+    for (chase::LevelWait w(*this, gm, "0_15", "0_5", &kBotForces, &soccerPlayerForceFactor); auto wait = w.next();)
+      co_await engine::WaitForSeconds(*wait);
     engine::GameObject* target = nullptr;
     if (isStealGotMoney) {
       co_await engine::WaitForSeconds(random().range(0.1f, 0.25f));
@@ -115,9 +116,11 @@ engine::Routine BasketballController::AI_() {
       target = thisPlayer_TargetChicken.get();
     }
     chase::AimAt(*this, target);
-    co_await chase::BotWait(*this, gm, "0_25", "0_5");
+    for (chase::LevelWait w(*this, gm, "0_25", "0_5"); auto wait = w.next();)
+      co_await engine::WaitForSeconds(*wait);
   }
-  co_await chase::BotWait(*this, gm, "0_25", "0_5");
+  for (chase::LevelWait w(*this, gm, "0_25", "0_5"); auto wait = w.next();)
+    co_await engine::WaitForSeconds(*wait);
   StartCoroutine(chase::kBotRoutine);
 }
 

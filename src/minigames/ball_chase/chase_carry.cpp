@@ -46,22 +46,22 @@ std::optional<float> WaitAtLevel(const engine::Component& bot, const GameControl
   return std::max(0.0f, shape::BotOpeningWait(bot, gm, level, low, high));
 }
 
-engine::Routine BotWait(const engine::Component& bot, const GameController& gm, std::string_view low,
-                        std::string_view high, const std::array<float, 3>* forces, float* force) {
-  bool waited = false;
-  for (int level = 0; level < 3; ++level) {
-    const std::optional<float> w = WaitAtLevel(bot, gm, level, low, high);
+std::optional<float> LevelWait::next() {
+  while (level_ < 3) {
+    const int level = level_++;
+    const std::optional<float> w = WaitAtLevel(bot_, gm_, level, low_, high_);
     if (!w) continue;
-    if (forces && force) *force = (*forces)[static_cast<std::size_t>(level)];
-    waited = true;
-    co_await engine::WaitForSeconds(*w);
+    if (forces_ && force_) *force_ = (*forces_)[static_cast<std::size_t>(level)];
+    waited_ = true;
+    return w;
   }
-  if (waited) co_return;
+  if (waited_ || level_ > 3) return std::nullopt;
+  ++level_;
   const int difficulty = shape::BotDifficulty();
-  TellOnce(bot, "difficulty",
-           "bot of " + bot.describe() + ": difficulty " + std::to_string(difficulty) +
+  TellOnce(bot_, "difficulty",
+           "bot of " + bot_.describe() + ": difficulty " + std::to_string(difficulty) +
                " is not 0, 1 or 2; it waits as at the normal difficulty");
-  co_await engine::WaitForSeconds(std::max(0.0f, shape::BotOpeningWait(bot, gm, 1, low, high)));
+  return std::max(0.0f, shape::BotOpeningWait(bot_, gm_, 1, low_, high_));
 }
 
 }  // namespace game::chase

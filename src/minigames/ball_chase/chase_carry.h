@@ -168,12 +168,30 @@ float FiniteOr0(float v);
 std::optional<float> WaitAtLevel(const engine::Component& bot, const GameController& gm, int level,
                                  std::string_view low, std::string_view high);
 
-// The bot wait W (co_await it): for the levels 0, 1 and 2 in turn, the difficulty read again each
-// time, the wait of the level it reads, after writing that level's entry of `forces` to `*force`
-// when both are given. With a difficulty that stays put this is one wait. A difficulty outside
-// 0..2 (logged once for the bot) waits the normal level's wait, so a cycle always waits.
-engine::Routine BotWait(const engine::Component& bot, const GameController& gm, std::string_view low,
-                        std::string_view high, const std::array<float, 3>* forces = nullptr, float* force = nullptr);
+// The bot wait W, one level at a time:
+//
+//   for (chase::LevelWait w(*this, gm, "0_5", "1_25"); auto s = w.next();) co_await engine::WaitForSeconds(*s);
+//
+// For the levels 0, 1 and 2 in turn, the difficulty read again at each (so after the previous
+// wait), the wait of the level it reads, after writing that level's entry of `forces` to `*force`
+// when both are given. With a difficulty that stays put this is one wait. A difficulty outside 0..2
+// (logged once for the bot) gives the normal level's wait, so a cycle always waits.
+class LevelWait {
+ public:
+  LevelWait(const engine::Component& bot, const GameController& gm, std::string_view low, std::string_view high,
+            const std::array<float, 3>* forces = nullptr, float* force = nullptr)
+      : bot_(bot), gm_(gm), low_(low), high_(high), forces_(forces), force_(force) {}
+  std::optional<float> next();
+
+ private:
+  const engine::Component& bot_;
+  const GameController& gm_;
+  std::string_view low_, high_;
+  const std::array<float, 3>* forces_;
+  float* force_;
+  int level_ = 0;
+  bool waited_ = false;
+};
 
 // ---- the core, over a member C ----
 

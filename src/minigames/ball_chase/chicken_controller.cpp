@@ -255,21 +255,26 @@ engine::Routine ChickenController::playChickenIdleSound() {
 engine::Routine ChickenController::AI_() {
   GameController& gm = engine::need(GM, "GM");
   if (chase::BotActs(*this)) {
-    co_await chase::BotWait(*this, gm, "0_5", "1_25");
+    for (chase::LevelWait w(*this, gm, "0_5", "1_25"); auto wait = w.next();)
+      co_await engine::WaitForSeconds(*wait);
     engine::GameObject* target = nullptr;
     if (isStealGotMoney) {
-      co_await chase::BotWait(*this, gm, "0_5", "1_25");
+      for (chase::LevelWait w(*this, gm, "0_5", "1_25"); auto wait = w.next();)
+        co_await engine::WaitForSeconds(*wait);
       target = chase::OwnScorePoint(*this);
     } else if (thisPlayer_TargetChicken) {
       target = thisPlayer_TargetChicken.get();
     } else {
-      co_await chase::BotWait(*this, gm, "0_5", "1");
+      for (chase::LevelWait w(*this, gm, "0_5", "1"); auto wait = w.next();)
+        co_await engine::WaitForSeconds(*wait);
       if (Find_UngrabbedChicken()) target = thisPlayer_TargetChicken.get();
     }
     chase::AimAt(*this, target);
-    co_await chase::BotWait(*this, gm, "0_5", "1_25");
+    for (chase::LevelWait w(*this, gm, "0_5", "1_25"); auto wait = w.next();)
+      co_await engine::WaitForSeconds(*wait);
   }
-  co_await chase::BotWait(*this, gm, "0_5", "1");
+  for (chase::LevelWait w(*this, gm, "0_5", "1"); auto wait = w.next();)
+    co_await engine::WaitForSeconds(*wait);
   StartCoroutine(chase::kBotRoutine);
 }
 

@@ -120,7 +120,8 @@ engine::Routine SoccerController::AI_() {
   GameController& gm = engine::need(GM, "GM");
   const int s = slot();
   if (sumoActive && gm.isAI && s >= 2 && gm.GAMESTARTED_ && !gm.soccerGameOver) {
-    co_await chase::BotWait(*this, gm, "0_15", "0_5", &kBotForces, &soccerPlayerForceFactor);
+    for (chase::LevelWait w(*this, gm, "0_15", "0_5", &kBotForces, &soccerPlayerForceFactor); auto wait = w.next();)
+      co_await engine::WaitForSeconds(*wait);
     if (s == 2) {
       if (engine::GameObject* ball = ball_.get()) {
         lastDirectionsFor_AI_Player_2 = shape::AimDirection(transform()->position(), ball->transform()->position());
