@@ -255,7 +255,7 @@ void PhysicsWorld::integrate(float dt) {
 void PhysicsWorld::writeBack() {
   order_.clear();
   for (auto& bp : bodies_) {
-    if (!bp->body) continue;
+    if (!bp->body || bp->sleptAside) continue;  // a body left aside neither moves nor is moved
     int depth = 0;
     for (const Transform* t = bp->rb->transform()->parent(); t; t = t->parent()) ++depth;
     bp->depth = depth;

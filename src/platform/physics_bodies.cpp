@@ -282,11 +282,20 @@ void PhysicsWorld::syncBodies(bool applyMoves) {
       // Nothing can meet it, so only a query needs it where it is (it is placed before one).
       b.placeLater = b.placeLater || moved;
       b.key = key;
+      if (b.body->getActivationState() != ISLAND_SLEEPING) {
+        b.body->forceActivationState(ISLAND_SLEEPING);
+        b.sleptAside = true;
+      }
       continue;
     }
     if (b.placeLater) {
       b.placeLater = false;
       moved = true;
+    }
+    if (b.sleptAside) {
+      b.sleptAside = false;
+      if (b.body && rb.isKinematic() && b.body->getActivationState() == ISLAND_SLEEPING)
+        b.body->forceActivationState(DISABLE_DEACTIVATION);
     }
     if (moved && b.body) {
       Vector3 s = tr->lossyScale();

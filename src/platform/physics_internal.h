@@ -161,6 +161,7 @@ struct BodyProxy {
   // A kinematic body that can meet nothing (no solid, its triggers on layers that meet no layer,
   // no joint) is not placed in the steps; `placeLater` says it moved since it was last placed.
   bool placeLater = false;
+  bool sleptAside = false;  // put to sleep while left aside (so Bullet skips it), woken when not
 };
 
 struct JointProxy {
