@@ -586,6 +586,29 @@ TEST_F(Steal, EachHumansPointerOnItsJoystickWalksItsOwnPlayer) {
   }
 }
 
+// Two humans play Street with their fingers: both hold their sticks toward the bus across the
+// traffic; whoever boards first wins the match.
+TEST_F(Steal, TwoHumansWalkingTheirSticksAcrossTheStreetDecideTheMatch) {
+  match("Street", 2);
+  prefs().setFloat("const_Bot_RandomFactor_0_5", 0.5f);
+  prefs().setFloat("const_Bot_RandomFactor_1_25", 1.25f);
+  ASSERT_TRUE(eng().scenes().loadNow("Street"));
+  frames(1);
+  auto* g = engine::FindComponent<game::GameController>("_Scene");
+  ASSERT_NE(g, nullptr);
+  for (int slot = 1; slot <= 2; ++slot) {
+    auto* j = player(slot).Joystick->GetComponent<game::TouchJoystick>();
+    auto screen = [j](float x) {
+      return engine::UiRect::WorldToScreenPoint(*j, j->transform()->TransformPoint({x, 0.0f, 0.0f}));
+    };
+    eng().input().queuePointer(0, 40 + slot, screen(0.0f));
+    eng().input().queuePointer(1, 40 + slot, screen(120.0f));
+  }
+  ASSERT_TRUE(runUntil([&] { return g->matchEnded(); }, 60 * 100)) << errors();
+  EXPECT_TRUE(g->matchResult() == "Blue" || g->matchResult() == "Red") << g->matchResult();
+  EXPECT_EQ(g->steal_Score[0] + g->steal_Score[1], 1) << "the first to board ends it";
+}
+
 TEST_F(Steal, TheOnlineSwitchLeavesEveryControllerInert) {
   game::GameController& g = start("Steal", 2);
   StealController& p = player(1);
