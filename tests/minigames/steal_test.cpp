@@ -398,6 +398,27 @@ TEST_F(Steal, ChefTextsFollowTheDeviceLanguage) {
   }
 }
 
+// ---- the scenes with fewer players ----
+
+TEST_F(Steal, EveryStealSceneSetsUpTwoOrThreePlayersWithNothingMissing) {
+  for (const char* game : {"Steal", "Street", "GiftPack", "Camping", "PopABalloon", "WreckedShip", "Seed", "Tractor",
+                           "Restaurant", "ZombieRun"}) {
+    for (int players : {2, 3}) {
+      SCOPED_TRACE(std::string(game) + " with " + std::to_string(players));
+      match(game, players);
+      ASSERT_TRUE(eng().scenes().loadNow(game));
+      frames(1);
+      for (const auto& l : log().lines())
+        EXPECT_FALSE(l.level == engine::Log::Level::Error && l.text.find("set-up of") != std::string::npos) << l.text;
+      for (int slot = 1; slot <= 4; ++slot) {
+        engine::GameObject* o = engine::Find("Steal_" + std::to_string(slot));
+        EXPECT_EQ(o != nullptr, slot <= players) << slot;
+      }
+      log().clear();
+    }
+  }
+}
+
 // ---- RugbyRun, the helicopter wreck ----
 
 TEST_F(Steal, TheRugbyRunSceneOpensItsMatchForOneHumanWhateverTheMenuChose) {
