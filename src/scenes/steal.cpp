@@ -45,10 +45,10 @@ MINIGAME_SCENE(Steal) {
     sa::Block("Bag", root, {70.0f + x, 1.0f, x == 0.0f ? -43.0f : -39.0f}, {3.0f, 2.0f, 3.0f});
   sa::SetBotGoals(arena, bag);
 
-  // The road: two cars a lane, each way, half a trip apart.
+  // The road: two cars a lane, each way, half a trip apart, riding clear of the ground.
   for (float delay : {0.0f, 2.5f}) {
-    sa::Mover("car_Left", root, {125.0f, 1.5f, -12.0f}, {15.0f, 1.5f, -12.0f}, {6.0f, 3.0f, 3.0f}, 5.0f, delay);
-    sa::Mover("car_Right", root, {15.0f, 1.5f, -4.0f}, {125.0f, 1.5f, -4.0f}, {6.0f, 3.0f, 3.0f}, 5.0f,
+    sa::Mover("car_Left", root, {125.0f, 1.8f, -12.0f}, {15.0f, 1.8f, -12.0f}, {6.0f, 3.0f, 3.0f}, 5.0f, delay);
+    sa::Mover("car_Right", root, {15.0f, 1.8f, -4.0f}, {125.0f, 1.8f, -4.0f}, {6.0f, 3.0f, 3.0f}, 5.0f,
               delay + 1.25f);
   }
 }

@@ -90,7 +90,9 @@ StealArena OpenStealArena(const StealArenaOptions& options) {
   arena.characterTemplate = ring::CharacterTemplate(root);
   const engine::PhysicMaterialPtr skin = engine::PhysicMaterial::Create("stealSkin", 0.0f, 0.1f);
 
-  GameObject* boats = options.boats ? Object("Boats", root) : nullptr;
+  // Each slot's home: its boat with the delivery trigger, or (without boats) a plain place at its
+  // start; either holds the slot's score point and is the slot's extra the set-up hides.
+  GameObject* homes = Object(options.boats ? "Boats" : "Homes", root);
   for (int slot = 1; slot <= 4; ++slot) {
     const std::size_t i = static_cast<std::size_t>(slot - 1);
     const std::string colour(game::ColourOfSlot(slot - 1));
@@ -119,17 +121,16 @@ StealArena OpenStealArena(const StealArenaOptions& options) {
     if (arena.kit.scoreLabels[i])
       PutInArray(gc.SumoObjects, SlotArrayIndex(SlotRow::Extra2, slot), arena.kit.scoreLabels[i]->transform()->parent()->gameObject());
 
-    if (boats) {
-      GameObject* boat = Object("Boat_" + colour, boats->transform(), options.boatsAt[i]);
-      Block("boatTrigger_" + colour, boat->transform(), {}, options.boatSize, true);
-      GameObject* point = Object(colour + "ScorePoint", boat->transform());
-      constexpr engine::Ref<GameObject> game::StealController::*kPoints[4] = {
-          &game::StealController::blueScorePoint, &game::StealController::redScorePoint,
-          &game::StealController::greenScorePoint, &game::StealController::yellowScorePoint};
-      p->*kPoints[i] = point;
-      arena.boats[i] = boat;
-      PutInArray(gc.SumoObjects, SlotArrayIndex(SlotRow::Extra1, slot), boat);
-    }
+    GameObject* home = options.boats ? Object("Boat_" + colour, homes->transform(), options.boatsAt[i])
+                                     : Object("Home_" + colour, homes->transform(), options.starts[i]);
+    if (options.boats) Block("boatTrigger_" + colour, home->transform(), {}, options.boatSize, true);
+    GameObject* point = Object(colour + "ScorePoint", home->transform());
+    constexpr engine::Ref<GameObject> game::StealController::*kPoints[4] = {
+        &game::StealController::blueScorePoint, &game::StealController::redScorePoint,
+        &game::StealController::greenScorePoint, &game::StealController::yellowScorePoint};
+    p->*kPoints[i] = point;
+    arena.boats[i] = home;
+    PutInArray(gc.SumoObjects, SlotArrayIndex(SlotRow::Extra1, slot), home);
   }
   return arena;
 }

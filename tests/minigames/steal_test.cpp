@@ -398,6 +398,27 @@ TEST_F(Steal, ChefTextsFollowTheDeviceLanguage) {
   }
 }
 
+// ---- the scenes with fewer players ----
+
+TEST_F(Steal, EveryStealSceneSetsUpTwoOrThreePlayersWithNothingMissing) {
+  for (const char* game : {"Steal", "Street", "GiftPack", "Camping", "PopABalloon", "WreckedShip", "Seed", "Tractor",
+                           "Restaurant", "ZombieRun"}) {
+    for (int players : {2, 3}) {
+      SCOPED_TRACE(std::string(game) + " with " + std::to_string(players));
+      match(game, players);
+      ASSERT_TRUE(eng().scenes().loadNow(game));
+      frames(1);
+      for (const auto& l : log().lines())
+        EXPECT_FALSE(l.level == engine::Log::Level::Error && l.text.find("set-up of") != std::string::npos) << l.text;
+      for (int slot = 1; slot <= 4; ++slot) {
+        engine::GameObject* o = engine::Find("Steal_" + std::to_string(slot));
+        EXPECT_EQ(o != nullptr, slot <= players) << slot;
+      }
+      log().clear();
+    }
+  }
+}
+
 // ---- RugbyRun, the helicopter wreck ----
 
 TEST_F(Steal, TheRugbyRunSceneOpensItsMatchForOneHumanWhateverTheMenuChose) {
@@ -584,6 +605,29 @@ TEST_F(Steal, EachHumansPointerOnItsJoystickWalksItsOwnPlayer) {
       EXPECT_NEAR(moved.x * want.y - moved.z * want.x, 0.0f, 0.2f) << "and no other";
     }
   }
+}
+
+// Two humans play Street with their fingers: both hold their sticks toward the bus across the
+// traffic; whoever boards first wins the match.
+TEST_F(Steal, TwoHumansWalkingTheirSticksAcrossTheStreetDecideTheMatch) {
+  match("Street", 2);
+  prefs().setFloat("const_Bot_RandomFactor_0_5", 0.5f);
+  prefs().setFloat("const_Bot_RandomFactor_1_25", 1.25f);
+  ASSERT_TRUE(eng().scenes().loadNow("Street"));
+  frames(1);
+  auto* g = engine::FindComponent<game::GameController>("_Scene");
+  ASSERT_NE(g, nullptr);
+  for (int slot = 1; slot <= 2; ++slot) {
+    auto* j = player(slot).Joystick->GetComponent<game::TouchJoystick>();
+    auto screen = [j](float x) {
+      return engine::UiRect::WorldToScreenPoint(*j, j->transform()->TransformPoint({x, 0.0f, 0.0f}));
+    };
+    eng().input().queuePointer(0, 40 + slot, screen(0.0f));
+    eng().input().queuePointer(1, 40 + slot, screen(120.0f));
+  }
+  ASSERT_TRUE(runUntil([&] { return g->matchEnded(); }, 60 * 100)) << errors();
+  EXPECT_TRUE(g->matchResult() == "Blue" || g->matchResult() == "Red") << g->matchResult();
+  EXPECT_EQ(g->steal_Score[0] + g->steal_Score[1], 1) << "the first to board ends it";
 }
 
 TEST_F(Steal, TheOnlineSwitchLeavesEveryControllerInert) {
