@@ -151,7 +151,12 @@ void ChickenController::scareCheck() {
     // With one human only Blue must hold its stick; the bots always count.
     if ((count > 1 || i == 0) && !chase::StickPressed(i)) continue;
     const ChickenController* player = gm.Chicken_C[static_cast<std::size_t>(i)].get();
-    if (!player) continue;
+    if (!player) {
+      chase::TellOnce(*GM, "candidate" + std::to_string(i),
+                      describe() + ": the match controller has no Chicken_" + std::to_string(i + 1) +
+                          "C; that player scares no chicken");
+      continue;
+    }
     engine::Transform* looker = player->transform();
     if (engine::Vector3::Distance(here, looker->position()) >= kScareDistance) continue;
     if (!chase::IsLookingAtObject(*looker, here, kScareView)) continue;
