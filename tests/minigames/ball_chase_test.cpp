@@ -365,6 +365,50 @@ TEST_F(Chase, TheBindableRespawnRestartsOneBotRoutineAndDropsTheLoad) {
   }
 }
 
+TEST_F(Chase, APickUpVibratesFiftyMillisecondsAndDribblesUntilTheThrow) {
+  for (bool effects : {true, false}) {
+    SCOPED_TRACE(effects);
+    start("Basketball", 2);
+    eng().prefs().setInt("effectToggleStatus", effects ? 0 : 1);
+    eng().prefs().setInt("currentHaptic_Factor", 300);
+    QuietSticks();
+    pastCountdown();
+    BasketballController& blue = baller(1);
+    auto* audio = eng().service<engine::AudioService>();
+    audio->clear();
+    const std::size_t buzzes = eng().app().vibrations().size();
+    stick("Blue", 0.0f, 1.0f, true);
+    blue.OnCollisionEnter(Touch(engine::Find("BasketballBalls_")));
+    ASSERT_TRUE(blue.isStealGotMoney);
+    ASSERT_EQ(eng().app().vibrations().size(), buzzes + 1);
+    EXPECT_EQ(eng().app().vibrations().back(), 50) << "a fixed 50 ms, whatever the haptic length";
+    stick("Blue", 0.0f, 0.0f, false);
+    runScaled(2.6);
+    EXPECT_EQ(audio->count("basketballerGrabBallSound"), effects ? 3u : 0u) << "the pick-up and two dribbles";
+    stick("Blue", 0.0f, 0.0f, true);
+    blue.OnTriggerStay(ColliderOf("boatTrigger_Red"));
+    EXPECT_FALSE(blue.isStealGotMoney);
+    EXPECT_EQ(eng().app().vibrations().size(), buzzes + 2);
+    runScaled(2.6);
+    EXPECT_EQ(audio->count("basketballerGrabBallSound"), effects ? 3u : 0u) << "the throw ends the dribble";
+  }
+}
+
+TEST_F(Chase, LeavingTheArenaIsFinalAndKeepsTheLoad) {
+  start("Chicken", 2);
+  ChickenController& red = catcher(2);
+  red.isStealGotMoney = true;
+  red.OnTriggerExit(ColliderOf("ColSphere"));
+  EXPECT_FALSE(red.sumoActive);
+  EXPECT_TRUE(red.m_Rigidbody->isKinematic());
+  EXPECT_TRUE(red.isStealGotMoney) << "a carried chicken stays carried";
+  stick("Red", 0.0f, 1.0f, true);
+  red.OnTriggerStay(ColliderOf("boatTrigger_Red"));
+  EXPECT_EQ(engine::FindComponent<game::GameController>("_Scene")->chicken_Score[1], 0) << "and cannot be delivered";
+  runScaled(4.0);
+  EXPECT_FALSE(red.sumoActive) << "no respawn on this path";
+}
+
 // ---- the bots ----
 
 TEST_F(Chase, BotsAimAtTheFirstChickenNotTakenAndTheirPenWhileCarrying) {
@@ -503,6 +547,21 @@ TEST_F(Chase, AReleaseLeavesThePlayerSilentUntilTheKickOff) {
   eng().input().queueKeyUp(engine::Key::M);
   blue.resetSumoPlayer();
   EXPECT_TRUE(blue.rotateAvailable);
+}
+
+TEST_F(Chase, ASoccerPlayerIsHeardWalkingOnlyAfterAPress) {
+  start("Soccer", 2);
+  QuietSticks();
+  SoccerController& blue = kicker(1);
+  auto* audio = eng().service<engine::AudioService>();
+  runScaled(0.3);
+  audio->clear();
+  blue.StartCoroutine("TankMoveSound");
+  runScaled(0.3);
+  EXPECT_EQ(audio->count("sumoWalkSound"), 0u) << "no press since the kick-off";
+  blue.moveTank();
+  runScaled(0.05);
+  EXPECT_EQ(audio->count("sumoWalkSound"), 5u) << "a human's step is five plays at once";
 }
 
 // ---- controls of two to four humans ----
