@@ -189,7 +189,7 @@ const Candidates& CandidatesNow(const GameController& gm) {
 }  // namespace
 
 void ChickenController::scareCheck() {
-  if (!chickenAvailableForNextRoamTarget || !GM || !gameObject()->activeInHierarchy()) return;
+  if (!chickenAvailableForNextRoamTarget || isThisChickenGrabbed || !GM || !gameObject()->activeInHierarchy()) return;
   const Candidates& candidates = CandidatesNow(*GM);
   const engine::Vector3 here = transform()->position();
   for (int k = 0; k < candidates.count; ++k) {
