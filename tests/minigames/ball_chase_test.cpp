@@ -637,6 +637,40 @@ TEST_F(Chase, AScriptedHumanCatchesAndDeliversChickens) {
   EXPECT_EQ(gc.chicken_Score[1], 0);
 }
 
+// Two humans: Blue runs at the ball holding its stick, from behind it as seen from Red's end, and
+// so keeps kicking it east into "redGoalTrigger"; Red never moves. The clock gives Blue the match.
+TEST_F(Chase, AScriptedHumanKicksTheBallIntoTheGoal) {
+  game::GameController& gc = start("Soccer", 2);
+  QuietSticks();
+  SoccerController& blue = kicker(1);
+  engine::GameObject* ball = engine::Find("soccerBall_");
+  ASSERT_NE(ball, nullptr);
+  while (!gc.matchEnded() && eng().time().time() < 200.0) {
+    // A point 3 units behind the ball on the line from the goal; at the ball once behind it.
+    const Vector3 b = ball->transform()->position();
+    const Vector3 p = blue.transform()->position();
+    const Vector3 behind = b - Vector3{3.0f, 0.0f, 0.0f};
+    const Vector3 target = p.x < b.x - 1.5f ? b : behind;
+    const Vector2 d = game::shape::AimDirection(p, {target.x, p.y, target.z});
+    stick("Blue", d.x, d.y, true);
+    frames(1);
+  }
+  EXPECT_TRUE(gc.matchEnded());
+  EXPECT_EQ(gc.matchResult(), "Blue");
+  EXPECT_GE(gc.soccer_Score[0], 1);
+  EXPECT_EQ(gc.soccer_Score[1], 0);
+}
+
+// Three players in Basketball: the match set-up moves the nets and players closer together.
+TEST_F(Chase, ThreeBasketballPlayersPlayOnTheMiddleNets) {
+  start("Basketball", 3);
+  const engine::GameObject* net = engine::Find("BasketNet_Green");
+  ASSERT_NE(net, nullptr);
+  EXPECT_LT((net->transform()->position() - Vector3{-72.03f, -3.3f, -60.7f}).magnitude(), 1e-3f);
+  EXPECT_LT((baller(2).transform()->position() - Vector3{-38.63f, 0.6499996f, -77.1f}).magnitude(), 1e-3f);
+  EXPECT_EQ(engine::Find("BasketNet_Yellow"), nullptr) << "Yellow's net is hidden";
+}
+
 // ---- bad input ----
 
 TEST_F(Chase, BadInputsAreLoggedOnceAndNothingBreaks) {
