@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/player_slots.h"
+#include "minigames/ball_chase/settling_prop.h"
 #include "platform/animator.h"
 #include "platform/camera.h"
 #include "platform/rigidbody.h"
@@ -72,9 +73,12 @@ void SetLayerRules() {
   for (int other = 0; other < 32; ++other) {
     engine::IgnoreLayerCollision(kEdgeLayer, other, other != kLooseLayer);
     engine::IgnoreLayerCollision(kArenaLayer, other, other != 0);
-    engine::IgnoreLayerCollision(kGroundLayer, other, other != kFallingLayer);
+    engine::IgnoreLayerCollision(kGroundLayer, other, other != kFallingLayer && other != kThrownLayer);
+    engine::IgnoreLayerCollision(kThrownLayer, other,
+                                 other != kGroundLayer && other != kFenceLayer && other != kThrownLayer);
   }
-  engine::IgnoreLayerCollision(kFallingLayer, kLooseLayer);
+  // Loose chickens and balls pass through one another (they crowd along the fences).
+  engine::IgnoreLayerCollision(kLooseLayer, kLooseLayer);
 }
 
 void Glide(engine::Rigidbody& body) {
@@ -95,7 +99,7 @@ void Floor(engine::Transform* root, const FloorLayout& floor) {
   const Vector3 ew{t, h, 2.0f * hz + 2.0f * t}, ns{2.0f * hx + 2.0f * t, h, t};
   for (const auto& [at, size] : {std::pair{Vector3{hx + t / 2, h / 2, 0.0f}, ew}, std::pair{Vector3{-hx - t / 2, h / 2, 0.0f}, ew},
                                  std::pair{Vector3{0.0f, h / 2, hz + t / 2}, ns}, std::pair{Vector3{0.0f, h / 2, -hz - t / 2}, ns}})
-    arena::Box("wallCollider_", root, c + at, size);
+    arena::Box("wallCollider_", root, c + at, size)->setLayer(kFenceLayer);
   // A box (cheaper to test against every body each step than a sphere) reaching past the walls.
   Volume("ColSphere", root, c + Vector3{0.0f, 5.0f, 0.0f}, {2.0f * hx + 20.0f, 30.0f, 2.0f * hz + 20.0f})
       ->setLayer(kArenaLayer);
@@ -125,7 +129,8 @@ Yard OpenYard(const YardOptions& options) {
     thrown[i] = Object("thrown" + colour, templates->transform());
     thrown[i]->AddComponent<engine::Rigidbody>()->setMass(options.thrownMass);
     thrown[i]->AddComponent<engine::BoxCollider>()->size = Vector3{1.0f, 1.0f, 1.0f} * (2.0f * options.thrownRadius);
-    thrown[i]->setLayer(kFallingLayer);
+    thrown[i]->AddComponent<game::SettlingProp>();  // it stays where it lands
+    thrown[i]->setLayer(kThrownLayer);
     thrown[i]->SetActive(false);
     PutInArray(gc.SumoObjects, SlotArrayIndex(SlotRow::Extra1, slot), yard.zones[i]);
   }

@@ -27,16 +27,19 @@
 
 namespace scenes::chase {
 
-// The layers of these scenes: the loose chickens and balls, the bodies that fall (thrown templates,
-// the soccer ball), the arena volume (it meets only the players' default layer), the chickens' edge
-// volumes (they meet only the loose chickens) and the ground (it meets only what falls). The
-// players and the loose objects glide level above the ground (no gravity, height held), so each
-// body pays only for the contacts it needs.
+// The layers of these scenes: the loose chickens and balls, the soccer ball, the arena volume (it
+// meets only the players' default layer), the chickens' edge volumes (they meet only the loose
+// chickens), the ground (it meets only the balls and the thrown props), the fences, and the thrown
+// props, which meet only the ground, the fences and one another (the players run through them).
+// The players and the loose objects glide level above the ground (no gravity, height held), so
+// each body pays only for the contacts it needs.
 inline constexpr int kLooseLayer = 20;
 inline constexpr int kFallingLayer = 21;
 inline constexpr int kArenaLayer = 22;
 inline constexpr int kEdgeLayer = 23;
 inline constexpr int kGroundLayer = 24;
+inline constexpr int kFenceLayer = 25;
+inline constexpr int kThrownLayer = 26;
 // A body that glides level: no gravity, its height and turning held (it turns only by its
 // steering's rotation moves).
 void Glide(engine::Rigidbody& body);

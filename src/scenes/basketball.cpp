@@ -55,8 +55,13 @@ MINIGAME_SCENE(Basketball) {
   options.playerForce = 500.0f;  // as the bots' normal force
   options.playerMass = 10.0f;
   ch::Yard yard = ch::OpenYard<game::BasketballController>(options);
-  for (game::CarryChaseFields* p : yard.players)
-    if (p) static_cast<game::BasketballController*>(p)->basketballerShootSound = engine::AudioClip("basketballerShootSound", 0.7f);
+  for (game::CarryChaseFields* p : yard.players) {
+    auto* b = static_cast<game::BasketballController*>(p);
+    if (!b) continue;
+    b->basketballerShootSound = engine::AudioClip("basketballerShootSound", 0.7f);
+    b->basketScoreSumo = engine::AudioClip("basketScoreSumo", 0.8f);
+    b->basketballerGrabBallSound = engine::AudioClip("basketballerGrabBallSound", 0.3f);
+  }
   for (int k = 0; k < kBalls; ++k) {
     const int row = k / 4, col = k % 4;
     AddBall(yard, {-84.0f + 18.0f * col + 4.0f * row, 0.6f, -98.0f + 9.0f * row});

@@ -365,6 +365,50 @@ TEST_F(Chase, TheBindableRespawnRestartsOneBotRoutineAndDropsTheLoad) {
   }
 }
 
+TEST_F(Chase, APickUpVibratesFiftyMillisecondsAndDribblesUntilTheThrow) {
+  for (bool effects : {true, false}) {
+    SCOPED_TRACE(effects);
+    start("Basketball", 2);
+    eng().prefs().setInt("effectToggleStatus", effects ? 0 : 1);
+    eng().prefs().setInt("currentHaptic_Factor", 300);
+    QuietSticks();
+    pastCountdown();
+    BasketballController& blue = baller(1);
+    auto* audio = eng().service<engine::AudioService>();
+    audio->clear();
+    const std::size_t buzzes = eng().app().vibrations().size();
+    stick("Blue", 0.0f, 1.0f, true);
+    blue.OnCollisionEnter(Touch(engine::Find("BasketballBalls_")));
+    ASSERT_TRUE(blue.isStealGotMoney);
+    ASSERT_EQ(eng().app().vibrations().size(), buzzes + 1);
+    EXPECT_EQ(eng().app().vibrations().back(), 50) << "a fixed 50 ms, whatever the haptic length";
+    stick("Blue", 0.0f, 0.0f, false);
+    runScaled(2.6);
+    EXPECT_EQ(audio->count("basketballerGrabBallSound"), effects ? 3u : 0u) << "the pick-up and two dribbles";
+    stick("Blue", 0.0f, 0.0f, true);
+    blue.OnTriggerStay(ColliderOf("boatTrigger_Red"));
+    EXPECT_FALSE(blue.isStealGotMoney);
+    EXPECT_EQ(eng().app().vibrations().size(), buzzes + 2);
+    runScaled(2.6);
+    EXPECT_EQ(audio->count("basketballerGrabBallSound"), effects ? 3u : 0u) << "the throw ends the dribble";
+  }
+}
+
+TEST_F(Chase, LeavingTheArenaIsFinalAndKeepsTheLoad) {
+  start("Chicken", 2);
+  ChickenController& red = catcher(2);
+  red.isStealGotMoney = true;
+  red.OnTriggerExit(ColliderOf("ColSphere"));
+  EXPECT_FALSE(red.sumoActive);
+  EXPECT_TRUE(red.m_Rigidbody->isKinematic());
+  EXPECT_TRUE(red.isStealGotMoney) << "a carried chicken stays carried";
+  stick("Red", 0.0f, 1.0f, true);
+  red.OnTriggerStay(ColliderOf("boatTrigger_Red"));
+  EXPECT_EQ(engine::FindComponent<game::GameController>("_Scene")->chicken_Score[1], 0) << "and cannot be delivered";
+  runScaled(4.0);
+  EXPECT_FALSE(red.sumoActive) << "no respawn on this path";
+}
+
 // ---- the bots ----
 
 TEST_F(Chase, BotsAimAtTheFirstChickenNotTakenAndTheirPenWhileCarrying) {
@@ -505,6 +549,21 @@ TEST_F(Chase, AReleaseLeavesThePlayerSilentUntilTheKickOff) {
   EXPECT_TRUE(blue.rotateAvailable);
 }
 
+TEST_F(Chase, ASoccerPlayerIsHeardWalkingOnlyAfterAPress) {
+  start("Soccer", 2);
+  QuietSticks();
+  SoccerController& blue = kicker(1);
+  auto* audio = eng().service<engine::AudioService>();
+  runScaled(0.3);
+  audio->clear();
+  blue.StartCoroutine("TankMoveSound");
+  runScaled(0.3);
+  EXPECT_EQ(audio->count("sumoWalkSound"), 0u) << "no press since the kick-off";
+  blue.moveTank();
+  runScaled(0.05);
+  EXPECT_EQ(audio->count("sumoWalkSound"), 5u) << "a human's step is five plays at once";
+}
+
 // ---- controls of two to four humans ----
 
 TEST_F(Chase, TwoToFourHumansSteerByPointerBeforeGo) {
@@ -576,6 +635,40 @@ TEST_F(Chase, AScriptedHumanCatchesAndDeliversChickens) {
   EXPECT_EQ(gc.matchResult(), "Blue");
   EXPECT_GE(gc.chicken_Score[0], 5);
   EXPECT_EQ(gc.chicken_Score[1], 0);
+}
+
+// Two humans: Blue runs at the ball holding its stick, from behind it as seen from Red's end, and
+// so keeps kicking it east into "redGoalTrigger"; Red never moves. The clock gives Blue the match.
+TEST_F(Chase, AScriptedHumanKicksTheBallIntoTheGoal) {
+  game::GameController& gc = start("Soccer", 2);
+  QuietSticks();
+  SoccerController& blue = kicker(1);
+  engine::GameObject* ball = engine::Find("soccerBall_");
+  ASSERT_NE(ball, nullptr);
+  while (!gc.matchEnded() && eng().time().time() < 200.0) {
+    // A point 3 units behind the ball on the line from the goal; at the ball once behind it.
+    const Vector3 b = ball->transform()->position();
+    const Vector3 p = blue.transform()->position();
+    const Vector3 behind = b - Vector3{3.0f, 0.0f, 0.0f};
+    const Vector3 target = p.x < b.x - 1.5f ? b : behind;
+    const Vector2 d = game::shape::AimDirection(p, {target.x, p.y, target.z});
+    stick("Blue", d.x, d.y, true);
+    frames(1);
+  }
+  EXPECT_TRUE(gc.matchEnded());
+  EXPECT_EQ(gc.matchResult(), "Blue");
+  EXPECT_GE(gc.soccer_Score[0], 1);
+  EXPECT_EQ(gc.soccer_Score[1], 0);
+}
+
+// Three players in Basketball: the match set-up moves the nets and players closer together.
+TEST_F(Chase, ThreeBasketballPlayersPlayOnTheMiddleNets) {
+  start("Basketball", 3);
+  const engine::GameObject* net = engine::Find("BasketNet_Green");
+  ASSERT_NE(net, nullptr);
+  EXPECT_LT((net->transform()->position() - Vector3{-72.03f, -3.3f, -60.7f}).magnitude(), 1e-3f);
+  EXPECT_LT((baller(2).transform()->position() - Vector3{-38.63f, 0.6499996f, -77.1f}).magnitude(), 1e-3f);
+  EXPECT_EQ(engine::Find("BasketNet_Yellow"), nullptr) << "Yellow's net is hidden";
 }
 
 // ---- bad input ----

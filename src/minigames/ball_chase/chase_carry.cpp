@@ -10,13 +10,15 @@
 namespace game::chase {
 
 bool IsLookingAtObject(const engine::Transform& looker, engine::Vector3 targetPos, float FOVAngle) {
-  const engine::Vector3 from = looker.position();
+  return IsLookingAtObject(looker.position(), looker.forward(), targetPos, FOVAngle);
+}
+
+bool IsLookingAtObject(engine::Vector3 from, engine::Vector3 forward, engine::Vector3 targetPos, float FOVAngle) {
   const engine::Vector3 o = targetPos - from;
   const float length = std::sqrt(o.x * o.x + o.y * o.y + o.z * o.z);
   engine::Vector3 v{};
   if (length > 0.00001f) v = o * (1.0f / length);
-  const engine::Vector3 f = looker.forward();
-  const float dot = f.x * v.x + f.y * v.y + f.z * v.z;
+  const float dot = forward.x * v.x + forward.y * v.y + forward.z * v.z;
   const float half = std::min(FOVAngle, 359.9999f) * 0.5f;
   // A non-finite position or angle makes the comparison false.
   return (1.0f - dot) * 90.0f <= half;

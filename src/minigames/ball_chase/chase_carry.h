@@ -149,6 +149,8 @@ struct CarryGame {
 // looker's forward; true when (1 - dot) x 90 <= min(FOVAngle, 359.9999) / 2. A view angle of 120
 // passes for dot >= 1/3. A non-finite angle or position never passes.
 bool IsLookingAtObject(const engine::Transform& looker, engine::Vector3 targetPos, float FOVAngle);
+// The same for a looker at `from` facing `forward` (a unit vector).
+bool IsLookingAtObject(engine::Vector3 from, engine::Vector3 forward, engine::Vector3 targetPos, float FOVAngle);
 
 // The slot index 0..3 of a scoring volume "boatTrigger_<Colour>"; nullopt for any other name.
 std::optional<int> ScoringColourOf(std::string_view triggerName);

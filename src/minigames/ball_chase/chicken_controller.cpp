@@ -136,27 +136,68 @@ std::string ChickenController::isDirRightorLeft_Z(engine::GameObject* chicken, e
   return chicken->transform()->position().z > other->transform()->position().z ? "Up" : "Down";
 }
 
-void ChickenController::scareCheck() {
-  if (!chickenAvailableForNextRoamTarget || !GM || !gameObject()->activeInHierarchy()) return;
-  const GameController& gm = *GM;
-  const int count = gm.playerCount;
-  if (count < 1 || count > 4) {
-    chase::TellOnce(*this, "playerCount",
-                    describe() + ": player count " + std::to_string(count) + " is not 1 to 4; no player scares it");
-    return;
+namespace {
+
+// The players who may scare a chicken this frame, by the player count: with one human Blue while
+// its stick is held and the three bots always; with two to four humans each while its own stick
+// is held. Their poses are read once a frame for all the chickens.
+struct Candidates {
+  engine::ObjectId gm{};  // by id: a later scene's controller may stand at the same address
+  std::uint64_t frame = ~std::uint64_t{0};
+  int count = 0;
+  struct Candidate {
+    const ChickenController* player = nullptr;
+    int slotIndex = 0;
+    engine::Vector3 position, forward;
+  } list[4];
+};
+
+const Candidates& CandidatesNow(const GameController& gm) {
+  static Candidates c;
+  const std::uint64_t frame = engine::time().frameCount();
+  const engine::ObjectId id = gm.id();
+  bool same = c.gm == id && c.frame == frame;
+  // The cached players must still be this controller's (never a pointer of an unloaded scene).
+  for (int k = 0; same && k < c.count; ++k)
+    same = gm.Chicken_C[static_cast<std::size_t>(c.list[k].slotIndex)].get() == c.list[k].player;
+  if (same) return c;
+  c.gm = id;
+  c.frame = frame;
+  c.count = 0;
+  const int players = gm.playerCount;
+  if (players < 1 || players > 4) {
+    chase::TellOnce(gm, "playerCount",
+                    "chickens: player count " + std::to_string(players) + " is not 1 to 4; no player scares them");
+    return c;
   }
-  const int candidates = count == 1 ? 4 : count;
-  const engine::Vector3 here = transform()->position();
-  for (int i = 0; i < candidates; ++i) {
-    // With one human only Blue must hold its stick; the bots always count.
-    if ((count > 1 || i == 0) && !chase::StickPressed(i)) continue;
+  const int slots = players == 1 ? 4 : players;
+  for (int i = 0; i < slots; ++i) {
+    if ((players > 1 || i == 0) && !chase::StickPressed(i)) continue;
     const ChickenController* player = gm.Chicken_C[static_cast<std::size_t>(i)].get();
-    if (!player) continue;
-    engine::Transform* looker = player->transform();
-    if (engine::Vector3::Distance(here, looker->position()) >= kScareDistance) continue;
-    if (!chase::IsLookingAtObject(*looker, here, kScareView)) continue;
-    lastChasedPlayerObj = player->gameObject();
-    const JoystickKeys* keys = JoystickKeysOfSlot(i);
+    if (!player) {
+      chase::TellOnce(gm, "candidate" + std::to_string(i),
+                      "chickens: the match controller has no Chicken_" + std::to_string(i + 1) +
+                          "C; that player scares no chicken");
+      continue;
+    }
+    const engine::Transform* t = player->transform();
+    c.list[c.count++] = {player, i, t->position(), t->forward()};
+  }
+  return c;
+}
+
+}  // namespace
+
+void ChickenController::scareCheck() {
+  if (!chickenAvailableForNextRoamTarget || isThisChickenGrabbed || !GM || !gameObject()->activeInHierarchy()) return;
+  const Candidates& candidates = CandidatesNow(*GM);
+  const engine::Vector3 here = transform()->position();
+  for (int k = 0; k < candidates.count; ++k) {
+    const Candidates::Candidate& c = candidates.list[k];
+    if (engine::Vector3::Distance(here, c.position) >= kScareDistance) continue;
+    if (!chase::IsLookingAtObject(c.position, c.forward, here, kScareView)) continue;
+    lastChasedPlayerObj = c.player->gameObject();
+    const JoystickKeys* keys = JoystickKeysOfSlot(c.slotIndex);
     engine::Preferences& p = engine::prefs();
     float x = chase::FiniteOr0(p.getFloat(keys->x));
     float y;
