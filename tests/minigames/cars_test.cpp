@@ -174,6 +174,24 @@ TEST_F(Cars, CrashSoundsKeepTheirGapAndLeavingTheArenaKillsOnce) {
   EXPECT_FALSE(gm.matchEnded());  // a race does not end on a crash-out
 }
 
+TEST_F(Cars, WithSoundEffectsOffNothingIsHeardButTheEngineLoopIsStillSet) {
+  start("Racing", 2);
+  pastCountdown();
+  eng().prefs().setInt("effectToggleStatus", 1);
+  eng().service<engine::AudioService>()->clear();
+  RacingController2& blue = car(1);
+  for (int k = 1; k <= 6; ++k) enter(blue, "CheckPoint_" + std::to_string(k));
+  enter(blue, "FinishLine");
+  blue.OnCollisionEnter(Touch(engine::Find("Racing_2")));
+  engine::prefs().setInt("joystickBlue_isPressed", 1);
+  QuietSticks();
+  frames(30);
+  EXPECT_EQ(eng().service<engine::AudioService>()->plays().size(), 0u);
+  EXPECT_GT(blue.engineLevel, 0.0f);
+  EXPECT_NEAR(blue.st->volume(), blue.standardEngineSoundLevel + blue.engineLevel / 10.0f, 1e-5f);
+  EXPECT_NEAR(blue.st->pitch(), 0.5f + blue.engineLevel, 1e-5f);
+}
+
 // ---- Parking ----
 
 TEST_F(Cars, ParkingFlagsFollowTheSpotsTriggersAndShortArraysAreLoggedOnce) {
