@@ -73,11 +73,13 @@ void GameServerStandin::serve() {
     pollfd p{listen_, POLLIN, 0};
     if (::poll(&p, 1, 20) <= 0) continue;
     int fd = ::accept(listen_, nullptr, nullptr);
-    if (fd >= 0) {
-      answer(fd);
-      ::close(fd);
-    }
+    if (fd >= 0)
+      workers_.emplace_back([this, fd] {
+        answer(fd);
+        ::close(fd);
+      });
   }
+  for (std::thread& t : workers_) t.join();
 }
 
 void GameServerStandin::answer(int fd) {

@@ -1,5 +1,5 @@
-// A stand-in for the game server on a loopback port, for tests: plain sockets, one thread, one
-// request per connection. Each request's target (path and the "&..." parameters) is handed to a
+// A stand-in for the game server on a loopback port, for tests: plain sockets, a thread per
+// connection, one request per connection. Each request's target (path and the "&..." parameters) is handed to a
 // script that says how to answer; every request is counted and kept.
 #pragma once
 
@@ -46,6 +46,7 @@ class GameServerStandin {
   Script script_;
   std::vector<std::string> targets_;
   std::thread thread_;
+  std::vector<std::thread> workers_;  // touched by the serving thread only
 };
 
 // A loopback port that nothing listens on.

@@ -11,6 +11,7 @@
 #include "ballgame/online/api_class.h"
 #include "platform/http.h"
 #include "platform/renderer.h"
+#include "platform/ui_text.h"
 #include "platform/ui_widget.h"
 #include "support/engine_fixture.h"
 #include "support/game_server_standin.h"

@@ -69,7 +69,7 @@ TEST_F(Request, AClosedPortCostsThreeRequestsAndChangesNoScreen) {
 TEST_F(Request, ARequestUnfinishedPast30ScaledSecondsTimesOut) {
   server.setScript([](const std::string&) {
     StandinReply r;
-    r.delayMs = 300;
+    r.delayMs = 5000;
     return r;
   });
   api->send(api->apiUrl("openGame", {}), "testdatapost");
