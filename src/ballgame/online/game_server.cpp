@@ -33,16 +33,9 @@ std::optional<std::string> GameServerBase() {
   std::string why;
   std::optional<std::string> base = ParseServerBase(value, &why);
   if (!base && engine::Engine::exists()) {
-    // One line per engine and value: every online component asks, the log says it once.
-    static const engine::Engine* loggedFor = nullptr;
-    static std::string loggedValue;
-    engine::Engine* now = &engine::Engine::current();
-    const std::string shown = value ? value : "<unset>";
-    if (loggedFor != now || loggedValue != shown) {
-      loggedFor = now;
-      loggedValue = shown;
-      engine::log().info(std::string(kGameServerEnv) + " " + why + ": the online mode is offline");
-    }
+    // One line for each value, however often the online components ask.
+    const std::string line = std::string(kGameServerEnv) + " " + why + ": the online mode is offline";
+    if (!engine::log().contains(line)) engine::log().info(line);
   }
   return base;
 }

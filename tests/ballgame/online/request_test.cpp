@@ -125,4 +125,13 @@ TEST_F(Request, TheFirstEntryMakesTheDeviceIdentityBeforeOpenGame) {
   EXPECT_TRUE(log().contains("Üyelik açılması gerekli."));
 }
 
+TEST_F(Request, AReloadedSceneKeepsItsOwnClientAndTheOldOneGoes) {
+  engine::GameObject* second = engine::CreateObject("Online Root");
+  auto* newer = second->AddComponent<ApiClass_>();
+  frames(2);
+  EXPECT_EQ(engine::Find("Online Root"), second);
+  EXPECT_TRUE(newer->gameObject());
+  EXPECT_TRUE(log().contains("the old one goes"));
+}
+
 }  // namespace
