@@ -104,6 +104,15 @@ TEST_F(HttpTest, RepliesAndFailuresEndWithTheirKind) {
   EXPECT_EQ(engine::http().inFlight(), 0u);
 }
 
+TEST_F(HttpTest, AnUntrustedCertificateIsRefused) {
+  GameServerStandin server([](const std::string&) { return StandinReply{}; }, GameServerStandin::UntrustedTls{});
+  auto r = engine::http().get(server.base() + "/ok");
+  waitFor(*r);
+  ASSERT_TRUE(r->isDone());
+  EXPECT_EQ(r->errorKind(), HttpErrorKind::Tls) << r->error();
+  EXPECT_EQ(server.count("<tls request>"), 0);  // nothing was asked over it
+}
+
 TEST_F(HttpTest, TheRequestTimeoutRunsInRealTime) {
   GameServerStandin server([](const std::string&) {
     StandinReply reply;

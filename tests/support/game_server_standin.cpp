@@ -6,6 +6,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+
 #include <chrono>
 
 namespace testing_support {
@@ -40,10 +45,33 @@ GameServerStandin::GameServerStandin(Script script) : script_(std::move(script))
   thread_ = std::thread([this] { serve(); });
 }
 
+GameServerStandin::GameServerStandin(Script script, UntrustedTls) : script_(std::move(script)) {
+  SSL_CTX* ctx = SSL_CTX_new(TLS_server_method());
+  EVP_PKEY* key = EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256");
+  X509* cert = X509_new();
+  ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+  X509_gmtime_adj(X509_getm_notBefore(cert), 0);
+  X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+  X509_set_pubkey(cert, key);
+  X509_NAME* name = X509_get_subject_name(cert);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+  X509_set_issuer_name(cert, name);
+  X509_sign(cert, key, EVP_sha256());
+  SSL_CTX_use_certificate(ctx, cert);
+  SSL_CTX_use_PrivateKey(ctx, key);
+  X509_free(cert);
+  EVP_PKEY_free(key);
+  tls_ = ctx;
+  listen_ = Listener(port_);
+  ::listen(listen_, 16);
+  thread_ = std::thread([this] { serve(); });
+}
+
 GameServerStandin::~GameServerStandin() {
   stop_ = true;
   thread_.join();
   ::close(listen_);
+  if (tls_) SSL_CTX_free(static_cast<SSL_CTX*>(tls_));
 }
 
 void GameServerStandin::setScript(Script script) {
@@ -83,6 +111,22 @@ void GameServerStandin::serve() {
 }
 
 void GameServerStandin::answer(int fd) {
+  if (tls_) {
+    // Only the handshake: a verifying client gives up there; one that did not would be answered.
+    SSL* ssl = SSL_new(static_cast<SSL_CTX*>(tls_));
+    SSL_set_fd(ssl, fd);
+    if (SSL_accept(ssl) == 1) {
+      {
+        std::lock_guard lock(mutex_);
+        targets_.push_back("<tls request>");
+      }
+      const std::string out = "HTTP/1.1 200 OK\r\nContent-Length: 12\r\nConnection: close\r\n\r\n{\"status\":1}";
+      SSL_write(ssl, out.data(), static_cast<int>(out.size()));
+      SSL_shutdown(ssl);
+    }
+    SSL_free(ssl);
+    return;
+  }
   std::string request;
   char buf[4096];
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);

@@ -24,12 +24,16 @@ class GameServerStandin {
  public:
   using Script = std::function<StandinReply(const std::string& target)>;
   explicit GameServerStandin(Script script);
+  // A stand-in that speaks TLS with a self-signed certificate made at start: a client that
+  // verifies its peer must refuse it.
+  struct UntrustedTls {};
+  GameServerStandin(Script script, UntrustedTls);
   ~GameServerStandin();
   GameServerStandin(const GameServerStandin&) = delete;
   GameServerStandin& operator=(const GameServerStandin&) = delete;
 
   int port() const { return port_; }
-  std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  std::string base() const { return std::string(tls_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_); }
   void setScript(Script script);
   int requestCount() const;
   std::vector<std::string> targets() const;
@@ -39,6 +43,7 @@ class GameServerStandin {
  private:
   void serve();
   void answer(int fd);
+  void* tls_ = nullptr;  // SSL_CTX* when speaking TLS
   int listen_ = -1;
   int port_ = 0;
   std::atomic<bool> stop_{false};
