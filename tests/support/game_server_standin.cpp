@@ -12,19 +12,24 @@
 #include <openssl/x509.h>
 
 #include <chrono>
+#include <cstdint>
 
 namespace testing_support {
 
 namespace {
 int Listener(int& port) {
+  const int wanted = port;
   int fd = ::socket(AF_INET, SOCK_STREAM, 0);
   int one = 1;
   ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
   sockaddr_in addr{};
   addr.sin_family = AF_INET;
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  addr.sin_port = 0;
-  ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+  addr.sin_port = htons(static_cast<std::uint16_t>(wanted));
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+    port = 0;
+    return fd;
+  }
   socklen_t len = sizeof addr;
   ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
   port = ntohs(addr.sin_port);
@@ -33,19 +38,20 @@ int Listener(int& port) {
 }  // namespace
 
 int ClosedLoopbackPort() {
-  int port = 0;
+  int port = 0;  // any free one
   int fd = Listener(port);
   ::close(fd);  // bound, never listened: connecting is refused
   return port;
 }
 
-GameServerStandin::GameServerStandin(Script script) : script_(std::move(script)) {
+GameServerStandin::GameServerStandin(Script script, int port) : port_(port), script_(std::move(script)) {
   listen_ = Listener(port_);
   ::listen(listen_, 16);
   thread_ = std::thread([this] { serve(); });
 }
 
 GameServerStandin::GameServerStandin(Script script, UntrustedTls) : script_(std::move(script)) {
+  port_ = 0;
   SSL_CTX* ctx = SSL_CTX_new(TLS_server_method());
   EVP_PKEY* key = EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256");
   X509* cert = X509_new();

@@ -23,7 +23,7 @@ struct StandinReply {
 class GameServerStandin {
  public:
   using Script = std::function<StandinReply(const std::string& target)>;
-  explicit GameServerStandin(Script script);
+  explicit GameServerStandin(Script script, int port = 0);  // 0: a free port
   // A stand-in that speaks TLS with a self-signed certificate made at start: a client that
   // verifies its peer must refuse it.
   struct UntrustedTls {};

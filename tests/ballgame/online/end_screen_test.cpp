@@ -10,19 +10,6 @@ using game::online::MainScriptOnline;
 class EndScreen : public OnlineTest {
  protected:
   EndScreen() : screens(port, api) {
-    for (const char* name : {"MpEndStatusText_", "MpEndStatusText_S", "LeftLastStatusEndMatch", "RightLastStatusEndMatch",
-                             "EndMultiLeftNickSearchingPlayer_mp", "EndMultiLeftNickSearchingPlayer_mpS", "EndMultiLeftRank_mp",
-                             "EndMultiLeftRank_mpS", "EndMultiRightNickSearchingPlayer_mp",
-                             "EndMultiRightNickSearchingPlayer_mpS", "EndMultiRightRank_mp", "EndMultiRightRank_mpS",
-                             "areyousureexit", "netProblemDetected", "RematchRequestPanel"})
-      label(name);
-    engine::CreateObject("EndMultiplayerMatchBackground_")->AddComponent<engine::Sprite>();
-    port.objects["MultiEndGamePanel"] = label("MultiEndGamePanel");
-    port.objects["areyousureexitPanelObj"] = engine::CreateObject("areyousureexitPanelObj");
-    port.objects["netProblemDetectedPanel"] = engine::CreateObject("netProblemDetectedPanel");
-    port.objects["MultiRematchRequestPanel"] = engine::CreateObject("MultiRematchRequestPanel");
-    port.objects["OnlinePanel"] = engine::CreateObject("OnlinePanel");
-    port.endDummies = {engine::CreateObject("end1"), engine::CreateObject("end2")};
     prefs().setString("myUserID", "42");
     prefs().setString("phone_id", "123456");
     prefs().setString("myUserNickName", "Ali");

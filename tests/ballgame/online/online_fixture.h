@@ -75,8 +75,22 @@ class OnlineTest : public testing_support::EngineTest {
          {"RedNickSearchingPlayer_mp", "RedNickSearchingPlayer_mpS", "RedRank_mp", "RedRank_mpS",
           "BlueNickSearchingPlayer_mp", "BlueNickSearchingPlayer_mpS", "BlueRank_mp", "BlueRank_mpS", "playerinfo_Blue",
           "playerinfo_Red", "searchingPlayer_mp", "searchingPlayer_mpS", "statusregLabel_", "ldslds",
-          "ConnectingToserver", "RegisterScreen", "LoggingScreen"})
+          "ConnectingToserver", "RegisterScreen", "LoggingScreen", "MpEndStatusText_", "MpEndStatusText_S",
+          "LeftLastStatusEndMatch", "RightLastStatusEndMatch", "EndMultiLeftNickSearchingPlayer_mp",
+          "EndMultiLeftNickSearchingPlayer_mpS", "EndMultiLeftRank_mp", "EndMultiLeftRank_mpS",
+          "EndMultiRightNickSearchingPlayer_mp", "EndMultiRightNickSearchingPlayer_mpS", "EndMultiRightRank_mp",
+          "EndMultiRightRank_mpS", "areyousureexit", "netProblemDetected", "RematchRequestPanel", "joinRoomPanel",
+          "MultiplayerPanel", "LeaderBoardFull", "ServerErrorOccurred", "EndMultiplayerMatchBackground_"})
       label(name);
+    for (const char* field : {"MultiEndGamePanel", "areyousureexitPanelObj", "netProblemDetectedPanel",
+                              "MultiRematchRequestPanel", "OnlinePanel", "firstRegisterScreenPanel", "joinRoomPanelObj",
+                              "MuliplayerMenuPanel", "leaderBoardFullPanel", "ServerErrorOccurredObj"})
+      port.objects[field] = label(field);
+    port.endDummies = {engine::CreateObject("end1"), engine::CreateObject("end2")};
+    api->OnlineRootPanel = engine::CreateObject("OnlineRootPanel");
+    api->ConnectingToserverPanel = engine::CreateObject("ConnectingToserverPanel");
+    api->RegisterScreenPanel = engine::CreateObject("RegisterScreenPanel");
+    api->LoggingScreenPanel = engine::CreateObject("LoggingScreenPanel");
     for (const char* name : {"mpBluePlayer1Dummy", "mpBluePlayer2Dummy", "mpRedPlayer1Dummy", "mpRedPlayer2Dummy",
                              "BluePlayer1", "BluePlayer2", "RedPlayer1", "RedPlayer2"})
       figure(name);
