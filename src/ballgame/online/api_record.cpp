@@ -42,7 +42,9 @@ engine::Routine ApiClass_::recordFill(engine::Json reply, bool second) {
   auto scoreText = loss ? r.scalar(reply, "score") : std::nullopt;
   auto score = scoreText ? ParseInt32(*scoreText) : std::nullopt;
   if (scoreText && !score) r.fail("score", "is not a decimal integer of 32 bits");
-  auto position = score ? r.decimal(reply, "position") : std::nullopt;
+  auto positionText = score ? r.scalar(reply, "position") : std::nullopt;
+  auto position = positionText ? ParseInt32(*positionText) : std::nullopt;
+  if (positionText && !position) r.fail("position", "is not a decimal integer of 32 bits");
   if (!position) co_return;
   SetLabel(myNick.get(), EscapeMarkup(prefString("myUserNickName")));
   SetLabel(myWinCount.get(), "WIN: " + kAmber + EscapeMarkup(*win) + kEnd);
@@ -50,7 +52,7 @@ engine::Routine ApiClass_::recordFill(engine::Json reply, bool second) {
   SetLabel(myinfoPoint.get(), "POINT: " + kAmber + *scoreText + kEnd);
   engine::prefs().setString("myCurrentMultiplayerScore", *scoreText);
   myCurrentlyScore = *score;
-  SetLabel(myinfoRanking.get(), "RANK: " + kAmber + std::to_string(*position) + kEnd);
+  SetLabel(myinfoRanking.get(), "RANK: " + kAmber + *positionText + kEnd);
   myCurrentlyRank = *position;
   if (!second)
     send(apiUrl("getSeasonInfo", {{"user_id", prefString("myUserID")}, {"phone_id", prefString("phone_id")}}),
