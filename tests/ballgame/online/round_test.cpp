@@ -20,13 +20,13 @@ TEST_F(OnlineTest, AWholeRoundFromFirstEntryToTheResult) {
   EXPECT_EQ(text(api->nicknameField), "Enter a Nickname");
   api->nicknameField->GetComponent<engine::Label>()->setText("Ada");
   api->tryRegisterUsername();
-  pumpUntil([&] { return port.count("MainScript.MuliplayerMenuIn") == 1 && api->myCurrentlyRank > 0; }, 1200);
+  pumpUntil([&] { return port.count("MainScript.MuliplayerMenuIn") == 1 && api->myCurrentlyRank > 0 && !text(api->nick_[0]).empty(); }, 1200);
   EXPECT_EQ(prefs().getString("myUserNickName"), "Ada");
   EXPECT_EQ(text(api->myinfoPoint), "POINT: [ffcc00]100[-]");
   EXPECT_EQ(text(api->nick_[0]), "bot1");
 
   screens.openRoomsButtonIn();
-  pumpUntil([&] { return api->ONLINECOUNT_1int == 24; });
+  pumpUntil([&] { return api->ONLINECOUNT_1int == 24 && api->ONLINECOUNT_2int == 24 && api->ONLINECOUNT_3int == 24; });
   EXPECT_EQ(text(api->ONLINECOUNT_3), "24 Online");
 
   api->mpRoom_1();
