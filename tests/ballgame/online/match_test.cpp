@@ -157,9 +157,10 @@ TEST_F(Matchmaking, ARefusedOrFailedStartGivesTheFeeBackOnce) {
     prefs().setInt("currentGold_", 400);
     prefs().setInt("isMultiplayer_", 0);
     api->ONLINECOUNT_2int = 2;
+    const int before = server.requestCount();
     reply("getOpponentUsers", Users(2));
     EXPECT_EQ(prefs().getInt("currentGold_"), 100);
-    settle(server.requestCount() + (transport ? 3 : 1));
+    settle(before + (transport ? 3 : 1));
     frames(3);
     EXPECT_EQ(prefs().getInt("currentGold_"), 400);
     EXPECT_EQ(port.gold, 400);
