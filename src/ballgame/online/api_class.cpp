@@ -200,6 +200,13 @@ void ApiClass_::Awake() {
     engine::Destroy(old->gameObject());
   }
   gLive = this;
+  // Every write to the opponent lists is by index, up to entry 49.
+  for (auto* list : {&opponentName, &opponentId, &opponentScores})
+    if (list->size() < static_cast<std::size_t>(kOpponentSlots)) {
+      engine::log().error("ApiClass_: an opponent list holds " + std::to_string(list->size()) + " entries; it is made " +
+                          std::to_string(kOpponentSlots));
+      list->resize(kOpponentSlots);
+    }
 }
 
 void ApiClass_::Start() {}
