@@ -47,9 +47,10 @@ start_display() {
 }
 
 fuzz() {
-  # Only the fuzz targets (the script reader and the store loader), optimised without debug info.
+  # Only the fuzz targets (the script reader, the store loader and the game server's replies),
+  # optimised without debug info.
   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DPARTYGAME_FUZZ=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build build-fuzz -j "$JOBS" --target prefs_fuzz script_fuzz
+  cmake --build build-fuzz -j "$JOBS" --target prefs_fuzz script_fuzz reply_fuzz
   local seconds=${FUZZ_SECONDS:-20}
   for target in build-fuzz/*_fuzz; do
     local name; name=$(basename "$target" _fuzz)
