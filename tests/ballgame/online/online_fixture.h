@@ -15,6 +15,7 @@
 #include "platform/ui_widget.h"
 #include "support/engine_fixture.h"
 #include "support/game_server_standin.h"
+#include "support/online_scene.h"
 
 namespace online_test {
 
@@ -22,124 +23,23 @@ using game::online::ApiClass_;
 using testing_support::GameServerStandin;
 using testing_support::StandinReply;
 
-class RecordingPort final : public game::online::BallGamePort {
- public:
-  std::vector<std::string> calls;
-  std::map<std::string, bool, std::less<>> flags{{"mpRoomEnterSpamFlag", true}, {"escCanClickable", true}, {"canGoal", true},
-                                                 {"oneButtonMode", true}};
-  int blue = 0, red = 0;
-  int gold = -1;
-  std::vector<engine::GameObject*> endDummies;
-  std::map<std::string, engine::GameObject*, std::less<>> objects;
-
-  void mainScript(std::string_view op) override { calls.push_back("MainScript." + std::string(op)); }
-  void mainMenu(std::string_view op) override { calls.push_back("MainMenuScript." + std::string(op)); }
-  void arrowActivatorTrig(int team) override { calls.push_back("arrowActivatorTrig " + std::to_string(team)); }
-  void customization(std::string_view op) override { calls.push_back("Customization." + std::string(op)); }
-  void sound(std::string_view op) override { calls.push_back("sound." + std::string(op)); }
-  bool flag(std::string_view name) const override {
-    auto it = flags.find(name);
-    return it != flags.end() && it->second;
-  }
-  void setFlag(std::string_view name, bool on) override { flags[std::string(name)] = on; }
-  int teamScore(bool isBlue) const override { return isBlue ? blue : red; }
-  engine::GameObject* object(std::string_view field) override {
-    auto it = objects.find(field);
-    return it == objects.end() ? nullptr : it->second;
-  }
-  std::vector<engine::GameObject*> dummiesForMPEnd() override { return endDummies; }
-  std::string uniformTexture(bool redSet, int n) const override {
-    if (n < 0 || n >= 40) return {};
-    return std::string(redSet ? "red" : "blue") + std::to_string(n);
-  }
-  int opponentForm(int player, int candidate) const override {
-    if (candidate < 0 || candidate >= 24) return -1;
-    return player == 1 ? candidate : 39 - candidate;
-  }
-  void showGold(int g) override { gold = g; }
-  int count(std::string_view call) const {
-    int n = 0;
-    for (const auto& c : calls) n += c == call;
-    return n;
-  }
-};
+using testing_support::RecordingPort;
 
 class OnlineTest : public testing_support::EngineTest {
  protected:
   OnlineTest() : server([](const std::string&) { return StandinReply{}; }) {
     setenv(game::online::kGameServerEnv, server.base().c_str(), 1);
-    root = engine::CreateObject("Online Root");
-    api = root->AddComponent<ApiClass_>();
-    api->setPort(&port);
-    for (const char* name :
-         {"RedNickSearchingPlayer_mp", "RedNickSearchingPlayer_mpS", "RedRank_mp", "RedRank_mpS",
-          "BlueNickSearchingPlayer_mp", "BlueNickSearchingPlayer_mpS", "BlueRank_mp", "BlueRank_mpS", "playerinfo_Blue",
-          "playerinfo_Red", "searchingPlayer_mp", "searchingPlayer_mpS", "statusregLabel_", "ldslds",
-          "ConnectingToserver", "RegisterScreen", "LoggingScreen", "MpEndStatusText_", "MpEndStatusText_S",
-          "LeftLastStatusEndMatch", "RightLastStatusEndMatch", "EndMultiLeftNickSearchingPlayer_mp",
-          "EndMultiLeftNickSearchingPlayer_mpS", "EndMultiLeftRank_mp", "EndMultiLeftRank_mpS",
-          "EndMultiRightNickSearchingPlayer_mp", "EndMultiRightNickSearchingPlayer_mpS", "EndMultiRightRank_mp",
-          "EndMultiRightRank_mpS", "areyousureexit", "netProblemDetected", "RematchRequestPanel", "joinRoomPanel",
-          "MultiplayerPanel", "LeaderBoardFull", "ServerErrorOccurred", "EndMultiplayerMatchBackground_"})
-      label(name);
-    for (const char* field : {"MultiEndGamePanel", "areyousureexitPanelObj", "netProblemDetectedPanel",
-                              "MultiRematchRequestPanel", "OnlinePanel", "firstRegisterScreenPanel", "joinRoomPanelObj",
-                              "MuliplayerMenuPanel", "leaderBoardFullPanel", "ServerErrorOccurredObj"})
-      port.objects[field] = label(field);
-    port.endDummies = {engine::CreateObject("end1"), engine::CreateObject("end2")};
-    api->OnlineRootPanel = engine::CreateObject("OnlineRootPanel");
-    api->ConnectingToserverPanel = engine::CreateObject("ConnectingToserverPanel");
-    api->RegisterScreenPanel = engine::CreateObject("RegisterScreenPanel");
-    api->LoggingScreenPanel = engine::CreateObject("LoggingScreenPanel");
-    for (const char* name : {"mpBluePlayer1Dummy", "mpBluePlayer2Dummy", "mpRedPlayer1Dummy", "mpRedPlayer2Dummy",
-                             "BluePlayer1", "BluePlayer2", "RedPlayer1", "RedPlayer2"})
-      figure(name);
-    engine::CreateObject("startingMultiplayerMatchBackground_")->AddComponent<engine::Sprite>();
-    api->connectServerLabel = label("connectServerLabel");
-    api->connecttedServerLabel = label("connecttedServerLabel");
-    api->nicknameField = label("nicknameField");
-    api->validLabel = label("validLabel");
-    api->validBar = label("validBar");
-    api->okButtonRed = engine::CreateObject("okButtonRed");
-    api->okButtonGreen = engine::CreateObject("okButtonGreen");
-    for (auto* f : {&api->myNick, &api->myWinCount, &api->myLossCount, &api->myinfoPoint, &api->myinfoRanking,
-                    &api->whichSeason, &api->howManyDaysLeft, &api->LPage, &api->ONLINECOUNT_1, &api->ONLINECOUNT_2,
-                    &api->ONLINECOUNT_3, &api->netProblemDetectedLabel, &api->netProblemDetectedCounter,
-                    &api->netProblemResultLabel, &api->RematchRequestLabel, &api->RematchRequestCounter,
-                    &api->RematchResultLabel})
-      *f = label("label" + std::to_string(labels_++));
-    api->netProblemDetectedBackButton = engine::CreateObject("netProblemDetectedBackButton");
-    api->RematchRequestBackButton = engine::CreateObject("RematchRequestBackButton");
-    api->RematchRequestButton = engine::CreateObject("RematchRequestButton");
-    api->RematchRequestButton->AddComponent<engine::Sprite>();
-    for (int k = 0; k < 7; ++k) {
-      api->nick_.push_back(label("nick_" + std::to_string(k)));
-      api->puan_.push_back(label("puan_" + std::to_string(k)));
-    }
-    for (auto* list : {&api->Lobjs, &api->LNobjs, &api->LSobjs, &api->LWobjs, &api->LLobjs})
-      for (int k = 0; k < 10; ++k) list->push_back(label("row" + std::to_string(labels_++)));
-    api->endDummyBlue1 = figure("endDummyBlue1");
-    api->endDummyBlue2 = figure("endDummyBlue2");
-    api->endDummyRed1 = figure("endDummyRed1");
-    api->endDummyRed2 = figure("endDummyRed2");
-    api->dummiesForMP.push_back(engine::CreateObject("mpDummies"));
+    scene = std::make_unique<testing_support::OnlineScene>(port);
+    root = scene->root;
+    api = scene->api;
     prefs().setString("netStatus_", "NetVerified");
     frames(1);
   }
   ~OnlineTest() override { unsetenv(game::online::kGameServerEnv); }
 
   engine::Preferences& prefs() { return eng().prefs(); }
-  engine::GameObject* label(const std::string& name) {
-    engine::GameObject* o = engine::CreateObject(name);
-    o->AddComponent<engine::Label>();
-    return o;
-  }
-  engine::GameObject* figure(const std::string& name) {
-    engine::GameObject* o = engine::CreateObject(name);
-    engine::GameObject* mesh = engine::CreateObject("Base_mesh", o->transform());
-    mesh->AddComponent<engine::SkinnedMeshRenderer>();
-    return o;
-  }
+  engine::GameObject* label(const std::string& name) { return scene->label(name); }
+  engine::GameObject* figure(const std::string& name) { return scene->figure(name); }
   std::string text(std::string_view name) {
     engine::GameObject* o = engine::Find(name);
     return o && o->GetComponent<engine::Label>() ? o->GetComponent<engine::Label>()->text() : "<none>";
@@ -176,9 +76,9 @@ class OnlineTest : public testing_support::EngineTest {
 
   GameServerStandin server;
   RecordingPort port;
+  std::unique_ptr<testing_support::OnlineScene> scene;
   engine::GameObject* root = nullptr;
   ApiClass_* api = nullptr;
-  int labels_ = 0;
 };
 
 }  // namespace online_test
