@@ -1,5 +1,7 @@
 // Rooms, matchmaking, the reveal, the online launch, the result post, the rematch request and the
 // connection watch of an online match.
+#include <algorithm>
+
 #include "ballgame/online/api_class.h"
 #include "platform/collider.h"
 #include "platform/ui_widget.h"

@@ -1,5 +1,6 @@
 #include "ballgame/online/game_server.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <limits>

@@ -1,5 +1,7 @@
 #include "ballgame/online/main_script_online.h"
 
+#include <algorithm>
+
 #include "platform/ui_widget.h"
 
 namespace game::online {
