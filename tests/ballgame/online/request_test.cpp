@@ -30,6 +30,8 @@ TEST_F(Request, FailuresAreTriedThreeTimesBackToBack) {
       {"empty body", {200, ""}, "Sayfa yüklendi. Hata Yok ama Boş sayfa. 3 times - testdatapost", 0},
       {"not JSON", {200, "<html>"}, "Sayfa yüklendi. Hata Yok ama Boş sayfa. 3 times - testdatapost", 3},
       {"dropped", {200, "", 0, true}, "Yüklendi ama hata var 3 times - testdatapost", 0},
+      {"oversized", {200, "{\"status\":1,\"x\":\"" + std::string(2 << 20, 'x') + "\"}"},
+       "Yüklendi ama hata var 3 times - testdatapost", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
