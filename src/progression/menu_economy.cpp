@@ -9,7 +9,9 @@
 #include "match/match_fx.h"
 #include "match/reward_flights.h"
 #include "menu/menu_link.h"
+#include "progression/daily_rewards.h"
 #include "platform/ui_widget.h"
+#include "platform/world.h"
 
 namespace game {
 
@@ -51,10 +53,12 @@ void MenuEconomy::Start() {
   if (!levelSystem)
     if (Level* level = GetComponent<Level>()) levelSystem = level;
   dailyFlag_ = menu().menuFlag("dailyRewardOpenFlag");
+  // With the daily-reward screen in the scene, the screen answers the Back key's trigger.
+  dailyScreen_ = !engine::world().findObjectsOfType<DailyRewardsInterface>().empty();
 }
 
 void MenuEconomy::Update() {
-  if (!dailyFlag_ || !*dailyFlag_ || Prefs().getStringView("dailyRewCloseTrigger") != "1") return;
+  if (dailyScreen_ || !dailyFlag_ || !*dailyFlag_ || Prefs().getStringView("dailyRewCloseTrigger") != "1") return;
   dailyRewPanelClose();
   Prefs().setString("dailyRewCloseTrigger", "0");
 }

@@ -156,6 +156,7 @@ class MenuEconomy : public engine::Component {
   std::function<void()> flightSound(int effectType, bool withNewCup);
 
   bool* dailyFlag_ = nullptr;  // the menu's daily-reward flag, found when the scene starts
+  bool dailyScreen_ = false;  // a daily-reward screen answers the Back key instead
 };
 
 }  // namespace game

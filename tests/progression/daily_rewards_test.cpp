@@ -119,15 +119,22 @@ TEST_F(Daily, TheNextDayBecomesClaimableWhileTheScreenIsOpen) {
 
 TEST_F(Daily, TheMenusTriggerKeysCloseTheScreenOneAFrame) {
   open(At(1, 12));
+  // The Back key's trigger presses the close button.
   prefs().setString("dailyRewCloseTrigger", "1");
-  prefs().setString("dailyRewInPanel_DailyCloseTrigger", "1");
   frames(1);
   EXPECT_EQ(prefs().getString("dailyRewCloseTrigger"), "0");
-  EXPECT_EQ(prefs().getString("dailyRewInPanel_DailyCloseTrigger"), "1") << "one key a frame";
   EXPECT_FALSE(canvasShown());
   EXPECT_FALSE(flag("dailyRewardOpenFlag"));
+  // Two keys at once: the first in the table's order this frame, the other the next.
+  screen().openDaily();
+  prefs().setString("dailyRewInPanelCloseTrigger", "1");
+  prefs().setString("dailyRewInPanel_DailyCloseTrigger", "1");
+  frames(1);
+  EXPECT_EQ(prefs().getString("dailyRewInPanelCloseTrigger"), "0");
+  EXPECT_EQ(prefs().getString("dailyRewInPanel_DailyCloseTrigger"), "1") << "one key a frame";
   frames(1);
   EXPECT_EQ(prefs().getString("dailyRewInPanel_DailyCloseTrigger"), "0");
+  EXPECT_FALSE(canvasShown());
   // The reward panel's close keeps the screen open (keepOpen) and clears the specific-menu flag.
   screen().openDaily();
   EXPECT_TRUE(flag("inSpecificMenuUI"));
