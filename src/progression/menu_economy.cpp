@@ -9,6 +9,7 @@
 #include "match/match_fx.h"
 #include "match/reward_flights.h"
 #include "menu/menu_link.h"
+#include "progression/achievements.h"
 #include "progression/daily_rewards.h"
 #include "platform/ui_widget.h"
 #include "platform/world.h"
@@ -261,6 +262,25 @@ void MenuEconomy::closeLeast(std::size_t row) {
   const LeastPanelRow& r = kLeastPanels[row];
   MenuLink& m = menu();
   if (bool* f = m.menuFlag(r.flag)) m.closeMenuPanel(leastPanels[row], *f, r.fadeOut, r.fadeName);
+}
+
+void MenuEconomy::openCupsModeScreen() {
+  if (Achievements* cups = GetComponent<Achievements>())
+    cups->playerCupsMode();
+  else
+    openLeast(0);
+}
+void MenuEconomy::closeCupsModeScreen() {
+  if (Achievements* cups = GetComponent<Achievements>())
+    cups->closeCupsModeScreen();
+  else
+    closeLeast(0);
+}
+void MenuEconomy::closeCupsExplanationModeScreen() {
+  if (Achievements* cups = GetComponent<Achievements>())
+    cups->closeCupsExplanationModeScreen();
+  else
+    closeLeast(1);
 }
 
 void MenuEconomy::dailyRewPanelOpen() {

@@ -124,10 +124,11 @@ class MenuEconomy : public engine::Component {
   void setLevelCaption(const std::string& text);
 
   // ---- the least panels ----
-  void openCupsModeScreen() { openLeast(0); }
-  void closeCupsModeScreen() { closeLeast(0); }
+  // The cup shelf's: with the cups (Achievements) on the same object, its own operations.
+  void openCupsModeScreen();
+  void closeCupsModeScreen();
   void openCupsExplanationModeScreen() { openLeast(1); }
-  void closeCupsExplanationModeScreen() { closeLeast(1); }
+  void closeCupsExplanationModeScreen();
   void dailyRewPanelOpen();
   void dailyRewPanelClose();
   void areYouSureWatchVideoOpen();

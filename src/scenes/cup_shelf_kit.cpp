@@ -67,9 +67,18 @@ game::Achievements* BuildCupShelf(MenuShopKit& kit) {
   auto* a = kit.scene->AddComponent<game::Achievements>();
   a->menuController = kit.scene->GetComponent<game::MenuEconomy>();
 
-  // The shelf panel and its fading root.
-  GameObject* shelf = HiddenPanelOf("cupsPanelUpdated", kit.ui);
-  GameObject* fade = Panel("achievementsPanelUpdated", shelf->transform(), 0.0f);
+  // The shelf panel and its fading root, and the detail panel: the economy's panels of those names
+  // with their close buttons when the kit has made them, else made here.
+  game::MenuEconomy* economy = a->menuController.get();
+  GameObject* shelf = economy ? economy->leastPanels[0].get() : nullptr;
+  GameObject* detail = economy ? economy->leastPanels[1].get() : nullptr;
+  const bool adopted = shelf && detail;
+  if (!adopted) {
+    shelf = HiddenPanelOf("cupsPanelUpdated", kit.ui);
+    detail = HiddenPanelOf("cupsInformationUpdated", kit.ui);
+  }
+  Transform* fadeT = shelf->transform()->Find("achievementsPanelUpdated");
+  GameObject* fade = fadeT ? fadeT->gameObject() : Panel("achievementsPanelUpdated", shelf->transform(), 0.0f);
   a->cupsPanelUpdated = shelf;
   Transform* f = fade->transform();
 
@@ -120,10 +129,9 @@ game::Achievements* BuildCupShelf(MenuShopKit& kit) {
     a->unlocked[k] = SpriteObject("unlocked_" + std::to_string(k + 1), f, "cupUnlocked", {x, -250, 0});
     a->unlocked[k]->SetActive(false);
   }
-  UiButton("closeCupsModeScreen", f, a, "closeCupsModeScreen", {750, 420, 0});
+  if (!adopted) UiButton("closeCupsModeScreen", f, a, "closeCupsModeScreen", {750, 420, 0});
 
   // The detail panel.
-  GameObject* detail = HiddenPanelOf("cupsInformationUpdated", kit.ui);
   Transform* d = detail->transform();
   GameObject* bg = SpriteObject("openClosedBgObj", d, "cupsDetailBackground", {0, 0, 0});
   a->openClosedBgObj = bg->GetComponent<engine::Sprite>();
@@ -140,7 +148,7 @@ game::Achievements* BuildCupShelf(MenuShopKit& kit) {
   a->claimReward2 = SpriteObject("claimReward2", d, "claimed", {0, -320, 0});
   a->claimReward->SetActive(false);
   a->claimReward2->SetActive(false);
-  UiButton("closeCupsExplanationModeScreen", d, a, "closeCupsExplanationModeScreen", {450, 350, 0});
+  if (!adopted) UiButton("closeCupsExplanationModeScreen", d, a, "closeCupsExplanationModeScreen", {450, 350, 0});
   return a;
 }
 

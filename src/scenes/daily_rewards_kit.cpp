@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/button.h"
 #include "platform/ui_controls.h"
 #include "platform/ui_rect.h"
 #include "platform/ui_widget.h"
@@ -14,6 +15,7 @@ namespace scenes {
 namespace {
 
 using engine::GameObject;
+using engine::Transform;
 
 engine::Ref<engine::Label> LabelOf(GameObject* o) { return o ? o->GetComponent<engine::Label>() : nullptr; }
 
@@ -82,10 +84,19 @@ game::DailyRewards* BuildDailyRewards(MenuShopKit&) {
   return calendar;
 }
 
-game::TimedRewards* BuildTimedRewards(MenuShopKit&) {
-  GameObject* host = Object("TimedRewards_Landscape");
-  host->AddComponent<engine::OpacityGroup>()->alpha = 1.0f;
+game::TimedRewards* BuildTimedRewards(MenuShopKit& kit) {
+  // The menu's own "TimedRewards_Landscape" with its claim button when it has them.
+  GameObject* host = nullptr;
+  for (Transform* t : kit.ui->children())
+    if (t->gameObject()->name() == "TimedRewards_Landscape") host = t->gameObject();
+  if (!host) {
+    host = Object("TimedRewards_Landscape", kit.ui);
+    host->AddComponent<engine::OpacityGroup>()->alpha = 1.0f;
+  }
   auto* countdown = host->AddComponent<game::TimedRewards>();
+  // It lives in the menu's widget tree, made afresh with every menu (the stored start moment
+  // carries the countdown over), so it is no singleton kept across loads.
+  countdown->isSingleton = false;
   countdown->maxTime = 3600.0f;
   countdown->rewards.push_back({"gold", 25, "timedGold"});
   auto* screen = host->AddComponent<game::TimedRewardsInterface>();
@@ -95,7 +106,14 @@ game::TimedRewards* BuildTimedRewards(MenuShopKit&) {
   engine::Transform* c = canvas->transform();
   screen->uiRootBlocker = ImageObject("timedUiRootBlocker", c, "blocker", {}, {1920, 1080});
   screen->uiRootBlocker->SetActive(false);
-  screen->buttonClaim = UiButton("timedButtonClaim", c, screen, "claimClicked", {800, 350, 0});
+  Transform* menuClaim = host->transform()->Find("timedRewardsUIClaimButton");
+  if (menuClaim) {
+    // The menu's claim button claims (after its click sound).
+    if (auto* b = menuClaim->gameObject()->GetComponent<engine::Button>()) b->bind(screen, "claimClicked");
+    screen->buttonClaim = menuClaim->gameObject();
+  } else {
+    screen->buttonClaim = UiButton("timedButtonClaim", c, screen, "claimClicked", {800, 350, 0});
+  }
   screen->textInfo = LabelOf(LabelObject("timedTextInfo", c, "", {800, 280, 0}));
   GameObject* panel = Object("timedPanelReward", c);
   screen->panelReward = panel;

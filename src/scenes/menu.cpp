@@ -24,10 +24,13 @@
 #include "platform/ui_rect.h"
 #include "platform/ui_widget.h"
 #include "progression/ad_manager.h"
+#include "progression/analytics_manager.h"
 #include "progression/championship_mode.h"
 #include "progression/menu_economy.h"
 #include "progression/tournament_mode.h"
 #include "scenes/builders.h"
+#include "scenes/cup_shelf_kit.h"
+#include "scenes/daily_rewards_kit.h"
 #include "scenes/menu_shop_kit.h"
 
 namespace {
@@ -443,12 +446,17 @@ ENGINE_SCENE("Menu", 0) {
   // pickers, championship and tournament.
   scenes::MenuShopKit kit = scenes::OpenMenuShopKit(root, t, mc);
   scenes::BuildMenuShop(kit);
+  // The cup shelf in the economy's shelf panels, and the install attribution.
+  scenes::BuildCupShelf(kit);
+  root->AddComponent<game::AnalyticsManager>();
+  root->AddComponent<game::H_Analytic>();
   auto* economy = root->GetComponent<game::MenuEconomy>();
   auto* championship = root->GetComponent<game::ChampionshipMode>();
 
   championship->championshipPlayableGamesList = BuildCarousel(mc, t);
   BuildGameView(mc, root->GetComponent<game::MenuMatchSettings>(), t);
   BuildModeButtons(mc, economy, t);
+  scenes::BuildTimedRewards(kit);  // in the menu's "TimedRewards_Landscape", on its claim button
   mc->DailyRewardOpenButton = economy->DailyRewardOpenButton;
   root->GetComponent<game::TournamentMode>()->tournamentModeButton = mc->tournamentModeButton;
   BuildPlayerCountPanel(mc, t);
