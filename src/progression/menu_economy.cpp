@@ -295,6 +295,28 @@ void MenuEconomy::dailyRewPanelClose() {
   engine::log().info("daily close");
 }
 
+void MenuEconomy::areYouSureWatchVideoOpen_daily() {
+  if (!dailyRewardOpen()) return;
+  Prefs().setString("dailyRewInPanel_DailyCloseTrigger", "1");
+  openLeast(4);
+}
+
+void MenuEconomy::areYouSureWatchVideoOpen_timed() {
+  Prefs().setString("timedRewInPanel_TimedCloseTrigger", "1");
+  openLeast(5);
+}
+
+void MenuEconomy::areYouSureWatchVideoOpen_level() {
+  if (dailyRewardOpen()) return;
+  MenuLink& m = menu();
+  if (bool* f = m.menuFlag("levelExpandedOpenFlag")) m.closeMenuPanel(levelExpandedPanel, *f, 0.1f, "levelExpandedPanel");
+  openLeast(6);
+}
+
+void MenuEconomy::gainGoldWithRewardedClaim() { goldVerExternal(100); }
+void MenuEconomy::gainGoldWithDailyReward2xAd() { goldVerExternal(2 * Prefs().getInt("lastClaimedDailyRewardAmount")); }
+void MenuEconomy::gainGoldWithTimedReward2xAd() { goldVerExternal(3 * Prefs().getInt("lastClaimedTimedRewardAmount")); }
+
 void MenuEconomy::areYouSureWatchVideoOpen() {
   if (dailyRewardOpen()) return;
   inGoldPanelClose();
@@ -369,6 +391,9 @@ void MenuEconomy::Describe(engine::Describer<MenuEconomy>& d) {
       .method("areYouSureWatchVideoOpen_daily", &M::areYouSureWatchVideoOpen_daily)
       .method("areYouSureWatchVideoClose_daily", &M::areYouSureWatchVideoClose_daily)
       .method("areYouSureWatchVideoOpen_timed", &M::areYouSureWatchVideoOpen_timed)
+      .method("gainGoldWithRewardedClaim", &M::gainGoldWithRewardedClaim)
+      .method("gainGoldWithDailyReward2xAd", &M::gainGoldWithDailyReward2xAd)
+      .method("gainGoldWithTimedReward2xAd", &M::gainGoldWithTimedReward2xAd)
       .method("areYouSureWatchVideoClose_timed", &M::areYouSureWatchVideoClose_timed)
       .method("areYouSureWatchVideoOpen_level", &M::areYouSureWatchVideoOpen_level)
       .method("areYouSureWatchVideoClose_level", &M::areYouSureWatchVideoClose_level);

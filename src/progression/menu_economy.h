@@ -42,9 +42,9 @@ inline constexpr std::array<LeastPanelRow, 7> kLeastPanels = {{
     {"dailyRewPanelOpen", "dailyRewPanelClose", "dailyRewardOpenFlag", 0.3f, 0.2f, "", false},
     {"areYouSureWatchVideoOpen", "areYouSureWatchVideoClose", "areYouSureWatchAds", 0.3f, 0.3f, "", true},
     {"areYouSureWatchVideoOpen_daily", "areYouSureWatchVideoClose_daily", "areYouSureWatchAds_daily", 0.3f, 0.3f,
-     "", true},
+     "", false},
     {"areYouSureWatchVideoOpen_timed", "areYouSureWatchVideoClose_timed", "areYouSureWatchAds_timed", 0.3f, 0.3f,
-     "", true},
+     "", false},
     {"areYouSureWatchVideoOpen_level", "areYouSureWatchVideoClose_level", "areYouSureWatchAds_level", 0.3f, 0.3f,
      "", true},
 }};
@@ -133,12 +133,20 @@ class MenuEconomy : public engine::Component {
   void dailyRewPanelClose();
   void areYouSureWatchVideoOpen();
   void areYouSureWatchVideoClose();
-  void areYouSureWatchVideoOpen_daily() { openLeast(4); }
+  // Only while the daily-reward view is open; it hides the daily screen first.
+  void areYouSureWatchVideoOpen_daily();
   void areYouSureWatchVideoClose_daily() { closeLeast(4); }
-  void areYouSureWatchVideoOpen_timed() { openLeast(5); }
+  // Closes the timed screen's reward panel first.
+  void areYouSureWatchVideoOpen_timed();
   void areYouSureWatchVideoClose_timed() { closeLeast(5); }
-  void areYouSureWatchVideoOpen_level() { openLeast(6); }
+  // In place of the level panel, unless the daily-reward view is open.
+  void areYouSureWatchVideoOpen_level();
   void areYouSureWatchVideoClose_level() { closeLeast(6); }
+
+  // ---- finished videos in the menu, paid as the gold grant ----
+  void gainGoldWithRewardedClaim();    // 100
+  void gainGoldWithDailyReward2xAd();  // twice the last daily claim
+  void gainGoldWithTimedReward2xAd();  // three times the last timed claim
 
   // The menu's daily-reward flag (economy panels do not open while it is set).
   bool dailyRewardOpen();
