@@ -44,6 +44,7 @@ MINIGAME_SCENE(KnockOut) {
   rocks->minGap = 0.25f;  // a rock every quarter to three quarters of a second, over the middle
   rocks->maxGap = 0.75f;
   rocks->aimSpread = 5.0f;
+  rocks->lifetime = 3.0f;  // long enough to cross the ring and leave it
 
   // Heavy drag: a push or a knock carries a player a short way, so that a bot released at a flag
   // comes to rest before the next band.
