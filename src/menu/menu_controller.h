@@ -261,6 +261,11 @@ class MenuController : public engine::Component, public MenuLink {
   void updateGameInfoLabel();
   void updateMultiplayerButton();
   void updateTimedRewardButton();
+
+  // ---- the remove-ads panel: adverts removed for 35000 gold ----
+  void removeAdsPanelIn();
+  void removeAdsPanelOut();
+  void buyNoAds();
   void shineStep(float dt);
 
   // ---- the other screens' operations of the menu's names, passed to the screen on "Scene" ----

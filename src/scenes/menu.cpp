@@ -164,7 +164,7 @@ void BuildModeButtons(MC* mc, game::MenuEconomy* economy, Transform* ui) {
   UiButton("cupsButton", ui, economy, "openCupsModeScreen", {-860, 200, 0});
   UiButton("goldButton", ui, economy, "inGoldPanelOpen", {-860, 100, 0});
   UiButton("xpButton", ui, economy, "inXpPanelOpen", {-860, 0, 0});
-  mc->removeAdsUIButton = UiButton("removeAdsUIButton", ui, mc, "ButtonClickPlay", {600, 300, 0});
+  mc->removeAdsUIButton = UiButton("removeAdsUIButton", ui, mc, "removeAdsPanelIn", {600, 300, 0});
   UiButton("customizeButton", ui, mc, "spcToCustNumExecute", {860, 300, 0});
   UiButton("infoAboutGameButton", ui, mc, "infoAboutGamePanelOpen", {860, 200, 0});
   for (auto [field, name] : {std::pair{&MC::championShipMode_ResetGamesButton, "championShipMode_ResetGamesButton"},
@@ -360,6 +360,9 @@ void BuildPrompts(MC* mc, Transform* ui) {
   mc->infoAboutGamePanel = info;
   UiButton("infoAboutGameCloseButton", info->transform(), mc, "infoAboutGamePanelClose", {0, -300, 0});
   for (const PanelRow& row : kPlainPanels) mc->*row.field = ClosedPanel(row.name, ui);
+  // The remove-ads panel's buy and close buttons.
+  UiButton("buyNoAdsButton", mc->removeAdsPanel->transform(), mc, "buyNoAds", {0, -200, 0});
+  UiButton("removeAdsPanelOut", mc->removeAdsPanel->transform(), mc, "removeAdsPanelOut", {400, 250, 0});
 }
 
 void BuildWorld(MC* mc) {
