@@ -32,6 +32,8 @@ GameObject* ImageObject(const std::string& name, engine::Transform* parent, cons
 game::DailyRewards* BuildDailyRewards(MenuShopKit&) {
   GameObject* host = Object("DailyRewards");
   auto* calendar = host->AddComponent<game::DailyRewards>();
+  // The screen opens by itself only when a day can be claimed; the menu's daily button opens it.
+  calendar->keepOpen = false;
   for (int gold : kDailyGold) calendar->rewards.push_back({"gold", gold, "dailyGold"});
 
   // The tile template, hidden: a background, the day, the amount and the reward's picture.

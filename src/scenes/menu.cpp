@@ -449,8 +449,9 @@ ENGINE_SCENE("Menu", 0) {
   // pickers, championship and tournament.
   scenes::MenuShopKit kit = scenes::OpenMenuShopKit(root, t, mc);
   scenes::BuildMenuShop(kit);
-  // The cup shelf in the economy's shelf panels, and the install attribution.
+  // The cup shelf in the economy's shelf panels, the daily calendar, and the install attribution.
   scenes::BuildCupShelf(kit);
+  scenes::BuildDailyRewards(kit);
   root->AddComponent<game::AnalyticsManager>();
   root->AddComponent<game::H_Analytic>();
   auto* economy = root->GetComponent<game::MenuEconomy>();

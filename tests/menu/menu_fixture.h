@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "menu/menu_controller.h"
+#include "platform/date_time.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "support/engine_fixture.h"
@@ -18,6 +19,9 @@ class MenuTest : public testing_support::EngineTest {
   engine::Preferences& prefs() { return eng().prefs(); }
   // Loads the menu and runs its start.
   MenuController* open() {
+    // Today's daily reward counts as claimed, so the daily screen stays closed (its own tests
+    // open it); a test that sets the key keeps its value.
+    if (!prefs().hasKey("LastRewardTime")) prefs().setString("LastRewardTime", engine::FormatRoundTrip(engine::DeviceNow()));
     EXPECT_TRUE(eng().scenes().loadNow("Menu"));
     frames(1);
     mc_ = engine::FindComponent<MenuController>("Scene");

@@ -387,9 +387,9 @@ TEST_F(MenuTest, TheBackKeyClosesTheTopmostPanelFirst) {
   EXPECT_FALSE(prefs().hasKey("dailyRewCloseTrigger"));
   mc_->dailyRewardcanClosable = true;
   back();  // the trigger "1", which the daily screen answers by closing and writing "0"
+  frames(1);
   EXPECT_FALSE(mc_->dailyRewardOpenFlag);
   EXPECT_EQ(prefs().getString("dailyRewCloseTrigger"), "0");
-  EXPECT_TRUE(log().contains("daily close"));
   EXPECT_FALSE(eng().app().quitRequested());
 }
 

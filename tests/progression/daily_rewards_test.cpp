@@ -118,6 +118,7 @@ TEST_F(Daily, TheNextDayBecomesClaimableWhileTheScreenIsOpen) {
 }
 
 TEST_F(Daily, TheMenusTriggerKeysCloseTheScreenOneAFrame) {
+  configure_ = [](game::DailyRewards& d) { d.keepOpen = true; };  // the menu's own scene keeps it off
   open(At(1, 12));
   // The Back key's trigger presses the close button.
   prefs().setString("dailyRewCloseTrigger", "1");

@@ -54,7 +54,9 @@ TEST_F(MenuVideos, AFinishedVideoPaysTheFirstContextKeyThatHolds) {
     seconds(3.0);
     EXPECT_EQ(prefs().getInt("currentGold_"), c.gold);
     EXPECT_NEAR(prefs().getFloat("sonXpDegeri"), c.xp, 1e-4);
-    if (c.trigger) EXPECT_EQ(prefs().getString(c.trigger), "1");
+    if (c.trigger) {
+      EXPECT_EQ(prefs().getString(c.trigger), "1");
+    }
     for (const char* k : c.keys)
       EXPECT_EQ(prefs().getInt(k), c.keyLeft && std::string(k) == c.keyLeft ? 1 : 0) << k;
   }
