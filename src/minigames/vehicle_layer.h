@@ -246,6 +246,29 @@ void DriveStep(C& c, const Track& t) {
   }
 }
 
+// The crash-out `deadSteal`: once, while `isStealDead` is clear, the flag is set and the routine
+// "deadStealNum" (return CrashOutTurn from it) is started by name.
+template <class C>
+void CrashOut(C& c) {
+  if (c.isStealDead) return;
+  c.isStealDead = true;
+  c.StartCoroutine("deadStealNum");
+}
+
+// The crash-out routine: a carried load is lost (its coin sound), the vehicle is out
+// (`DestroyTank`), the load's marker `thisMoneyBag` goes; 3 s later `resetSumoPlayer` and the
+// flag clears.
+template <class C>
+engine::Routine CrashOutTurn(C& c) {
+  if (c.isStealGotMoney) shape::PlaySound(c.st, c.coinSpending, 2.0f);
+  c.DestroyTank();
+  c.isStealGotMoney = false;
+  sumo::SetActive(c.thisMoneyBag, false);
+  co_await engine::WaitForSeconds(3.0);
+  c.resetSumoPlayer();
+  c.isStealDead = false;
+}
+
 // The release: a living vehicle stops dead; offline its walk sound stops too.
 template <class C>
 void Release(C& c) {

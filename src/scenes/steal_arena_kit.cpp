@@ -5,6 +5,7 @@
 #include "platform/camera.h"
 #include "platform/rigidbody.h"
 #include "platform/tween_widget.h"
+#include "scenes/arena_ground.h"
 #include "scenes/builders.h"
 #include "scenes/sumo_arena_kit.h"
 #include "scenes/tank_arena_kit.h"
@@ -78,17 +79,15 @@ StealArena OpenStealArena(const StealArenaOptions& options) {
   game::GameController& gc = *arena.kit.controller;
   engine::Transform* root = arena.root;
 
-  // The floor and its walls.
+  // The floor and its walls, and the camera over them.
   const Vector3 c = options.floorCenter;
-  arena::Box("ground", root, c + Vector3{0.0f, -0.5f, 0.0f}, {2.0f * options.floorHalf.x, 1.0f, 2.0f * options.floorHalf.y});
+  GroundOptions ground;
+  ground.top = c;
+  ground.half = options.floorHalf;
+  ground.viewShare = 0.7f;
+  LayGround(arena, ground);
   if (options.walls) arena::Border(root, c, options.floorHalf);
   arena.characterTemplate = ring::CharacterTemplate(root);
-  if (arena.kit.camera) {
-    arena.kit.camera->transform()->setPosition(c + Vector3{0.0f, 90.0f, -55.0f});
-    arena.kit.camera->transform()->setRotation(engine::Quaternion::Euler(60.0f, 0.0f, 0.0f));
-    if (auto* cam = arena.kit.camera->GetComponent<engine::Camera>())
-      cam->orthographicSize = std::max(options.floorHalf.x, options.floorHalf.y) * 0.7f;
-  }
   const engine::PhysicMaterialPtr skin = engine::PhysicMaterial::Create("stealSkin", 0.0f, 0.1f);
 
   // Each slot's home: its boat with the delivery trigger, or (without boats) a plain place at its
