@@ -9,9 +9,13 @@ namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kSeeds = 2;  // the sanitizer build checks the road, not the figures
+constexpr bool kFigures = false;
 #else
 constexpr int kSeeds = 6;
+constexpr bool kFigures = true;
 #endif
+// ZombieRun's matches are short: its figures stand on six seeds in either build.
+constexpr int kZombieSeeds = 6;
 
 TEST(StealPlay, BotsBeatAnIdleHumanAtEveryDifficulty) {
   for (int difficulty : {0, 1, 2}) {
@@ -25,7 +29,8 @@ TEST(StealPlay, BotsBeatAnIdleHumanAtEveryDifficulty) {
 TEST(StealPlay, ZombiesCatchAnIdleHumanMostOfTheTime) {
   for (int difficulty : {0, 1, 2}) {
     SCOPED_TRACE(difficulty);
-    const whole_match::Figures f = whole_match::Summarise(whole_match::PlaySeeds("ZombieRun", difficulty, kSeeds));
+    const whole_match::Figures f =
+        whole_match::Summarise(whole_match::PlaySeeds("ZombieRun", difficulty, kZombieSeeds));
     EXPECT_EQ(f.ended, f.matches);
     EXPECT_LE(f.humanWins * 3, f.matches) << "at most a third of " << f.matches;
   }
@@ -54,14 +59,16 @@ TEST(StealPlay, HardBotsWinMostMatchesOfEveryStealType) {
   for (const char* game : {"Steal", "Street", "GiftPack", "RugbyRun", "Camping", "PopABalloon", "WreckedShip", "Seed",
                            "Tractor", "Restaurant", "ZombieRun"}) {
     SCOPED_TRACE(game);
-    const whole_match::Figures hard = whole_match::Summarise(whole_match::PlaySeeds(game, 2, kSeeds));
-    EXPECT_EQ(hard.ended, hard.matches);
-    const int botWins = hard.matches - hard.humanWins - hard.draws;
-    EXPECT_GT(botWins * 2, hard.matches) << "bots win " << botWins << " of " << hard.matches;
-    EXPECT_LE(hard.humanWins * 3, hard.matches) << "the idle human wins " << hard.humanWins;
+    if (kFigures) {
+      const whole_match::Figures hard = whole_match::Summarise(whole_match::PlaySeeds(game, 2, kSeeds));
+      EXPECT_EQ(hard.ended, hard.matches);
+      const int botWins = hard.matches - hard.humanWins - hard.draws;
+      EXPECT_GT(botWins * 2, hard.matches) << "bots win " << botWins << " of " << hard.matches;
+      EXPECT_LE(hard.humanWins * 3, hard.matches) << "the idle human wins " << hard.humanWins;
+    }
     for (int difficulty : {0, 1}) {
       SCOPED_TRACE(difficulty);
-      const whole_match::Figures f = whole_match::Summarise(whole_match::PlaySeeds(game, difficulty, 2));
+      const whole_match::Figures f = whole_match::Summarise(whole_match::PlaySeeds(game, difficulty, kFigures ? 2 : 1));
       EXPECT_EQ(f.ended, f.matches);
     }
   }

@@ -6,6 +6,7 @@
 
 #include "board/bot_controller.h"
 #include "core/player_slots.h"
+#include "match/collider_display_text.h"
 #include "match/match_fixture.h"
 #include "minigames/arena/touch_joystick.h"
 #include "minigames/race_party/lane_traffic.h"
@@ -572,6 +573,71 @@ TEST_F(Steal, RestaurantBotsFetchTheirChefsMealThenHeadHome) {
     EXPECT_NEAR(d.y, c.z, 0.15f);
     EXPECT_FLOAT_EQ(bot.soccerPlayerForceFactor, 70.0f) << "Restaurant's hard force";
   }
+}
+
+// ---- the chefs of Restaurant ----
+
+TEST_F(Steal, ChefsJudgeTheMealAtTheOwnTriggerAndPenaliseATimeOut) {
+  enum class Act { RightMeal, WrongMeal, Nothing };
+  struct Case {
+    Act act;
+    int points;        // Blue's score afterwards
+    const char* text;  // the chef's last word ("" none checked)
+  } cases[] = {{Act::RightMeal, 1, "Good !"}, {Act::WrongMeal, -1, "Bad !"}, {Act::Nothing, -1, "Bad !"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.points);
+    match("Restaurant", 2);
+    ASSERT_TRUE(eng().scenes().loadNow("Restaurant"));
+    frames(1);
+    g_ = engine::FindComponent<game::GameController>("_Scene");
+    ASSERT_NE(g_, nullptr);
+    StealController& blue = player(1);
+    runScaled(3.2);  // the first order comes 3 s after the start
+    auto* words = blue.thisChefHudObj->GetComponent<game::ColliderDisplayText>();
+    ASSERT_TRUE(words && words->mText);
+    auto last = [&] {  // the line added last
+      const engine::FloatingText::Line* newest = nullptr;
+      for (const auto* l : words->mText->stacked())
+        if (!newest || l->added > newest->added) newest = l;
+      return newest ? newest->text : std::string();
+    };
+    const std::string meals[3] = {blue.hotDogText, blue.hamburgerText, blue.pizzaText};
+    ASSERT_GE(blue.chefBlueMealType, 0);
+    ASSERT_LE(blue.chefBlueMealType, 2);
+    EXPECT_EQ(last().rfind(meals[blue.chefBlueMealType] + blue.pleaseText + " -> ", 0), 0u) << last();
+    if (c.act == Act::Nothing) {
+      runScaled(18.4);  // the longest patience, 12 ticks of 1.4 s and 1 s more
+    } else {
+      blue.isStealGotMoney = true;
+      blue.thisPlayerCurrentMealType = c.act == Act::RightMeal ? blue.chefBlueMealType : (blue.chefBlueMealType + 1) % 3;
+      enter(blue, engine::Find("boatTrigger_Red"));  // another colour's trigger does nothing
+      EXPECT_EQ(g_->steal_Score[0], 0);
+      enter(blue, engine::Find("boatTrigger_Blue"));
+      EXPECT_EQ(blue.thisPlayerCurrentMealType, game::steal::kNoMeal);
+    }
+    EXPECT_EQ(g_->steal_Score[0], c.points);
+    EXPECT_FALSE(blue.isStealGotMoney);
+    EXPECT_EQ(last(), c.text);
+  }
+}
+
+TEST_F(Steal, ACounterCoolsThreeSecondsAfterItsMealIsTaken) {
+  match("Restaurant", 2);
+  ASSERT_TRUE(eng().scenes().loadNow("Restaurant"));
+  frames(1);
+  StealController& holder = player(1);
+  StealController& red = player(2);
+  hit(red, engine::Find("Desk_2"));
+  EXPECT_TRUE(red.isStealGotMoney);
+  EXPECT_EQ(red.thisPlayerCurrentMealType, 1);
+  EXPECT_FALSE(holder.burgerAvailability);
+  hit(holder, engine::Find("Desk_2"));
+  EXPECT_FALSE(holder.isStealGotMoney) << "nothing ready while it cools";
+  runScaled(2.9);
+  EXPECT_FALSE(holder.burgerAvailability);
+  runScaled(0.2);
+  EXPECT_TRUE(holder.burgerAvailability);
+  EXPECT_TRUE(holder.Big_Burger->activeSelf());
 }
 
 // ---- humans, the online switch ----
