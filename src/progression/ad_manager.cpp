@@ -1,5 +1,7 @@
 #include "progression/ad_manager.h"
 
+#include "progression/menu_economy.h"
+
 #include "match/game_controller.h"
 #include "platform/button.h"
 #include "platform/collider.h"
@@ -104,11 +106,42 @@ void AdManager_RewardedVideo::AdCallbackhandler(engine::ShowResult result) {
   }
   engine::log().info("Ad Finished. Rewarding player...");
   if (engine::scenes().activeSceneIndex() == 0) {
-    // The menu's rewards (daily and timed bonuses, experience, 100 gold) are paid by the menu.
-    engine::log().info("rewarded video in the menu: the menu's rewards are not wired yet; nothing is paid");
+    menuReward();
     return;
   }
   matchReward();
+}
+
+void AdManager_RewardedVideo::menuReward() {
+  MenuEconomy* economy = GetComponent<MenuEconomy>();
+  if (!economy) {
+    engine::log().error("rewarded video: no menu economy beside the advert wrapper; nothing is paid");
+    return;
+  }
+  // The context keys written when the video was asked for, the first that holds.
+  if (Prefs().getInt("isThisDailyReward2xGainer") == 1) {
+    engine::log().info("2x Daily Rew Ad Reward");
+    economy->gainGoldWithDailyReward2xAd();
+    Prefs().setString("dailyRewInPanelCloseTrigger", "1");
+    StartCoroutine("canWatch_Daily_2xHandler");
+    Prefs().setInt("isThisDailyReward2xGainer", 0);
+  } else if (Prefs().getInt("isThisTimedReward2xGainer") == 1) {
+    engine::log().info("2x Timed Rew Ad Reward");
+    economy->gainGoldWithTimedReward2xAd();
+    Prefs().setString("timedRewInPanelCloseTrigger", "1");
+    StartCoroutine("canWatch_Timed_2xHandler");
+    Prefs().setInt("isThisTimedReward2xGainer", 0);
+  } else if (Prefs().getInt("isThisReward_50PlusGold") == 1) {
+    engine::log().info("+25 Gold Xp Reward");
+    economy->xpVerExternal(0.25f);
+    economy->levelExpandedPanelUpdateScreen();
+    StartCoroutine("WatchVideoXpReward_2Plus50Handler");
+    Prefs().setInt("isThisReward_50PlusGold", 0);
+  } else {
+    engine::log().info("Ad Reward 100 gold");
+    economy->inGoldPanelClose();
+    economy->gainGoldWithRewardedClaim();
+  }
 }
 
 void AdManager_RewardedVideo::matchReward() {

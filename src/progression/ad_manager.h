@@ -5,8 +5,8 @@
 // A finished rewarded video in a minigame scene pays a pending rematch video first (two more free
 // rematches and a paid reload), else the triple-gold bonus once per scene. A rematch video that
 // was not shown, or that was skipped or failed, clears its pending mark, so it can be asked again
-// and a later triple-gold video pays instead of reloading. The menu's rewards are paid by the menu;
-// until it exists a finished video in scene 0 only logs.
+// and a later triple-gold video pays instead of reloading. In the menu (scene 0) a finished video
+// pays by the context key written when it was asked for, through the menu's economy.
 #pragma once
 
 #include <string>
@@ -70,6 +70,8 @@ class AdManager_RewardedVideo : public AdvertServiceFields {
   // returns whether a video was shown. A result that arrives after this scene is gone is logged.
   bool showWithCallback(const std::string& zone, const char* logLine);
   void matchReward();
+  // A finished video in the menu: the daily or timed bonus, the experience, else 100 gold.
+  void menuReward();
 };
 
 class AdManager_Video : public AdvertServiceFields {

@@ -9,7 +9,10 @@
 #include "match/match_fx.h"
 #include "match/reward_flights.h"
 #include "menu/menu_link.h"
+#include "progression/achievements.h"
+#include "progression/daily_rewards.h"
 #include "platform/ui_widget.h"
+#include "platform/world.h"
 
 namespace game {
 
@@ -50,6 +53,15 @@ bool MenuEconomy::dailyRewardOpen() { return MenuFlag(menu(), "dailyRewardOpenFl
 void MenuEconomy::Start() {
   if (!levelSystem)
     if (Level* level = GetComponent<Level>()) levelSystem = level;
+  dailyFlag_ = menu().menuFlag("dailyRewardOpenFlag");
+  // With the daily-reward screen in the scene, the screen answers the Back key's trigger.
+  dailyScreen_ = !engine::world().findObjectsOfType<DailyRewardsInterface>().empty();
+}
+
+void MenuEconomy::Update() {
+  if (dailyScreen_ || !dailyFlag_ || !*dailyFlag_ || Prefs().getStringView("dailyRewCloseTrigger") != "1") return;
+  dailyRewPanelClose();
+  Prefs().setString("dailyRewCloseTrigger", "0");
 }
 
 // ---- grants ----
@@ -252,6 +264,25 @@ void MenuEconomy::closeLeast(std::size_t row) {
   if (bool* f = m.menuFlag(r.flag)) m.closeMenuPanel(leastPanels[row], *f, r.fadeOut, r.fadeName);
 }
 
+void MenuEconomy::openCupsModeScreen() {
+  if (Achievements* cups = GetComponent<Achievements>())
+    cups->playerCupsMode();
+  else
+    openLeast(0);
+}
+void MenuEconomy::closeCupsModeScreen() {
+  if (Achievements* cups = GetComponent<Achievements>())
+    cups->closeCupsModeScreen();
+  else
+    closeLeast(0);
+}
+void MenuEconomy::closeCupsExplanationModeScreen() {
+  if (Achievements* cups = GetComponent<Achievements>())
+    cups->closeCupsExplanationModeScreen();
+  else
+    closeLeast(1);
+}
+
 void MenuEconomy::dailyRewPanelOpen() {
   openLeast(2);
   if (engine::GameObject* b = DailyRewardOpenButton.get()) b->SetActive(false);
@@ -263,6 +294,28 @@ void MenuEconomy::dailyRewPanelClose() {
   if (engine::GameObject* b = DailyRewardOpenButton.get()) b->SetActive(true);
   engine::log().info("daily close");
 }
+
+void MenuEconomy::areYouSureWatchVideoOpen_daily() {
+  if (!dailyRewardOpen()) return;
+  Prefs().setString("dailyRewInPanel_DailyCloseTrigger", "1");
+  openLeast(4);
+}
+
+void MenuEconomy::areYouSureWatchVideoOpen_timed() {
+  Prefs().setString("timedRewInPanel_TimedCloseTrigger", "1");
+  openLeast(5);
+}
+
+void MenuEconomy::areYouSureWatchVideoOpen_level() {
+  if (dailyRewardOpen()) return;
+  MenuLink& m = menu();
+  if (bool* f = m.menuFlag("levelExpandedOpenFlag")) m.closeMenuPanel(levelExpandedPanel, *f, 0.1f, "levelExpandedPanel");
+  openLeast(6);
+}
+
+void MenuEconomy::gainGoldWithRewardedClaim() { goldVerExternal(100); }
+void MenuEconomy::gainGoldWithDailyReward2xAd() { goldVerExternal(2 * Prefs().getInt("lastClaimedDailyRewardAmount")); }
+void MenuEconomy::gainGoldWithTimedReward2xAd() { goldVerExternal(3 * Prefs().getInt("lastClaimedTimedRewardAmount")); }
 
 void MenuEconomy::areYouSureWatchVideoOpen() {
   if (dailyRewardOpen()) return;
@@ -338,6 +391,9 @@ void MenuEconomy::Describe(engine::Describer<MenuEconomy>& d) {
       .method("areYouSureWatchVideoOpen_daily", &M::areYouSureWatchVideoOpen_daily)
       .method("areYouSureWatchVideoClose_daily", &M::areYouSureWatchVideoClose_daily)
       .method("areYouSureWatchVideoOpen_timed", &M::areYouSureWatchVideoOpen_timed)
+      .method("gainGoldWithRewardedClaim", &M::gainGoldWithRewardedClaim)
+      .method("gainGoldWithDailyReward2xAd", &M::gainGoldWithDailyReward2xAd)
+      .method("gainGoldWithTimedReward2xAd", &M::gainGoldWithTimedReward2xAd)
       .method("areYouSureWatchVideoClose_timed", &M::areYouSureWatchVideoClose_timed)
       .method("areYouSureWatchVideoOpen_level", &M::areYouSureWatchVideoOpen_level)
       .method("areYouSureWatchVideoClose_level", &M::areYouSureWatchVideoClose_level);

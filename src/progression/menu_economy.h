@@ -42,9 +42,9 @@ inline constexpr std::array<LeastPanelRow, 7> kLeastPanels = {{
     {"dailyRewPanelOpen", "dailyRewPanelClose", "dailyRewardOpenFlag", 0.3f, 0.2f, "", false},
     {"areYouSureWatchVideoOpen", "areYouSureWatchVideoClose", "areYouSureWatchAds", 0.3f, 0.3f, "", true},
     {"areYouSureWatchVideoOpen_daily", "areYouSureWatchVideoClose_daily", "areYouSureWatchAds_daily", 0.3f, 0.3f,
-     "", true},
+     "", false},
     {"areYouSureWatchVideoOpen_timed", "areYouSureWatchVideoClose_timed", "areYouSureWatchAds_timed", 0.3f, 0.3f,
-     "", true},
+     "", false},
     {"areYouSureWatchVideoOpen_level", "areYouSureWatchVideoClose_level", "areYouSureWatchAds_level", 0.3f, 0.3f,
      "", true},
 }};
@@ -74,6 +74,9 @@ class MenuEconomy : public engine::Component {
   ObjectRef DailyRewardOpenButton;  // hidden while the daily panel is open
 
   void Start() override;
+  // While the daily panel is open it answers the menu's Back key: "dailyRewCloseTrigger" "1"
+  // closes it and is written back to "0".
+  void Update() override;
 
   // ---- grants ----
   void goldVerExternal(int Gold);
@@ -121,20 +124,29 @@ class MenuEconomy : public engine::Component {
   void setLevelCaption(const std::string& text);
 
   // ---- the least panels ----
-  void openCupsModeScreen() { openLeast(0); }
-  void closeCupsModeScreen() { closeLeast(0); }
+  // The cup shelf's: with the cups (Achievements) on the same object, its own operations.
+  void openCupsModeScreen();
+  void closeCupsModeScreen();
   void openCupsExplanationModeScreen() { openLeast(1); }
-  void closeCupsExplanationModeScreen() { closeLeast(1); }
+  void closeCupsExplanationModeScreen();
   void dailyRewPanelOpen();
   void dailyRewPanelClose();
   void areYouSureWatchVideoOpen();
   void areYouSureWatchVideoClose();
-  void areYouSureWatchVideoOpen_daily() { openLeast(4); }
+  // Only while the daily-reward view is open; it hides the daily screen first.
+  void areYouSureWatchVideoOpen_daily();
   void areYouSureWatchVideoClose_daily() { closeLeast(4); }
-  void areYouSureWatchVideoOpen_timed() { openLeast(5); }
+  // Closes the timed screen's reward panel first.
+  void areYouSureWatchVideoOpen_timed();
   void areYouSureWatchVideoClose_timed() { closeLeast(5); }
-  void areYouSureWatchVideoOpen_level() { openLeast(6); }
+  // In place of the level panel, unless the daily-reward view is open.
+  void areYouSureWatchVideoOpen_level();
   void areYouSureWatchVideoClose_level() { closeLeast(6); }
+
+  // ---- finished videos in the menu, paid as the gold grant ----
+  void gainGoldWithRewardedClaim();    // 100
+  void gainGoldWithDailyReward2xAd();  // twice the last daily claim
+  void gainGoldWithTimedReward2xAd();  // three times the last timed claim
 
   // The menu's daily-reward flag (economy panels do not open while it is set).
   bool dailyRewardOpen();
@@ -151,6 +163,9 @@ class MenuEconomy : public engine::Component {
   engine::Vector3 coinTarget();
   engine::Vector3 xpTarget();
   std::function<void()> flightSound(int effectType, bool withNewCup);
+
+  bool* dailyFlag_ = nullptr;  // the menu's daily-reward flag, found when the scene starts
+  bool dailyScreen_ = false;  // a daily-reward screen answers the Back key instead
 };
 
 }  // namespace game

@@ -143,6 +143,8 @@ TEST_F(Economy, ClosingTheInsufficientLevelPanelOpensTheLevelDetail) {
 TEST_F(Economy, TheLeastPanelsOpenAndCloseWithTheirFlags) {
   for (std::size_t i = 0; i < game::kLeastPanels.size(); ++i) {
     const game::LeastPanelRow& row = game::kLeastPanels[i];
+    // The daily bonus prompt opens only over the daily-reward view.
+    flag("dailyRewardOpenFlag") = row.open == std::string_view("areYouSureWatchVideoOpen_daily");
     ASSERT_TRUE(economy().CallMethod(row.open)) << row.open;
     EXPECT_TRUE(flag(std::string(row.flag).c_str())) << row.open;
     EXPECT_TRUE(economy().leastPanels[i]->activeSelf()) << row.open;
@@ -155,15 +157,28 @@ TEST_F(Economy, TheLeastPanelsOpenAndCloseWithTheirFlags) {
   EXPECT_TRUE(flag("inClickGoldOpenFlag"));  // the closed video prompt fell back to the gold panel
   economy().inGoldPanelClose();
 
-  // While the daily panel is open no video prompt and no gold panel opens.
+  flag("dailyRewardOpenFlag") = false;
+  // The daily bonus prompt does nothing without the daily view; opening it hides the daily screen.
+  economy().areYouSureWatchVideoOpen_daily();
+  EXPECT_FALSE(flag("areYouSureWatchAds_daily"));
+  // While the daily panel is open neither the gold nor the experience prompt nor the gold panel
+  // opens; the timed prompt does, and asks the timed screen to close its reward panel.
   economy().dailyRewPanelOpen();
   EXPECT_FALSE(economy().DailyRewardOpenButton->activeSelf());
   economy().areYouSureWatchVideoOpen();
+  economy().areYouSureWatchVideoOpen_level();
   economy().areYouSureWatchVideoOpen_timed();
   economy().inGoldPanelOpen();
   EXPECT_FALSE(flag("areYouSureWatchAds"));
-  EXPECT_FALSE(flag("areYouSureWatchAds_timed"));
+  EXPECT_FALSE(flag("areYouSureWatchAds_level"));
+  EXPECT_TRUE(flag("areYouSureWatchAds_timed"));
+  EXPECT_EQ(prefs().getString("timedRewInPanel_TimedCloseTrigger"), "1");
   EXPECT_FALSE(flag("inClickGoldOpenFlag"));
+  economy().areYouSureWatchVideoOpen_daily();
+  EXPECT_TRUE(flag("areYouSureWatchAds_daily"));
+  EXPECT_EQ(prefs().getString("dailyRewInPanel_DailyCloseTrigger"), "1");
+  economy().areYouSureWatchVideoClose_daily();
+  economy().areYouSureWatchVideoClose_timed();
   economy().dailyRewPanelClose();
   // Closing the watch-a-video prompt falls back to the gold panel.
   economy().inGoldPanelOpen();
