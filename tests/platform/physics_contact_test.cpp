@@ -684,3 +684,32 @@ TEST_F(PhysicsContactTest, ABoxDeepInsideALargeSphereVolumeStaysUntilItLeavesIt)
   EXPECT_LE(exitStep, 110);  // x 10.5 and beyond: wholly out
   EXPECT_EQ(count("car:TriggerStay arena"), exitStep - 2);
 }
+
+TEST_F(PhysicsContactTest, ABoxThroughATurnedBoxVolumeEntersAndLeavesWhereTheyTouch) {
+  // A unit volume turned 45 degrees (its corner 0.707 from its middle along x) and a box of half
+  // size 0.25 sliding along x at 0.1 a step from x -2: they overlap while |x| < 0.957.
+  GameObject* volume = box("diamond", {0, 0, 0}, {1, 1, 1}, true);
+  volume->transform()->setRotation(Quaternion::Euler(0, 45, 0));
+  GameObject* slider = box("slider", {-2, 0, 0}, {0.5f, 0.5f, 0.5f});
+  auto* rb = slider->AddComponent<Rigidbody>();
+  rb->setUseGravity(false);
+  rb->setAngularDrag(0);
+  rb->setDrag(0);
+  logOn(slider, "slider");
+  rb->setVelocity({5, 0, 0});
+  step(40);
+  const std::vector<std::string> t = only("slider:Trigger");
+  ASSERT_FALSE(t.empty());
+  EXPECT_EQ(t.front(), "slider:TriggerEnter diamond@12");  // x -0.9 at the start of step 12
+  EXPECT_EQ(t.back(), "slider:TriggerExit diamond@31");    // x 1.0 at the start of step 31
+  EXPECT_EQ(t.size(), 20u);
+  // A box passing above it meets nothing.
+  GameObject* high = box("high", {-2, 1.5f, 0}, {0.5f, 0.5f, 0.5f});
+  auto* hb = high->AddComponent<Rigidbody>();
+  hb->setUseGravity(false);
+  hb->setDrag(0);
+  logOn(high, "high");
+  hb->setVelocity({5, 0, 0});
+  step(40);
+  EXPECT_EQ(count("high:Trigger"), 0);
+}
