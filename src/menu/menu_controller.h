@@ -289,6 +289,9 @@ class MenuController : public engine::Component, public MenuLink {
   void testModeXpGoldHandler();
   void championShipPanelOpen();
   void championShipClose();
+  // The championship's launches: an offline local match, then the player-count panel.
+  void startGameFULLChampionship();
+  void startGameFULLChampionship2();
   engine::Routine startGameFULL2ChampionshipStarting();
   engine::Routine startGameFULL3ChampionshipStarting();
   engine::Routine startGameFULL2ChampionshipStartingSelectable();

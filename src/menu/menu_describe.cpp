@@ -251,6 +251,8 @@ void MenuController::Describe(engine::Describer<MenuController>& d) {
       .method("CoinSpendingPlay", &MC::CoinSpendingPlay)
       .method("testModeXpGoldHandler", &MC::testModeXpGoldHandler)
       .method("championShipClose", &MC::championShipClose)
+      .method("startGameFULLChampionship", &MC::startGameFULLChampionship)
+      .method("startGameFULLChampionship2", &MC::startGameFULLChampionship2)
       .method("startGameFULL2ChampionshipStarting", &MC::startGameFULL2ChampionshipStarting)
       .method("startGameFULL3ChampionshipStarting", &MC::startGameFULL3ChampionshipStarting)
       .method("startGameFULL2ChampionshipStartingSelectable", &MC::startGameFULL2ChampionshipStartingSelectable)

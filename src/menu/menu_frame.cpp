@@ -374,6 +374,13 @@ void MenuController::championShipPanelOpen() {
 }
 void MenuController::championShipClose() { Pass<ChampionshipMode, &ChampionshipMode::championShipClose>(*this); }
 
+void MenuController::startGameFULLChampionship() {
+  engine::prefs().setInt("isMultiplayer_", 0);
+  engine::prefs().setInt("cameLocalGamePlay", 1);
+  PlayerCountPanelOpen();
+}
+void MenuController::startGameFULLChampionship2() { startGameFULLChampionship(); }
+
 void MenuController::championShipSceneLoad_StartStage() {
   engine::Preferences& p = engine::prefs();
   const int mode = p.getInt("championshipMode");

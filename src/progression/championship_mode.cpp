@@ -36,8 +36,42 @@ std::optional<std::string> ChampionshipNextStage(int checkInt) {
 
 MenuLink& ChampionshipMode::menu() { return MenuLinkOf(*gameObject(), "championship"); }
 
-void ChampionshipMode::Start() {
+void ChampionshipMode::Start() { resetSelectableGamesMode(); }
+
+void ChampionshipMode::resetSelectableGamesMode() {
   for (std::string_view key : kChampionshipKeys) Prefs().setInt(key, 0);
+  csMaximumSelectableGameCount = 5;
+  currentSelectableSelectedGameCounter = 0;
+  selectableBlockIds.clear();
+}
+
+void ChampionshipMode::championShipClose2() {
+  championShipClose();
+  resetSelectableGamesMode();
+}
+
+namespace {
+// One mode button: the mode and its number of games, then the menu's launch for it.
+void ChooseChampionshipMode(ChampionshipMode& c, MenuLink& m, int mode, int games, const char* logLine,
+                            const char* launch) {
+  if (!MenuFlag(m, "championShipModeOpenFlag")) return;
+  Prefs().setInt("championshipMode", mode);
+  Prefs().setInt("championshipMode_GameCount", games);
+  engine::log().info(logLine);
+  c.championShipClose();
+  m.ButtonClickPlay();
+  if (engine::Component* mc = ComponentByTypeName(*c.gameObject(), "MenuController"))
+    mc->CallMethod(launch);
+  else
+    engine::log().error(std::string("championship: no menu controller for ") + launch);
+}
+}  // namespace
+
+void ChampionshipMode::Cs_1_Random() {
+  ChooseChampionshipMode(*this, menu(), 1, 3, "championship Mode", "startGameFULLChampionship");
+}
+void ChampionshipMode::Cs_2_Selectable() {
+  ChooseChampionshipMode(*this, menu(), 2, 5, "championship Mode 2", "startGameFULLChampionship2");
 }
 
 void ChampionshipMode::startingSelectablePicking() {
@@ -123,7 +157,10 @@ void ChampionshipMode::Describe(engine::Describer<ChampionshipMode>& d) {
       .method("startChampionshipNum", &M::startChampionshipNum)
       .method("championShipPanelOpen", &M::championShipPanelOpen)
       .method("championShipClose", &M::championShipClose)
-      .method("championShipClose2", &M::championShipClose2);
+      .method("championShipClose2", &M::championShipClose2)
+      .method("Cs_1_Random", &M::Cs_1_Random)
+      .method("Cs_2_Selectable", &M::Cs_2_Selectable)
+      .method("resetSelectableGamesMode", &M::resetSelectableGamesMode);
 }
 
 }  // namespace game

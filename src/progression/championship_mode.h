@@ -56,7 +56,13 @@ class ChampionshipMode : public engine::Component {
   // The mode panel: not while the daily-reward panel is open.
   void championShipPanelOpen();
   void championShipClose();
-  void championShipClose2() { championShipClose(); }
+  // The mode panel's close button: the panel closed and every championship key reset.
+  void championShipClose2();
+  // The two mode buttons: three random games, or five chosen ones; the player-count panel follows.
+  void Cs_1_Random();
+  void Cs_2_Selectable();
+  // The twelve keys back to 0, the choice counters afresh.
+  void resetSelectableGamesMode();
 
   static void Describe(engine::Describer<ChampionshipMode>& d);
 

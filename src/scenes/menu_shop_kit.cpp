@@ -446,7 +446,9 @@ game::Customization* BuildPickers(MenuShopKit& kit) {
 void BuildModePanels(MenuShopKit& kit) {
   auto* championship = On<game::ChampionshipMode>(kit.scene);
   GameObject* mode = HiddenPanel("championShipModePanel", kit.ui);
-  UiButton("championShipClose", mode->transform(), championship, "championShipClose", {400, 250, 0});
+  UiButton("championShipClose", mode->transform(), championship, "championShipClose2", {400, 250, 0});
+  UiButton("Cs_1_Random", mode->transform(), championship, "Cs_1_Random", {-200, 0, 0});
+  UiButton("Cs_2_Selectable", mode->transform(), championship, "Cs_2_Selectable", {200, 0, 0});
   championship->championShipModePanel = mode;
   GameObject* chosen = HiddenPanel("championShipSelectableGamesModePanel", kit.ui);
   championship->championShipSelectableGamesModePanel = chosen;

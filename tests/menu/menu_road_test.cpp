@@ -325,6 +325,36 @@ TEST_F(MenuJoin, AChampionshipOfChosenGamesGoesFromTheCountToTheCarousel) {
   EXPECT_EQ(eng().scenes().activeSceneName(), "Menu");
 }
 
+TEST_F(MenuJoin, TheModeButtonsStoreTheModeAndOpenThePlayerCount) {
+  struct Case {
+    const char* button;
+    int mode, games;
+  };
+  for (const Case c : {Case{"Cs_1_Random", 1, 3}, Case{"Cs_2_Selectable", 2, 5}}) {
+    SCOPED_TRACE(c.button);
+    ASSERT_NE(open(), nullptr);
+    auto& championship = on<game::ChampionshipMode>();
+    // Closed panel: the mode button does nothing.
+    championship.CallMethod(c.button);
+    EXPECT_EQ(eng().prefs().getInt("championshipMode"), 0);
+    eng().input().queueTap(find("championShipUIButtonObj"));
+    frames(1);
+    ASSERT_TRUE(mc_->championShipModeOpenFlag);
+    eng().input().queueTap(find(c.button));
+    frames(1);
+    EXPECT_EQ(eng().prefs().getInt("championshipMode"), c.mode);
+    EXPECT_EQ(eng().prefs().getInt("championshipMode_GameCount"), c.games);
+    EXPECT_EQ(eng().prefs().getInt("cameLocalGamePlay"), 1);
+    EXPECT_FALSE(mc_->championShipModeOpenFlag);
+    EXPECT_TRUE(mc_->playerCountPanelOpenFlag);
+  }
+  // The mode panel's close button ends the championship.
+  mc_->championShipPanelOpen();
+  on<game::ChampionshipMode>().championShipClose2();
+  EXPECT_EQ(eng().prefs().getInt("championshipMode"), 0);
+  EXPECT_EQ(eng().prefs().getInt("championshipMode_GameCount"), 0);
+}
+
 TEST_F(MenuJoin, AFinishedChoiceOfFiveGamesLoadsTheFirst) {
   ASSERT_NE(open(), nullptr);
   eng().prefs().setInt("championshipMode", 2);
