@@ -10,6 +10,7 @@
 #include "platform/animator.h"
 #include "platform/camera.h"
 #include "platform/rigidbody.h"
+#include "platform/ui_visual.h"
 #include "scenes/builders.h"
 #include "scenes/sumo_arena_kit.h"
 #include "scenes/tank_arena_kit.h"
@@ -129,6 +130,10 @@ Yard OpenYard(const YardOptions& options) {
     thrown[i] = Object("thrown" + colour, templates->transform());
     thrown[i]->AddComponent<engine::Rigidbody>()->setMass(options.thrownMass);
     thrown[i]->AddComponent<engine::BoxCollider>()->size = Vector3{1.0f, 1.0f, 1.0f} * (2.0f * options.thrownRadius);
+    // Drawn in its colour (the template is inactive when the scene's solids get their shapes).
+    auto* look = thrown[i]->AddComponent<engine::Visual>();
+    look->size = Vector3{1.0f, 1.0f, 1.0f} * (2.0f * options.thrownRadius);
+    look->color = game::PlayerColour(slot - 1);
     thrown[i]->AddComponent<game::SettlingProp>();  // it stays where it lands
     thrown[i]->setLayer(kThrownLayer);
     thrown[i]->SetActive(false);

@@ -608,33 +608,45 @@ TEST_F(Chase, WithBotsNothingMovesBeforeGo) {
 
 // ---- scripted matches ----
 
-// Two humans: Blue runs at the nearest chicken holding its stick and carries each one home; Red
-// never moves. The match ends with every chicken delivered, or on the clock, for Blue.
-TEST_F(Chase, AScriptedHumanCatchesAndDeliversChickens) {
-  game::GameController& gc = start("Chicken", 2);
-  QuietSticks();
-  ChickenController& blue = catcher(1);
-  while (!gc.matchEnded() && eng().time().time() < 200.0) {
-    engine::GameObject* target = blue.isStealGotMoney ? blue.blueScorePoint.get() : nullptr;
-    float best = 1e9f;
-    if (!target)
-      for (ChickenController* c : chickens()) {
-        const float d = (c->transform()->position() - blue.transform()->position()).magnitude();
-        if (!c->isThisChickenGrabbed && d < best) {
-          best = d;
-          target = c->gameObject();
+// Two humans: Blue runs at the nearest loose chicken or ball holding its stick and carries each
+// one home; Red never moves. The match ends with everything delivered, or on the clock, for Blue.
+TEST_F(Chase, AScriptedHumanCatchesAndDelivers) {
+  struct Case {
+    const char* game;
+    const char* tag;
+    int atLeast;  // Blue's points
+  } cases[] = {{"Chicken", "Chickens_", 5}, {"Basketball", "BasketballBalls_", 8}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.game);
+    game::GameController& gc = start(c.game, 2);
+    QuietSticks();
+    auto* blue = engine::FindComponent<game::CarryChaseFields>(std::string(c.game) + "_1");
+    ASSERT_NE(blue, nullptr);
+    const double until = eng().time().time() + 200.0;
+    while (!gc.matchEnded() && eng().time().time() < until) {
+      engine::GameObject* target = blue->isStealGotMoney ? blue->blueScorePoint.get() : nullptr;
+      float best = 1e9f;
+      if (!target)
+        for (engine::GameObject* o : engine::FindGameObjectsWithTag(c.tag)) {
+          const auto* loose = o->GetComponent<game::CarryChaseFields>();
+          const float d = (o->transform()->position() - blue->transform()->position()).magnitude();
+          if (loose && !loose->isThisChickenGrabbed && d < best) {
+            best = d;
+            target = o;
+          }
         }
+      if (target) {
+        const Vector2 d = game::shape::AimDirection(blue->transform()->position(), target->transform()->position());
+        stick("Blue", d.x, d.y, true);
       }
-    if (target) {
-      const Vector2 d = game::shape::AimDirection(blue.transform()->position(), target->transform()->position());
-      stick("Blue", d.x, d.y, true);
+      frames(1);
     }
-    frames(1);
+    const auto& scores = std::string(c.game) == "Chicken" ? gc.chicken_Score : gc.basketball_Score;
+    EXPECT_TRUE(gc.matchEnded());
+    EXPECT_EQ(gc.matchResult(), "Blue");
+    EXPECT_GE(scores[0], c.atLeast);
+    EXPECT_EQ(scores[1], 0);
   }
-  EXPECT_TRUE(gc.matchEnded());
-  EXPECT_EQ(gc.matchResult(), "Blue");
-  EXPECT_GE(gc.chicken_Score[0], 5);
-  EXPECT_EQ(gc.chicken_Score[1], 0);
 }
 
 // Two humans: Blue runs at the ball holding its stick, from behind it as seen from Red's end, and

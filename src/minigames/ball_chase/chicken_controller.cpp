@@ -24,8 +24,13 @@ constexpr float kCatchVolume = 0.7f;
 constexpr float kScoreVolume = 0.75f;
 constexpr const char* kPoses[4] = {"Walk", "Run", "Eat", "Turn Head"};
 
-void ClearPoses(const engine::Ref<engine::Animator>& a) {
-  for (const char* pose : kPoses) fx::SetBool(a, pose, false);
+// The four pose bools false but `pose` (none: nullptr); only the ones that change are written.
+void SetPose(const engine::Ref<engine::Animator>& a, std::string_view pose) {
+  if (!a) return;
+  for (const char* p : kPoses) {
+    const bool want = pose == p;
+    if (a->GetBool(p) != want) a->SetBool(p, want);
+  }
 }
 
 bool IsEdgeName(std::string_view name) {
@@ -220,8 +225,7 @@ engine::Routine ChickenController::chickenAI_FollowPass() {
   chickenAvailableForNextRoamTarget = true;
   co_await engine::WaitForSeconds(random().range(0.9f, 2.5f));
   lastDirectionsOfLastPlayer = {};
-  ClearPoses(a);
-  fx::SetBool(a, "Turn Head", true);
+  SetPose(a, "Turn Head");
 }
 
 void ChickenController::runStep() {
@@ -236,8 +240,7 @@ void ChickenController::runStep() {
   }
   // A zero direction pushes nothing and keeps the chicken's facing.
   if (d.x != 0.0f || d.y != 0.0f) shape::SteerStep(*m_Rigidbody, d, soccerPlayerForceFactor);
-  ClearPoses(a);
-  fx::SetBool(a, std::abs(d.x) < 0.5f ? "Walk" : "Run", true);
+  SetPose(a, std::abs(d.x) < 0.5f ? "Walk" : "Run");
 }
 
 void ChickenController::edgePush(std::string_view name) {
@@ -282,8 +285,7 @@ engine::Routine ChickenController::isThisChickenCanHitNewTriggerNum() {
 
 engine::Routine ChickenController::playChickenIdleSound() {
   if (chickenAvailableForNextRoamTarget) {
-    ClearPoses(a);
-    fx::SetBool(a, random().range(0, 2) == 1 ? "Turn Head" : "Eat", true);
+    SetPose(a, random().range(0, 2) == 1 ? "Turn Head" : "Eat");
     co_await engine::WaitForSeconds(random().range(1.0f, 4.0f));
     if (random().range(0, 10) == 0 && SoundEffectsOn()) fx::PlayOneShot(st, chickenIdleSound, 1.0f);
   }
