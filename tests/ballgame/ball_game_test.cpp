@@ -1,0 +1,298 @@
+// The ball game's scene on real physics: scene start, bad stored values, the kick gate, the kick
+// drive of the leg joint, the power-ups' undo, the rewards, the mission reports and whole bot
+// matches to their end.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ballgame/ball_start.h"
+#include "ballgame/goal_script.h"
+#include "ballgame/main_script.h"
+#include "ballgame/menu/ball_menu.h"
+#include "ballgame/missions.h"
+#include "ballgame/player_ai.h"
+#include "ballgame/player_button_controls.h"
+#include "ballgame/player_controller2.h"
+#include "ballgame/power_ups.h"
+#include "platform/engine.h"
+#include "platform/joints.h"
+#include "platform/ui_widget.h"
+
+namespace {
+
+using namespace game;
+
+class BallGameTest : public ::testing::Test {
+ protected:
+  void open(std::uint64_t seed = 1) {
+    engine::EngineOptions o;
+    o.seed = seed;
+    eng_ = std::make_unique<engine::Engine>(o);
+  }
+  // Error lines of the game (the in-memory store's own line aside).
+  std::size_t newErrors() const {
+    std::size_t n = 0;
+    for (const auto& l : eng_->log().lines())
+      n += l.level == engine::Log::Level::Error && l.text.rfind("prefs:", 0) != 0;
+    return n;
+  }
+  void load() {
+    ASSERT_TRUE(eng_->scenes().loadNow("BallGame"));
+    eng_->runFrames(2);
+    ms = engine::FindComponent<MainScript>("MainObj");
+    menu = engine::FindComponent<MainMenuScript>("MainMenuButtonsPanel");
+    ASSERT_NE(ms, nullptr);
+    ASSERT_NE(menu, nullptr);
+  }
+  void SetUp() override { open(); }
+  engine::Preferences& prefs() { return eng_->prefs(); }
+  void frames(int n) { eng_->runFrames(n); }
+  // Runs until the match is over, at most `seconds` of scaled time.
+  bool playToEnd(double seconds = 1500) {
+    const double until = eng_->time().time() + seconds;
+    while (!ms->gameEndFlag && eng_->time().time() < until) frames(30);
+    return ms->gameEndFlag;
+  }
+  PlayerController2* player(const char* name) { return engine::FindComponent<PlayerController2>(name); }
+  // The error lines of the log, for the message of a failed expectation.
+  std::string errors() const {
+    std::string out;
+    for (const auto& l : eng_->log().lines())
+      if (l.level == engine::Log::Level::Error) out += l.text + "\n";
+    return out;
+  }
+  std::string text(const engine::Ref<engine::GameObject>& o) { return o->GetComponent<engine::Label>()->text(); }
+
+  std::unique_ptr<engine::Engine> eng_;
+  MainScript* ms = nullptr;
+  MainMenuScript* menu = nullptr;
+};
+
+TEST_F(BallGameTest, FirstStartKeepsThePartyMenusFirstRunAndSetsTheDefaults) {
+  load();
+  frames(10);
+  EXPECT_EQ(prefs().getInt("firstOpenforDailyRew"), 0) << "the party menu's first-run flag is left to it";
+  EXPECT_EQ(prefs().getInt("ballGameFirstOpenIcinBirKezCalisanPref"), 1);
+  EXPECT_TRUE(ms->dailyRewardOpenFlag);
+  EXPECT_TRUE(ms->oneButtonMode);
+  EXPECT_FALSE(ms->replayMode);
+  EXPECT_FALSE(ms->endlessMode);
+  EXPECT_EQ(ms->goalThreshold, 5);
+  EXPECT_EQ(prefs().getInt("isMultiplayer_"), 0);
+  EXPECT_EQ(eng_->time().timeScale(), 1.4f);
+  EXPECT_EQ(newErrors(), 0u) << errors();
+
+  // The second start opens no daily panel.
+  load();
+  frames(2);
+  EXPECT_FALSE(ms->dailyRewardOpenFlag);
+}
+
+TEST_F(BallGameTest, BadStoredValuesLogALineAndChangeNothing) {
+  prefs().setInt("powerUpStatus_", 2);
+  prefs().setInt("weatherStatus_", 3);
+  prefs().setInt("currentCam_", 7);
+  prefs().setInt("currentSide", 5);
+  prefs().setInt("firstStartStatusMission", 1);
+  prefs().setInt("currentMissionPage", 40);
+  prefs().setInt("currentMissionId", 80);
+  load();
+  frames(10);
+  EXPECT_TRUE(eng_->log().contains("\"currentCam_\" 7"));
+  EXPECT_TRUE(eng_->log().containsError("\"currentMissionPage\" 40"));
+  EXPECT_TRUE(ms->cam1_->activeSelf()) << "the cameras stay as the scene placed them";
+  ms->powerUps = true;
+  ms->matchSettingsInitialize();
+  EXPECT_TRUE(ms->powerUps);
+  EXPECT_TRUE(eng_->log().contains("\"powerUpStatus_\" 2"));
+  EXPECT_TRUE(eng_->log().contains("\"weatherStatus_\" 3"));
+  // An online start with a side that is no side starts nothing.
+  prefs().setInt("isMultiplayer_", 1);
+  menu->onePlayergo();
+  EXPECT_FALSE(ms->_1player);
+  EXPECT_TRUE(eng_->log().containsError("\"currentSide\" 5"));
+  // A mission id past the list skips its step.
+  auto* mis = engine::FindComponent<Missions>("PluginDeposu");
+  prefs().setInt("currentGold_", 100000);
+  mis->missionSkipSkip();
+  EXPECT_EQ(prefs().getInt("currentGold_"), 100000);
+  EXPECT_EQ(prefs().getInt("currentMissionId"), 80);
+}
+
+TEST_F(BallGameTest, KickGateTableOfHandlers) {
+  load();
+  auto* buttons = engine::FindComponent<PlayerButtonControls>("ControlButtonsPanel");
+  ASSERT_EQ(ballgame::KickHandlers().size(), 30u);
+  struct Case {
+    int isMultiplayer;
+    bool canGoal, macBittimi;
+    const char* handler;
+    const char* moved;  // the player whose leg swings, or nullptr
+    const char* still;
+  } cases[] = {
+      {0, false, false, "twoplayersBlue_twobuttonsmode1KickHold", "BluePlayer2", "BluePlayer1"},
+      {0, true, false, "twoplayersBlue_twobuttonsmode2KickHold", "BluePlayer1", "BluePlayer2"},
+      {0, false, true, "oneplayerRed_twobuttonsmode1KickHold", "BluePlayer2", "RedPlayer2"},
+      {1, false, false, "twoplayersRed_onebuttonmodeKickHold", nullptr, "RedPlayer1"},
+      {1, true, true, "twoplayersRed_onebuttonmodeKickHold", nullptr, "RedPlayer2"},
+      {1, true, false, "twoplayersRed_onebuttonmodeKickHold", "RedPlayer1", "BluePlayer1"},
+      {2, true, false, "twoplayersBlue_onebuttonmodeKickHold", nullptr, "BluePlayer1"},
+      {1, false, false, "multiplayerRed_twobuttonsmode2KickHold", nullptr, "RedPlayer1"},
+      {1, true, false, "oneplayer_onebuttonmodeKickHold", "RedPlayer2", "BluePlayer2"},
+      {0, false, false, "oneplayer_onebuttonmodeKickHold", "BluePlayer1", "RedPlayer1"},
+  };
+  for (const Case& c : cases) {
+    for (const char* n : {"BluePlayer1", "BluePlayer2", "RedPlayer1", "RedPlayer2"}) player(n)->KickRelease();
+    prefs().setInt("isMultiplayer_", c.isMultiplayer);
+    ms->canGoal = c.canGoal;
+    ms->macBittimi = c.macBittimi;
+    EXPECT_TRUE(buttons->run(c.handler));
+    SCOPED_TRACE(c.handler);
+    if (c.moved) {
+      EXPECT_TRUE(player(c.moved)->isShootingNow);
+    }
+    EXPECT_FALSE(player(c.still)->isShootingNow);
+    // Releases are never gated.
+    player("BluePlayer1")->isShootingNow = true;
+    buttons->run("twoplayersBlue_onebuttonmodeKickRelease");
+    EXPECT_FALSE(player("BluePlayer1")->isShootingNow);
+  }
+  EXPECT_FALSE(buttons->run("noSuchHandler"));
+}
+
+TEST_F(BallGameTest, TheKickingLegFollowsItsTwistLimitsWithinAFewSteps) {
+  load();
+  PlayerController2* pc = player("BluePlayer2");
+  auto* joint = pc->shooterLeg->GetComponent<engine::CharacterJoint>();
+  frames(30);
+  const float rest = joint->twistAngle();
+  EXPECT_LT(std::fabs(rest), 10);
+  pc->leftLegOnGround = pc->rightLegOnGround = false;  // no hop: only the swing
+  pc->KickHold();
+  frames(30);  // the swing's 0.35 s
+  EXPECT_GT(joint->twistAngle(), 80) << "the leg is up";
+  // A window whose low end passes its high end holds the leg between them, never frees it.
+  joint->lowTwistLimit.limit = 40;
+  joint->highTwistLimit.limit = 30;
+  frames(30);
+  EXPECT_NEAR(joint->twistAngle(), 35, 8);
+  pc->KickRelease();
+  frames(40);
+  EXPECT_LT(std::fabs(joint->twistAngle()), 10);
+  // Masses are the recorded base times the multiplier, however many frames pass.
+  auto* leg = pc->shooterLeg->GetComponent<engine::Rigidbody>();
+  EXPECT_FLOAT_EQ(leg->mass(), pc->partsMassValue[0] * 2);
+}
+
+TEST_F(BallGameTest, ACutShortChangeOfTheOtherSideIsUndoneAtOnce) {
+  load();
+  auto* pu = engine::FindComponent<powerUps_>("SoccerBall");
+  pu->PlayerFreeze(ballgame::kRed);
+  frames(2);
+  EXPECT_TRUE(player("RedPlayer1")->r->isKinematic());
+  pu->PlayerFreeze(ballgame::kBlue);
+  frames(2);
+  EXPECT_FALSE(player("RedPlayer1")->r->isKinematic()) << "red is no longer frozen";
+  EXPECT_TRUE(player("BluePlayer2")->r->isKinematic());
+  pu->PlayerHeadIncrease(ballgame::kBlue);
+  pu->PlayerHeadDecrease(ballgame::kRed);
+  EXPECT_FLOAT_EQ(player("BluePlayer1")->physicsParts_[1]->transform()->localScale().x, 1);
+  EXPECT_FLOAT_EQ(player("RedPlayer1")->physicsParts_[1]->transform()->localScale().x, 0.5f);
+  // Halving a raised jump, then the normal values back.
+  pu->PlayerJumpIncrease(ballgame::kBlue);
+  pu->PlayerJumpDecrease(ballgame::kBlue);
+  EXPECT_FLOAT_EQ(player("BluePlayer2")->ziplama_factor, 4400);
+  EXPECT_FLOAT_EQ(player("BluePlayer1")->ziplama_factor, 5750);
+  frames(static_cast<int>(7.6 / 1.4 * 60));
+  EXPECT_FLOAT_EQ(player("BluePlayer2")->ziplama_factor, 7600);
+  EXPECT_FLOAT_EQ(player("BluePlayer1")->ziplama_factor, 8800);
+  pu->fullReset();
+  frames(2);
+  EXPECT_FALSE(player("BluePlayer2")->r->isKinematic());
+}
+
+TEST_F(BallGameTest, PickUpsSpawnAndDestroyedOnesLeaveTheList) {
+  load();
+  auto* pu = engine::FindComponent<powerUps_>("SoccerBall");
+  ms->powerUps = true;
+  pu->startpowerUpSpawn();
+  frames(static_cast<int>(40 / 1.4 * 60));
+  ASSERT_GE(pu->currentPowerUpList.size(), 3u);
+  engine::Destroy(pu->currentPowerUpList[0].get());
+  frames(static_cast<int>(12.5 / 1.4 * 60));
+  for (const auto& p : pu->currentPowerUpList) EXPECT_TRUE(static_cast<bool>(p)) << "no destroyed entry stays";
+  pu->stoppowerUpSpawn();
+  EXPECT_TRUE(pu->currentPowerUpList.empty());
+  EXPECT_EQ(pu->randYellowLast, -1);
+}
+
+TEST_F(BallGameTest, TheWinRewardAndTheEmptyLossPanel) {
+  load();
+  menu->onePlayergo();
+  ASSERT_TRUE(ms->_1player && ms->cpuMode);
+  frames(5);
+  const int gold = prefs().getInt("currentGold_");
+  ms->blueTeamScore = 4;
+  ms->StartCoroutine("blueGoal_InFunction");
+  frames(static_cast<int>(4.5 / (1.4 * 0.75) * 60));
+  ASSERT_TRUE(ms->gameEndFlag);
+  EXPECT_TRUE(ms->macBittimi);
+  EXPECT_EQ(prefs().getInt("currentGold_"), gold + 50);
+  EXPECT_EQ(text(ms->golTextEndGame), "50");
+  EXPECT_EQ(text(ms->xpTextEndGame), "25");
+  EXPECT_EQ(prefs().getInt("blueTeamTotalMatchCounter"), 1);
+  EXPECT_TRUE(ms->endgamePanel->activeSelf());
+
+  ms->rematchButtonFunction_EndGame();
+  frames(5);
+  EXPECT_EQ(ms->blueTeamScore, 0);
+  EXPECT_FALSE(ms->gameEndFlag);
+  ms->redTeamScore = 4;
+  ms->StartCoroutine("redGoal_InFunction");
+  frames(static_cast<int>(4.5 / (1.4 * 0.75) * 60));
+  ASSERT_TRUE(ms->gameEndFlag);
+  EXPECT_EQ(prefs().getInt("currentGold_"), gold + 50) << "a loss credits nothing";
+  EXPECT_EQ(text(ms->golTextEndGame), "0");
+  EXPECT_EQ(text(ms->xpTextEndGame), "0");
+}
+
+TEST_F(BallGameTest, AMissionNothingCanDecideFailsAtTheWinningScore) {
+  load();
+  auto* mis = engine::FindComponent<Missions>("PluginDeposu");
+  struct Case {
+    int id;
+    int blue, red;
+    bool success;
+  } cases[] = {{1, 5, 0, true}, {9, 5, 0, false}, {11, 0, 5, false}, {1, 0, 5, false}};
+  for (const Case& c : cases) {
+    prefs().setInt("currentMissionId", c.id);
+    prefs().setInt("isThisMissionMode", 1);
+    ms->blueTeamScore = ms->redTeamScore = 0;
+    ms->missionSuccessfulOpenFlag = ms->missionUnsuccessfulOpenFlag = false;
+    mis->GorevBaslat(c.id);
+    frames(3);
+    EXPECT_FALSE(ms->missionSuccessfulOpenFlag || ms->missionUnsuccessfulOpenFlag) << c.id;
+    ms->blueTeamScore = c.blue;
+    ms->redTeamScore = c.red;
+    frames(4);
+    EXPECT_EQ(ms->missionSuccessfulOpenFlag, c.success) << "mission " << c.id;
+    EXPECT_EQ(ms->missionUnsuccessfulOpenFlag, !c.success) << "mission " << c.id;
+    EXPECT_EQ(prefs().getInt("currentMissionId"), c.success ? c.id + 1 : c.id);
+  }
+}
+
+TEST_F(BallGameTest, ABotAgainstBotMatchPlaysToTheFifthGoal) {
+  load();
+  menu->cpuvscpuPlayersgo();
+  ASSERT_TRUE(playToEnd());
+  EXPECT_TRUE(ms->blueTeamScore == 5 || ms->redTeamScore == 5);
+  EXPECT_TRUE(ms->endgamePanel->activeSelf());
+  EXPECT_EQ(newErrors(), 0u) << errors();
+  ms->whoWins_OutFunction();
+  frames(30);
+  EXPECT_FALSE(ms->_cpuvscpumode);
+  EXPECT_EQ(ms->blueTeamScore, 0);
+  for (const auto& g : ms->controlButtons) EXPECT_FALSE(g->activeSelf());
+}
+
+}  // namespace
