@@ -28,6 +28,7 @@
 #include "platform/camera.h"
 #include "platform/collider.h"
 #include "platform/joints.h"
+#include "platform/physics.h"
 #include "platform/renderer.h"
 #include "platform/rigidbody.h"
 #include "platform/ui_widget.h"
@@ -72,7 +73,7 @@ GameObject* Leg(const PlayerRow& row, GameObject* root, const char* side, float 
   const std::string name = std::string(row.name) + "Leg_" + side;
   GameObject* leg = scenes::Object(name, root->transform(), {x, 0.6f, 0});
   leg->setTag(row.tag);
-  Body(leg, 2.0f);
+  Body(leg, 0.75f);
   Capsule(std::string(row.name) + "UpperLeg_" + side + "_jnt", leg->transform(), {0, -0.225f, 0}, 0.45f, row.tag);
   Capsule(std::string(row.name) + "LowerLeg_" + side + "_jnt", leg->transform(), {0, -0.675f, 0}, 0.45f, row.tag);
   auto* joint = leg->AddComponent<engine::CharacterJoint>();
@@ -135,6 +136,7 @@ GameObject* Ragdoll(const PlayerRow& row, engine::Transform* parent, engine::Gam
   pc->ziplama_factor = row.role == 1 ? 8800.0f : 7600.0f;
   pc->ziplama_factorGK_ = 8800;
   pc->spammingBalanceForce = 1.5f;
+  pc->balance_factor = -100;
   pc->shadowProjectorFollowVector = {0, 0, 0};
   return root;
 }
@@ -148,6 +150,13 @@ GameObject* KickButton(const std::string& hold, const std::string& release, engi
   trigger->onPress.push_back({controls, hold, {}});
   trigger->onRelease.push_back({controls, release, {}});
   return o;
+}
+
+// The screen's widgets and buttons keep their box colliders for taps but never meet the pitch.
+constexpr int kScreenLayer = 5;
+void OnScreenLayer(engine::Transform* t) {
+  t->gameObject()->setLayer(kScreenLayer);
+  for (engine::Transform* child : t->children()) OnScreenLayer(child);
 }
 
 GameObject* Group(const std::string& name, engine::Transform* parent) {
@@ -546,6 +555,9 @@ ENGINE_SCENE("BallGame", -1) {
   missions->missionDescTextUnsuc = scenes::LabelObject("missionDescTextUnsuc", missions->misDescBGUnsuc->transform(), "");
   unsuc->SetActive(false);
   missions->EndMissionPanelUnsuccessful = unsuc;
+  OnScreenLayer(ui->transform());
+  for (int layer = 0; layer < 32; ++layer) engine::IgnoreLayerCollision(kScreenLayer, layer);
+
   static const char* kGoals[10] = {"Win the match",
                                    "Win conceding at most two goals",
                                    "Score one own goal",

@@ -171,6 +171,9 @@ TEST_F(BallGameTest, TheKickingLegFollowsItsTwistLimitsWithinAFewSteps) {
   pc->KickHold();
   frames(30);  // the swing's 0.35 s
   EXPECT_GT(joint->twistAngle(), 80) << "the leg is up";
+  engine::Transform* foot = pc->shooterLeg->transform()->Find("BluePlayer2LowerLeg_Right_jnt");
+  ASSERT_NE(foot, nullptr);
+  EXPECT_GT(foot->position().z, pc->transform()->position().z + 0.4f) << "blue kicks toward +z";
   // A window whose low end passes its high end holds the leg between them, never frees it.
   joint->lowTwistLimit.limit = 40;
   joint->highTwistLimit.limit = 30;
