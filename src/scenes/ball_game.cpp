@@ -97,7 +97,7 @@ GameObject* Ragdoll(const PlayerRow& row, engine::Transform* parent, engine::Gam
   const float z = row.role == 1 ? 7.36f : 3.0f;
   GameObject* root = scenes::Object(row.name, parent, {0, 0.36f, blue ? -z : z});
   root->setTag(row.tag);
-  engine::Rigidbody* rb = Body(root, 15.0f);
+  engine::Rigidbody* rb = Body(root, 25.0f);
   rb->setConstraints(engine::RigidbodyConstraints::FreezePositionX | engine::RigidbodyConstraints::FreezeRotationY |
                      engine::RigidbodyConstraints::FreezeRotationZ);
   auto* torso = root->AddComponent<engine::BoxCollider>();
@@ -127,12 +127,12 @@ GameObject* Ragdoll(const PlayerRow& row, engine::Transform* parent, engine::Gam
   pc->Top_ = ball;
   // Each side rests leaning a little toward its attack: no righting inside that lean, and the
   // centre of mass a little ahead of the hips.
-  constexpr float kLean = 18;
+  constexpr float kLean = 8;
   pc->balanceUpLimits = blue ? engine::Vector2{kLean, 90} : engine::Vector2{0, 90};
   pc->balanceDownLimits = blue ? engine::Vector2{270, 360} : engine::Vector2{270, 360 - kLean};
-  pc->centerOffMass_ = {0, 0.9f, blue ? 0.12f : -0.12f};
+  pc->centerOffMass_ = {0, 0.9f, blue ? 0.05f : -0.05f};
   pc->tekmeYemeFactor = {0, 2500, 9000};
-  pc->transformPower = {0, 0, 1.0f};
+  pc->transformPower = {0, 0, 0.6f};
   pc->ziplama_factor = row.role == 1 ? 8800.0f : 7600.0f;
   pc->ziplama_factorGK_ = 8800;
   pc->spammingBalanceForce = 1.5f;
@@ -224,7 +224,11 @@ ENGINE_SCENE("BallGame", -1) {
 
   // ---- pitch ----
   GameObject* pitch = scenes::Object("Pitch");
-  StaticBox("Zemin", pitch->transform(), {0, -0.5f, 0}, {4, 1, 40}, "Ground");
+  GameObject* ground = StaticBox("Zemin", pitch->transform(), {0, -0.5f, 0}, {4, 1, 40}, "Ground");
+  auto floor = std::make_shared<engine::PhysicMaterial>();
+  floor->name = "pitchFloor";
+  floor->bounciness = 1;
+  ground->GetComponent<engine::BoxCollider>()->material = floor;
   StaticBox("SideWallLeft", pitch->transform(), {-0.75f, 10, 0}, {0.5f, 20, 40});
   StaticBox("SideWallRight", pitch->transform(), {0.75f, 10, 0}, {0.5f, 20, 40});
   StaticBox("EndWallBlue", pitch->transform(), {0, 10, -15}, {4, 20, 1});
@@ -255,7 +259,9 @@ ENGINE_SCENE("BallGame", -1) {
   material->name = "ballMaterial";
   material->bounciness = 0.86f;
   material->dynamicFriction = material->staticFriction = 0.3f;
-  material->bounceCombine = engine::PhysicMaterialCombine::Maximum;
+  // The ball's bounce is its own on the pitch's floor (which is fully elastic) and dies on
+  // players and goal frames (which are not).
+  material->bounceCombine = engine::PhysicMaterialCombine::Multiply;
   ballCollider->material = material;
   ball->AddComponent<engine::MeshRenderer>();
   auto* bs = ball->AddComponent<ballStart>();
