@@ -75,7 +75,18 @@ GameObject* Leg(const PlayerRow& row, GameObject* root, const char* side, float 
   leg->setTag(row.tag);
   Body(leg, 0.75f);
   Capsule(std::string(row.name) + "UpperLeg_" + side + "_jnt", leg->transform(), {0, -0.225f, 0}, 0.45f, row.tag);
-  Capsule(std::string(row.name) + "LowerLeg_" + side + "_jnt", leg->transform(), {0, -0.675f, 0}, 0.45f, row.tag);
+  GameObject* foot =
+      Capsule(std::string(row.name) + "LowerLeg_" + side + "_jnt", leg->transform(), {0, -0.675f, 0}, 0.45f, row.tag);
+  if (kicking) {
+    // The kicking foot is springy: a kick sends the ball off faster than the foot moves.
+    static const auto kFoot = [] {
+      auto m = std::make_shared<engine::PhysicMaterial>();
+      m->name = "kickingFoot";
+      m->bounciness = 1;
+      return m;
+    }();
+    foot->GetComponent<engine::CapsuleCollider>()->material = kFoot;
+  }
   auto* joint = leg->AddComponent<engine::CharacterJoint>();
   joint->connectedBody = root->GetComponent<engine::Rigidbody>();
   joint->anchor = {0, 0, 0};
@@ -97,7 +108,7 @@ GameObject* Ragdoll(const PlayerRow& row, engine::Transform* parent, engine::Gam
   const float z = row.role == 1 ? 7.36f : 3.0f;
   GameObject* root = scenes::Object(row.name, parent, {0, 0.36f, blue ? -z : z});
   root->setTag(row.tag);
-  engine::Rigidbody* rb = Body(root, 25.0f);
+  engine::Rigidbody* rb = Body(root, 35.0f);
   rb->setConstraints(engine::RigidbodyConstraints::FreezePositionX | engine::RigidbodyConstraints::FreezeRotationY |
                      engine::RigidbodyConstraints::FreezeRotationZ);
   auto* torso = root->AddComponent<engine::BoxCollider>();
@@ -125,16 +136,15 @@ GameObject* Ragdoll(const PlayerRow& row, engine::Transform* parent, engine::Gam
   pc->physicsParts_ = {right, head, left};
   pc->shooterLeg = blue ? right : left;
   pc->Top_ = ball;
-  // Each side rests leaning a little toward its attack: no righting inside that lean, and the
-  // centre of mass a little ahead of the hips.
-  constexpr float kLean = 8;
-  pc->balanceUpLimits = blue ? engine::Vector2{kLean, 90} : engine::Vector2{0, 90};
-  pc->balanceDownLimits = blue ? engine::Vector2{270, 360} : engine::Vector2{270, 360 - kLean};
+  // Upright at rest, the centre of mass a little ahead of the hips toward the side's attack.
+  pc->balanceUpLimits = {0, 90};
+  pc->balanceDownLimits = {270, 360};
   pc->centerOffMass_ = {0, 0.9f, blue ? 0.05f : -0.05f};
   pc->tekmeYemeFactor = {0, 2500, 9000};
-  pc->transformPower = {0, 0, 0.6f};
+  pc->transformPower = {0, 0, 0.1f};
   pc->ziplama_factor = row.role == 1 ? 8800.0f : 7600.0f;
-  pc->ziplama_factorGK_ = 8800;
+  pc->ziplama_factorGK_ = 4000;
+  pc->legShootTime = 0.2f;
   pc->spammingBalanceForce = 1.5f;
   pc->balance_factor = -100;
   pc->shadowProjectorFollowVector = {0, 0, 0};
@@ -266,7 +276,7 @@ ENGINE_SCENE("BallGame", -1) {
   ball->AddComponent<engine::MeshRenderer>();
   auto* bs = ball->AddComponent<ballStart>();
   bs->pmat = material;
-  bs->gkCritShootVector = {1, 1.2f, 1.3f};
+  bs->gkCritShootVector = {1, 1.05f, 1.05f};
   bs->strikerCritShootVector = {1, 1.1f, 1.2f};
   ball->AddComponent<goalScript>();
   auto* pu = ball->AddComponent<powerUps_>();

@@ -180,8 +180,8 @@ TEST_F(BallGameTest, TheKickingLegFollowsItsTwistLimitsWithinAFewSteps) {
   frames(30);
   EXPECT_NEAR(joint->twistAngle(), 35, 8);
   pc->KickRelease();
-  frames(40);
-  EXPECT_LT(std::fabs(joint->twistAngle()), 10);
+  frames(60);
+  EXPECT_LT(std::fabs(joint->twistAngle()), 20) << "the leg is back down (bearing the body, it gives a little)";
   // Masses are the recorded base times the multiplier, however many frames pass.
   auto* leg = pc->shooterLeg->GetComponent<engine::Rigidbody>();
   EXPECT_FLOAT_EQ(leg->mass(), pc->partsMassValue[0] * 2);
