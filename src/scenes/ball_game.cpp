@@ -385,7 +385,7 @@ ENGINE_SCENE("BallGame", -1) {
   ms->redScoreStatusLabel = {scenes::LabelObject("redScore", hud->transform(), "0", {100, 320, 0})};
   scenes::LabelObject("playerinfo_Blue", hud->transform(), "", {-300, 320, 0});
   scenes::LabelObject("playerinfo_Red", hud->transform(), "", {300, 320, 0});
-  ms->backButtons = {scenes::UiButton("pauseButton", hud->transform(), ms, "stopFunction", {-560, 300, 0})};
+  ms->backButtons = {scenes::UiButton("stopFunction", hud->transform(), ms, "stopFunction", {-560, 300, 0})};
   for (int i = 0; i < 4; ++i) {
     GameObject* arrow = scenes::SpriteObject("arrowIcon" + std::to_string(i), hud->transform(), "arrow");
     arrow->SetActive(false);
@@ -451,8 +451,16 @@ ENGINE_SCENE("BallGame", -1) {
   GameObject* endPanel = scenes::Panel("EndGamePanel", ui->transform(), 0);
   scenes::SpriteObject("BlueWins", endPanel->transform(), "BlueWins", {0, 700, 0});
   scenes::SpriteObject("RedWins", endPanel->transform(), "RedWins", {0, 700, 0});
-  scenes::UiButton("menuButtonEndGame", endPanel->transform(), ms, "whoWins_OutFunction", {0, 764, 0});
-  scenes::UiButton("rematchButtonEndGame", endPanel->transform(), ms, "rematchButtonFunction_EndGame", {0, 664, 0});
+  // The end panel's and the pause screen's buttons slide as the named holders; the control in
+  // each is named after the operation it is bound to.
+  auto holder = [](const char* name, engine::Transform* parent, Vector3 at, engine::Component* target,
+                   const char* method) {
+    GameObject* h = scenes::Object(name, parent, at);
+    scenes::UiButton(method, h->transform(), target, method);
+    return h;
+  };
+  holder("menuButtonEndGame", endPanel->transform(), {0, 764, 0}, ms, "whoWins_OutFunction");
+  holder("rematchButtonEndGame", endPanel->transform(), {0, 664, 0}, ms, "rematchButtonFunction_EndGame");
   GameObject* goldXp = scenes::Object("goldXpEndGame", endPanel->transform(), {-57, 564, 0});
   ms->golTextEndGame = scenes::LabelObject("golTextEndGame", goldXp->transform(), "");
   ms->xpTextEndGame = scenes::LabelObject("xpTextEndGame", goldXp->transform(), "", {0, -40, 0});
@@ -460,9 +468,9 @@ ENGINE_SCENE("BallGame", -1) {
   ms->endgamePanel = endPanel;
 
   GameObject* inGame = scenes::Panel("InGamePanel", ui->transform(), 0);
-  scenes::UiButton("resumeButton", inGame->transform(), ms, "contiuneFunction", {0, 537, 0});
-  scenes::UiButton("rematchButton", inGame->transform(), ms, "rematchButtonFunction_InGame", {0, 638, 0});
-  scenes::UiButton("menuButton", inGame->transform(), ms, "returnMenuinGame", {0, 740, 0});
+  holder("resumeButton", inGame->transform(), {0, 537, 0}, ms, "contiuneFunction");
+  holder("rematchButton", inGame->transform(), {0, 638, 0}, ms, "rematchButtonFunction_InGame");
+  holder("menuButton", inGame->transform(), {0, 740, 0}, ms, "returnMenuinGame");
   GameObject* missionEx = scenes::Object("missionEx", inGame->transform(), {0, 250, 0});
   scenes::LabelObject("missionExLabel", missionEx->transform(), "");
   ms->missionEx = missionEx;

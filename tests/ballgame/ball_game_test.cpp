@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "ballgame/ball_sounds.h"
 #include "ballgame/ball_start.h"
 #include "ballgame/goal_script.h"
 #include "ballgame/main_script.h"
@@ -14,6 +15,7 @@
 #include "ballgame/player_button_controls.h"
 #include "ballgame/player_controller2.h"
 #include "ballgame/power_ups.h"
+#include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/joints.h"
 #include "platform/ui_widget.h"
@@ -296,6 +298,139 @@ TEST_F(BallGameTest, ABotAgainstBotMatchPlaysToTheFifthGoal) {
   EXPECT_FALSE(ms->_cpuvscpumode);
   EXPECT_EQ(ms->blueTeamScore, 0);
   for (const auto& g : ms->controlButtons) EXPECT_FALSE(g->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace game;
+
+class BallGameFlowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng_ = std::make_unique<engine::Engine>(engine::EngineOptions{});
+    ASSERT_TRUE(eng_->scenes().loadNow("BallGame"));
+    eng_->runFrames(2);
+    ms = engine::FindComponent<MainScript>("MainObj");
+    menu = engine::FindComponent<MainMenuScript>("MainMenuButtonsPanel");
+    bot = engine::FindComponent<Player_AI>("PluginDeposu");
+  }
+  void seconds(double s) { eng_->runFrames(static_cast<int>(s / eng_->time().timeScale() * 60) + 1); }
+  PlayerController2* player(const char* name) { return engine::FindComponent<PlayerController2>(name); }
+  engine::Preferences& prefs() { return eng_->prefs(); }
+  std::unique_ptr<engine::Engine> eng_;
+  MainScript* ms = nullptr;
+  MainMenuScript* menu = nullptr;
+  Player_AI* bot = nullptr;
+};
+
+// At a red kick-off the bot's first set presses red when red is the bot's side, whatever an
+// earlier online match left in "currentSide"; online it presses only when the player plays blue.
+TEST_F(BallGameFlowTest, RedKickOffPressesFollowTheBotsSide) {
+  struct Case {
+    int isMultiplayer, currentSide;
+    bool presses;
+  } cases[] = {{0, 0, true}, {0, 1, true}, {1, 1, true}, {1, 0, false}};
+  for (const Case& c : cases) {
+    prefs().setInt("isMultiplayer_", c.isMultiplayer);
+    prefs().setInt("currentSide", c.currentSide);
+    prefs().setString("netStatus_", "NetVerified");
+    ms->cpuMode = true;
+    ms->sira_Red = true;
+    bot->resetVariables();
+    bot->StartCoroutine("startDelay", 10.0f);
+    seconds(2.2 + 0.6);  // the second hold of the kick-off is held for a second
+    EXPECT_EQ(player("RedPlayer2")->isShootingNow, c.presses)
+        << "isMultiplayer_ " << c.isMultiplayer << " currentSide " << c.currentSide;
+  }
+}
+
+TEST_F(BallGameFlowTest, InBotAgainstBotMatchesTheSecondSetPressesBlue) {
+  EXPECT_EQ(bot->kickSide(1), ballgame::kBlue);
+  prefs().setInt("isMultiplayer_", 0);
+  EXPECT_EQ(bot->kickSide(0), ballgame::kRed);
+  prefs().setInt("isMultiplayer_", 1);
+  prefs().setString("netStatus_", "Offline");
+  EXPECT_EQ(bot->kickSide(0), -1) << "no verified network, no presses";
+}
+
+TEST_F(BallGameFlowTest, AHeadHitStunsForTwoSecondsAndAResetEndsIt) {
+  PlayerController2* pc = player("RedPlayer1");
+  pc->yikilFunc();
+  EXPECT_TRUE(pc->isStunnedKafaPunch);
+  EXPECT_FLOAT_EQ(pc->maxAngular, 5);
+  pc->leftLegOnGround = true;
+  pc->KickHold();
+  EXPECT_FALSE(pc->isShootingNow) << "a stunned player does not swing";
+  pc->yikilFunc();  // a second hit changes nothing
+  seconds(2.1);
+  EXPECT_FALSE(pc->isStunnedKafaPunch);
+  EXPECT_FLOAT_EQ(pc->maxAngular, 1.85f);
+  pc->yikilFunc();
+  pc->resetPlayerPhysicsValues();
+  EXPECT_FALSE(pc->isStunnedKafaPunch);
+  EXPECT_TRUE(pc->balanceToBalance);
+  EXPECT_FLOAT_EQ(pc->maxAngular, 1.85f);
+}
+
+TEST_F(BallGameFlowTest, GuardedSoundsDropRequestsWhileClosed) {
+  auto* fx = engine::FindComponent<effectControllerBall>("effectSourceBall");
+  auto* audio = eng_->service<engine::AudioService>();
+  ms->blueAttacking = true;  // a side attacks: the guard closes for 0.15 s
+  audio->clear();
+  fx->PlayTopYereCarpma();
+  seconds(0.1);
+  fx->PlayTopYereCarpma();
+  EXPECT_EQ(audio->count("topYereCarma"), 1u);
+  seconds(0.2);
+  fx->PlayTopYereCarpma();
+  EXPECT_EQ(audio->count("topYereCarma"), 2u);
+  ms->blueAttacking = ms->redttacking = false;  // nobody attacks: 1 s
+  audio->clear();
+  fx->BallKickSound();
+  seconds(0.5);
+  fx->BallKickSound();
+  EXPECT_EQ(audio->count("ballShootSound"), 1u);
+  // The effects switch disables the sources; the sounds then play nothing.
+  prefs().setInt("effectToggleStatus", 0);
+  ms->effectToggleFunction();
+  EXPECT_EQ(prefs().getInt("effectToggleStatus"), 1);
+  audio->clear();
+  seconds(1.1);
+  fx->BallKickSound();
+  EXPECT_EQ(audio->count("ballShootSound"), 0u);
+}
+
+TEST_F(BallGameFlowTest, TheLadderSkipAndItsPrice) {
+  auto* mis = engine::FindComponent<Missions>("PluginDeposu");
+  EXPECT_EQ(prefs().getInt("currentMissionPage"), 1);
+  EXPECT_EQ(Missions::CardState(1), 0);
+  EXPECT_EQ(Missions::CardState(2), 2);
+  EXPECT_EQ(mis->missionsConter->GetComponent<engine::Label>()->text(), "1 / 17");
+  const int price = mis->missionSkipGold[0];
+  prefs().setInt("currentGold_", price - 1);
+  mis->missionSkipSkip();
+  EXPECT_TRUE(ms->insufficientGoldOpenFlag);
+  EXPECT_EQ(prefs().getInt("currentMissionId"), 1);
+  prefs().setInt("currentGold_", price);
+  mis->missionSkipSkip();
+  EXPECT_EQ(prefs().getInt("currentGold_"), 0) << "equal gold pays the skip";
+  EXPECT_EQ(prefs().getInt("currentMissionId"), 2);
+  EXPECT_EQ(Missions::CardState(1), 1);
+  EXPECT_EQ(Missions::CardState(2), 0);
+}
+
+TEST_F(BallGameFlowTest, NewRoundRestartsTheBotsKickOffInEveryMode) {
+  menu->twoPlayersgo();
+  EXPECT_TRUE(ms->_2players);
+  EXPECT_FALSE(ms->cpuMode);
+  EXPECT_TRUE(bot->startWaitFlag);
+  seconds(8);
+  EXPECT_TRUE(bot->startWaitFlag) << "two players: the bot never leaves its kick-off phase";
+  EXPECT_FALSE(player("RedPlayer1")->isShootingNow);
+  EXPECT_TRUE(ms->blueAttacking);
+  EXPECT_FALSE(ms->sira_Red);
 }
 
 }  // namespace
