@@ -29,6 +29,28 @@ engine::Routine CloseFor(bool& flag, float seconds) {
   flag = true;
 }
 
+namespace {
+template <class T>
+T* Tagged(engine::Ref<T>& cache, const char* tag) {
+  T* c = cache.get();
+  if (c && c->gameObject()->activeInHierarchy() && c->gameObject()->CompareTag(tag)) return c;
+  engine::GameObject* o = engine::FindWithTag(tag);
+  c = o ? o->GetComponent<T>() : nullptr;
+  cache = c;
+  return c;
+}
+}  // namespace
+
+effectController* EffectSource() {
+  static engine::Ref<effectController> cache;
+  return Tagged(cache, "effectSource");
+}
+
+effectControllerBall* EffectSourceBall() {
+  static engine::Ref<effectControllerBall> cache;
+  return Tagged(cache, "effectSourceBall");
+}
+
 }  // namespace ballgame
 
 void effectController::playPunch() {

@@ -28,6 +28,15 @@ void GuardedPlay(engine::Component& host, bool flag, const engine::AudioClip& cl
 engine::Routine CloseFor(bool& flag, float seconds);
 }  // namespace ballgame
 
+class effectController;
+class effectControllerBall;
+namespace ballgame {
+// The sound components of the active objects tagged "effectSource" and "effectSourceBall"
+// (found again only when the one found last is gone or no longer so tagged), or nullptr.
+effectController* EffectSource();
+effectControllerBall* EffectSourceBall();
+}  // namespace ballgame
+
 class effectController : public engine::Component {
   ENGINE_COMPONENT(effectController)
  public:

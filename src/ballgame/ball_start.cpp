@@ -18,10 +18,6 @@ namespace game {
 ENGINE_REGISTER_COMPONENT(ballStart);
 
 namespace {
-effectControllerBall* BallFx() {
-  engine::GameObject* o = engine::FindWithTag("effectSourceBall");
-  return o ? o->GetComponent<effectControllerBall>() : nullptr;
-}
 PlayerController2* Pc(const engine::Ref<engine::GameObject>& o) {
   engine::GameObject* g = o.get();
   return g ? g->GetComponent<PlayerController2>() : nullptr;
@@ -161,7 +157,7 @@ void ballStart::OnCollisionEnter(const engine::Collision& collision) {
   }
   // 2. Ground.
   if (tag == "Ground") {
-    if (effectControllerBall* fx = BallFx()) fx->PlayTopYereCarpma();
+    if (effectControllerBall* fx = ballgame::EffectSourceBall()) fx->PlayTopYereCarpma();
     if (!topYereCarpti) {
       if (engine::Rigidbody* body = r.get()) body->setMass(ballGamePlayMass);
       topYereCarpti = true;
@@ -172,11 +168,11 @@ void ballStart::OnCollisionEnter(const engine::Collision& collision) {
   // 5. Any player.
   if (touched) {
     ilkVurus = false;
-    if (effectControllerBall* fx = BallFx()) fx->BallKickSound();
+    if (effectControllerBall* fx = ballgame::EffectSourceBall()) fx->BallKickSound();
   }
   // 6. Top bar.
   if (tag == "kaleDirekUst") {
-    if (effectControllerBall* fx = BallFx()) {
+    if (effectControllerBall* fx = ballgame::EffectSourceBall()) {
       fx->PlayTopDirek();
       fx->PlayTopDirek();
     }

@@ -12,10 +12,6 @@ ENGINE_REGISTER_COMPONENT(CheckOnGorund);
 ENGINE_REGISTER_COMPONENT(shooterScript);
 
 namespace {
-effectController* Fx() {
-  engine::GameObject* o = engine::FindWithTag("effectSource");
-  return o ? o->GetComponent<effectController>() : nullptr;
-}
 }  // namespace
 
 void CheckOnGorund::Start() {
@@ -52,7 +48,7 @@ void CheckOnGorund::OnCollisionEnter(const engine::Collision& collision) {
       if (p.isOnGroundCertainlyFlag) {
         p.isOnGroundCertainlyFlag = false;
         p.isOnGroundCertainly = true;
-        if (effectController* fx = Fx()) fx->playJumpDown();
+        if (effectController* fx = ballgame::EffectSource()) fx->playJumpDown();
       }
     }
   }
@@ -68,7 +64,7 @@ void CheckOnGorund::OnCollisionEnter(const engine::Collision& collision) {
   if (kicker) {
     auto* kpc = engine::FindComponent<PlayerController2>(kicker->name);
     if (kpc && kpc->isShootingNow && touched->kickSoundEnableFlag && ms->kickFlagEnable) {
-      if (effectController* fx = Fx()) fx->playPunch();
+      if (effectController* fx = ballgame::EffectSource()) fx->playPunch();
       if (engine::GameObject* smoke = ms->hitSmokeObj.get()) {
         engine::Vector3 at = collision.contacts.empty() ? transform()->position() : collision.contacts[0].point;
         engine::Instantiate(*smoke, at, engine::Quaternion::identity())->SetActive(true);
@@ -87,7 +83,7 @@ void CheckOnGorund::OnCollisionEnter(const engine::Collision& collision) {
       if (mpc && mateObj && meObj && mpc->isShootingNow && touched->kickFriendSoundEnableFlag &&
           ms->kickFriendFlagEnable &&
           me->attack * meObj->transform()->position().z > me->attack * mateObj->transform()->position().z) {
-        if (effectController* fx = Fx()) fx->playPunch();
+        if (effectController* fx = ballgame::EffectSource()) fx->playPunch();
         touched->shootFriendSoundFuncChanger();
         ms->kickFriendFlagFuncChanger();
       }

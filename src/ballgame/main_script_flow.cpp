@@ -109,8 +109,7 @@ void MainScript::stopFunction() {
   Activate(ingamePanel, true);
   const int online = engine::prefs().getInt("isMultiplayer_");
   if (online == 0 && canClickBack) {
-    if (engine::GameObject* o = engine::FindWithTag("effectSource"))
-      if (auto* fx = o->GetComponent<effectController>()) fx->PlayClick();
+    if (effectController* fx = ballgame::EffectSource()) fx->PlayClick();
     engine::time().setTimeScale(0);
     stoppedFlag = true;
     ballgame::Fade("InGamePanel", 1, 0.4f);
@@ -126,8 +125,7 @@ void MainScript::stopFunction() {
     Activate(areyousureexitPanelObj, true);
     areyousureexitPanel = true;
     ballgame::Fade("areyousureexit", 1, 0.3f);
-    if (engine::GameObject* o = engine::FindWithTag("effectSource"))
-      if (auto* fx = o->GetComponent<effectController>()) fx->PlayClick();
+    if (effectController* fx = ballgame::EffectSource()) fx->PlayClick();
   }
 }
 

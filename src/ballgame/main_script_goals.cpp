@@ -18,14 +18,6 @@ using ballgame::kBlue;
 using ballgame::kRed;
 
 namespace {
-effectController* Fx() {
-  engine::GameObject* o = engine::FindWithTag("effectSource");
-  return o ? o->GetComponent<effectController>() : nullptr;
-}
-effectControllerBall* BallFx() {
-  engine::GameObject* o = engine::FindWithTag("effectSourceBall");
-  return o ? o->GetComponent<effectControllerBall>() : nullptr;
-}
 crowdControl* Crowd() { return engine::FindComponent<crowdControl>("PluginDeposu"); }
 Player_AI* Bot() { return engine::FindComponent<Player_AI>("PluginDeposu"); }
 adsManager* Ads() { return engine::FindComponent<adsManager>("PluginDeposu"); }
@@ -62,14 +54,14 @@ engine::Routine MainScript::goalSequence(int side) {
   int& score = blue ? blueTeamScore : redTeamScore;
   const bool wins = score + 1 == goalThreshold;
   if (!endlessMode) {
-    if (effectControllerBall* bfx = BallFx())
+    if (effectControllerBall* bfx = ballgame::EffectSourceBall())
       for (int i = 0; i < 5; ++i) bfx->PlayBasket();
     if (wins) {
-      if (effectController* fx = Fx()) fx->PlaymacSonu();
+      if (effectController* fx = ballgame::EffectSource()) fx->PlaymacSonu();
       macBittimi = true;
     }
   } else if (!wins) {
-    if (effectControllerBall* bfx = BallFx())
+    if (effectControllerBall* bfx = ballgame::EffectSourceBall())
       for (int i = 0; i < 5; ++i) bfx->PlayBasket();
   }
   score += 1;
@@ -164,7 +156,7 @@ void MainScript::matchEnd(int winner) {
 
 engine::Routine MainScript::outSequence(int side) {
   const bool blue = side == kBlue;
-  if (effectController* fx = Fx()) fx->PlayhakemDudukKisa();
+  if (effectController* fx = ballgame::EffectSource()) fx->PlayhakemDudukKisa();
   backButtonOutFunction();
   if (engine::GameObject* panel = AutPanelObj.get()) panel->SetActive(true);
   ballgame::SetSprite("autSprite", blue ? "blueAut" : "redAut");
@@ -221,7 +213,7 @@ engine::Routine MainScript::topResetFor(int side) {
   blueAttacking = !red;
   redttacking = red;
   sira_Red = red;
-  if (effectController* fx = Fx()) fx->PlayhakemDudukKisa();
+  if (effectController* fx = ballgame::EffectSource()) fx->PlayhakemDudukKisa();
   co_await engine::WaitForSeconds(0.1);
   engine::GameObject& top = engine::need(_Top, "the ball (_Top)");
   if (auto* body = top.GetComponent<engine::Rigidbody>()) {

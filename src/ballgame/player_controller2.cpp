@@ -10,10 +10,6 @@ namespace game {
 ENGINE_REGISTER_COMPONENT(PlayerController2);
 
 namespace {
-effectController* Sounds() {
-  engine::GameObject* o = engine::FindWithTag("effectSource");
-  return o ? o->GetComponent<effectController>() : nullptr;
-}
 }  // namespace
 
 void PlayerController2::Awake() { r = GetComponent<engine::Rigidbody>(); }
@@ -117,7 +113,7 @@ void PlayerController2::KickHold() {
       }
     }
     jumpOnCD = true;
-    if (effectController* fx = Sounds()) fx->PlayJump();
+    if (effectController* fx = ballgame::EffectSource()) fx->PlayJump();
     StartCoroutine("PlayerControllerCD");
   }
   if (!me) return;
@@ -132,7 +128,7 @@ void PlayerController2::KickHold() {
   } else {
     swingLeg(98, 100, legShootTime, true);
     isShootingNow = true;
-    if (effectController* fx = Sounds()) fx->playJumpUp();
+    if (effectController* fx = ballgame::EffectSource()) fx->playJumpUp();
   }
 }
 
@@ -193,7 +189,7 @@ void PlayerController2::yikilFunc() {
 }
 
 engine::Routine PlayerController2::yikilNumerator() {
-  if (effectController* fx = Sounds()) {
+  if (effectController* fx = ballgame::EffectSource()) {
     fx->PlaykafaPunch();
     fx->PlaykafaPunch();
   }

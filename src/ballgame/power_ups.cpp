@@ -106,10 +106,6 @@ PlayerController2* Player(int side, int role) {
   if (side != ballgame::kBlue && side != ballgame::kRed) return nullptr;
   return engine::FindComponent<PlayerController2>(ballgame::PlayerOf(side, role).name);
 }
-effectController* Fx() {
-  engine::GameObject* o = engine::FindWithTag("effectSource");
-  return o ? o->GetComponent<effectController>() : nullptr;
-}
 void HeadScale(int side, float s) {
   for (int role : {2, 1})
     if (PlayerController2* pc = Player(side, role))
@@ -327,7 +323,7 @@ engine::Routine powerUps_::powerUpGenerator() {
     engine::GameObject* clone =
         engine::Instantiate(*original, SpawnLocation, engine::Quaternion::Euler(0, 0, 90));
     clone->setName(ballgame::PickUpOf(colourName, index)->name);
-    if (effectController* fx = Fx()) fx->playPopInst();
+    if (effectController* fx = ballgame::EffectSource()) fx->playPopInst();
     clone->SetActive(true);
     currentPowerUpList.push_back(clone);
   } else {
@@ -406,8 +402,7 @@ void powerUps_Taken::OnTriggerEnter(engine::Collider& other) {
   MainScript* ms = m.get();
   if (!ms || !ms->powerUps || other.gameObject()->name() != "SoccerBall") return;
   engine::log().info("Ball triggered to powerup.");
-  if (engine::GameObject* o = engine::FindWithTag("effectSource"))
-    if (auto* fx = o->GetComponent<effectController>()) fx->playPopTake();
+  if (effectController* fx = ballgame::EffectSource()) fx->playPopTake();
   if (engine::GameObject* taken = ms->takenObj.get())
     engine::Instantiate(*taken, other.transform()->position(), engine::Quaternion::identity())->SetActive(true);
   powerUps_* pu = u.get();
