@@ -7,6 +7,7 @@
 
 #include "ballgame/ball_sounds.h"
 #include "ballgame/ball_start.h"
+#include "ballgame/fps_display.h"
 #include "ballgame/goal_script.h"
 #include "ballgame/main_script.h"
 #include "ballgame/menu/ball_menu.h"
@@ -431,6 +432,101 @@ TEST_F(BallGameFlowTest, NewRoundRestartsTheBotsKickOffInEveryMode) {
   EXPECT_FALSE(player("RedPlayer1")->isShootingNow);
   EXPECT_TRUE(ms->blueAttacking);
   EXPECT_FALSE(ms->sira_Red);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace game;
+
+class BallGameTablesTest : public BallGameFlowTest {};
+
+TEST_F(BallGameTablesTest, TheStreakLadderTakesOneStepAGoalAndClearsOnlyAtKickOff) {
+  ms->newRound();
+  struct Step {
+    const char* goal;
+    const char* two;
+    const char* three;
+  } steps[] = {{"redGoal_InFunction", "", ""},
+               {"redGoal_InFunction", "red", ""},
+               {"blueGoal_InFunction", "red", ""},
+               {"redGoal_InFunction", "red", "red"}};
+  for (const Step& s : steps) {
+    ms->StartCoroutine(s.goal);
+    seconds(4.5);
+    EXPECT_EQ(ms->consecutive2GoalsTeam, s.two) << s.goal;
+    EXPECT_EQ(ms->consecutive3GoalsTeam, s.three) << s.goal;
+  }
+  EXPECT_EQ(ms->lastGoalTeamName, "red");
+  EXPECT_EQ(ms->redTeamScore, 3);
+  EXPECT_EQ(ms->blueTeamScore, 1);
+  ms->newRound();
+  EXPECT_EQ(ms->consecutive2GoalsTeam, "");
+  EXPECT_EQ(ms->lastGoalTeamName, "");
+}
+
+TEST_F(BallGameTablesTest, CameraTargetsByCameraAndKickOff) {
+  auto* cam = engine::FindComponent<FPSDisplay>("Main Camera");
+  ASSERT_NE(cam, nullptr);
+  engine::GameObject* ball = cam->soccerBall.get();
+  struct Case {
+    const char* camId;
+    bool blue, red;
+    float ballY;
+    engine::Vector3 position, euler;
+    float rate;
+  } cases[] = {
+      {"ChaseCam1", false, false, 1, {14.4f, 12.7f, -13.12f}, {36, -52, 0}, 5.5f},
+      {"ChaseCam1", true, false, 1, {14.4f, 12.7f, -13.12f}, {36, -52, 0}, 1.5f},
+      {"ChaseCam1", false, true, 7, {14.4f, 13.5f, 13.12f}, {36, -128, 0}, 1.5f},
+      {"ChaseCam1", true, true, 6.9f, {14.4f, 12.7f, -13.12f}, {36, -52, 0}, 1.5f},
+  };
+  for (const Case& c : cases) {
+    cam->camId = c.camId;
+    ms->blueAttacking = c.blue;
+    ms->redttacking = c.red;
+    ball->transform()->setPosition({0.23f, c.ballY, 0});
+    FPSDisplay::Pose pose;
+    ASSERT_TRUE(cam->target(pose));
+    EXPECT_EQ(pose.position, c.position) << c.camId << " " << c.blue << c.red << " ball " << c.ballY;
+    EXPECT_EQ(pose.euler, c.euler);
+    EXPECT_FLOAT_EQ(pose.rate, c.rate);
+  }
+  cam->camId = "inGameCam1";
+  ms->blueAttacking = false;
+  ms->redttacking = true;
+  FPSDisplay::Pose pose;
+  ASSERT_TRUE(cam->target(pose));
+  EXPECT_FLOAT_EQ(pose.position.z, cam->red1->transform()->position().z + 2);
+  EXPECT_EQ(pose.euler, (engine::Vector3{22, -168, 0}));
+  cam->camId = "nothing";
+  EXPECT_FALSE(cam->target(pose));
+}
+
+TEST_F(BallGameTablesTest, PickUpDrawsAlternateYellowAndNeverRepeatAColour) {
+  auto* pu = engine::FindComponent<powerUps_>("SoccerBall");
+  ms->powerUps = true;
+  pu->startpowerUpSpawn();
+  int lastYellow = -1, lastRed = -1, lastGreen = -1, cycles = 0;
+  for (int i = 0; i < 60 * 120 && cycles < 12; ++i) {
+    const std::size_t before = pu->currentPowerUpList.size();
+    eng_->runFrames(1);
+    if (pu->currentPowerUpList.size() == before) continue;
+    if (lastYellow >= 0) {
+      EXPECT_NE(pu->randYellow, lastYellow);
+      EXPECT_NE(pu->randRed, lastRed);
+      EXPECT_NE(pu->randGreen, lastGreen);
+    }
+    lastYellow = pu->randYellow;
+    lastRed = pu->randRed;
+    lastGreen = pu->randGreen;
+    const engine::Vector3 at = pu->SpawnLocation;
+    EXPECT_FLOAT_EQ(at.x, 0.2f);
+    EXPECT_TRUE(at.y >= 1 && at.y <= 7 && at.z >= -7 && at.z <= 7);
+    ++cycles;
+  }
+  EXPECT_GE(cycles, 8);
 }
 
 }  // namespace
