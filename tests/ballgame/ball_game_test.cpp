@@ -530,3 +530,29 @@ TEST_F(BallGameTablesTest, PickUpDrawsAlternateYellowAndNeverRepeatAColour) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BallGameTablesTest, TheMissionCountersComeFromTheBallsContactsWithTheNamedObjects) {
+  auto* gs = engine::FindComponent<goalScript>("SoccerBall");
+  auto* pu = engine::FindComponent<powerUps_>("SoccerBall");
+  auto* bs = engine::FindComponent<ballStart>("SoccerBall");
+  pu->lastHit = "red";
+  gs->missionContact("redkalebox");
+  EXPECT_EQ(gs->sayac, 0) << "only after a blue touch";
+  pu->lastHit = "blue";
+  gs->missionContact("redkalebox");
+  EXPECT_EQ(gs->sayac, 1);
+  EXPECT_EQ(pu->lastHit, "red");
+  bs->sektirmeSayac = 3;
+  gs->missionContact("Zemin");
+  EXPECT_TRUE(gs->yereDegdimi);
+  EXPECT_EQ(bs->sektirmeSayac, 0);
+  // On the pitch: a ball dropped on the floor "Zemin" sets the ground flag through its own contact.
+  gs->yereDegdimi = false;
+  ms->newRound();
+  seconds(3);
+  EXPECT_TRUE(gs->yereDegdimi);
+}
+
+}  // namespace
