@@ -11,6 +11,7 @@
 #include "ballgame/power_ups.h"
 #include "ballgame/ui_steps.h"
 #include "match/gold_animation.h"
+#include "progression/achievements.h"
 #include "match/level.h"
 #include "platform/audio.h"
 #include "platform/tween_widget.h"

@@ -22,6 +22,7 @@
 #include "ballgame/player_controller2.h"
 #include "ballgame/power_ups.h"
 #include "match/gold_animation.h"
+#include "progression/achievements.h"
 #include "match/level.h"
 #include "platform/audio.h"
 #include "platform/button.h"
@@ -108,7 +109,7 @@ GameObject* Ragdoll(const PlayerRow& row, engine::Transform* parent, engine::Gam
   const float z = row.role == 1 ? 7.36f : 3.0f;
   GameObject* root = scenes::Object(row.name, parent, {0, 0.36f, blue ? -z : z});
   root->setTag(row.tag);
-  engine::Rigidbody* rb = Body(root, 35.0f);
+  engine::Rigidbody* rb = Body(root, 45.0f);
   rb->setConstraints(engine::RigidbodyConstraints::FreezePositionX | engine::RigidbodyConstraints::FreezeRotationY |
                      engine::RigidbodyConstraints::FreezeRotationZ);
   auto* torso = root->AddComponent<engine::BoxCollider>();

@@ -444,6 +444,7 @@ class BallGameTablesTest : public BallGameFlowTest {};
 
 TEST_F(BallGameTablesTest, TheStreakLadderTakesOneStepAGoalAndClearsOnlyAtKickOff) {
   ms->newRound();
+  engine::FindComponent<ballStart>("SoccerBall")->goalEnable = false;  // only the goals below count
   struct Step {
     const char* goal;
     const char* two;

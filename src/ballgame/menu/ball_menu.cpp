@@ -10,12 +10,7 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(MainMenuScript);
 ENGINE_REGISTER_COMPONENT(adsManager);
-ENGINE_REGISTER_COMPONENT(Achievements);
 
-int Achievements::cupsReached() const {
-  const int wins = engine::prefs().getInt("blueTeamTotalMatchCounter");
-  return (wins >= 50) + (wins >= 100) + (wins >= 250);
-}
 
 void MainMenuScript::Start() {
   if (!m) m = engine::FindComponent<MainScript>("MainObj");

@@ -1,7 +1,7 @@
 // The least of the ball game's menu that its match needs until the menus are built in full:
 // MainMenuScript (on "MainMenuButtonsPanel") with the mode starters that set the mode flags and
 // kick off, the arrows, and the missions screen's opening and closing; adsManager (the
-// interstitial calls, which show nothing) and Achievements (the blue-win cups), on "PluginDeposu".
+// interstitial calls, which show nothing), on "PluginDeposu".
 #pragma once
 
 #include <string>
@@ -55,12 +55,5 @@ class adsManager : public engine::Component {
   }
 };
 
-class Achievements : public engine::Component {
-  ENGINE_COMPONENT(Achievements)
- public:
-  // The blue-win cups reached: 50, 100 and 250 wins in "blueTeamTotalMatchCounter".
-  int cupsReached() const;
-  static void Describe(engine::Describer<Achievements>&) {}
-};
 
 }  // namespace game
