@@ -49,6 +49,8 @@ void Level::Awake() {
       if (MenuEconomy* m = GetComponent<MenuEconomy>()) menuController = m;
     return;
   }
+  // The two-a-side ball game keeps its Level on "PluginDeposu"; its grants name their own hooks.
+  if (gameObject()->name() == "PluginDeposu") return;
   if (GameController* gc = engine::FindComponent<GameController>("_Scene"))
     gameController = gc;
   else

@@ -1,0 +1,227 @@
+// MainScript: the controller of the two-a-side ball game, on "MainObj". The match half (this
+// header's first block; main_script*.cpp) keeps the match state that every component of the game
+// reads, sets the scene up, kicks off (`newRound`), referees goals and outs, ends the match per
+// kind (ordinary, tournament, mission, online, endless), pauses, rematches and returns to the
+// menu. The members the match calls on the menu half (panels, rewards, tournament and online
+// ends, mission panels, toggles) are in menu/main_script_menu.cpp.
+//
+// The goal, out and ball-reset sequences are written once with a side parameter; the named
+// operations (`redGoal_InFunction`, `topResetforBlue`, ...) are the entry points.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/curve.h"
+#include "platform/engine.h"
+
+namespace game {
+
+class goalScript;
+class Missions;
+class Achievements;
+class MainMenuScript;
+class Level;
+class GoldAnimation;
+class powerUps_;
+class ballStart;
+
+class MainScript : public engine::Component {
+  ENGINE_COMPONENT(MainScript)
+ public:
+  // ---- match half ----
+  engine::Ref<goalScript> gs;
+  engine::Ref<Missions> mis;
+  engine::Ref<Achievements> achievements;
+  engine::Ref<MainMenuScript> mms;
+  engine::Ref<Level> l;
+  engine::Ref<GoldAnimation> ga;
+  std::vector<engine::Ref<engine::GameObject>> goldBarAnimsBaslangic, goldBarAnimsBitis;
+  engine::Ref<engine::GameObject> missionEx;
+  float _timeScale = 1.4f;
+  int blueTeamScore = 0, redTeamScore = 0;
+  int goalThreshold = 5;
+  bool blueAttacking = false, redttacking = false;
+  bool _1player = false, _2players = false, _penaltymode = false, _cpuvscpumode = false;
+  bool replayMode = false;
+  bool oneButtonMode = false;
+  bool endlessMode = false;
+  bool canGoal = false;
+  bool canAutTrig = false;
+  bool gameEndFlag = false;
+  bool cpuMode = false;
+  bool macBittimi = false;
+  bool escCanClickable = false;
+  bool escapeButtonStatusEnabled = false;
+  bool kickFlagEnable = true, kickFriendFlagEnable = true;
+  bool replayButtonOnRight = false;
+  bool stoppedFlag = false;
+  bool quitFlag = false;
+  bool goalWidgetEnable = false;
+  bool powerUps = false;
+  bool canClickBack = true;
+  bool sira_Red = false;
+  int ownRedTeamScore = 0, ownBlueTeamScore = 0;
+  std::string lastGoalTeamName;
+  std::string consecutive2GoalsTeam, consecutive3GoalsTeam, consecutive4GoalsTeam, consecutive5GoalsTeam;
+  engine::Ref<engine::GameObject> golTextEndGame, xpTextEndGame;
+  engine::Ref<engine::GameObject> _Top;
+  engine::Ref<engine::GameObject> settingsPanel, endgamePanel, ingamePanel, GoalPanelObj, AutPanelObj, quitPanelObj,
+      areyousureexitPanelObj, tournamentSurePanel, missionSurePanel, youcantrestartPanel, OnlinePanel,
+      MainMenuButtonsPanel_;
+  engine::Ref<engine::GameObject> cam1_, cam2_, cam3_, soundSources_;
+  engine::Ref<engine::GameObject> replayPanel;
+  engine::Ref<engine::GameObject> rainObj, snowObj;
+  engine::Ref<engine::GameObject> hitSmokeObj;
+  engine::Ref<engine::GameObject> takenObj;
+  std::vector<engine::Ref<engine::GameObject>> backButtons;
+  std::vector<engine::Ref<engine::GameObject>> blueScoreStatusLabel, redScoreStatusLabel;
+  std::vector<engine::Ref<engine::GameObject>> controlButtons;
+  engine::AnimationCurve easeCurveIn, easeCurveOut;
+  engine::Ref<powerUps_> u;
+
+  // ---- menu half: the flags the match sets or clears, and the arrow icons ----
+  bool dailyRewardOpenFlag = false, tournamentSureQuitFlag = false, missionSureQuitFlag = false,
+       youcantrestartFlag = false, areyousureexitPanel = false, matchSettingsEnable = false, missionOpenFlag = false,
+       missionSkipOpenFlag = false, missionSuccessfulOpenFlag = false, missionUnsuccessfulOpenFlag = false,
+       insufficientGoldOpenFlag = false;
+  std::vector<engine::Ref<engine::GameObject>> arrowIcons;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void LateUpdate() override;
+
+  // Set-up and kick-off (main_script.cpp).
+  engine::Routine startInit();
+  void matchSettingsInitialize();
+  void resetAllVariablesForStart();
+  void playersReset();
+  engine::Routine playersResetNum();
+  void kickFlagFuncChanger();
+  void kickFriendFlagFuncChanger();
+  engine::Routine kickFlagNumChanger();
+  engine::Routine kickFriendNumChanger();
+  void escapeButtonStatusEnable() { escapeButtonStatusEnabled = true; }
+  void escapeButtonStatusDisable() { escapeButtonStatusEnabled = false; }
+  void topAktifles();
+  void topPasifles();
+  engine::Routine topAktiflesNum();
+  engine::Routine topPasiflesNum();
+  void Kale_InFunction() {}
+  void Kale_OutFunction() {}
+  void playersOut() {}
+  void watchGoal() {}
+
+  // Goals, outs and match end (main_script_goals.cpp).
+  engine::Routine redGoal_InFunction();
+  engine::Routine blueGoal_InFunction();
+  engine::Routine redAut_InFunction();
+  engine::Routine blueAut_InFunction();
+  void goalFlagChangerTrigger();
+  void autFlagChangerTrigger();
+  engine::Routine goalFlagChanger();
+  engine::Routine autFlagChanger();
+  void nextRoundforRed();
+  void nextRoundforBlue();
+  engine::Routine topResetforRed();
+  engine::Routine topResetforBlue();
+  void redWins_InFunction();
+  void blueWins_InFunction();
+  void whoWins_OutFunction();
+  engine::Routine gameAndAdsinComing();
+  engine::Routine gameAndAdsinComingEndless();
+  void fakeBotJumperAfterSingle();
+  engine::Routine fakeBotJumperAfterSingleNum();
+
+  // Pause, rematch, leaving, control groups, quit, cameras (main_script_flow.cpp).
+  void newRound();
+  void stopFunction();
+  void contiuneFunction();
+  void rematchButtonFunction_InGame();
+  void rematchButtonFunction_EndGame();
+  void whoWins_OutFunctionforRematch();
+  void returnMenuinGame();
+  void returnMenu_inGameWidgetsOutFunction();
+  void resetAllVariablesForQuit();
+  void backButtonforMatchStartPanel();
+  void backButtonOutFunction();
+  void backButtonInFunction();
+  void oneplayer_onebuttonIn();
+  void twoplayers_onebuttonIn();
+  void oneplayer_twobuttonsIn();
+  void twoplayers_twobuttonsIn();
+  void penaltyMode_oneButtonIn();
+  void cpuvscpuIn();
+  void oneplayer_onebuttonOut();
+  void twoplayers_onebuttonOut();
+  void oneplayer_twobuttonsOut();
+  void twoplayers_twobuttonsOut();
+  void penaltyMode_oneButtonOut();
+  void cpuvscpuOut();
+  void multiplayer_red_onebuttonIn();
+  void multiplayer_red_twobuttonsIn();
+  void multiplayer_blue_onebuttonIn();
+  void multiplayer_blue_twobuttonsIn();
+  void multiplayer_red_onebuttonOut();
+  void multiplayer_red_twobuttonsOut();
+  void multiplayer_blue_onebuttonOut();
+  void multiplayer_blue_twobuttonsOut();
+  // Group `index` of `controlButtons` in (alpha 1) or out (alpha 0); both leave it active.
+  void controlGroup(int index, bool in);
+  void allControlGroupsOut();
+  engine::Routine quitFunction();
+  void quitBackFunction();
+  void CheckCam();
+  void ChangeCam();
+
+  // Menu half members the match uses (menu/main_script_menu.cpp).
+  engine::Routine panelDeaktif(engine::Ref<engine::GameObject> g);
+  void dailyRewPanelOpen();
+  void tournamentCheck();
+  engine::Routine missionAnimation();
+  void GoldVer(int AltinMiktari, engine::Vector3 ilkPozisyon, engine::Vector3 sonPozisyon, int animasyondakiAltinGorselSayisi);
+  engine::Routine GoldVerNum(int AltinMiktari, engine::Vector3 ilkPozisyon, engine::Vector3 sonPozisyon, int count);
+  void XpVer(float xpMiktari, engine::Vector3 levelPozisyon, int animasyondakiXpGorselSayisi);
+  void MultiEnds_InFunction(int winnerTeam);
+  void blueWinsTournament_InFunction();
+  void redWinsTournament_InFunction();
+  void insuffGoldOpen();
+  void endmissionSucPanelDownMove();
+  void endmissionUnsucPanelDownMove();
+  void endmissionSucPanelUpMove();
+  void endmissionUnsucPanelUpMove();
+  void missionSuccessfullReturnMenuPanel();
+  void missionUnsuccessfullReturnMenuPanel();
+  void EndMissionPanelSuccessfulMissionMode();
+  void missionUnsuccesfulRematchButtonFunction_EndGame();
+  void missionSureQuitCloseLEAVEGAME();
+  void effectToggleFunction();
+  // Clears the open-panel flags of a running menu screen or match.
+  void clearPanelFlags();
+
+  // The match is over and its end is shown (or handed to the tournament, mission or online end).
+  bool matchOver() const { return gameEndFlag; }
+
+  static void Describe(engine::Describer<MainScript>& d);
+
+ private:
+  // The one goal sequence; `side` is the side that scores (ballgame::kBlue / kRed).
+  engine::Routine goalSequence(int side);
+  // The one out sequence; `side` is the side whose line the ball crossed, which kicks off.
+  engine::Routine outSequence(int side);
+  void nextRoundFor(int side);
+  engine::Routine topResetFor(int side);
+  void winsPanel(int side);
+  void matchEnd(int winner);
+  void streak(const std::string& side);
+  void showScore(const std::vector<engine::Ref<engine::GameObject>>& labels, int score);
+  // Scores, own goals, streaks, the last touch and the mission counters back to nothing; the score
+  // labels read "0".
+  void clearMatchScores();
+  void firstStartDaily();
+  bool firstStartDone_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,238 @@
+// MainScript: the members of the ball game's menu half that its match calls, in the least form the
+// match needs until the menus are built in full: panel closing, the daily panel, tournament badges,
+// the gold and experience rewards, the tournament and online ends, the mission end panels and the
+// effects toggle.
+#include "ballgame/ball_sounds.h"
+#include "ballgame/main_script.h"
+#include "ballgame/menu/ball_menu.h"
+#include "ballgame/missions.h"
+#include "ballgame/ui_steps.h"
+#include "match/gold_animation.h"
+#include "match/level.h"
+#include "platform/audio.h"
+#include "platform/tween.h"
+#include "platform/tween_widget.h"
+
+namespace game {
+
+namespace {
+adsManager* Ads() { return engine::FindComponent<adsManager>("PluginDeposu"); }
+}  // namespace
+
+void MainScript::clearPanelFlags() {
+  dailyRewardOpenFlag = tournamentSureQuitFlag = missionSureQuitFlag = youcantrestartFlag = false;
+  areyousureexitPanel = matchSettingsEnable = missionOpenFlag = missionSkipOpenFlag = false;
+  missionSuccessfulOpenFlag = missionUnsuccessfulOpenFlag = insufficientGoldOpenFlag = false;
+}
+
+engine::Routine MainScript::panelDeaktif(engine::Ref<engine::GameObject> g) {
+  co_await engine::WaitForSeconds(0.3);
+  if (engine::GameObject* o = g.get()) o->SetActive(false);
+}
+
+void MainScript::dailyRewPanelOpen() {
+  ballgame::Fade(engine::Find("levelPanel"), 0, 0.3f);
+  dailyRewardOpenFlag = true;
+  if (engine::GameObject* panel = engine::Find("dailyRewardRoot")) {
+    if (engine::Transform* p = panel->transform()->Find("dailyRewardPanel")) {
+      p->gameObject()->SetActive(true);
+      ballgame::Fade(p->gameObject(), 1, 0.3f);
+    }
+  }
+  if (MainMenuScript* menu = mms.get()) menu->dailyAc();
+}
+
+void MainScript::tournamentCheck() {
+  const bool running = engine::prefs().getInt("is_in_tournament") == 1;
+  const int which = engine::prefs().getInt("whichTournament");
+  for (int t = 1; t <= 3; ++t) {
+    const std::string n = std::to_string(t);
+    if (engine::GameObject* badge = engine::Find("tournamentBadge" + n))
+      if (auto* sprite = badge->GetComponent<engine::Sprite>()) sprite->setEnabled(running && which == t);
+  }
+}
+
+engine::Routine MainScript::missionAnimation() {
+  engine::Preferences& p = engine::prefs();
+  const int id = p.getInt("currentMissionId");
+  const int page = p.getInt("currentMissionPage");
+  if (Missions* m = mis.get())
+    if (id >= 3 * page - 2 && id <= 3 * page)
+      if (const std::string* text = m->entry(m->missionDescriptions, id, "missionDescriptions"))
+        if (missionEx)
+          if (engine::Transform* label = missionEx->transform()->Find("missionExLabel"))
+            ballgame::SetText(label->gameObject(), *text);
+  ballgame::Slide(missionEx.get(), {0, -35, 0}, 1.0f, easeCurveIn);
+  co_await engine::WaitForSeconds(1);
+}
+
+void MainScript::GoldVer(int AltinMiktari, engine::Vector3 ilkPozisyon, engine::Vector3 sonPozisyon,
+                         int animasyondakiAltinGorselSayisi) {
+  StartCoroutine(GoldVerNum(AltinMiktari, ilkPozisyon, sonPozisyon, animasyondakiAltinGorselSayisi));
+}
+
+engine::Routine MainScript::GoldVerNum(int amount, engine::Vector3, engine::Vector3, int) {
+  engine::prefs().setInt("currentGold_", engine::prefs().getInt("currentGold_") + amount);
+  if (GoldAnimation* g = ga.get()) g->GoldTextUpdate();
+  if (engine::GameObject* o = engine::Find("effectSource"))
+    if (auto* fx = o->GetComponent<effectController>()) fx->bigwingold();
+  co_await engine::NextFrame();
+}
+
+void MainScript::XpVer(float xpMiktari, engine::Vector3, int) {
+  Level* level = l.get();
+  if (!level) {
+    engine::log().error("MainScript: no Level on \"PluginDeposu\"; the experience is not credited");
+    return;
+  }
+  Level::GrantHooks hooks;
+  hooks.payGold = [](int gold) { engine::prefs().setInt("currentGold_", engine::prefs().getInt("currentGold_") + gold); };
+  level->StartCoroutine(level->grant(xpMiktari, std::move(hooks)));
+}
+
+void MainScript::MultiEnds_InFunction(int winnerTeam) {
+  const int side = engine::prefs().getInt("currentSide");
+  const bool won = (winnerTeam == 1 && side == 1) || (winnerTeam == 0 && side == 0);
+  engine::log().info(std::string("online match end: ") + (won ? "VICTORY" : "DEFEAT"));
+  ballgame::SetText(engine::Find("onlineEndLabel"), won ? "VICTORY" : "DEFEAT");
+}
+
+void MainScript::blueWinsTournament_InFunction() { engine::log().info("tournament match lost"); }
+void MainScript::redWinsTournament_InFunction() { engine::log().info("tournament match won"); }
+
+void MainScript::insuffGoldOpen() {
+  insufficientGoldOpenFlag = true;
+  if (engine::GameObject* panel = engine::Find("insufficientGoldPanel")) {
+    panel->SetActive(true);
+    ballgame::Fade(panel, 1, 0.3f);
+  }
+}
+
+namespace {
+struct EndPanelParts {
+  const char* header;
+  engine::Ref<engine::GameObject> Missions::*menu;
+  engine::Ref<engine::GameObject> Missions::*second;
+  engine::Ref<engine::GameObject> Missions::*tab;
+  engine::Ref<engine::GameObject> Missions::*desc;
+  engine::Ref<engine::GameObject> Missions::*descText;
+  engine::Ref<engine::GameObject> Missions::*goldText;
+  engine::Ref<engine::GameObject> Missions::*xpText;
+};
+constexpr EndPanelParts kSuccess{"missionSucHeader", &Missions::endMissionSucMenuButton,
+                                 &Missions::endMissionSucMissionButton, &Missions::goldXpTabSuc, &Missions::misDescBGSuc,
+                                 &Missions::missionDescTextSuc, &Missions::missionGoldTextSuc, &Missions::missionXpTextSuc};
+constexpr EndPanelParts kFailure{"missionUnsucHeader", &Missions::endMissionUnsucMenuButton,
+                                 &Missions::endMissionUnsucRematchButton, &Missions::goldXpTabUnsuc,
+                                 &Missions::misDescBGUnsuc, &Missions::missionDescTextUnsuc,
+                                 &Missions::missionGoldTextUnsuc, &Missions::missionXpTextUnsuc};
+
+void MovePanel(Missions& m, const EndPanelParts& parts, bool in, const engine::AnimationCurve& curve) {
+  ballgame::Slide(parts.header, in ? engine::Vector3{0, 135, 0} : engine::Vector3{0, 667, 0}, 1.0f, curve);
+  ballgame::Slide((m.*parts.menu).get(), in ? engine::Vector3{-210, -57, 0} : engine::Vector3{-210, 764, 0}, 0.9f, curve);
+  ballgame::Slide((m.*parts.second).get(), in ? engine::Vector3{-210, -157, 0} : engine::Vector3{-210, 664, 0}, 0.9f, curve);
+  ballgame::Slide((m.*parts.tab).get(), in ? engine::Vector3{-267, -257, 0} : engine::Vector3{-267, 564, 0}, 0.9f, curve);
+  ballgame::Slide((m.*parts.desc).get(), in ? engine::Vector3{176, -157, 0} : engine::Vector3{176, 662, 0}, 0.9f, curve);
+}
+
+void FillPanel(Missions& m, const EndPanelParts& parts, int id) {
+  if (const std::string* d = m.entry(m.missionDescriptions, id, "missionDescriptions"))
+    ballgame::SetText((m.*parts.descText).get(), *d);
+  if (const int* g = m.entry(m.missionGold, id, "missionGold"))
+    ballgame::SetText((m.*parts.goldText).get(), std::to_string(*g));
+  if (const float* x = m.entry(m.missionXp, id, "missionXp"))
+    ballgame::SetText((m.*parts.xpText).get(), ballgame::Decimal(*x));
+}
+}  // namespace
+
+void MainScript::endmissionSucPanelDownMove() {
+  if (Missions* m = mis.get()) {
+    MovePanel(*m, kSuccess, true, easeCurveIn);
+    FillPanel(*m, kSuccess, engine::prefs().getInt("currentMissionId") - 1);
+  }
+}
+void MainScript::endmissionUnsucPanelDownMove() {
+  if (Missions* m = mis.get()) {
+    MovePanel(*m, kFailure, true, easeCurveIn);
+    FillPanel(*m, kFailure, engine::prefs().getInt("currentMissionId"));
+  }
+}
+void MainScript::endmissionSucPanelUpMove() {
+  if (Missions* m = mis.get()) MovePanel(*m, kSuccess, false, easeCurveIn);
+}
+void MainScript::endmissionUnsucPanelUpMove() {
+  if (Missions* m = mis.get()) MovePanel(*m, kFailure, false, easeCurveIn);
+}
+
+namespace {
+// The menu button of a mission end panel: the panel out, the menu back, the match reset.
+void ReturnFromMissionPanel(MainScript& ms, bool success) {
+  (success ? ms.missionSuccessfulOpenFlag : ms.missionUnsuccessfulOpenFlag) = false;
+  Missions* m = ms.mis.get();
+  engine::Ref<engine::GameObject> panel;
+  if (m) panel = success ? m->EndMissionPanelSuccessful : m->EndMissionPanelUnsuccessful;
+  if (panel) {
+    ms.StartCoroutine("panelDeaktif", panel);
+    ballgame::Fade(panel.get(), 0, 0.7f);
+  }
+  ballgame::Fade(engine::Find("levelPanel2"), 0, 0.55f);
+  if (adsManager* ads = Ads()) ads->showIntAd();
+  ballgame::Fade(engine::Find("MainMenuButtonsPanel"), 1, 0.55f);
+  ballgame::Fade(engine::Find("levelPanel"), 1, 0.55f);
+  ms.allControlGroupsOut();
+  ms.resetAllVariablesForQuit();
+  if (success) ms.endmissionSucPanelUpMove();
+  else ms.endmissionUnsucPanelUpMove();
+}
+}  // namespace
+
+void MainScript::missionSuccessfullReturnMenuPanel() { ReturnFromMissionPanel(*this, true); }
+void MainScript::missionUnsuccessfullReturnMenuPanel() { ReturnFromMissionPanel(*this, false); }
+
+void MainScript::EndMissionPanelSuccessfulMissionMode() {
+  missionSuccessfullReturnMenuPanel();
+  if (MainMenuScript* menu = mms.get()) menu->playerMissionMode();
+}
+
+void MainScript::missionUnsuccesfulRematchButtonFunction_EndGame() {
+  if (engine::prefs().getInt("isThisMissionMode") == 1) {
+    missionUnsuccessfulOpenFlag = false;
+    if (Missions* m = mis.get(); m && m->EndMissionPanelUnsuccessful)
+      StartCoroutine("panelDeaktif", engine::Ref<engine::GameObject>(m->EndMissionPanelUnsuccessful));
+    ballgame::Fade(engine::Find("levelPanel2"), 0, 0.3f);
+    if (adsManager* ads = Ads()) ads->requestIntAd();
+    newRound();
+    if (Missions* m = mis.get()) m->göreviYenidenBaslat();
+  }
+  endmissionUnsucPanelUpMove();
+}
+
+void MainScript::missionSureQuitCloseLEAVEGAME() {
+  missionSureQuitFlag = false;
+  if (missionSurePanel) {
+    ballgame::Fade(missionSurePanel.get(), 0, 0.3f);
+    StartCoroutine("panelDeaktif", engine::Ref<engine::GameObject>(missionSurePanel));
+  }
+  returnMenu_inGameWidgetsOutFunction();
+  if (Missions* m = mis.get()) m->gorevBitmedenCikildi();
+  if (adsManager* ads = Ads()) ads->showIntAd();
+  ballgame::Fade(engine::Find("MainMenuButtonsPanel"), 1, 0.55f);
+  allControlGroupsOut();
+  resetAllVariablesForQuit();
+}
+
+void MainScript::effectToggleFunction() {
+  engine::Preferences& p = engine::prefs();
+  const bool turnOn = p.getInt("effectToggleStatus") != 0;
+  p.setInt("effectToggleStatus", turnOn ? 0 : 1);
+  if (engine::GameObject* mark = engine::Find("effectsToggleSprite")) {
+    const float size = turnOn ? 1.0f : 2.0f;
+    engine::tweens().scale(mark->transform(), {size, size, size}, 0.1f);
+    engine::TweenAlpha::Begin(mark, 0.1f, turnOn ? 1.0f : 0.0f);
+  }
+  for (const char* tag : {"effectSource", "effectSourceBall"})
+    for (engine::GameObject* o : engine::FindGameObjectsWithTag(tag))
+      if (auto* s = o->GetComponent<engine::AudioSource>()) s->setEnabled(turnOn);
+}
+
+}  // namespace game

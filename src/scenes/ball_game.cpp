@@ -1,0 +1,602 @@
+// "BallGame": the two-a-side ball game's scene, menu and pitch together (opened by name only:
+// `--scene BallGame`). The pitch runs along z: blue's goal at -z, red's at +z; play is kept in the
+// y-z plane (the players' roots cannot move along x nor turn about y or z; walls hold the ball).
+//
+// Each ragdoll: the root body (the torso, with PlayerController2), the head and two legs as child
+// bodies; the legs hang on character joints, the kicking leg's twist limits being the drive of the
+// kick (blue kicks with the right leg, red with the left); the head hangs on a configurable joint
+// with fixed limits. Every collider of a player carries the player's tag.
+#include <string>
+
+#include "ballgame/ball_sounds.h"
+#include "ballgame/ball_start.h"
+#include "ballgame/ball_table.h"
+#include "ballgame/fps_display.h"
+#include "ballgame/goal_script.h"
+#include "ballgame/limb_sensors.h"
+#include "ballgame/main_script.h"
+#include "ballgame/menu/ball_menu.h"
+#include "ballgame/missions.h"
+#include "ballgame/player_ai.h"
+#include "ballgame/player_button_controls.h"
+#include "ballgame/player_controller2.h"
+#include "ballgame/power_ups.h"
+#include "match/gold_animation.h"
+#include "progression/achievements.h"
+#include "match/level.h"
+#include "platform/audio.h"
+#include "platform/button.h"
+#include "platform/camera.h"
+#include "platform/collider.h"
+#include "platform/joints.h"
+#include "platform/physics.h"
+#include "platform/renderer.h"
+#include "platform/rigidbody.h"
+#include "platform/ui_widget.h"
+#include "scenes/builders.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+using game::ballgame::PlayerRow;
+
+GameObject* StaticBox(const std::string& name, engine::Transform* parent, Vector3 at, Vector3 size,
+                      const std::string& tag = "Untagged", bool trigger = false) {
+  GameObject* o = scenes::Object(name, parent, at);
+  o->setTag(tag);
+  auto* box = o->AddComponent<engine::BoxCollider>();
+  box->size = size;
+  box->isTrigger = trigger;
+  return o;
+}
+
+engine::Rigidbody* Body(GameObject* o, float mass) {
+  auto* rb = o->AddComponent<engine::Rigidbody>();
+  rb->setMass(mass);
+  rb->setDrag(0.05f);
+  rb->setAngularDrag(0.5f);
+  return rb;
+}
+
+GameObject* Capsule(const std::string& name, engine::Transform* parent, Vector3 at, float height, const char* tag) {
+  GameObject* o = scenes::Object(name, parent, at);
+  o->setTag(tag);
+  auto* c = o->AddComponent<engine::CapsuleCollider>();
+  c->radius = 0.11f;
+  c->height = height;
+  c->direction = 1;
+  return o;
+}
+
+// One leg: a body hung at the hip with its upper and lower colliders.
+GameObject* Leg(const PlayerRow& row, GameObject* root, const char* side, float x, bool kicking) {
+  const std::string name = std::string(row.name) + "Leg_" + side;
+  GameObject* leg = scenes::Object(name, root->transform(), {x, 0.6f, 0});
+  leg->setTag(row.tag);
+  Body(leg, 0.75f);
+  Capsule(std::string(row.name) + "UpperLeg_" + side + "_jnt", leg->transform(), {0, -0.225f, 0}, 0.45f, row.tag);
+  GameObject* foot =
+      Capsule(std::string(row.name) + "LowerLeg_" + side + "_jnt", leg->transform(), {0, -0.675f, 0}, 0.45f, row.tag);
+  if (kicking) {
+    // The kicking foot is springy: a kick sends the ball off faster than the foot moves.
+    static const auto kFoot = [] {
+      auto m = std::make_shared<engine::PhysicMaterial>();
+      m->name = "kickingFoot";
+      m->bounciness = 1;
+      return m;
+    }();
+    foot->GetComponent<engine::CapsuleCollider>()->material = kFoot;
+  }
+  auto* joint = leg->AddComponent<engine::CharacterJoint>();
+  joint->connectedBody = root->GetComponent<engine::Rigidbody>();
+  joint->anchor = {0, 0, 0};
+  // Positive twist swings the foot toward the side's attack.
+  joint->axis = row.side == game::ballgame::kBlue ? Vector3{-1, 0, 0} : Vector3{1, 0, 0};
+  joint->lowTwistLimit.limit = kicking ? -5.0f : -8.0f;
+  joint->highTwistLimit.limit = kicking ? 5.0f : 8.0f;
+  joint->swing1Limit.limit = 1;
+  joint->swing2Limit.limit = 1;
+  auto* sensor = leg->AddComponent<game::CheckOnGorund>();
+  sensor->isThisLeg = true;
+  sensor->thisLegName = side;
+  return leg;
+}
+
+GameObject* Ragdoll(const PlayerRow& row, engine::Transform* parent, engine::GameObject* ball,
+                    engine::GameObject* shadows) {
+  const bool blue = row.side == game::ballgame::kBlue;
+  const float z = row.role == 1 ? 7.36f : 3.0f;
+  GameObject* root = scenes::Object(row.name, parent, {0, 0.36f, blue ? -z : z});
+  root->setTag(row.tag);
+  engine::Rigidbody* rb = Body(root, 45.0f);
+  rb->setConstraints(engine::RigidbodyConstraints::FreezePositionX | engine::RigidbodyConstraints::FreezeRotationY |
+                     engine::RigidbodyConstraints::FreezeRotationZ);
+  auto* torso = root->AddComponent<engine::BoxCollider>();
+  torso->size = {0.5f, 0.8f, 0.35f};
+  torso->center = {0, 1.0f, 0};
+  auto* spine = root->AddComponent<game::CheckOnGorund>();
+  spine->isThisSpine = true;
+
+  // The head is a collider of the root's body (the size power-ups scale it).
+  GameObject* head = scenes::Object("Head_jnt", root->transform(), {0, 1.7f, 0});
+  head->setTag(row.tag);
+  head->AddComponent<engine::SphereCollider>()->radius = 0.3f;
+  auto* headSensor = head->AddComponent<game::CheckOnGorund>();
+  headSensor->isThisHead = true;
+
+  GameObject* right = Leg(row, root, "Right", 0.13f, blue);
+  GameObject* left = Leg(row, root, "Left", -0.13f, !blue);
+
+  scenes::Object("shadowReference", root->transform(), {0, 0, 0});
+  GameObject* shadow = scenes::Object("playerShadow_", root->transform(), {0, 0.01f, 0});
+  shadow->AddComponent<engine::MeshRenderer>();
+  (void)shadows;
+
+  auto* pc = root->AddComponent<game::PlayerController2>();
+  pc->physicsParts_ = {right, head, left};
+  pc->shooterLeg = blue ? right : left;
+  pc->Top_ = ball;
+  // Upright at rest, the centre of mass a little ahead of the hips toward the side's attack.
+  pc->balanceUpLimits = {0, 90};
+  pc->balanceDownLimits = {270, 360};
+  pc->centerOffMass_ = {0, 0.9f, blue ? 0.05f : -0.05f};
+  pc->tekmeYemeFactor = {0, 2500, 9000};
+  pc->transformPower = {0, 0, 0.1f};
+  pc->ziplama_factor = row.role == 1 ? 8800.0f : 7600.0f;
+  pc->ziplama_factorGK_ = 4000;
+  pc->legShootTime = 0.2f;
+  pc->spammingBalanceForce = 1.5f;
+  pc->balance_factor = -100;
+  pc->shadowProjectorFollowVector = {0, 0, 0};
+  return root;
+}
+
+GameObject* KickButton(const std::string& hold, const std::string& release, engine::Transform* parent,
+                       game::PlayerButtonControls* controls, Vector3 at) {
+  GameObject* o = scenes::Object(hold, parent, at);
+  o->AddComponent<engine::BoxCollider>()->size = {200, 200, 1};
+  o->AddComponent<engine::Sprite>()->spriteName = "kickButton";
+  auto* trigger = o->AddComponent<engine::PressTrigger>();
+  trigger->onPress.push_back({controls, hold, {}});
+  trigger->onRelease.push_back({controls, release, {}});
+  return o;
+}
+
+// The screen's widgets and buttons keep their box colliders for taps but never meet the pitch.
+constexpr int kScreenLayer = 5;
+void OnScreenLayer(engine::Transform* t) {
+  t->gameObject()->setLayer(kScreenLayer);
+  for (engine::Transform* child : t->children()) OnScreenLayer(child);
+}
+
+GameObject* Group(const std::string& name, engine::Transform* parent) {
+  GameObject* g = scenes::Panel(name, parent, 0);
+  g->SetActive(false);
+  return g;
+}
+
+}  // namespace
+
+ENGINE_SCENE("BallGame", -1) {
+  using namespace game;
+  // ---- hosts ----
+  GameObject* mainObj = scenes::Object("MainObj");
+  auto* ms = mainObj->AddComponent<MainScript>();
+  ms->_timeScale = 1.4f;
+  ms->easeCurveIn = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+  ms->easeCurveOut = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+
+  GameObject* depot = scenes::Object("PluginDeposu");
+  auto* bot = depot->AddComponent<Player_AI>();
+  auto* missions = depot->AddComponent<Missions>();
+  depot->AddComponent<Achievements>();
+  depot->AddComponent<Level>();
+  depot->AddComponent<GoldAnimation>();
+  auto* crowd = depot->AddComponent<crowdControl>();
+  depot->AddComponent<adsManager>();
+  (void)bot;
+
+  GameObject* fxObj = scenes::Object("effectSource");
+  fxObj->setTag("effectSource");
+  fxObj->AddComponent<engine::AudioSource>()->playOnAwake = false;
+  auto* fx = fxObj->AddComponent<effectController>();
+  fx->Click = {"Click", 0.1f};
+  fx->Jump = {"Jump", 0.2f};
+  fx->potayaCarpma = {"potayaCarpma", 0.3f};
+  fx->bigwin = {"bigwin", 1.0f};
+  fx->cspend = {"cspend", 0.3f};
+  fx->kafaPunch = {"kafaPunch", 0.4f};
+  fx->hakemDudukKisa = {"hakemDudukKisa", 0.5f};
+  fx->hakemDudukMacSonu = {"hakemDudukMacSonu", 1.5f};
+  fx->multiClick = {"multiClick", 0.2f};
+  fx->popInst = {"popInst", 0.2f};
+  fx->popTake = {"popTake", 0.2f};
+  fx->punchs = {{"punch1", 0.3f}, {"punch2", 0.3f}, {"punch3", 0.3f}};
+  fx->jumpDownSound = {"jumpDownSound", 0.2f};
+  fx->swooshBacak1 = {"swooshBacak1", 0.2f};
+
+  GameObject* ballFxObj = scenes::Object("effectSourceBall");
+  ballFxObj->setTag("effectSourceBall");
+  ballFxObj->AddComponent<engine::AudioSource>()->playOnAwake = false;
+  auto* ballFx = ballFxObj->AddComponent<effectControllerBall>();
+  ballFx->ballSek1 = {"ballSek1", 0.2f};
+  ballFx->ballSek2 = {"ballSek2", 0.2f};
+  ballFx->ballSek3 = {"ballSek3", 0.2f};
+  ballFx->ballShootSound = {"ballShootSound", 0.3f};
+  ballFx->macBitti = {"macBitti", 1.0f};
+  ballFx->potayaCarpma = {"potayaCarpma", 0.3f};
+  ballFx->basket_ = {"basket_", 0.8f};
+  ballFx->topDirek1 = {"topDirek1", 0.3f};
+  ballFx->topYereCarma = {"topYereCarma", 0.2f};
+  ballFx->m = ms;
+  GameObject* music = scenes::Object("musicSource");
+  music->AddComponent<engine::AudioSource>()->loop = true;
+
+  // ---- pitch ----
+  GameObject* pitch = scenes::Object("Pitch");
+  GameObject* ground = StaticBox("Zemin", pitch->transform(), {0, -0.5f, 0}, {4, 1, 40}, "Ground");
+  auto floor = std::make_shared<engine::PhysicMaterial>();
+  floor->name = "pitchFloor";
+  floor->bounciness = 1;
+  ground->GetComponent<engine::BoxCollider>()->material = floor;
+  StaticBox("SideWallLeft", pitch->transform(), {-0.75f, 10, 0}, {0.5f, 20, 40});
+  StaticBox("SideWallRight", pitch->transform(), {0.75f, 10, 0}, {0.5f, 20, 40});
+  StaticBox("EndWallBlue", pitch->transform(), {0, 10, -15}, {4, 20, 1});
+  StaticBox("EndWallRed", pitch->transform(), {0, 10, 15}, {4, 20, 1});
+  for (int side : {ballgame::kBlue, ballgame::kRed}) {
+    const bool blue = side == ballgame::kBlue;
+    const float s = blue ? -1.0f : 1.0f;  // the goal's end of the pitch
+    GameObject* goal = scenes::Object(blue ? "Kale_Blue" : "Kale_Red", pitch->transform(),
+                                      {0, 3.18f, blue ? -10.5f : 10.39f});
+    goal->transform()->setLocalScale({4.34f, 5, blue ? 4.705307f : -4.705307f});
+    StaticBox("kaleDirekUst", pitch->transform(), {0, 3.35f, s * 11.1f}, {1.2f, 0.2f, 1.4f}, "kaleDirekUst");
+    StaticBox(blue ? "blueGoalBack" : "redkalebox", pitch->transform(), {0, 1.7f, s * 11.95f}, {1.2f, 3.4f, 0.3f});
+    StaticBox(blue ? "blueGoalTrigger" : "redGoalTrigger", pitch->transform(), {0, 1.6f, s * 11.2f},
+              {1.2f, 3.1f, 1.0f}, blue ? "blueGoalTrigger" : "redGoalTrigger", true);
+    StaticBox(blue ? "blueAutTrigger" : "redAutTrigger", pitch->transform(), {0, 12, s * 12.6f}, {1.2f, 16.9f, 4.0f},
+              blue ? "blueAutTrigger" : "redAutTrigger", true);
+  }
+
+  // ---- ball ----
+  GameObject* ball = scenes::Object("SoccerBall", nullptr, {0.23f, 5.85f, -2});
+  ball->transform()->setLocalScale({0.46f, 0.46f, 0.46f});
+  engine::Rigidbody* ballBody = Body(ball, 1.55f);
+  ballBody->setDrag(0.1f);
+  ballBody->setCollisionDetectionMode(engine::CollisionDetectionMode::ContinuousDynamic);
+  auto* ballCollider = ball->AddComponent<engine::SphereCollider>();
+  ballCollider->radius = 0.5f;
+  auto material = std::make_shared<engine::PhysicMaterial>();
+  material->name = "ballMaterial";
+  material->bounciness = 0.86f;
+  material->dynamicFriction = material->staticFriction = 0.3f;
+  // The ball's bounce is its own on the pitch's floor (which is fully elastic) and dies on
+  // players and goal frames (which are not).
+  material->bounceCombine = engine::PhysicMaterialCombine::Multiply;
+  ballCollider->material = material;
+  ball->AddComponent<engine::MeshRenderer>();
+  auto* bs = ball->AddComponent<ballStart>();
+  bs->pmat = material;
+  bs->gkCritShootVector = {1, 1.05f, 1.05f};
+  bs->strikerCritShootVector = {1, 1.1f, 1.2f};
+  ball->AddComponent<goalScript>();
+  auto* pu = ball->AddComponent<powerUps_>();
+  GameObject* ballShadow = scenes::Object("ballShadow");
+  ballShadow->AddComponent<engine::MeshRenderer>();
+  bs->_ballShadow = ballShadow;
+  ms->_Top = ball;
+
+  // ---- players ----
+  GameObject* team = scenes::Object("Players");
+  GameObject* players[4];
+  for (std::size_t i = 0; i < 4; ++i) players[i] = Ragdoll(ballgame::Players()[i], team->transform(), ball, nullptr);
+  bs->blue1 = players[0];
+  bs->blue2 = players[1];
+  bs->red1 = players[2];
+  bs->red2 = players[3];
+
+  // ---- pick-up templates ----
+  GameObject* templates = scenes::Object("PowerUpTemplates");
+  auto pickUp = [&](engine::Ref<GameObject> powerUps_::*field, const ballgame::PickUpKind& kind) {
+    GameObject* o = scenes::Object(kind.name, templates->transform(), {0.2f, -20, 0});
+    auto* trigger = o->AddComponent<engine::SphereCollider>();
+    trigger->radius = 0.45f;
+    trigger->isTrigger = true;
+    o->AddComponent<engine::MeshRenderer>();
+    o->AddComponent<powerUps_Taken>()->thisPowerUp = kind.colour;
+    o->SetActive(false);
+    pu->*field = o;
+  };
+  engine::Ref<GameObject> powerUps_::*fields[] = {
+      &powerUps_::YELLOWpowerupballBiggerObj,    &powerUps_::YELLOWpowerupballSmallerObj,
+      &powerUps_::REDpowerupPlayerJumpDecrease,  &powerUps_::REDpowerupPlayerOwnFreeze,
+      &powerUps_::REDpowerupBasketOppDecrease,   &powerUps_::REDpowerupBasketOwnIncrease,
+      &powerUps_::REDpowerupHeadOppIncrease,     &powerUps_::REDpowerupHeadOwnDecrease,
+      &powerUps_::GREENpowerupPlayerJumpIncrease, &powerUps_::GREENpowerupPlayerOppFreeze,
+      &powerUps_::GREENpowerupBasketOwnDecrease, &powerUps_::GREENpowerupBasketOppIncrease,
+      &powerUps_::GREENpowerupHeadOwnIncrease,   &powerUps_::GREENpowerupHeadOppDecrease};
+  for (std::size_t i = 0; i < std::size(fields); ++i) pickUp(fields[i], ballgame::PickUpKinds()[i]);
+  GameObject* taken = scenes::Object("takenEffect", templates->transform());
+  taken->AddComponent<engine::MeshRenderer>();
+  taken->SetActive(false);
+  ms->takenObj = taken;
+  GameObject* smoke = scenes::Object("hitSmoke", templates->transform());
+  smoke->AddComponent<engine::MeshRenderer>();
+  smoke->SetActive(false);
+  ms->hitSmokeObj = smoke;
+  GameObject* rain = scenes::Object("rain", pitch->transform());
+  rain->SetActive(false);
+  GameObject* snow = scenes::Object("snow", pitch->transform());
+  snow->SetActive(false);
+  ms->rainObj = rain;
+  ms->snowObj = snow;
+
+  // ---- crowds ----
+  GameObject* stands = scenes::Object("Stands");
+  crowd->crowd1 = scenes::Object("crowd1", stands->transform(), {-7.6f, -12.22f, 14.9f});
+  crowd->crowd1_1 = scenes::Object("crowd1_1", stands->transform(), {-8.490974f, -9.81f, 13.16f});
+  crowd->crowd2 = scenes::Object("crowd2", stands->transform(), {-30.83f, -12.22f, 14.9f});
+  crowd->crowd2_1 = scenes::Object("crowd2_1", stands->transform(), {-8.39214f, -9.8f, 13.14205f});
+  scenes::SpriteObject("bannerBlue", stands->transform(), "bannerBlue", {-8, 2, -12});
+  scenes::SpriteObject("bannerRed", stands->transform(), "bannerRed", {-8, 2, 12});
+
+  // ---- cameras (the active one is "Main Camera") ----
+  GameObject* sounds = scenes::Object("soundSources");
+  ms->soundSources_ = sounds;
+  const char* camIds[3] = {"ChaseCam1", "inGameCam1", ""};
+  engine::Ref<GameObject>* camFields[3] = {&ms->cam1_, &ms->cam2_, &ms->cam3_};
+  for (int i = 0; i < 3; ++i) {
+    GameObject* cam = scenes::Object("Main Camera", nullptr, {14.4f, 12.7f, -13.12f});
+    cam->setTag("MainCamera");
+    cam->AddComponent<engine::Camera>();
+    auto* fps = cam->AddComponent<FPSDisplay>();
+    fps->camId = camIds[i];
+    fps->soccerBall = ball;
+    fps->soundSources_ = sounds;
+    fps->blue1 = players[0];
+    fps->red1 = players[2];
+    if (i > 0) cam->SetActive(false);
+    *camFields[i] = cam;
+  }
+
+  // ---- screen ----
+  GameObject* ui = scenes::Object("UI Root");
+  GameObject* menuPanel = scenes::Panel("MainMenuButtonsPanel", ui->transform(), 1);
+  auto* menu = menuPanel->AddComponent<MainMenuScript>();
+  menu->m = ms;
+  ms->MainMenuButtonsPanel_ = menuPanel;
+  scenes::UiButton("onePlayergo", menuPanel->transform(), menu, "onePlayergo", {0, 120, 0});
+  scenes::UiButton("twoPlayersgo", menuPanel->transform(), menu, "twoPlayersgo", {0, 20, 0});
+  scenes::UiButton("cpuvscpuPlayersgo", menuPanel->transform(), menu, "cpuvscpuPlayersgo", {0, -80, 0});
+  scenes::UiButton("penaltyMode", menuPanel->transform(), menu, "penaltyMode", {0, -180, 0});
+  scenes::UiButton("playerMissionMode", menuPanel->transform(), menu, "playerMissionMode", {0, -280, 0});
+  scenes::UiButton("effectToggleFunction", menuPanel->transform(), ms, "effectToggleFunction", {300, -280, 0});
+  scenes::UiButton("ChangeCam", ui->transform(), ms, "ChangeCam", {560, 300, 0});
+  for (const char* mark : {"musicToggleSprite", "effectsToggleSprite", "replaysToggleSprite", "twoButtonsToggleSprite",
+                           "endlessToggleSprite"})
+    scenes::SpriteObject(mark, menuPanel->transform(), "toggleMark", {400, 0, 0});
+  GameObject* settings = scenes::Panel("settingsPanel", ui->transform(), 1);
+  ms->settingsPanel = settings;
+  scenes::Panel("levelPanel", ui->transform(), 1);
+  GameObject* level2 = scenes::Panel("levelPanel2", ui->transform(), 0);
+  scenes::Panel("missionPanel", ui->transform(), 0);
+
+  GameObject* hud = scenes::Object("HUD", ui->transform());
+  ms->blueScoreStatusLabel = {scenes::LabelObject("blueScore", hud->transform(), "0", {-100, 320, 0})};
+  ms->redScoreStatusLabel = {scenes::LabelObject("redScore", hud->transform(), "0", {100, 320, 0})};
+  scenes::LabelObject("playerinfo_Blue", hud->transform(), "", {-300, 320, 0});
+  scenes::LabelObject("playerinfo_Red", hud->transform(), "", {300, 320, 0});
+  ms->backButtons = {scenes::UiButton("stopFunction", hud->transform(), ms, "stopFunction", {-560, 300, 0})};
+  for (int i = 0; i < 4; ++i) {
+    GameObject* arrow = scenes::SpriteObject("arrowIcon" + std::to_string(i), hud->transform(), "arrow");
+    arrow->SetActive(false);
+    ms->arrowIcons.push_back(arrow);
+  }
+  for (int t = 1; t <= 3; ++t) scenes::SpriteObject("tournamentBadge" + std::to_string(t), menuPanel->transform(), "badge");
+
+  // The ten control groups; each kick button is named after its hold handler.
+  GameObject* controls = scenes::Object("ControlButtonsPanel", ui->transform());
+  auto* pbc = controls->AddComponent<PlayerButtonControls>();
+  struct GroupButtons {
+    const char* group;
+    std::vector<std::pair<const char*, const char*>> buttons;
+  };
+  const GroupButtons groups[10] = {
+      {"onePlayer_oneButtonMode", {{"oneplayer_onebuttonmodeKickHold", "oneplayer_onebuttonmodeKickRelease"}}},
+      {"twoPlayers_oneButtonMode",
+       {{"twoplayersBlue_onebuttonmodeKickHold", "twoplayersBlue_onebuttonmodeKickRelease"},
+        {"twoplayersRed_onebuttonmodeKickHold", "twoplayersRed_onebuttonmodeKickRelease"}}},
+      {"onePlayer_twoButtonsMode",
+       {{"oneplayerRed_twobuttonsmode1KickHold", "oneplayerRed_twobuttonsmode1KickRelease"},
+        {"oneplayerRed_twobuttonsmode2KickHold", "oneplayerRed_twobuttonsmode2KickRelease"}}},
+      {"twoPlayers_twoButtonsMode",
+       {{"twoplayersBlue_twobuttonsmode1KickHold", "twoplayersBlue_twobuttonsmode1KickRelease"},
+        {"twoplayersBlue_twobuttonsmode2KickHold", "twoplayersBlue_twobuttonsmode2KickRelease"},
+        {"twoplayersRed_twobuttonsmode1KickHold", "twoplayersRed_twobuttonsmode1KickRelease"},
+        {"twoplayersRed_twobuttonsmode2KickHold", "twoplayersRed_twobuttonsmode2KickRelease"}}},
+      {"penaltyMode_oneButtonMode", {}},
+      {"multiplayer_RedoneButtonMode", {{"multiplayer_onebuttonRedmodeKickHold", "multiplayer_onebuttonRedmodeKickRelease"}}},
+      {"multiplayer_RedtwoButtonsMode",
+       {{"multiplayerRed_twobuttonsmode1KickHold", "multiplayerRed_twobuttonsmode1KickRelease"},
+        {"multiplayerRed_twobuttonsmode2KickHold", "multiplayerRed_twobuttonsmode2KickRelease"}}},
+      {"multiplayer_BlueoneButtonMode",
+       {{"multiplayer_onebuttonBluemodeKickHold", "multiplayer_onebuttonBluemodeKickRelease"}}},
+      {"multiplayer_BluetwoButtonsMode",
+       {{"multiplayerBlue_twobuttonsmode1KickHold", "multiplayerBlue_twobuttonsmode1KickRelease"},
+        {"multiplayerBlue_twobuttonsmode2KickHold", "multiplayerBlue_twobuttonsmode2KickRelease"}}},
+      {"cpuvscpuModeButtons", {}},
+  };
+  for (const GroupButtons& g : groups) {
+    GameObject* group = Group(g.group, controls->transform());
+    float x = -500;
+    for (const auto& [hold, release] : g.buttons) {
+      KickButton(hold, release, group->transform(), pbc, {x, -250, 0});
+      x += 330;
+    }
+    ms->controlButtons.push_back(group);
+  }
+
+  // Banners and panels.
+  GameObject* goalPanel = scenes::Panel("GoalPanel", ui->transform(), 0);
+  scenes::SpriteObject("goalSprite", goalPanel->transform(), "blueGoal")->transform()->setLocalScale({0, 0, 0});
+  goalPanel->SetActive(false);
+  ms->GoalPanelObj = goalPanel;
+  GameObject* autPanel = scenes::Panel("AutPanel", ui->transform(), 0);
+  scenes::SpriteObject("autSprite", autPanel->transform(), "blueAut")->transform()->setLocalScale({0, 0, 0});
+  autPanel->SetActive(false);
+  ms->AutPanelObj = autPanel;
+  GameObject* replay = scenes::Object("replayPanel", ui->transform());
+  scenes::SpriteObject("replayButton", replay->transform(), "replayButton", {1200, -250, 0});
+  ms->replayPanel = replay;
+
+  GameObject* endPanel = scenes::Panel("EndGamePanel", ui->transform(), 0);
+  scenes::SpriteObject("BlueWins", endPanel->transform(), "BlueWins", {0, 700, 0});
+  scenes::SpriteObject("RedWins", endPanel->transform(), "RedWins", {0, 700, 0});
+  // The end panel's and the pause screen's buttons slide as the named holders; the control in
+  // each is named after the operation it is bound to.
+  auto holder = [](const char* name, engine::Transform* parent, Vector3 at, engine::Component* target,
+                   const char* method) {
+    GameObject* h = scenes::Object(name, parent, at);
+    scenes::UiButton(method, h->transform(), target, method);
+    return h;
+  };
+  holder("menuButtonEndGame", endPanel->transform(), {0, 764, 0}, ms, "whoWins_OutFunction");
+  holder("rematchButtonEndGame", endPanel->transform(), {0, 664, 0}, ms, "rematchButtonFunction_EndGame");
+  GameObject* goldXp = scenes::Object("goldXpEndGame", endPanel->transform(), {-57, 564, 0});
+  ms->golTextEndGame = scenes::LabelObject("golTextEndGame", goldXp->transform(), "");
+  ms->xpTextEndGame = scenes::LabelObject("xpTextEndGame", goldXp->transform(), "", {0, -40, 0});
+  endPanel->SetActive(false);
+  ms->endgamePanel = endPanel;
+
+  GameObject* inGame = scenes::Panel("InGamePanel", ui->transform(), 0);
+  holder("resumeButton", inGame->transform(), {0, 537, 0}, ms, "contiuneFunction");
+  holder("rematchButton", inGame->transform(), {0, 638, 0}, ms, "rematchButtonFunction_InGame");
+  holder("menuButton", inGame->transform(), {0, 740, 0}, ms, "returnMenuinGame");
+  GameObject* missionEx = scenes::Object("missionEx", inGame->transform(), {0, 250, 0});
+  scenes::LabelObject("missionExLabel", missionEx->transform(), "");
+  ms->missionEx = missionEx;
+  inGame->SetActive(false);
+  ms->ingamePanel = inGame;
+
+  GameObject* quit = scenes::Panel("quitPanel", ui->transform(), 0);
+  scenes::LabelObject("quittimercounter", quit->transform(), "3");
+  scenes::UiButton("quitBackFunction", quit->transform(), ms, "quitBackFunction", {0, -100, 0});
+  quit->SetActive(false);
+  ms->quitPanelObj = quit;
+  auto sidePanel = [&](const char* name) {
+    GameObject* p = scenes::Panel(name, ui->transform(), 0);
+    p->SetActive(false);
+    return p;
+  };
+  ms->areyousureexitPanelObj = sidePanel("areyousureexit");
+  ms->tournamentSurePanel = sidePanel("tournamentSurePanel");
+  ms->missionSurePanel = sidePanel("missionSurePanel");
+  scenes::UiButton("missionSureQuitCloseLEAVEGAME", ms->missionSurePanel->transform(), ms,
+                   "missionSureQuitCloseLEAVEGAME");
+  ms->youcantrestartPanel = sidePanel("youcantrestartPanel");
+  ms->OnlinePanel = sidePanel("OnlinePanel");
+  GameObject* insufficient = sidePanel("insufficientGoldPanel");
+  (void)insufficient;
+  GameObject* daily = scenes::Object("dailyRewardRoot", ui->transform());
+  GameObject* dailyPanel = scenes::Panel("dailyRewardPanel", daily->transform(), 0);
+  dailyPanel->SetActive(false);
+
+  // Coin flights: start and end points (entries 0 and 2 are used).
+  for (int i = 0; i < 3; ++i) {
+    ms->goldBarAnimsBaslangic.push_back(scenes::Object("goldFrom" + std::to_string(i), ui->transform(), {0, 0, 0}));
+    ms->goldBarAnimsBitis.push_back(scenes::Object("goldTo" + std::to_string(i), level2->transform(), {-500, 320, 0}));
+  }
+  GameObject* goldText = scenes::Object("goldText", ui->transform(), {-500, 320, 0});
+  scenes::LabelObject("goldLabel", ui->transform(), "0", {-460, 320, 0});
+  (void)goldText;
+
+  // ---- missions screen ----
+  GameObject* missionScreen = scenes::Object("missionScreen", ui->transform());
+  missions->ms = ms;
+  missions->missionsConter = scenes::LabelObject("missionsConter", missionScreen->transform(), "");
+  missions->leftArrow = scenes::UiButton("MissionLeftArrow", missionScreen->transform(), missions, "MissionLeftArrow", {-500, 0, 0});
+  missions->rightArrow = scenes::UiButton("MissionRightArrow", missionScreen->transform(), missions, "MissionRightArrow", {500, 0, 0});
+  const char* slots[3] = {"Left", "Middle", "Right"};
+  for (int i = 0; i < 3; ++i) {
+    const std::string s = slots[i];
+    GameObject* card = scenes::Object("mission" + s, missionScreen->transform(), {-300.0f + 300.0f * i, 0, 0});
+    card->AddComponent<engine::BoxCollider>()->size = {250, 350, 1};
+    auto label = [&](const std::string& n) { return scenes::LabelObject(n, card->transform(), ""); };
+    GameObject* colour = scenes::SpriteObject("mission" + s + "Color", card->transform(), "card");
+    GameObject* lock = scenes::SpriteObject("kilit" + s, card->transform(), "lock");
+    GameObject* lockText = label(std::string(i == 0 ? "left" : i == 1 ? "middle" : "right") + "LockText");
+    GameObject* play = scenes::UiButton("mission" + s + "PlayButton", card->transform(), missions, "MissionStart", {0, -120, 0});
+    GameObject* skip = scenes::UiButton("mission" + s + "SkipButton", card->transform(), missions, "missionSkip", {0, -160, 0});
+    GameObject* done = scenes::SpriteObject("mission" + s + "Complated", card->transform(), "completed");
+    GameObject* tick = scenes::SpriteObject("tick" + std::to_string(i + 1), card->transform(), "tick");
+    Missions& m = *missions;
+    engine::Ref<GameObject>* fieldsOf[3][13] = {
+        {&m.missionLeft, &m.missionLeftColor, &m.kilitLeft, &m.leftLockText, &m.missionLeftPlayButton,
+         &m.missionLeftSkipButton, &m.missionLeftComplated, &m.tick1, &m.missionLeftExplanation, &m.missionLeftName,
+         &m.missionLeftName2, &m.missionLeftGoldText, &m.missionLeftXpText},
+        {&m.missionMiddle, &m.missionMiddleColor, &m.kilitMiddle, &m.middleLockText, &m.missionMiddlePlayButton,
+         &m.missionMiddleSkipButton, &m.missionMiddleComplated, &m.tick2, &m.missionMiddleExplanation,
+         &m.missionMiddleName, &m.missionMiddleName2, &m.missionMiddleGoldText, &m.missionMiddleXpText},
+        {&m.missionRight, &m.missionRightColor, &m.kilitRight, &m.rightLockText, &m.missionRightPlayButton,
+         &m.missionRightSkipButton, &m.missionRightComplated, &m.tick3, &m.missionRightExplanation,
+         &m.missionRightName, &m.missionRightName2, &m.missionRightGoldText, &m.missionRightXpText}};
+    GameObject* objects[13] = {card, colour, lock, lockText, play, skip, done, tick,
+                               label("mission" + s + "Explanation"), label("mission" + s + "Name"),
+                               label("mission" + s + "Name2"), label("mission" + s + "GoldText"),
+                               label("mission" + s + "XpText")};
+    for (int f = 0; f < 13; ++f) *fieldsOf[i][f] = objects[f];
+  }
+  GameObject* skipPanel = scenes::Panel("missionSkipPanel", ui->transform(), 0);
+  scenes::UiButton("missionSkipSkip", skipPanel->transform(), missions, "missionSkipSkip", {-100, 0, 0});
+  scenes::UiButton("missionCancel", skipPanel->transform(), missions, "missionCancel", {100, 0, 0});
+  skipPanel->SetActive(false);
+  missions->missionSkipPanel = skipPanel;
+  auto endMission = [&](const char* name, const char* header) {
+    GameObject* p = scenes::Panel(name, ui->transform(), 0);
+    scenes::SpriteObject(header, p->transform(), header, {0, 667, 0});
+    return p;
+  };
+  GameObject* suc = endMission("EndMissionPanelSuccessful", "missionSucHeader");
+  missions->endMissionSucMenuButton =
+      scenes::UiButton("endMissionSucMenuButton", suc->transform(), ms, "missionSuccessfullReturnMenuPanel", {-210, 764, 0});
+  missions->endMissionSucMissionButton = scenes::UiButton("endMissionSucMissionButton", suc->transform(), ms,
+                                                          "EndMissionPanelSuccessfulMissionMode", {-210, 664, 0});
+  missions->goldXpTabSuc = scenes::Object("goldXpTab", suc->transform(), {-267, 564, 0});
+  missions->misDescBGSuc = scenes::Object("misDescBG", suc->transform(), {176, 662, 0});
+  missions->missionGoldTextSuc = scenes::LabelObject("missionGoldTextSuc", missions->goldXpTabSuc->transform(), "");
+  missions->missionXpTextSuc = scenes::LabelObject("missionXpTextSuc", missions->goldXpTabSuc->transform(), "");
+  missions->missionDescTextSuc = scenes::LabelObject("missionDescTextSuc", missions->misDescBGSuc->transform(), "");
+  suc->SetActive(false);
+  missions->EndMissionPanelSuccessful = suc;
+  GameObject* unsuc = endMission("EndMissionPanelUnsuccessful", "missionUnsucHeader");
+  missions->endMissionUnsucMenuButton = scenes::UiButton("endMissionUnsucMenuButton", unsuc->transform(), ms,
+                                                         "missionUnsuccessfullReturnMenuPanel", {-210, 764, 0});
+  missions->endMissionUnsucRematchButton = scenes::UiButton(
+      "endMissionUnsucRematchButton", unsuc->transform(), ms, "missionUnsuccesfulRematchButtonFunction_EndGame", {-210, 664, 0});
+  missions->goldXpTabUnsuc = scenes::Object("goldXpTabUnsuc", unsuc->transform(), {-267, 564, 0});
+  missions->misDescBGUnsuc = scenes::Object("misDescBGUnsuc", unsuc->transform(), {176, 662, 0});
+  missions->missionGoldTextUnsuc = scenes::LabelObject("missionGoldTextUnsuc", missions->goldXpTabUnsuc->transform(), "");
+  missions->missionXpTextUnsuc = scenes::LabelObject("missionXpTextUnsuc", missions->goldXpTabUnsuc->transform(), "");
+  missions->missionDescTextUnsuc = scenes::LabelObject("missionDescTextUnsuc", missions->misDescBGUnsuc->transform(), "");
+  unsuc->SetActive(false);
+  missions->EndMissionPanelUnsuccessful = unsuc;
+  OnScreenLayer(ui->transform());
+  for (int layer = 0; layer < 32; ++layer) engine::IgnoreLayerCollision(kScreenLayer, layer);
+
+  static const char* kGoals[10] = {"Win the match",
+                                   "Win conceding at most two goals",
+                                   "Score one own goal",
+                                   "Score three goals in a row",
+                                   "Hit the red goal box after a blue touch",
+                                   "Hit the red goal box before red scores twice",
+                                   "Touch the ball twice in a row",
+                                   "Score the first goal before the ball touches the ground",
+                                   "Reach 10 goals first",
+                                   "Reach 30 goals first"};
+  for (int k = 1; k <= 51; ++k) {
+    missions->missionDescriptions.push_back(k <= 10 ? kGoals[k - 1] : "Skip this mission");
+    missions->missionGold.push_back(50 + 10 * k);
+    missions->missionXp.push_back(0.25f);
+    missions->missionSkipGold.push_back(100 + 20 * k);
+  }
+}
