@@ -23,7 +23,7 @@ ENGINE_SCENE("WheelRace", -1) {
   game::SteeringWheel* blueWheel = nullptr;
   for (int slot = 1; slot <= 4; ++slot) {
     const std::string colour(game::ColourOfSlot(slot - 1));
-    scenes::PlayerDesc desc = scenes::vehicles::StartPlace(options, slot, ground.root);
+    scenes::PlayerDesc desc = scenes::vehicles::StartPlace(options, slot, slot, ground.root);
     auto* car = scenes::AddPlayer<game::RacingController>(kit, desc);
     if (!car) continue;
     car->a = car->gameObject()->AddComponent<engine::Animator>();
