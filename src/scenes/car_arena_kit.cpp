@@ -51,7 +51,6 @@ vehicles::TrackOptions CarTrackOptions() {
 
 CarArena OpenCarArena(const vehicles::TrackOptions& options) {
   CarArena arena = vehicles::OpenTrack(options, game::kRaceSlots);
-  if (engine::GameObject* volume = engine::Find("ColSphere")) volume->setLayer(kArenaVolumeLayer);
   engine::GameObject* markers = Object("dropOffMarkers", arena.root);
   for (int slot = 1; slot <= 4; ++slot) {
     game::RacingController2* car = arena.players[static_cast<std::size_t>(slot - 1)];

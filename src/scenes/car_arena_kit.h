@@ -16,12 +16,6 @@ namespace scenes::cars {
 
 using CarArena = vehicles::Track<game::RacingController2>;
 
-// The layer of the arena volume "ColSphere" (the cars meet it on theirs), and that of the props
-// that move but take no part in the match (the parked cars of Parking): they do not meet the
-// volume, which spares the physics their overlap with it every step.
-inline constexpr int kArenaVolumeLayer = 11;
-inline constexpr int kLooseCarLayer = 12;
-
 // The track options every car scene starts from ("Racing", the cars' size, mass and drag).
 vehicles::TrackOptions CarTrackOptions();
 

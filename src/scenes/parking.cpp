@@ -5,7 +5,6 @@
 // inside all four triggers scores; ten points win.
 #include <array>
 
-#include "platform/physics.h"
 #include "platform/rigidbody.h"
 #include "scenes/builders.h"
 #include "scenes/car_arena_kit.h"
@@ -60,10 +59,9 @@ MINIGAME_SCENE(Parking) {
   // Parked cars to push about, off the spot's places.
   const Vector3 parked[] = {{-10.0f, 1.0f, 10.0f}, {18.0f, 1.0f, 16.0f}, {-22.0f, 1.0f, -30.0f},
                             {28.0f, 1.0f, -26.0f}, {-44.0f, 1.0f, 0.0f}, {12.0f, 1.0f, -14.0f}};
-  engine::IgnoreLayerCollision(scenes::cars::kLooseCarLayer, scenes::cars::kArenaVolumeLayer);
   for (const Vector3& at : parked) {
     engine::GameObject* car = scenes::cars::Prop("CarCollider_", root, at, {2.0f, 2.0f, 3.4f}, "parkedCar");
-    car->setLayer(scenes::cars::kLooseCarLayer);
+    car->setLayer(scenes::vehicles::kArenaPropsLayer);  // never out: the arena volume does not see it
     auto* body = car->AddComponent<engine::Rigidbody>();
     body->setMass(2.0f);
     body->setDrag(4.0f);

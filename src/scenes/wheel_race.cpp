@@ -56,4 +56,5 @@ ENGINE_SCENE("WheelRace", -1) {
   auto* debug = info->AddComponent<game::DebugInfo>();
   debug->debugLabel = info->GetComponent<engine::Label>();
   debug->steeringWheelController = blueWheel;
+  scenes::DressSolids();
 }
