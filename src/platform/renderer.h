@@ -3,7 +3,8 @@
 // figure, and tests can read what would be on screen.
 //
 // A renderer shows its mesh while it is enabled and its object is active in the hierarchy
-// (`visible()`). `mainTexture` is the name of the texture of the renderer's material ("" none).
+// (`visible()`). `mainTexture` is the name of the texture of the renderer's material ("" none);
+// `color` the colour of its own material (a tint; white leaves the texture as it is).
 #pragma once
 
 #include <string>
@@ -16,9 +17,12 @@ class MeshRenderer final : public Component {
   ENGINE_COMPONENT(MeshRenderer)
  public:
   std::string mainTexture;
+  Color color = Color::white();
   // Enabled and on an object active in the hierarchy.
   bool visible() const { return isActiveAndEnabled(); }
-  static void Describe(Describer<MeshRenderer>& d) { d.field("mainTexture", &MeshRenderer::mainTexture); }
+  static void Describe(Describer<MeshRenderer>& d) {
+    d.field("mainTexture", &MeshRenderer::mainTexture).field("color", &MeshRenderer::color);
+  }
 };
 
 // The renderer of a skinned (animated) character mesh; the same record as MeshRenderer.
