@@ -5,7 +5,7 @@
 #include <numeric>
 
 #include "board/ui_controller.h"
-#include "board_fixture.h"
+#include "board_game.h"
 #include "match/game_controller.h"
 
 namespace {

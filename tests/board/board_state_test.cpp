@@ -4,7 +4,7 @@
 
 #include "board/test_module.h"
 #include "board/ui_controller.h"
-#include "board_fixture.h"
+#include "board_game.h"
 #include "platform/ui_widget.h"
 
 namespace {

@@ -3,8 +3,7 @@
 // pointer on their joystick towards the next tile of the loop.
 #pragma once
 
-#include <gtest/gtest.h>
-
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,7 +52,10 @@ class BoardGame {
     return board() != nullptr;
   }
 
-  game::AdventureGameController* board() { return engine::FindComponent<game::AdventureGameController>("AdventureGame"); }
+  game::AdventureGameController* board() {
+    refresh();
+    return board_.get();
+  }
   bool onBoard() { return eng().scenes().activeSceneName() == "PartyAdventure"; }
 
   // A human pawn whose turn it is: taps its die when shown, steers to the next tile while walking.
@@ -62,14 +64,14 @@ class BoardGame {
     game::AdventureGameController* b = board();
     if (!b) return;
     using game::AdventureGameData;
-    for (int i = 0; i < AdventureGameData::playerCount; ++i) {
+    game::DiceController* dice = b->_diceController.get();
+    for (int i = 0; dice && i < AdventureGameData::playerCount; ++i) {
       if (AdventureGameData::hasBots && i > 0) break;
-      const std::string colour(game::ColourOfSlot(i));
-      for (const char* kind : {"CornerDice_", "CenterDice_"}) {
-        engine::GameObject* die = engine::Find(kind + colour);
-        auto* d = die ? die->GetComponent<game::Dice>() : nullptr;
-        if (d && d->_animator && d->_animator->enabled() && d->_animator->currentState() == "Idle" && tapDelay_++ % 30 == 29)
-          eng().input().queueTap(die);
+      for (auto* list : {&dice->playerDicesCorner, &dice->playerDicesCenter}) {
+        game::Dice* d = static_cast<std::size_t>(i) < list->size() ? (*list)[static_cast<std::size_t>(i)].get() : nullptr;
+        if (d && d->gameObject()->activeInHierarchy() && d->_animator && d->_animator->enabled() &&
+            d->_animator->currentState() == "Idle" && tapDelay_++ % 30 == 29)
+          eng().input().queueTap(d->gameObject());
       }
     }
     steer();
@@ -85,7 +87,19 @@ class BoardGame {
 
  private:
   void steer();
+  // The scene's board controller and joysticks, found again after every scene load.
+  void refresh() {
+    if (seenLoads_ == eng().scenes().loadCount()) return;
+    seenLoads_ = eng().scenes().loadCount();
+    board_ = engine::FindComponent<game::AdventureGameController>("AdventureGame");
+    for (int i = 0; i < 4; ++i)
+      sticks_[static_cast<std::size_t>(i)] =
+          engine::FindComponent<game::TouchJoystick>("Joystick_" + std::string(game::ColourOfSlot(i)));
+  }
   std::unique_ptr<engine::Engine> engine_;
+  int seenLoads_ = -1;
+  engine::Ref<game::AdventureGameController> board_;
+  std::array<engine::Ref<game::TouchJoystick>, 4> sticks_;
   int tapDelay_ = 0;
   int held_ = -1;  // the player index whose joystick the pointer holds
 };
@@ -103,8 +117,8 @@ inline void BoardGame::steer() {
   const int index = pawn ? pawn->getPlayerIndex() : -1;
   const bool human = pawn && !(game::AdventureGameData::hasBots && index > 0);
   const bool walking = human && pawn->triggerCollider && pawn->triggerCollider->activeSelf() && pawn->moveCount > 0;
-  auto joystickOf = [](int i) -> game::TouchJoystick* {
-    return engine::FindComponent<game::TouchJoystick>("Joystick_" + std::string(game::ColourOfSlot(i)));
+  auto joystickOf = [this](int i) -> game::TouchJoystick* {
+    return i >= 0 && i < 4 ? sticks_[static_cast<std::size_t>(i)].get() : nullptr;
   };
   auto screen = [](game::TouchJoystick* j, engine::Vector2 local) {
     return engine::UiRect::WorldToScreenPoint(*j, j->transform()->TransformPoint({local.x, local.y, 0}));
