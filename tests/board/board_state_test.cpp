@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "board/test_module.h"
+#include "match/game_controller.h"
+#include "platform/audio.h"
+#include "platform/renderer.h"
 #include "board/ui_controller.h"
 #include "board_game.h"
 #include "platform/ui_widget.h"
@@ -11,6 +14,7 @@ namespace {
 
 using game::AdventureGameData;
 using game::pathCode;
+using engine::Vector3;
 using game::TileType;
 
 TEST(BoardState, InitializeByPlayerCount) {
@@ -303,6 +307,73 @@ TEST_F(BoardScene, HudBlocksNamesAndOpacity) {
     EXPECT_EQ(ui->playerResults[static_cast<std::size_t>(i)]->activeSelf(), i < 2);
   }
   EXPECT_FLOAT_EQ(ui->playerBackgrounds[3][0]->color.g, 235.0f / 255.0f);
+}
+
+TEST_F(BoardScene, SoundsOnlyWithEffectsOnAndDiceInTheirColours) {
+  game::MapTile* t = tile(pathCode(0, 0, 1));
+  ASSERT_EQ(t->GetTileType(), TileType::key);
+  engine::audio().clear();
+  onTurn(0);
+  b->tileTrigger(*t);
+  EXPECT_EQ(engine::audio().count("tileChangeSound"), 1u);
+  EXPECT_EQ(engine::audio().count("plus3KeysSound"), 1u);
+  EXPECT_EQ(engine::audio().count("nextTurnSound_1") + engine::audio().count("nextTurnSound_2") +
+                engine::audio().count("nextTurnSound_3"),
+            1u);
+  g.eng().prefs().setInt("effectToggleStatus", 1);
+  engine::audio().clear();
+  b->playEndGameSound(1);
+  b->playDiceSound();
+  onTurn(1);
+  b->tileTrigger(*t);
+  EXPECT_EQ(engine::audio().plays().size(), 0u);
+  const auto colours = game::AdventureGameController::PlayerColors();
+  for (int i = 0; i < 4; ++i) {
+    const engine::Color c = b->_diceController->playerDicesCenter[static_cast<std::size_t>(i)]->diceMeshes[0]->color;
+    EXPECT_FLOAT_EQ(c.r, colours[static_cast<std::size_t>(i)].r);
+    EXPECT_FLOAT_EQ(c.g, colours[static_cast<std::size_t>(i)].g);
+    EXPECT_FLOAT_EQ(c.b, colours[static_cast<std::size_t>(i)].b);
+  }
+  EXPECT_FALSE(engine::FindComponent<game::GameController>("_Scene")->isAI) << "the bot pawns steer only so";
+}
+
+TEST_F(BoardScene, TheNextMinigameIsOneOfTheFirstThirty) {
+  for (int id = 1; id <= 30; ++id) {
+    const int got = b->minigameIdFor(id);
+    EXPECT_GE(got, 1);
+    EXPECT_LE(got, 30);
+    EXPECT_NE(engine::SceneList::find(got), nullptr);
+    if (engine::SceneList::find(id)) {
+      EXPECT_EQ(got, id);
+    }
+  }
+}
+
+TEST_F(BoardScene, AReturnPutsThePawnsOnTheirStopsAndShowsThePlaces) {
+  AdventureGameData::initialize(3);
+  AdventureGameData::isNewGame = false;
+  AdventureGameData::playerOrder = {2, 0, 1};
+  const pathCode stop(2, 0, 3);
+  AdventureGameData::playerPathCodes[1] = stop;
+  AdventureGameData::playerCoords[1] = tile(stop)->transform()->position();
+  ASSERT_TRUE(g.reload());
+  b = g.board();
+  paths = b->_pathwayController.get();
+  const Vector3 at = b->_playerControllers[1]->transform()->position();
+  const Vector3 want = tile(stop)->transform()->position() + Vector3{0.0f, 0.1f, 0.0f};
+  EXPECT_NEAR(at.x, want.x, 0.01f);
+  EXPECT_NEAR(at.z, want.z, 0.01f);
+  auto* ui = b->_UIController.get();
+  EXPECT_TRUE(ui->resultUI->activeSelf());
+  EXPECT_EQ(ui->resultTexts[2]->text(), "1st");
+  EXPECT_EQ(ui->resultTexts[0]->text(), "2nd");
+  EXPECT_EQ(ui->resultTexts[1]->text(), "3rd");
+  EXPECT_EQ(ui->keys[0]->text(), "7");
+  EXPECT_EQ(ui->keys[1]->text(), "4");
+  EXPECT_EQ(ui->keys[2]->text(), "10");
+  EXPECT_EQ(AdventureGameData::playerKeys, (std::vector<int>{12, 9, 15}));
+  EXPECT_FALSE(b->_playerControllers[3]->gameObject()->activeSelf()) << "the fourth pawn is hidden";
+  EXPECT_EQ(b->playerSort[0]->getPlayerIndex(), 2) << "the winner moves first";
 }
 
 TEST(BoardLanguage, FixedTextsInTheDeviceLanguage) {
