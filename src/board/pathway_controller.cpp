@@ -109,9 +109,15 @@ Pathway::TileList& Pathway::listOf(int forkID) {
   return tileList;
 }
 
+std::vector<int> Pathway::forkIDs() const {
+  if (HaveFork) return {1, 2};
+  return {0};
+}
+
 std::vector<Pathway::TileList*> Pathway::usedLists() {
-  if (HaveFork) return {&forkOne, &forkTwo};
-  return {&tileList};
+  std::vector<TileList*> lists;
+  for (int forkID : forkIDs()) lists.push_back(&listOf(forkID));
+  return lists;
 }
 
 void Pathway::init(tileTrigger _triggerCallback) {
@@ -126,12 +132,7 @@ void Pathway::init(tileTrigger _triggerCallback) {
       tile->initialize(pathCode(pathwayIndex, forkID, static_cast<int>(j)), _triggerCallback);
     }
   };
-  if (HaveFork) {
-    number(forkOne, 1);
-    number(forkTwo, 2);
-  } else {
-    number(tileList, 0);
-  }
+  for (int forkID : forkIDs()) number(listOf(forkID), forkID);
 }
 
 // ---- the board ----
@@ -224,17 +225,13 @@ void PathwayController::lockTiles(const std::optional<pathCode>& _lockingTile) {
       }
     };
     if (p->HaveFork) {
-      if (c.forkID == 2) {
-        for (const auto& t : p->forkOne)
+      if (c.forkID == 1 || c.forkID == 2) {
+        for (const auto& t : p->listOf(3 - c.forkID))  // the other branch, whole
           if (t) t->lockTile();
-        lockBelow(p->forkTwo, false);
-      } else if (c.forkID == 1) {
-        for (const auto& t : p->forkTwo)
-          if (t) t->lockTile();
-        lockBelow(p->forkOne, false);
+        lockBelow(p->listOf(c.forkID), false);
       }
     } else {
-      lockBelow(p->tileList, true);
+      lockBelow(p->listOf(0), true);
     }
   }
   // A pawn that stopped on the last tile walks on into the start of the loop without firing that
@@ -245,8 +242,10 @@ void PathwayController::lockTiles(const std::optional<pathCode>& _lockingTile) {
 
 std::optional<pathCode> PathwayController::findLast() {
   Pathway* last = pathList.empty() ? nullptr : pathList.back().get();
-  if (!last || last->tileList.empty() || !last->tileList.back()) return std::nullopt;
-  return last->tileList.back()->tileCode;
+  if (!last) return std::nullopt;
+  const Pathway::TileList& list = last->listOf(0);
+  if (last->HaveFork || list.empty() || !list.back()) return std::nullopt;
+  return list.back()->tileCode;
 }
 
 }  // namespace game

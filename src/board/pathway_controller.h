@@ -82,7 +82,8 @@ class Pathway : public engine::Component {
   // The tile list of a fork ID as the board reads it: on a fork, forkOne for 1 and forkTwo for
   // any other value; on a straight pathway, tileList.
   TileList& listOf(int forkID);
-  // Every list the pathway uses: both branches of a fork, or its tile list.
+  // The fork IDs the pathway uses (1 and 2 on a fork, 0 on a straight pathway) and their lists.
+  std::vector<int> forkIDs() const;
   std::vector<TileList*> usedLists();
 
   static void Describe(engine::Describer<Pathway>& d) {
