@@ -15,7 +15,7 @@
 namespace {
 
 void StealWholeMatch(benchmark::State& state, const char* game) {
-  double played = 0, cpu = 0;
+  double played = 0, cpu = 0, real = 0;
   int matches = 0;
   std::uint64_t seed = 1;
   for (auto _ : state) {
@@ -27,14 +27,25 @@ void StealWholeMatch(benchmark::State& state, const char* game) {
     const whole_match::Outcome o = whole_match::Play(s);
     cpu += static_cast<double>(std::clock() - t0) / CLOCKS_PER_SEC;
     played += o.realAtEnd;
+    real += o.realAtEnd;
     ++matches;
     if (!o.ended) state.SkipWithError("the match did not end");
   }
   state.counters["matches"] = matches;
   state.counters["x_real_time"] = cpu > 0 ? played / cpu : 0;
+  state.counters["played_s"] = matches > 0 ? real / matches : 0;
 }
 BENCHMARK_CAPTURE(StealWholeMatch, Steal, "Steal")->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(StealWholeMatch, ZombieRun, "ZombieRun")->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StealWholeMatch, Street, "Street")->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StealWholeMatch, GiftPack, "GiftPack")->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StealWholeMatch, Camping, "Camping")->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StealWholeMatch, PopABalloon, "PopABalloon")->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StealWholeMatch, WreckedShip, "WreckedShip")->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StealWholeMatch, Seed, "Seed")->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StealWholeMatch, Tractor, "Tractor")->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StealWholeMatch, Restaurant, "Restaurant")->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StealWholeMatch, RugbyRun, "RugbyRun")->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // One frame of a ZombieRun match in play: seven controllers, the physics and the rest of the scene.
 void StealSevenControllersFrame(benchmark::State& state) {

@@ -42,8 +42,12 @@ inline void MenuDefaults(engine::Preferences& p, const Setup& s) {
   p.setInt("currentSelectedBots_Status", s.difficulty);
   p.setFloat("globalSound_playerWalkSoundPlayFactor", 0.65f);
   p.setFloat("globalSound_sumoHitObjectPlayFactor", 0.25f);
+  p.setFloat("const_Bot_RandomFactor_0_05", 0.05f);
+  p.setFloat("const_Bot_RandomFactor_0_1", 0.1f);
   p.setFloat("const_Bot_RandomFactor_0_15", 0.15f);
+  p.setFloat("const_Bot_RandomFactor_0_25", 0.25f);
   p.setFloat("const_Bot_RandomFactor_0_5", 0.5f);
+  p.setFloat("const_Bot_RandomFactor_1", 1.0f);
   p.setFloat("const_Bot_RandomFactor_1_25", 1.25f);
   const float half[4] = {0.5f, 0.5f, 0.5f, 0.5f};
   for (const char* key : {"sumoForwardSpeed", "sumoRotateSpeed", "sumoSize", "tankForwardSpeed", "tankRotateSpeed",

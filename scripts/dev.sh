@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(cmake ninja-build g++ pkg-config clang libclang-rt-14-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libsqlite3-dev libbullet-dev libbox2d-dev libcurl4-openssl-dev nlohmann-json3-dev
+          libbenchmark-dev libsqlite3-dev libbullet-dev libbox2d-dev libcurl4-openssl-dev libssl-dev nlohmann-json3-dev
           libsdl2-dev libsdl2-ttf-dev libgl-dev libgl1-mesa-dri libglx-mesa0 xvfb
           fonts-dejavu-core fonts-noto-cjk fonts-kacst-one)
 JOBS=$(nproc 2>/dev/null || echo 4)
@@ -47,9 +47,10 @@ start_display() {
 }
 
 fuzz() {
-  # Only the fuzz targets (the script reader and the store loader), optimised without debug info.
+  # Only the fuzz targets (the script reader, the store loader and the game server's replies),
+  # optimised without debug info.
   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DPARTYGAME_FUZZ=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build build-fuzz -j "$JOBS" --target prefs_fuzz script_fuzz
+  cmake --build build-fuzz -j "$JOBS" --target prefs_fuzz script_fuzz reply_fuzz
   local seconds=${FUZZ_SECONDS:-20}
   for target in build-fuzz/*_fuzz; do
     local name; name=$(basename "$target" _fuzz)

@@ -15,6 +15,10 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(AdventureGameController);
 
+namespace {
+constexpr std::string_view kBoardScene = "PartyAdventure";
+}  // namespace
+
 void AdventureGameController::Describe(engine::Describer<AdventureGameController>& d) {
   using A = AdventureGameController;
   d.field("_diceController", &A::_diceController)
@@ -51,7 +55,8 @@ void AdventureGameController::Describe(engine::Describer<AdventureGameController
       .method("startMinigame", &A::startMinigame)
       .method("startMinigameNum", &A::startMinigameNum)
       .method("saveData", &A::saveData)
-      .method("leaveBoard", &A::leaveBoard);
+      .method("leaveBoard", &A::leaveBoard)
+      .order(-10);  // before the match controller, which reads "gameType" when it wakes
 }
 
 std::vector<engine::Color> AdventureGameController::PlayerColors() {
@@ -135,6 +140,14 @@ void AdventureGameController::checkRecord() {
                         " names no tile of this board; the pawn starts at the start");
     code.reset();
   }
+}
+
+void AdventureGameController::Awake() {
+  engine::Preferences& p = engine::prefs();
+  if (p.getStringView("gameType") == kBoardScene) return;
+  engine::log().error("board: \"gameType\" is \"" + p.getString("gameType") + "\" as the board opens; it is set to \"" +
+                      std::string(kBoardScene) + "\"");
+  p.setString("gameType", std::string(kBoardScene));
 }
 
 void AdventureGameController::Start() {

@@ -62,6 +62,9 @@ class AdventureGameController : public engine::Component {
   // The four player colours of the board, RGBA 0..1: Blue, Red, Green, Yellow.
   static std::vector<engine::Color> PlayerColors();
 
+  // The scene's match controller sets itself up by "gameType" in its Start: a board opened with
+  // another game type there (a stale key) is logged and the key set to "PartyAdventure" first.
+  void Awake() override;
   void Start() override;
   void Update() override;
 

@@ -11,4 +11,9 @@ void VibrateByHapticRule() {
   engine::app().vibrate(engine::prefs().getInt("currentHaptic_Factor"));
 }
 
+void VibrateFixed() {
+  if (engine::prefs().getInt("currentSelectedHaptic_Status") != 0) return;
+  engine::app().vibrate(kFixedVibrationMilliseconds);
+}
+
 }  // namespace game

@@ -11,5 +11,9 @@ namespace game {
 bool SoundEffectsOn();
 // Vibrates for "currentHaptic_Factor" milliseconds when "currentSelectedHaptic_Status" is 0.
 void VibrateByHapticRule();
+// The fixed vibration of a few pick-ups and throws: 50 ms whatever "currentHaptic_Factor" holds,
+// when "currentSelectedHaptic_Status" is 0.
+inline constexpr int kFixedVibrationMilliseconds = 50;
+void VibrateFixed();
 
 }  // namespace game

@@ -155,6 +155,13 @@ void GameController::runTrackBlock() {
     runGameEnd(runGameInstaWinName);
     return;
   }
+  // With the online switch on, the runners heed no anchor and the anchors stand still, so nothing
+  // on the track can end the match: the clock's 00:00 ends it as a draw.
+  if (engine::prefs().getInt("isMultiplayer_") != 0 && isThisGameContainsTimeEnd && gameTime <= 0) {
+    logOnce("run online", "Run: \"isMultiplayer_\" is not 0, so no runner can win or drop out; the match ends as a Draw at 00:00");
+    runGameEnd(std::string(kDraw));
+    return;
+  }
   if (engine::Camera* cam = engine::Camera::main())
     CameraExtensions::OrthographicBounds(*cam);
   else

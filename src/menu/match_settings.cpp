@@ -45,6 +45,29 @@ engine::Slider* SliderOf(engine::GameObject* o) { return o ? o->GetComponent<eng
 
 }  // namespace
 
+const std::array<SettingsColumnRow, 11>& SettingsColumns() {
+  static const std::array<SettingsColumnRow, 11> columns = [] {
+    std::array<SettingsColumnRow, 11> out;
+    std::size_t i = 0;
+    for (const SettingsGameRow& g : kSettingsGames)
+      for (int c = 1; c <= g.columns; ++c) {
+        const SettingsPropertyRow& p = kSettingsProperties[static_cast<std::size_t>(c - 1)];
+        const std::string name(g.name), Name(g.Name);
+        out[i++] = {g.game,
+                    c,
+                    name + std::string(p.key),
+                    "set" + Name,
+                    std::string(p.row),
+                    name + std::string(p.row) + "Bar",
+                    "set" + Name + std::string(p.button) + "Button",
+                    name + "Settings_" + std::to_string(c) + "LockStatus",
+                    "setSave" + Name + std::string(p.row)};
+      }
+    return out;
+  }();
+  return columns;
+}
+
 std::string SettingsRowName(const SettingsColumnRow& column, int p) {
   return std::string(column.rowPrefix) + std::to_string(p) + std::string(column.rowSuffix);
 }

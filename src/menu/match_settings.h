@@ -35,52 +35,48 @@ enum class SettingsGame : unsigned char { Tanks, Combat, Sumos };
 struct SettingsGameRow {
   SettingsGame game;
   std::string_view type;        // the menu's game type that shows the columns
+  std::string_view name;        // in the keys and bars: "tank"
+  std::string_view Name;        // in the rows, buttons and handlers: "Tank"
   std::string_view openFlag;    // the panel's open flag on the menu controller
   std::string_view panelField;  // the panel's field name
-  int columns;                  // 4, 4, 3
+  int columns;                  // 4, 4, 3: the first of kSettingsProperties
   bool logsShortGold;           // the purchase writes "ye2" when gold is short
 };
 inline constexpr std::array<SettingsGameRow, 3> kSettingsGames = {{
-    {SettingsGame::Tanks, "Tanks", "tankMatchSettingsPanelOpenFlag", "tankMatchSettingsPanel", 4, false},
-    {SettingsGame::Combat, "Combat", "combatMatchSettingsPanelOpenFlag", "combatMatchSettingsPanel", 4, false},
-    {SettingsGame::Sumos, "Sumos", "sumoMatchSettingsPanelOpenFlag", "sumoMatchSettingsPanel", 3, true},
+    {SettingsGame::Tanks, "Tanks", "tank", "Tank", "tankMatchSettingsPanelOpenFlag", "tankMatchSettingsPanel", 4, false},
+    {SettingsGame::Combat, "Combat", "combat", "Combat", "combatMatchSettingsPanelOpenFlag", "combatMatchSettingsPanel", 4,
+     false},
+    {SettingsGame::Sumos, "Sumos", "sumo", "Sumo", "sumoMatchSettingsPanelOpenFlag", "sumoMatchSettingsPanel", 3, true},
 }};
 
+// The settings a column can hold, in column order; a game's names join its own with these.
+struct SettingsPropertyRow {
+  std::string_view key;     // "tank" + "ForwardSpeed"
+  std::string_view row;     // "setTank" + p + "Speed", the bar "tank" + "Speed" + "Bar", the handler "setSaveTank" + "Speed"
+  std::string_view button;  // "setTank" + "Speed" + "Button"
+};
+inline constexpr std::array<SettingsPropertyRow, 4> kSettingsProperties = {{
+    {"ForwardSpeed", "Speed", "Speed"},
+    {"RotateSpeed", "Rotate", "Rotate"},
+    {"Size", "Size", "Size"},
+    {"ReloadTime", "ReloadTime", "Reload"},
+}};
+
+// One settings column of one game, its names built from the two tables above.
 struct SettingsColumnRow {
   SettingsGame game;
-  int column;                   // 1..4
-  std::string_view key;         // the float-array preference
-  std::string_view rowPrefix;   // row p is rowPrefix + p + rowSuffix ("setTank3Speed")
-  std::string_view rowSuffix;
-  std::string_view bar;         // the row's child carrying the slider
-  std::string_view button;      // the column button's field
-  std::string_view lockKey;     // 1 locked
-  std::string_view handler;     // the slider handler's name
+  int column;              // 1..4
+  std::string key;         // the float-array preference ("tankForwardSpeed")
+  std::string rowPrefix;   // row p is rowPrefix + p + rowSuffix ("setTank3Speed")
+  std::string rowSuffix;
+  std::string bar;         // the row's child carrying the slider ("tankSpeedBar")
+  std::string button;      // the column button's field ("setTankSpeedButton")
+  std::string lockKey;     // 1 locked ("tankSettings_1LockStatus")
+  std::string handler;     // the slider handler's name ("setSaveTankSpeed")
 };
-inline constexpr std::array<SettingsColumnRow, 11> kSettingsColumns = {{
-    {SettingsGame::Tanks, 1, "tankForwardSpeed", "setTank", "Speed", "tankSpeedBar", "setTankSpeedButton",
-     "tankSettings_1LockStatus", "setSaveTankSpeed"},
-    {SettingsGame::Tanks, 2, "tankRotateSpeed", "setTank", "Rotate", "tankRotateBar", "setTankRotateButton",
-     "tankSettings_2LockStatus", "setSaveTankRotate"},
-    {SettingsGame::Tanks, 3, "tankSize", "setTank", "Size", "tankSizeBar", "setTankSizeButton",
-     "tankSettings_3LockStatus", "setSaveTankSize"},
-    {SettingsGame::Tanks, 4, "tankReloadTime", "setTank", "ReloadTime", "tankReloadTimeBar", "setTankReloadButton",
-     "tankSettings_4LockStatus", "setSaveTankReloadTime"},
-    {SettingsGame::Combat, 1, "combatForwardSpeed", "setCombat", "Speed", "combatSpeedBar", "setCombatSpeedButton",
-     "combatSettings_1LockStatus", "setSaveCombatSpeed"},
-    {SettingsGame::Combat, 2, "combatRotateSpeed", "setCombat", "Rotate", "combatRotateBar", "setCombatRotateButton",
-     "combatSettings_2LockStatus", "setSaveCombatRotate"},
-    {SettingsGame::Combat, 3, "combatSize", "setCombat", "Size", "combatSizeBar", "setCombatSizeButton",
-     "combatSettings_3LockStatus", "setSaveCombatSize"},
-    {SettingsGame::Combat, 4, "combatReloadTime", "setCombat", "ReloadTime", "combatReloadTimeBar",
-     "setCombatReloadButton", "combatSettings_4LockStatus", "setSaveCombatReloadTime"},
-    {SettingsGame::Sumos, 1, "sumoForwardSpeed", "setSumo", "Speed", "sumoSpeedBar", "setSumoSpeedButton",
-     "sumoSettings_1LockStatus", "setSaveSumoSpeed"},
-    {SettingsGame::Sumos, 2, "sumoRotateSpeed", "setSumo", "Rotate", "sumoRotateBar", "setSumoRotateButton",
-     "sumoSettings_2LockStatus", "setSaveSumoRotate"},
-    {SettingsGame::Sumos, 3, "sumoSize", "setSumo", "Size", "sumoSizeBar", "setSumoSizeButton",
-     "sumoSettings_3LockStatus", "setSaveSumoSize"},
-}};
+// The eleven columns: Tanks 1-4, Combat 1-4, Sumos 1-3.
+const std::array<SettingsColumnRow, 11>& SettingsColumns();
+inline const std::array<SettingsColumnRow, 11>& kSettingsColumns = SettingsColumns();
 
 // The name of slider row p (1..4) of a column: "setTank3Speed".
 std::string SettingsRowName(const SettingsColumnRow& column, int p);

@@ -2,6 +2,7 @@
 // five chosen championship games), the black fade into the game's close-up and back, the
 // diorama placement of the game id table, and the menu's small diorama animations.
 #include "core/game_types.h"
+#include "menu/match_settings.h"
 #include "menu/menu_controller.h"
 #include "menu/menu_util.h"
 #include "platform/animator.h"
@@ -109,16 +110,20 @@ void MenuController::selectGame(engine::GameObject* tile) {
     menu::Show(championShipMode_ResetGamesButton, false, "championShipMode_ResetGamesButton");
     menu::Show(championShipMode_SelectableCancelButton, false, "championShipMode_SelectableCancelButton");
     menu::Show(championShipMode_SelectableSelectGamesText, false, "championShipMode_SelectableSelectGamesText");
-    if (engine::GameObject* barObject = menu::Need(mainGamesScrollBar_, "mainGamesScrollBar_"))
-      if (auto* bar = barObject->GetComponent<engine::ScrollBar>()) {
-        tweenScrollBar.kill();
-        tweenScrollBar = engine::tweens().value(
-            this, [bar] { return bar->value(); }, [bar](float v) { bar->setValue(v); }, 0.0f, tweenScrollBartime);
-      }
+    scrollCarouselToStart();
     if (!dailyRewardOpenFlag)
-      openPanel(championShipSelectableGamesModePanel, championShipModeSelectableGamesOpenFlag, 0.3f);
+      openPanel(cs->championShipSelectableGamesModePanel, championShipModeSelectableGamesOpenFlag, 0.3f);
     cs->startingSelectablePicking();
   }
+}
+
+void MenuController::scrollCarouselToStart() {
+  engine::GameObject* barObject = menu::Need(mainGamesScrollBar_, "mainGamesScrollBar_");
+  auto* bar = barObject ? barObject->GetComponent<engine::ScrollBar>() : nullptr;
+  if (!bar) return;
+  tweenScrollBar.kill();
+  tweenScrollBar = engine::tweens().value(
+      this, [bar] { return bar->value(); }, [bar](float v) { bar->setValue(v); }, 0.0f, tweenScrollBartime);
 }
 
 void MenuController::openSelectedGameAnimation(engine::GameObject* tile, int currentSelectedGameRow) {
@@ -187,8 +192,7 @@ void MenuController::placeDioramas(int id) {
 }
 
 void MenuController::updateLocalGameMapSets() {
-  // The maps screen keeps the stored map of the chosen game; reached by name.
-  if (type().findMethod("updateLocalGameMapSets_")) CallMethod("updateLocalGameMapSets_");
+  if (MenuMatchSettings* settings = matchSettings("the chosen game's map")) settings->updateLocalGameMapSets();
 }
 
 engine::Routine MenuController::blackFadeEffect() {

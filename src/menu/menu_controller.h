@@ -6,6 +6,14 @@
 // the launch loads the match. Per frame it runs the developer keys, the first-run gate's buttons,
 // the gold labels, the Back key chain and the timed-reward button; per physics step the shine.
 //
+// The screens beside it on "Scene" own their objects: the match settings and maps
+// (`MenuMatchSettings`: the 44 slider rows, the column and map locks, their panels), the economy
+// (`MenuEconomy`: gold and experience grants, the gold labels, the level gate's panels, the cup,
+// daily and watch-a-video panels), `Level`, the four pickers, `ChampionshipMode` (its mode panel
+// and the carousel tiles it copies) and `TournamentMode` (its badges, tier panel, country choice
+// and fixture). The controller keeps every panel flag and gives them out through MenuLink; its
+// operations of those screens' names are thin entries that pass to the screen.
+//
 // Its operations are split over several files by screen: menu_startup.cpp (start-up, set-up,
 // rate-us, cross-promotion), menu_carousel.cpp (carousel, dioramas), menu_launch.cpp (player
 // count, launch, pickers), menu_settings.cpp (settings, first-run gate), menu_frame.cpp (per-frame
@@ -18,6 +26,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "menu/menu_link.h"
 #include "platform/audio.h"
 #include "platform/curve.h"
 #include "platform/engine.h"
@@ -26,8 +35,12 @@
 namespace game {
 
 class MenuPicker;
+class MenuEconomy;
+class MenuMatchSettings;
+class ChampionshipMode;
+class TournamentMode;
 
-class MenuController : public engine::Component {
+class MenuController : public engine::Component, public MenuLink {
   ENGINE_COMPONENT(MenuController)
  public:
   using ObjectRef = engine::Ref<engine::GameObject>;
@@ -59,28 +72,16 @@ class MenuController : public engine::Component {
        combatMapSelectOpenFlag = false, blueCostimizeEnable = false;
 
   // ---- panels (scene objects) ----
-  ObjectRef settingsPanel, removeAdsPanel, fixturePanel, selectCountryPanel, tournamentModePanel, tutorialHatsPanel,
-      brambleduckFight_Ads, rateUsPanel, levelExpandedPanel, championShipModePanel, championShipRandomGamesPanel,
-      championShipSelectableGamesModePanel, dailyRewardPanel, achievementsPanel, cupsInformationPanel,
-      selectAgeSetPanel, setPrivacyPolicyPanel, clickGoldPanel, areYouSureWatchAdsPanel, clickXpPanel,
-      inFirstLanguagePanel, insuffGoldPanel, clickInsuffLevelPanel, PlayerCountPanel, tankMatchSettingsPanel,
-      sumoMatchSettingsPanel, combatMatchSettingsPanel, infoMatchSettingsPanel, infoAboutGamePanel,
-      tankMapSelectPanel, combatMapSelectPanel, quitPanelObj, newCustomizationPanel;
-  // The picker screen the uniform picker shows when no picker component stands on "Scene".
-  ObjectRef customizeScreen;
+  ObjectRef settingsPanel, removeAdsPanel, tutorialHatsPanel, brambleduckFight_Ads, rateUsPanel,
+      championShipRandomGamesPanel, selectAgeSetPanel, setPrivacyPolicyPanel,
+      inFirstLanguagePanel, PlayerCountPanel, infoAboutGamePanel, quitPanelObj, newCustomizationPanel;
 
   // ---- set-up ----
   ObjectList flashLights;                  // 4
   ObjectRef removeAdsUIButton;
-  // The 44 match-setting sliders, per game and property, players 1..4.
-  std::array<ObjectRef, 4> setTankSpeed, setTankRotate, setTankSize, setTankReloadTime, setSumoSpeed, setSumoRotate,
-      setSumoSize, setCombatSpeed, setCombatRotate, setCombatSize, setCombatReloadTime;
   ObjectList menuCombatPlayers;            // 35
   ObjectList menuReflexPlayers;            // 5
-  ObjectList tankMapLockButtons, combatMapLockButtons;                                // 5 each
-  ObjectList tankSettings_LockObjects, combatSettings_LockObjects, sumoSettings_LockObjects;  // 4, 4, 3
   ObjectList partyModeDices_6;             // 6
-  ObjectList inProgressTournament;         // 4
 
   // ---- carousel ----
   ObjectRef camSelect, camGameUI, inUIGameBackButton, STARTMATCH_MiniGamesSingle, DailyRewardOpenButton,
@@ -94,7 +95,6 @@ class MenuController : public engine::Component {
   engine::Tween tweenScrollBar;
   bool canChangeMenu = true;
   bool canClickResetGames = false;
-  ObjectList championshipPlayableGamesList;  // the tiles in id order
 
   // ---- player count and launch ----
   ObjectList PlayerCountButtons;             // count n at n - 1
@@ -102,7 +102,7 @@ class MenuController : public engine::Component {
   std::vector<ObjectList> PlayerCountFigures;
   ObjectRef selectPlayer_1Button, selectPlayer_1Coming, fakeShadDailyNMulti;
   engine::Ref<engine::AudioSource> s;
-  engine::AudioClip buttonClickSound, swooshSound, buttonBuySound;
+  engine::AudioClip buttonClickSound, swooshSound;
   double lastButtonClick = -1000.0;
 
   // ---- pickers ----
@@ -113,7 +113,6 @@ class MenuController : public engine::Component {
   // ---- settings ----
   ObjectList botStatusTicks;                 // 11
   ObjectList hapticStatusTicks;              // 2
-  ObjectRef LevelLevelAmounth, LevelLevelAmounthShad;
 
   // ---- first-run gate ----
   int ageMonth = 0, ageDay = 0, ageYear = 0;
@@ -127,13 +126,11 @@ class MenuController : public engine::Component {
   // ---- per frame ----
   ObjectRef timedRewardsUIClaimButton, STARTMATCH_MiniGamesMulti, STARTMATCH_MiniGamesMultiSoon;
   ObjectList gameInfoLabels;                 // 34, in the order of kGameInfoLabelOrder
-  ObjectList goldTextObjects;
   ObjectRef shineCircle, shineCircle2;
   float degree = 0;
   int count = 0;
   bool isGrowing = true, isScaling = false;
   ObjectList localizeTexts;
-  ObjectRef tournamentModeCurrentGameName;
 
   // ---- lifecycle ----
   void Awake() override;
@@ -177,7 +174,7 @@ class MenuController : public engine::Component {
   engine::Routine menuCombatPlayerGunAnimNum();
 
   // ---- player count and launch ----
-  void PlayerCountPanelOpen();
+  void PlayerCountPanelOpen() override;
   void UpdatePlayerCount(std::string Count);
   void disablePlayerCountCustomObjects();
   void SelectPlayerCount(std::string Count);
@@ -187,12 +184,14 @@ class MenuController : public engine::Component {
   void startGameFULL2();
   void startGameFULL3();
   engine::Routine loadScene();
-  void ButtonClickPlay();
+  void ButtonClickPlay() override;
   void startGameMultiFULL();
   void hmmStartMultiplayerStage_1();
   void openMultiUI();
   void closeMultiUI();
   void checkAndSetChampionShipNextStage(int checkInt);
+  // The first game of a championship ("championshipMode" 1 or 2), loaded in place of the menu.
+  void championShipSceneLoad_StartStage();
 
   // ---- pickers ----
   engine::Routine spcToCustNum();
@@ -209,8 +208,11 @@ class MenuController : public engine::Component {
   void tutorialHatsCustPanelIn();
   void tutorialHatsCustPanelOut();
   engine::Routine tutorialHatsPanelNum();
-  void openNewCustomizationSystem();
-  void openNewCustomizationSystemClose();
+  // The per-player customization screen over the picker screen: both are one routine with
+  // the screen's open flag.
+  void openNewCustomizationSystem() { showNewCustomization(true); }
+  void openNewCustomizationSystemClose() { showNewCustomization(false); }
+  void showNewCustomization(bool open);
   // Closes or commits the picker of "customizationType" (0..3); another value logs and does nothing.
   void closeCurrentPicker();
   void commitCurrentPicker();
@@ -222,7 +224,7 @@ class MenuController : public engine::Component {
   void SettingsMenuOut();
   void changeBotModeStatus(engine::GameObject* control);
   void checkBotModeStatus();
-  void checkBotModeStatus_2();
+  void checkBotModeStatus_2() override;
   void changeHapticModeStatus(engine::GameObject* control);
   void checkHapticModeStatus();
   void effectToggleFunction();
@@ -261,19 +263,26 @@ class MenuController : public engine::Component {
   void updateTimedRewardButton();
   void shineStep(float dt);
 
-  // ---- the progression screens' panels that the menu opens and closes (their least forms until
-  // the progression screens are built) ----
+  // ---- the other screens' operations of the menu's names, passed to the screen on "Scene" ----
   void levelExpandedPanelOpen();
   void closeCupsExplanationModeScreen();
   void tournamentModePanelIn();
-  void FixturStarting();
+  void FixturStarting() override;
   void FixturClose();
   void areYouSureWatchVideoClose();
   void dailyRewPanelClose();
   void inInsuffGoldPanelOpen();
   void ButtonBuyPlay();
   void goldBarLabelsRegularUpdate();
+  void goldVerExternal(int Gold);
+  void xpVerExternal(float Xp);
+  bool checkLevel(int levelVal, int priceVal);
+  void inInsuffLevelPanelOpen();
+  void inGoldPanelOpen();
+  void inXpPanelOpen();
+  void CoinSpendingPlay();
   void testModeXpGoldHandler();
+  void championShipPanelOpen();
   void championShipClose();
   engine::Routine startGameFULL2ChampionshipStarting();
   engine::Routine startGameFULL3ChampionshipStarting();
@@ -286,12 +295,33 @@ class MenuController : public engine::Component {
   void openPanel(ObjectRef panel, bool& flag, float seconds, std::string_view fadeName = {});
   void closePanel(ObjectRef panel, bool& flag, float seconds, std::string_view fadeName = {});
 
+  // ---- MenuLink: what the screens beside it reach ----
+  bool* menuFlag(std::string_view name) override;
+  std::string menuGameType() const override { return gameType; }
+  int menuPlayerCount() const override { return playerCount; }
+  void openMenuPanel(ObjectRef panel, bool& flag, float seconds, std::string_view fadeName) override {
+    openPanel(panel, flag, seconds, fadeName);
+  }
+  void closeMenuPanel(ObjectRef panel, bool& flag, float seconds, std::string_view fadeName) override {
+    closePanel(panel, flag, seconds, fadeName);
+  }
+
+  // The screens beside the controller on "Scene", or nullptr after a line naming what needed one.
+  MenuEconomy* economy(std::string_view what);
+  MenuMatchSettings* matchSettings(std::string_view what);
+  ChampionshipMode* championship(std::string_view what);
+  TournamentMode* tournament(std::string_view what);
+
   static void Describe(engine::Describer<MenuController>& d);
 
  private:
   engine::Routine startChampionship(bool selectable);
+  // Tweens the carousel's scroll bar back to its start.
+  void scrollCarouselToStart();
   engine::Routine openPickerAfterCount();
   void openPicker(int pickerType, bool uniforms, bool hats);
+  // Opening `row` of the openings' table (menu_launch.cpp).
+  engine::Routine opening(int row);
   void switchPicker(int newType);
   void closePanelsOfLaunch();
   std::uint64_t openingsOf(const engine::GameObject* panel) const;

@@ -1,16 +1,19 @@
 // The menu's per-frame and per-physics-step work: developer keys, the gate's buttons, the
 // multiplayer button, the game information label, the gold labels, the Back key chain, the
 // timed-reward button and the shine; the panels' open and close with `panelDeaktif`; the quit
-// count-down; and the least forms of the progression screens' panels the menu opens and closes.
+// count-down; the menu's link to the screens beside it and their operations of the menu's names.
 #include "core/game_types.h"
 #include "core/menu_picker.h"
-#include "match/gold_animation.h"
+#include "menu/match_settings.h"
 #include "menu/menu_controller.h"
 #include "menu/menu_tables.h"
 #include "menu/menu_util.h"
 #include "platform/tween.h"
 #include "platform/tween_widget.h"
 #include "platform/ui_widget.h"
+#include "progression/championship_mode.h"
+#include "progression/menu_economy.h"
+#include "progression/tournament_mode.h"
 
 namespace game {
 
@@ -29,8 +32,8 @@ using menu::MC;
 enum class Also { Nothing, DailyClosable, AgeChosen, LanguageChosen };
 
 // One entry of the Back chain: the first whose flag (and extra condition) holds owns the Back key
-// in this frame. It either runs `action`, or closes `panel` (fading it, or the object named
-// `fadeName`, over `seconds`) and then runs `after`.
+// in this frame. It either runs `action`, or closes the controller's own `panel` (fading it, or
+// the object named `fadeName`, over `seconds`).
 struct BackEntry {
   bool MC::*flag;
   Also also;
@@ -38,50 +41,63 @@ struct BackEntry {
   MC::ObjectRef MC::*panel;
   const char* fadeName;
   float seconds;
-  void (*after)(MC&);
 };
 
 constexpr BackEntry Act(bool MC::*flag, void (*action)(MC&), Also also = Also::Nothing) {
-  return {flag, also, action, nullptr, nullptr, 0, nullptr};
+  return {flag, also, action, nullptr, nullptr, 0};
 }
-constexpr BackEntry Close(bool MC::*flag, MC::ObjectRef MC::*panel, float seconds, const char* fadeName = nullptr,
-                          void (*after)(MC&) = nullptr) {
-  return {flag, Also::Nothing, nullptr, panel, fadeName, seconds, after};
+constexpr BackEntry Close(bool MC::*flag, MC::ObjectRef MC::*panel, float seconds, const char* fadeName = nullptr) {
+  return {flag, Also::Nothing, nullptr, panel, fadeName, seconds};
+}
+
+template <class Screen>
+Screen* ScreenOf(MC& m, std::string_view what) {
+  Screen* screen = m.GetComponent<Screen>();
+  if (!screen)
+    engine::log().error("menu: no " + Screen::staticType().name + " on \"" + m.gameObject()->name() +
+                        "\" for " + std::string(what));
+  return screen;
+}
+
+// Runs an operation of a screen beside the controller (the Back key and the controller's entries
+// of the screens' names).
+template <class Screen, void (Screen::*Method)()>
+void Pass(MC& m) {
+  if (Screen* screen = ScreenOf<Screen>(m, "one of its operations")) (screen->*Method)();
 }
 
 const BackEntry kBackChain[] = {
-    Close(&MC::inInsuffLevelOpenFlag, &MC::clickInsuffLevelPanel, 0.3f, nullptr,
-          [](MC& m) { m.levelExpandedPanelOpen(); }),
-    Close(&MC::levelExpandedOpenFlag, &MC::levelExpandedPanel, 0.1f, "levelExpandedPanel"),
+    Act(&MC::inInsuffLevelOpenFlag, Pass<MenuEconomy, &MenuEconomy::inInsuffLevelPanelClose>),
+    Act(&MC::levelExpandedOpenFlag, Pass<MenuEconomy, &MenuEconomy::levelExpandedPanelClose>),
     Close(&MC::gameSettingsOpenFlag, &MC::settingsPanel, 0.1f, "SettingsPanel"),
     Act(&MC::cupsExplanationOpenFlag, [](MC& m) { m.closeCupsExplanationModeScreen(); }),
-    Close(&MC::cupsOpenFlag, &MC::achievementsPanel, 0.1f, "achievementsPanelUpdated"),
+    Act(&MC::cupsOpenFlag, Pass<MenuEconomy, &MenuEconomy::closeCupsModeScreen>),
     Close(&MC::removeAdsPanelOpenFlag, &MC::removeAdsPanel, 0.1f, "removeAdsPanel"),
     Act(&MC::inFixtureOpenFlag, [](MC& m) { m.FixturClose(); }),
-    Close(&MC::inSelectCountryOpenFlag, &MC::selectCountryPanel, 0.3f, nullptr,
-          [](MC&) { engine::prefs().setInt("tournamentMode", 0); }),
-    Close(&MC::tournamentModePanelOpenFlag, &MC::tournamentModePanel, 0.1f, "tournamentModePanel"),
+    Act(&MC::inSelectCountryOpenFlag, Pass<TournamentMode, &TournamentMode::chooseCountryClose>),
+    Act(&MC::tournamentModePanelOpenFlag, Pass<TournamentMode, &TournamentMode::tournamentModePanelOut>),
     Act(&MC::tutorialHatsCustOpenFlag, [](MC& m) { m.tutorialHatsCustPanelOut(); }),
     Act(&MC::adsBrambleduckFlag, [](MC& m) { m.adsBrambleduckPanelOut_NoThanks(); }),
     Act(&MC::rateUsOpenFlag, [](MC& m) { m.rateUsPanelOutLater(); }),
     Act(&MC::dailyRewardOpenFlag, [](MC&) { engine::prefs().setString("dailyRewCloseTrigger", "1"); },
         Also::DailyClosable),
     Act(&MC::selectAgeSetFlag, [](MC& m) { m.selectAgeSetClose(); }, Also::AgeChosen),
-    Close(&MC::inInsuffGoldOpenFlag, &MC::insuffGoldPanel, 0.3f),
-    Close(&MC::inClickGoldOpenFlag, &MC::clickGoldPanel, 0.3f),
+    Act(&MC::inInsuffGoldOpenFlag, Pass<MenuEconomy, &MenuEconomy::inInsuffGoldPanelClose>),
+    Act(&MC::inClickGoldOpenFlag, Pass<MenuEconomy, &MenuEconomy::inGoldPanelClose>),
     Act(&MC::areYouSureWatchAds, [](MC& m) { m.areYouSureWatchVideoClose(); }),
     Act(&MC::newCustomizationPanelFlag, [](MC& m) { m.openNewCustomizationSystemClose(); }),
-    Close(&MC::championShipModeOpenFlag, &MC::championShipModePanel, 0.3f),
-    Close(&MC::inClickXpOpenFlag, &MC::clickXpPanel, 0.3f),
+    Act(&MC::championShipModeOpenFlag, [](MC& m) { m.championShipClose(); }),
+    Act(&MC::inClickXpOpenFlag, Pass<MenuEconomy, &MenuEconomy::inXpPanelClose>),
     Act(&MC::inFirstLanguageOpenFlag, [](MC& m) { m.inFirstLanguageClose(); }, Also::LanguageChosen),
     Act(&MC::playerCountPanelOpenFlag, [](MC& m) { m.PlayerCountPanelClose(); }),
-    Close(&MC::tankMapSelectOpenFlag, &MC::tankMapSelectPanel, 0.3f),
-    Close(&MC::combatMapSelectOpenFlag, &MC::combatMapSelectPanel, 0.3f),
-    Close(&MC::infoMatchSettingsOpenFlag, &MC::infoMatchSettingsPanel, 0.3f),
+    Act(&MC::tankMapSelectOpenFlag, Pass<MenuMatchSettings, &MenuMatchSettings::tankMapPanelClose>),
+    Act(&MC::combatMapSelectOpenFlag, Pass<MenuMatchSettings, &MenuMatchSettings::combatMapPanelClose>),
+    Act(&MC::infoMatchSettingsOpenFlag, Pass<MenuMatchSettings, &MenuMatchSettings::infoMatchSettingsPanelClose>),
     Close(&MC::infoAboutGameFlag, &MC::infoAboutGamePanel, 0.3f),
-    Close(&MC::tankMatchSettingsPanelOpenFlag, &MC::tankMatchSettingsPanel, 0.3f),
-    Close(&MC::combatMatchSettingsPanelOpenFlag, &MC::combatMatchSettingsPanel, 0.3f),
-    Close(&MC::sumoMatchSettingsPanelOpenFlag, &MC::sumoMatchSettingsPanel, 0.3f),
+    Act(&MC::tankMatchSettingsPanelOpenFlag, Pass<MenuMatchSettings, &MenuMatchSettings::TankMatchSettingsPanelClose>),
+    Act(&MC::combatMatchSettingsPanelOpenFlag,
+        Pass<MenuMatchSettings, &MenuMatchSettings::CombatMatchSettingsPanelClose>),
+    Act(&MC::sumoMatchSettingsPanelOpenFlag, Pass<MenuMatchSettings, &MenuMatchSettings::SumoMatchSettingsPanelClose>),
     Act(&MC::blueCostimizeEnable, [](MC& m) { m.closeCurrentPicker(); }),
     Act(&MC::inSpecificMenuUI,
         [](MC& m) {
@@ -195,7 +211,6 @@ void MenuController::backKeyChain(bool backDown) {
       e.action(*this);
     } else {
       closePanel(this->*e.panel, this->*e.flag, e.seconds, e.fadeName ? e.fadeName : "");
-      if (e.after) e.after(*this);
     }
     return;
   }
@@ -305,68 +320,69 @@ void MenuController::shineStep(float dt) {
   if (!circles[0] && !circles[1]) isScaling = false;
 }
 
-// ---- the progression screens' panels, least forms ----
+// ---- MenuLink and the screens beside the controller ----
 
-void MenuController::levelExpandedPanelOpen() {
-  openPanel(levelExpandedPanel, levelExpandedOpenFlag, 0.1f, "levelExpandedPanel");
+bool* MenuController::menuFlag(std::string_view name) {
+  for (const menu::PanelFlag& f : menu::kPanelFlags)
+    if (f.name == name) return &(this->*f.flag);
+  return nullptr;
 }
 
+MenuEconomy* MenuController::economy(std::string_view what) { return ScreenOf<MenuEconomy>(*this, what); }
+MenuMatchSettings* MenuController::matchSettings(std::string_view what) {
+  return ScreenOf<MenuMatchSettings>(*this, what);
+}
+ChampionshipMode* MenuController::championship(std::string_view what) { return ScreenOf<ChampionshipMode>(*this, what); }
+TournamentMode* MenuController::tournament(std::string_view what) { return ScreenOf<TournamentMode>(*this, what); }
+
+// ---- the other screens' operations of the menu's names ----
+
+void MenuController::levelExpandedPanelOpen() { Pass<MenuEconomy, &MenuEconomy::levelExpandedPanelOpen>(*this); }
 void MenuController::closeCupsExplanationModeScreen() {
-  closePanel(cupsInformationPanel, cupsExplanationOpenFlag, 0.3f, "cupsInformationUpdated");
+  Pass<MenuEconomy, &MenuEconomy::closeCupsExplanationModeScreen>(*this);
 }
-
-void MenuController::tournamentModePanelIn() {
-  std::string name = engine::prefs().getString("lastSelectedTournamentGameName");
-  if (engine::GameObject* label = tournamentModeCurrentGameName.get()) {
-    if (auto* l = label->GetComponent<engine::Label>()) l->setText(name);
-    if (engine::Transform* shad = label->transform()->Find("tournamentheaderLeftPartShad"))
-      if (auto* l = shad->gameObject()->GetComponent<engine::Label>()) l->setText(name);
-  }
-  openPanel(tournamentModePanel, tournamentModePanelOpenFlag, 0.1f, "tournamentModePanel");
-}
-
-void MenuController::FixturStarting() { openPanel(fixturePanel, inFixtureOpenFlag, 0.3f); }
-
-void MenuController::FixturClose() {
-  closePanel(fixturePanel, inFixtureOpenFlag, 0.3f);
-  menu::Show(tournamentModeButton, true, "tournamentModeButton");
-  engine::prefs().setInt("tournamentMode", 0);
-}
-
+void MenuController::tournamentModePanelIn() { Pass<TournamentMode, &TournamentMode::tournamentModePanelIn>(*this); }
+void MenuController::FixturStarting() { Pass<TournamentMode, &TournamentMode::FixturStarting>(*this); }
+void MenuController::FixturClose() { Pass<TournamentMode, &TournamentMode::FixturClose>(*this); }
 void MenuController::areYouSureWatchVideoClose() {
-  closePanel(areYouSureWatchAdsPanel, areYouSureWatchAds, 0.3f);
-  if (!dailyRewardOpenFlag) openPanel(clickGoldPanel, inClickGoldOpenFlag, 0.3f);
+  Pass<MenuEconomy, &MenuEconomy::areYouSureWatchVideoClose>(*this);
 }
-
-void MenuController::dailyRewPanelClose() {
-  closePanel(dailyRewardPanel, dailyRewardOpenFlag, 0.2f);
-  menu::Show(DailyRewardOpenButton, true, "DailyRewardOpenButton");
-  engine::log().info("daily close");
-}
-
-void MenuController::inInsuffGoldPanelOpen() {
-  if (dailyRewardOpenFlag) return;
-  openPanel(clickGoldPanel, inClickGoldOpenFlag, 0.3f);
-}
-
-void MenuController::ButtonBuyPlay() {
-  for (int k = 0; k < 10; ++k)
-    if (engine::prefs().getInt("effectToggleStatus") == 0)
-      if (engine::AudioSource* source = s.get()) source->PlayOneShot(buttonBuySound);
-}
-
+void MenuController::dailyRewPanelClose() { Pass<MenuEconomy, &MenuEconomy::dailyRewPanelClose>(*this); }
+void MenuController::inInsuffGoldPanelOpen() { Pass<MenuEconomy, &MenuEconomy::inInsuffGoldPanelOpen>(*this); }
+void MenuController::ButtonBuyPlay() { Pass<MenuEconomy, &MenuEconomy::ButtonBuyPlay>(*this); }
 void MenuController::goldBarLabelsRegularUpdate() {
-  for (const ObjectRef& ref : goldTextObjects)
-    if (engine::GameObject* o = ref.get())
-      if (auto* gold = o->GetComponent<GoldAnimation>()) gold->GoldTextRegularUpdate();
+  if (MenuEconomy* e = GetComponent<MenuEconomy>()) e->goldBarLabelsRegularUpdate();
 }
 
-void MenuController::testModeXpGoldHandler() {
-  engine::prefs().setInt("currentGold_", engine::prefs().getInt("currentGold_") + 1000);
-  engine::log().info("developer: 1000 gold granted");
+void MenuController::goldVerExternal(int Gold) {
+  if (MenuEconomy* e = economy("goldVerExternal")) e->goldVerExternal(Gold);
 }
+void MenuController::xpVerExternal(float Xp) {
+  if (MenuEconomy* e = economy("xpVerExternal")) e->xpVerExternal(Xp);
+}
+bool MenuController::checkLevel(int levelVal, int priceVal) {
+  MenuEconomy* e = economy("checkLevel");
+  return e && e->checkLevel(levelVal, priceVal);
+}
+void MenuController::inInsuffLevelPanelOpen() { Pass<MenuEconomy, &MenuEconomy::inInsuffLevelPanelOpen>(*this); }
+void MenuController::inGoldPanelOpen() { Pass<MenuEconomy, &MenuEconomy::inGoldPanelOpen>(*this); }
+void MenuController::inXpPanelOpen() { Pass<MenuEconomy, &MenuEconomy::inXpPanelOpen>(*this); }
+void MenuController::CoinSpendingPlay() { Pass<MenuEconomy, &MenuEconomy::CoinSpendingPlay>(*this); }
+void MenuController::testModeXpGoldHandler() { Pass<MenuEconomy, &MenuEconomy::testModeXpGoldHandler>(*this); }
+void MenuController::championShipPanelOpen() {
+  Pass<ChampionshipMode, &ChampionshipMode::championShipPanelOpen>(*this);
+}
+void MenuController::championShipClose() { Pass<ChampionshipMode, &ChampionshipMode::championShipClose>(*this); }
 
-void MenuController::championShipClose() { closePanel(championShipModePanel, championShipModeOpenFlag, 0.3f); }
+void MenuController::championShipSceneLoad_StartStage() {
+  engine::Preferences& p = engine::prefs();
+  const int mode = p.getInt("championshipMode");
+  if (mode != 1 && mode != 2) return;
+  const int games = mode == 1 ? 3 : 5;
+  for (int k = 1; k <= games; ++k) engine::log().info(std::to_string(p.getInt("championShip_Game" + std::to_string(k) + "_Id")));
+  checkAndSetChampionShipNextStage(p.getInt("championShip_Game1_Id"));
+  launchMatchScene(lastChampionshipGameSceneName);
+}
 
 engine::Routine MenuController::startChampionship(bool selectable) {
   closeCurrentPicker();
@@ -375,7 +391,7 @@ engine::Routine MenuController::startChampionship(bool selectable) {
   championShipClose();
   if (!selectable) {
     openPanel(championShipRandomGamesPanel, championShipModeRandomGamesOpenFlag, 0.3f);
-    menu::CallOn(*gameObject(), "ChampionshipMode", "startingRandomPicking");
+    if (ChampionshipMode* c = championship("the random championship")) c->startingRandomPicking();
     co_return;
   }
   menu::Show(championShipUIButtonObj, false, "championShipUIButtonObj");
@@ -384,6 +400,7 @@ engine::Routine MenuController::startChampionship(bool selectable) {
   menu::Show(championShipMode_ResetGamesButton, true, "championShipMode_ResetGamesButton");
   menu::Show(championShipMode_SelectableCancelButton, true, "championShipMode_SelectableCancelButton");
   menu::Show(championShipMode_SelectableSelectGamesText, true, "championShipMode_SelectableSelectGamesText");
+  scrollCarouselToStart();
 }
 
 engine::Routine MenuController::startGameFULL2ChampionshipStarting() { return startChampionship(false); }

@@ -122,7 +122,7 @@ void MenuController::SelectPlayerCount(std::string Count) {
   playerCount = p.getInt("playerCount");
   UpdatePlayerCount(std::to_string(playerCount));
   PlayerCountPanelClose();
-  closePanel(championShipModePanel, championShipModeOpenFlag, 0.3f);
+  championShipClose();
 }
 
 void MenuController::setBotNames_onePlayerGames() {
@@ -145,7 +145,8 @@ void MenuController::PlayerCountPanelClose() {
   if (mode != 0 && mode != 1 && mode != 2) return;
   closePanel(PlayerCountPanel, playerCountPanelOpenFlag, 0.3f);
   engine::prefs().setInt("cameLocalGamePlay", 1);
-  if (mode != 0 && !dailyRewardOpenFlag) openPanel(championShipModePanel, championShipModeOpenFlag, 0.3f);
+  // The championship's mode panel comes back (not while the daily-reward panel is open).
+  if (mode != 0) championShipPanelOpen();
 }
 
 void MenuController::selectPlayer_1ButtonDisable() {
@@ -267,13 +268,7 @@ MenuPicker* MenuController::currentPicker(std::string_view what) {
 }
 
 void MenuController::closeCurrentPicker() {
-  if (MenuPicker* picker = currentPicker("close")) {
-    picker->closeCustomize();
-  } else {
-    // The bare picker screen (no picker stands on the menu) closes by itself.
-    blueCostimizeEnable = false;
-    if (engine::GameObject* screen = customizeScreen.get()) screen->SetActive(false);
-  }
+  if (MenuPicker* picker = currentPicker("close")) picker->closeCustomize();
 }
 
 void MenuController::commitCurrentPicker() {
@@ -286,14 +281,8 @@ void MenuController::openPicker(int pickerType, bool uniforms, bool hats) {
   if (hats) CopyBrowse("sira2_", "sira2_");
   MenuPicker* picker = MenuPickerOf(*gameObject(), pickerType);
   if (!picker) {
-    // No picker stands on the menu: its screen still opens, so its start button can launch.
     engine::log().error("menu: no picker " + std::string(kMenuPickerTypes[static_cast<std::size_t>(pickerType)]) +
-                        " on \"" + gameObject()->name() + "\"; its screen opens bare");
-    if (engine::GameObject* screen = menu::Need(customizeScreen, "customizeScreen")) {
-      screen->SetActive(true);
-      engine::TweenAlpha::Begin(screen, 0.1f, 1.0f);
-    }
-    blueCostimizeEnable = true;
+                        " on \"" + gameObject()->name() + "\"; nothing opens");
     return;
   }
   picker->currentStartStatus = "1";
@@ -306,12 +295,41 @@ void MenuController::openPicker(int pickerType, bool uniforms, bool hats) {
   picker->openCustomize();
 }
 
-engine::Routine MenuController::spcToCustNum() {
-  engine::prefs().setInt("customizationType", 0);
-  co_await engine::WaitForSeconds(0.3f);
-  engine::prefs().setInt("isMultiplayer_", 0);
-  openPicker(0, true, true);
+// The openings of the pickers: each refreshes the browse copies named, opens its picker and ends.
+// "spcToCustNum" (the count was chosen) writes "customizationType" 0 at once and opens 0.3 s
+// later; the others open at once and end one frame later.
+struct Opening {
+  int picker;      // the "customizationType" of the picker opened
+  bool uniforms;   // "sira_<slot>2" := "sira_<slot>"
+  bool hats;       // "sira2_<slot>2" := "sira2_<slot>"
+  bool afterCount;
+};
+constexpr Opening kOpenings[] = {
+    {0, true, true, true},    // "spcToCustNum"
+    {0, true, true, false},   // "spcToCustNumForDirectCust": the customize button
+    {0, false, true, false},  // "spcToCustNumForDirectCust_1".."_4": the type switches
+    {1, false, true, false},
+    {1, false, true, false},
+    {1, false, true, false},
+};
+
+engine::Routine MenuController::opening(int row) {
+  const Opening& o = kOpenings[row];
+  if (o.afterCount) {
+    engine::prefs().setInt("customizationType", 0);
+    co_await engine::WaitForSeconds(0.3f);
+    engine::prefs().setInt("isMultiplayer_", 0);
+  }
+  openPicker(o.picker, o.uniforms, o.hats);
+  if (!o.afterCount) co_await engine::NextFrame();
 }
+
+engine::Routine MenuController::spcToCustNum() { return opening(0); }
+engine::Routine MenuController::spcToCustNumForDirectCust() { return opening(1); }
+engine::Routine MenuController::spcToCustNumForDirectCust_1() { return opening(2); }
+engine::Routine MenuController::spcToCustNumForDirectCust_2() { return opening(3); }
+engine::Routine MenuController::spcToCustNumForDirectCust_3() { return opening(4); }
+engine::Routine MenuController::spcToCustNumForDirectCust_4() { return opening(5); }
 
 void MenuController::spcToCustNumExecute() {
   engine::Preferences& p = engine::prefs();
@@ -327,11 +345,6 @@ void MenuController::spcToCustNumExecute() {
   }
 }
 
-engine::Routine MenuController::spcToCustNumForDirectCust() {
-  openPicker(0, true, true);
-  co_await engine::NextFrame();
-}
-
 // A type switch: the current picker closes first, then the type is written, then the new one opens.
 void MenuController::switchPicker(int newType) {
   closeCurrentPicker();
@@ -344,17 +357,6 @@ void MenuController::spcToCustNumExecute_2() { switchPicker(1); }
 void MenuController::spcToCustNumExecute_3() { switchPicker(2); }
 void MenuController::spcToCustNumExecute_4() { switchPicker(3); }
 
-// Switch 1 opens the uniform picker, the others the hat picker; all refresh only the hat copies.
-#define MENU_DIRECT_CUST(n, picker)                                      \
-  engine::Routine MenuController::spcToCustNumForDirectCust_##n() {      \
-    openPicker(picker, false, true);                                     \
-    co_await engine::NextFrame();                                        \
-  }
-MENU_DIRECT_CUST(1, 0)
-MENU_DIRECT_CUST(2, 1)
-MENU_DIRECT_CUST(3, 1)
-MENU_DIRECT_CUST(4, 1)
-#undef MENU_DIRECT_CUST
 
 void MenuController::tutorialHatsCustPanelIn() {
   engine::log().info("tutorialHatsCustPanelIn");
@@ -376,63 +378,46 @@ engine::Routine MenuController::tutorialHatsPanelNum() {
   StartCoroutine("tutorialHatsPanelNum");
 }
 
-void MenuController::openNewCustomizationSystem() {
+void MenuController::showNewCustomization(bool open) {
   engine::GameObject* backdrop = menu::Need(newCustomizationPanel, "newCustomizationPanel");
-  if (backdrop) {
+  if (backdrop && open) {
     backdrop->SetActive(true);
     engine::TweenAlpha::Begin(backdrop, 0.3f, 1.0f);
   }
-  menu::Show(CustomizationScreenController, true, "CustomizationScreenController");
-  newCustomizationPanelFlag = true;
-  if (MenuPicker* uniforms = MenuPickerOf(*gameObject(), 0))
-    if (engine::GameObject* panel = uniforms->customizeMainPanelObj.get()) panel->SetActive(false);
-  menu::Show(NewCust_Canvas, true, "NewCust_Canvas");
   const bool adsShown = engine::prefs().getInt("adsFree") == 0;
   engine::GameObject* single = STARTMATCH_MiniGamesSingle.get();
+  // Reached on the way to a match the screen covers the match-start screen, where the start
+  // button shrinks to nothing instead of hiding; else it covers the main menu.
   if (single && single->activeInHierarchy()) {
     for (const ObjectRef& ref : newCust_DisArray) {
       engine::GameObject* o = ref.get();
       if (!o) continue;
-      if (o->name() != "STARTMATCH_MiniGames") o->SetActive(false);
-      else if (auto* pulse = o->GetComponent<engine::TweenScale>()) pulse->from = pulse->to = {0, 0, 0};
-    }
-    if (adsShown) menu::Show(newCust_DisNoAds, false, "newCust_DisNoAds");
-  } else {
-    for (const ObjectRef& ref : newCust_DisArray_MainMenu)
-      if (engine::GameObject* o = ref.get()) o->SetActive(false);
-    if (adsShown) menu::Show(newCust_DisNoAds_MainMenu, false, "newCust_DisNoAds_MainMenu");
-  }
-}
-
-void MenuController::openNewCustomizationSystemClose() {
-  const bool adsShown = engine::prefs().getInt("adsFree") == 0;
-  engine::GameObject* single = STARTMATCH_MiniGamesSingle.get();
-  if (single && single->activeInHierarchy()) {
-    for (const ObjectRef& ref : newCust_DisArray) {
-      engine::GameObject* o = ref.get();
-      if (!o) continue;
-      if (o->name() != "STARTMATCH_MiniGames") o->SetActive(true);
-      else if (auto* pulse = o->GetComponent<engine::TweenScale>()) {
-        pulse->from = {3, 3, 3};
-        pulse->to = {3.1f, 3.1f, 3.1f};
+      if (o->name() != "STARTMATCH_MiniGames") {
+        o->SetActive(!open);
+      } else if (auto* pulse = o->GetComponent<engine::TweenScale>()) {
+        pulse->from = open ? engine::Vector3{0, 0, 0} : engine::Vector3{3, 3, 3};
+        pulse->to = open ? engine::Vector3{0, 0, 0} : engine::Vector3{3.1f, 3.1f, 3.1f};
       }
-      engine::log().info(o->name());
+      if (!open) engine::log().info(o->name());
     }
-    if (adsShown) menu::Show(newCust_DisNoAds, true, "newCust_DisNoAds");
+    if (adsShown) menu::Show(newCust_DisNoAds, !open, "newCust_DisNoAds");
   } else {
     for (const ObjectRef& ref : newCust_DisArray_MainMenu)
-      if (engine::GameObject* o = ref.get()) o->SetActive(true);
-    if (adsShown) menu::Show(newCust_DisNoAds_MainMenu, true, "newCust_DisNoAds_MainMenu");
+      if (engine::GameObject* o = ref.get()) o->SetActive(!open);
+    if (adsShown) menu::Show(newCust_DisNoAds_MainMenu, !open, "newCust_DisNoAds_MainMenu");
   }
-  newCustomizationPanelFlag = false;
-  if (engine::GameObject* backdrop = menu::Need(newCustomizationPanel, "newCustomizationPanel")) {
+  newCustomizationPanelFlag = open;
+  if (backdrop && !open) {
     engine::TweenAlpha::Begin(backdrop, 0.3f, 0.0f);
     backdrop->SetActive(false);
   }
-  menu::Show(CustomizationScreenController, false, "CustomizationScreenController");
-  if (MenuPicker* uniforms = MenuPickerOf(*gameObject(), 0))
-    if (engine::GameObject* panel = uniforms->customizeMainPanelObj.get()) panel->SetActive(true);
-  menu::Show(NewCust_Canvas, false, "NewCust_Canvas");
+  menu::Show(CustomizationScreenController, open, "CustomizationScreenController");
+  if (MenuPicker* uniforms = MenuPickerOf(*gameObject(), 0)) {
+    if (engine::GameObject* panel = uniforms->customizeMainPanelObj.get()) panel->SetActive(!open);
+  } else {
+    engine::log().error("menu: no uniform picker whose panel the customization screen covers");
+  }
+  menu::Show(NewCust_Canvas, open, "NewCust_Canvas");
 }
 
 }  // namespace game

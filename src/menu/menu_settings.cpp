@@ -5,6 +5,7 @@
 #include "platform/tween_widget.h"
 #include "platform/ui_controls.h"
 #include "platform/ui_widget.h"
+#include "progression/menu_economy.h"
 
 namespace game {
 namespace {
@@ -21,11 +22,6 @@ constexpr NameBar kNameBars[] = {
     {"Bot2_Username", "localBotname_Player1"},     {"Bot3_Username", "localBotname_Player2"},
     {"Bot4_Username", "localBotname_Player3"},
 };
-
-void SetText(const engine::Ref<engine::GameObject>& ref, std::string_view text, std::string_view what) {
-  engine::GameObject* o = menu::Need(ref, what);
-  if (auto* label = o ? o->GetComponent<engine::Label>() : nullptr) label->setText(text);
-}
 
 int LabelNumber(const engine::Ref<engine::GameObject>& ref) {
   engine::GameObject* o = ref.get();
@@ -67,9 +63,11 @@ void MenuController::changeBotModeStatus(engine::GameObject* control) {
       checkBotModeStatus();
       return;
     }
-    if (!dailyRewardOpenFlag) openPanel(clickInsuffLevelPanel, inInsuffLevelOpenFlag, 0.3f);
-    SetText(LevelLevelAmounth, "等级 8", "LevelLevelAmounth");
-    SetText(LevelLevelAmounthShad, "等级 8", "LevelLevelAmounthShad");
+    // The insufficient-level panel (not while the daily-reward panel is open) names level 8.
+    if (MenuEconomy* e = economy("the hard bots' level lock")) {
+      e->inInsuffLevelPanelOpen();
+      e->setLevelCaption("等级 8");
+    }
   }
 }
 

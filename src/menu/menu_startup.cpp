@@ -4,11 +4,13 @@
 #include <span>
 
 #include "core/float_array_pref.h"
+#include "menu/match_settings.h"
 #include "menu/menu_controller.h"
 #include "menu/menu_tables.h"
 #include "menu/menu_util.h"
 #include "platform/animator.h"
 #include "platform/ui_widget.h"
+#include "progression/tournament_mode.h"
 
 namespace game {
 namespace {
@@ -166,26 +168,6 @@ constexpr Pose kPoses[] = {
     {true, 0, 4, 1, -1, 0, -1, false, true},
 };
 
-struct LockMarks {
-  MenuController::ObjectList MenuController::*marks;
-  const char* name;
-  const char* keyFormat;  // '#' stands for the number
-  int firstNumber, count;
-};
-constexpr LockMarks kLocks[] = {
-    {&MenuController::tankMapLockButtons, "tankMapLockButtons", "tankMap_#LockStatus", 2, 5},
-    {&MenuController::tankSettings_LockObjects, "tankSettings_LockObjects", "tankSettings_#LockStatus", 1, 4},
-    {&MenuController::sumoSettings_LockObjects, "sumoSettings_LockObjects", "sumoSettings_#LockStatus", 1, 2},
-    {&MenuController::combatMapLockButtons, "combatMapLockButtons", "combatMap_#LockStatus", 2, 5},
-    {&MenuController::combatSettings_LockObjects, "combatSettings_LockObjects", "combatSettings_#LockStatus", 1, 4},
-};
-
-std::string Numbered(std::string_view format, int n) {
-  std::string out(format);
-  out.replace(out.find('#'), 1, std::to_string(n));
-  return out;
-}
-
 }  // namespace
 
 void MenuController::Awake() {
@@ -200,7 +182,7 @@ void MenuController::startUp() {
   p.setFloat("globalSound_sumoHitObjectPlayFactor", 0.25f);
   p.setFloat("globalSound_playerWalkSoundPlayFactor", 0.65f);
   engine::app().setKeepScreenAwake(true);
-  for (bool MenuController::*flag : menu::kPanelFlags) this->*flag = false;
+  for (const menu::PanelFlag& f : menu::kPanelFlags) this->*f.flag = false;
   dailyRewardcanClosable = true;
   if (p.getInt("firstOpenforDailyRew") == 0)
     for (const PrefWrite& w : kFirstRun) Apply(*this, w);
@@ -233,17 +215,17 @@ void MenuController::startInit() {
       sw->transform()->setLocalScale({sc.x + 1, sc.y + 1, sc.z + 1});
     }
   }
-  // The 44 sliders, found by name, in table order.
-  for (const menu::SliderRow& row : menu::kSliderRows)
-    for (int k = 0; k < 4; ++k) {
-      std::string name = std::string(row.prefix) + std::to_string(k + 1) + std::string(row.suffix);
-      (this->*row.sliders)[static_cast<std::size_t>(k)] = menu::Named(name);
-    }
+  // The match settings: the 44 slider rows found by name, the player count, every slider's speed
+  // label from its value, the first column of each game.
+  MenuMatchSettings* settings = matchSettings("the set-up's sliders");
+  if (settings) settings->findSliderRows();
   UpdatePlayerCount(std::to_string(playerCount));
-  // The settings columns' labels and first columns belong to the match-settings screen; it is
-  // reached by name so the menu stands without it.
-  for (const char* update : {"UpdateTankMatchSettings", "UpdateSumoMatchSettings", "UpdateCombatMatchSettings"})
-    if (type().findMethod(update)) CallMethod(update, engine::MethodArg(std::string("1")));
+  if (settings) {
+    settings->markAllSettingLabels();
+    settings->UpdateTankMatchSettings("1");
+    settings->UpdateSumoMatchSettings("1");
+    settings->UpdateCombatMatchSettings("1");
+  }
   for (const Pose& pose : kPoses) {
     const ObjectList& figures = pose.reflex ? menuReflexPlayers : menuCombatPlayers;
     for (int i = pose.from; i <= pose.to; ++i) {
@@ -258,13 +240,11 @@ void MenuController::startInit() {
       if (pose.bodyVertical) anim->SetFloat("Body_Vertical_f", 0.0f);
     }
   }
-  for (const LockMarks& lock : kLocks)
-    for (int k = 0; k < lock.count; ++k)
-      if (p.getInt(Numbered(lock.keyFormat, lock.firstNumber + k)) != 1)
-        menu::ShowAt(this->*lock.marks, k, false, lock.name);
+  // The marks of the bought maps and columns hide; a locked one keeps what the column view gave it.
+  if (settings) settings->hideBoughtLocks();
   checkBotModeStatus();
   checkHapticModeStatus();
-  menu::CallOn(*gameObject(), "TournamentMode", "tournamentCheck");
+  if (TournamentMode* t = tournament("the tournament badges")) t->tournamentCheck();
   if (p.getInt("isItAlreadyDone_aTournamentModeGame") == 1) {
     FixturStarting();
     p.setInt("isItAlreadyDone_aTournamentModeGame", 0);

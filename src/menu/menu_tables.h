@@ -1,5 +1,5 @@
-// Tables of the menu controller shared by its files: the panel flags, the match-setting slider
-// rows and the flags that hide the timed-reward claim button.
+// Tables of the menu controller shared by its files: the panel flags by name and the flags that
+// hide the timed-reward claim button.
 #pragma once
 
 #include <array>
@@ -11,20 +11,34 @@ namespace game::menu {
 
 using MC = MenuController;
 
-// Every panel flag; each start clears them all (then allows the daily screen's Back close).
-inline constexpr std::array<bool MC::*, 39> kPanelFlags = {
-    &MC::gameSettingsOpenFlag, &MC::removeAdsPanelOpenFlag, &MC::inFixtureOpenFlag, &MC::inSelectCountryOpenFlag,
-    &MC::newCustomizationPanelFlag, &MC::tournamentModePanelOpenFlag, &MC::tutorialHatsCustOpenFlag,
-    &MC::adsBrambleduckFlag, &MC::rateUsOpenFlag, &MC::levelExpandedOpenFlag, &MC::championShipModeOpenFlag,
-    &MC::championShipModeRandomGamesOpenFlag, &MC::championShipModeSelectableGamesOpenFlag,
-    &MC::dailyRewardOpenFlag, &MC::cupsOpenFlag, &MC::cupsExplanationOpenFlag, &MC::selectAgeSetFlag,
-    &MC::setPrivacyPolicyFlag, &MC::dailyRewardcanClosable, &MC::quitFlag, &MC::inSpecificMenuUI,
-    &MC::inClickGoldOpenFlag, &MC::areYouSureWatchAds, &MC::areYouSureWatchAds_daily,
-    &MC::areYouSureWatchAds_timed, &MC::areYouSureWatchAds_level, &MC::inClickXpOpenFlag,
-    &MC::inFirstLanguageOpenFlag, &MC::inInsuffGoldOpenFlag, &MC::inInsuffLevelOpenFlag,
-    &MC::playerCountPanelOpenFlag, &MC::tankMatchSettingsPanelOpenFlag, &MC::sumoMatchSettingsPanelOpenFlag,
-    &MC::combatMatchSettingsPanelOpenFlag, &MC::infoMatchSettingsOpenFlag, &MC::infoAboutGameFlag,
-    &MC::tankMapSelectOpenFlag, &MC::combatMapSelectOpenFlag, &MC::blueCostimizeEnable};
+// Every panel flag by its field name (the screens beside the controller ask for them by name);
+// each start clears them all (then allows the daily screen's Back close).
+struct PanelFlag {
+  std::string_view name;
+  bool MC::*flag;
+};
+#define MENU_PANEL_FLAG(f) PanelFlag{#f, &MC::f}
+inline constexpr std::array<PanelFlag, 39> kPanelFlags = {
+    MENU_PANEL_FLAG(gameSettingsOpenFlag), MENU_PANEL_FLAG(removeAdsPanelOpenFlag),
+    MENU_PANEL_FLAG(inFixtureOpenFlag), MENU_PANEL_FLAG(inSelectCountryOpenFlag),
+    MENU_PANEL_FLAG(newCustomizationPanelFlag), MENU_PANEL_FLAG(tournamentModePanelOpenFlag),
+    MENU_PANEL_FLAG(tutorialHatsCustOpenFlag), MENU_PANEL_FLAG(adsBrambleduckFlag), MENU_PANEL_FLAG(rateUsOpenFlag),
+    MENU_PANEL_FLAG(levelExpandedOpenFlag), MENU_PANEL_FLAG(championShipModeOpenFlag),
+    MENU_PANEL_FLAG(championShipModeRandomGamesOpenFlag), MENU_PANEL_FLAG(championShipModeSelectableGamesOpenFlag),
+    MENU_PANEL_FLAG(dailyRewardOpenFlag), MENU_PANEL_FLAG(cupsOpenFlag), MENU_PANEL_FLAG(cupsExplanationOpenFlag),
+    MENU_PANEL_FLAG(selectAgeSetFlag), MENU_PANEL_FLAG(setPrivacyPolicyFlag), MENU_PANEL_FLAG(dailyRewardcanClosable),
+    MENU_PANEL_FLAG(quitFlag), MENU_PANEL_FLAG(inSpecificMenuUI), MENU_PANEL_FLAG(inClickGoldOpenFlag),
+    MENU_PANEL_FLAG(areYouSureWatchAds), MENU_PANEL_FLAG(areYouSureWatchAds_daily),
+    MENU_PANEL_FLAG(areYouSureWatchAds_timed), MENU_PANEL_FLAG(areYouSureWatchAds_level),
+    MENU_PANEL_FLAG(inClickXpOpenFlag), MENU_PANEL_FLAG(inFirstLanguageOpenFlag),
+    MENU_PANEL_FLAG(inInsuffGoldOpenFlag), MENU_PANEL_FLAG(inInsuffLevelOpenFlag),
+    MENU_PANEL_FLAG(playerCountPanelOpenFlag), MENU_PANEL_FLAG(tankMatchSettingsPanelOpenFlag),
+    MENU_PANEL_FLAG(sumoMatchSettingsPanelOpenFlag), MENU_PANEL_FLAG(combatMatchSettingsPanelOpenFlag),
+    MENU_PANEL_FLAG(infoMatchSettingsOpenFlag), MENU_PANEL_FLAG(infoAboutGameFlag),
+    MENU_PANEL_FLAG(tankMapSelectOpenFlag), MENU_PANEL_FLAG(combatMapSelectOpenFlag),
+    MENU_PANEL_FLAG(blueCostimizeEnable),
+};
+#undef MENU_PANEL_FLAG
 
 // The flags under which the timed-reward claim button hides.
 inline constexpr std::array<bool MC::*, 26> kTimedRewardHiders = {
@@ -36,24 +50,5 @@ inline constexpr std::array<bool MC::*, 26> kTimedRewardHiders = {
     &MC::areYouSureWatchAds_timed, &MC::championShipModeOpenFlag, &MC::inClickXpOpenFlag,
     &MC::inFirstLanguageOpenFlag, &MC::playerCountPanelOpenFlag, &MC::inSpecificMenuUI,
     &MC::championShipModeRandomGamesOpenFlag, &MC::championShipModeSelectableGamesOpenFlag};
-
-// One row of match-setting sliders: objects "<prefix><player><suffix>" with the bar child `bar`.
-struct SliderRow {
-  std::array<MC::ObjectRef, 4> MC::*sliders;
-  std::string_view prefix, suffix, bar;
-};
-inline constexpr std::array<SliderRow, 11> kSliderRows = {{
-    {&MC::setTankSpeed, "setTank", "Speed", "tankSpeedBar"},
-    {&MC::setTankRotate, "setTank", "Rotate", "tankRotateBar"},
-    {&MC::setTankSize, "setTank", "Size", "tankSizeBar"},
-    {&MC::setTankReloadTime, "setTank", "ReloadTime", "tankReloadTimeBar"},
-    {&MC::setSumoSpeed, "setSumo", "Speed", "sumoSpeedBar"},
-    {&MC::setSumoRotate, "setSumo", "Rotate", "sumoRotateBar"},
-    {&MC::setSumoSize, "setSumo", "Size", "sumoSizeBar"},
-    {&MC::setCombatSpeed, "setCombat", "Speed", "combatSpeedBar"},
-    {&MC::setCombatRotate, "setCombat", "Rotate", "combatRotateBar"},
-    {&MC::setCombatSize, "setCombat", "Size", "combatSizeBar"},
-    {&MC::setCombatReloadTime, "setCombat", "ReloadTime", "combatReloadTimeBar"},
-}};
 
 }  // namespace game::menu

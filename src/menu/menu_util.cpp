@@ -43,15 +43,6 @@ void SetCollider(engine::GameObject* o, bool on) {
   if (auto* c = o->GetComponent<engine::BoxCollider>()) c->setEnabled(on);
 }
 
-bool CallOn(engine::GameObject& host, std::string_view typeName, std::string_view method, const engine::MethodArg& arg) {
-  engine::Component* c = ComponentByTypeName(host, typeName);
-  if (!c) {
-    engine::log().error("menu: no " + std::string(typeName) + " on \"" + host.name() + "\" for " + std::string(method));
-    return false;
-  }
-  return c->CallMethod(method, arg);
-}
-
 bool ParseInt(std::string_view text, int& out) {
   if (text.empty()) return false;
   const char* end = text.data() + text.size();

@@ -1,6 +1,5 @@
 // Small helpers shared by the menu controller's files: checked look-ups of wired objects and
-// list elements that log one clear line when something is missing, and by-name calls of
-// components that other screens put on the menu's object.
+// list elements that log one clear line when something is missing.
 #pragma once
 
 #include <string>
@@ -22,10 +21,6 @@ void ShowAt(const std::vector<engine::Ref<engine::GameObject>>& list, int i, boo
 engine::GameObject* Named(std::string_view name);
 // Whether the box collider of `o` takes taps.
 void SetCollider(engine::GameObject* o, bool on);
-// Calls `method` by name on the component of class `typeName` on `host`; false (with a log line)
-// when the component or the method is not there.
-bool CallOn(engine::GameObject& host, std::string_view typeName, std::string_view method,
-            const engine::MethodArg& arg = {});
 // Parses a whole decimal integer (leading and trailing spaces refused); false when it is not one.
 bool ParseInt(std::string_view text, int& out);
 

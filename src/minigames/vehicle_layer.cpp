@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "minigames/arena/touch_joystick.h"
+#include "platform/tween_widget.h"
 
 namespace game::vehicle {
 
@@ -102,6 +103,50 @@ std::vector<engine::Ref<engine::MeshRenderer>> BlinkParts(engine::Transform* mod
     for (auto it = t->children().rbegin(); it != t->children().rend(); ++it) stack.push_back(*it);
   }
   return parts;
+}
+
+namespace {
+
+// One piece of a wreck falls on its own and is gone after `seconds`.
+void Loosen(engine::GameObject& piece, float seconds) {
+  auto* body = piece.GetComponent<engine::Rigidbody>();
+  if (!body) body = piece.AddComponent<engine::Rigidbody>();
+  body->setIsKinematic(false);
+  body->setUseGravity(true);
+  if (auto* box = piece.GetComponent<engine::BoxCollider>()) {
+    box->isTrigger = false;
+    box->setEnabled(true);
+  }
+  engine::Destroy(&piece, seconds);
+}
+
+}  // namespace
+
+engine::GameObject* BreakApart(const engine::Component& c, engine::Transform& vehicle, const WreckSpec& spec) {
+  engine::Transform* model = vehicle.Find(spec.model);
+  if (!model) {
+    ReportOnce(c, "wreck model", c.describe() + ": no child \"" + std::string(spec.model) + "\" to break apart");
+    return nullptr;
+  }
+  engine::GameObject* wreck = engine::Instantiate(*model->gameObject(), model->position(), vehicle.rotation());
+  if (wreck) {
+    wreck->transform()->setLocalScale({spec.scale, spec.scale, spec.scale});
+    Loosen(*wreck, spec.seconds);
+    for (std::string_view name : spec.parts) {
+      if (name.empty()) continue;
+      engine::Transform* part = wreck->transform()->Find(name);
+      if (!part) {
+        ReportOnce(c, "wreck part " + std::string(name),
+                   c.describe() + ": the model \"" + std::string(spec.model) + "\" has no \"" + std::string(name) + "\"");
+        continue;
+      }
+      if (auto* spin = part->gameObject()->GetComponent<engine::TweenRotation>()) spin->setEnabled(false);
+      part->SetParent(nullptr, true);
+      Loosen(*part->gameObject(), spec.seconds);
+    }
+  }
+  model->setLocalPosition(model->localPosition() + engine::Vector3{0.0f, kWreckLift, 0.0f});
+  return wreck;
 }
 
 }  // namespace game::vehicle

@@ -246,6 +246,29 @@ void DriveStep(C& c, const Track& t) {
   }
 }
 
+// The crash-out `deadSteal`: once, while `isStealDead` is clear, the flag is set and the routine
+// "deadStealNum" (return CrashOutTurn from it) is started by name.
+template <class C>
+void CrashOut(C& c) {
+  if (c.isStealDead) return;
+  c.isStealDead = true;
+  c.StartCoroutine("deadStealNum");
+}
+
+// The crash-out routine: a carried load is lost (its coin sound), the vehicle is out
+// (`DestroyTank`), the load's marker `thisMoneyBag` goes; 3 s later `resetSumoPlayer` and the
+// flag clears.
+template <class C>
+engine::Routine CrashOutTurn(C& c) {
+  if (c.isStealGotMoney) shape::PlaySound(c.st, c.coinSpending, 2.0f);
+  c.DestroyTank();
+  c.isStealGotMoney = false;
+  sumo::SetActive(c.thisMoneyBag, false);
+  co_await engine::WaitForSeconds(3.0);
+  c.resetSumoPlayer();
+  c.isStealDead = false;
+}
+
 // The release: a living vehicle stops dead; offline its walk sound stops too.
 template <class C>
 void Release(C& c) {
@@ -444,6 +467,25 @@ engine::Routine Blink(C& c, const Track& t) {
     co_await engine::WaitForSeconds(kBlinkStep);
   }
 }
+
+// ---- the wreck ----
+
+// A crash breaks the vehicle's model apart. A loose copy of the child `model` of `vehicle` is
+// left where the model is (the vehicle's rotation, `scale` on every axis), and each of its named
+// `parts` is detached from the copy; the copy and every part fall on their own (a body that stops
+// being kinematic, a solid box) and are removed after `seconds`. A part's rotation tween stops. A
+// model kept light while it rides (no body, its box switched off) gets both at the crash. The
+// vehicle's own model is then lifted 5000 out of sight until the vehicle puts it back. Returns
+// the copy; nullptr (logged once for `c`) without the model, and a part the copy lacks is logged
+// and skipped.
+struct WreckSpec {
+  std::string_view model;
+  std::array<std::string_view, 4> parts{};  // "" entries are no parts
+  float scale = 1.0f;
+  float seconds = 3.0f;
+};
+inline constexpr float kWreckLift = 5000.0f;
+engine::GameObject* BreakApart(const engine::Component& c, engine::Transform& vehicle, const WreckSpec& spec);
 
 }  // namespace vehicle
 

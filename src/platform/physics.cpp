@@ -29,12 +29,17 @@ ChainKey KeyOf(const Transform* t, const Transform* stop) {
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), log_(engine.log()) {
   config_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+  sphereBox_.solid = config_->getCollisionAlgorithmCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE);
+  boxSphere_.solid = config_->getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE);
+  boxSphere_.overlap.m_swapped = true;
+  dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox_);
+  dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere_);
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-  world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+  world_ = std::make_unique<StepWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
   // Gravity, forces and drag are applied here, before each Bullet step.
   world_->setGravity(btVector3(0, 0, 0));
-  // Static objects are refreshed when they move, not every step.
+  // Static objects are refreshed when they move, not every step (see StepWorld).
   world_->setForceUpdateAllAabbs(false);
   auto filter = std::make_unique<PairFilter>();
   filter->world = this;
@@ -127,6 +132,15 @@ bool PhysicsWorld::pairAllowed(const ObjectTag& a, const ObjectTag& b) const {
 
 // ---- the step ----
 
+void StepWorld::updateAabbs() {
+  for (int i = 0; i < m_collisionObjects.size(); ++i) {
+    btCollisionObject* o = m_collisionObjects[i];
+    if (o->getInternalType() != btCollisionObject::CO_RIGID_BODY || !o->isActive()) continue;
+    if (o->getCollisionShape()->getShapeType() == EMPTY_SHAPE_PROXYTYPE) continue;
+    updateSingleAabb(o);
+  }
+}
+
 void PhysicsWorld::reAddEverything() {
   layersChanged_ = false;
   for (auto& c : colliders_)
@@ -144,7 +158,12 @@ void PhysicsWorld::reAddEverything() {
 void PhysicsWorld::syncForQuery() {
   if (layersChanged_) reAddEverything();
   syncColliders();
-  syncBodies(false);
+  syncBodies(false);  // also places the bodies the steps left aside
+  for (ColliderProxy* c : boundsLater_) {
+    c->boundsLater = false;
+    if (c->objectInWorld) world_->updateSingleAabb(c->object.get());
+  }
+  boundsLater_.clear();
   if (aabbsStale_) {
     world_->updateAabbs();
     aabbsStale_ = false;
@@ -236,7 +255,7 @@ void PhysicsWorld::integrate(float dt) {
 void PhysicsWorld::writeBack() {
   order_.clear();
   for (auto& bp : bodies_) {
-    if (!bp->body) continue;
+    if (!bp->body || bp->sleptAside) continue;  // a body left aside neither moves nor is moved
     int depth = 0;
     for (const Transform* t = bp->rb->transform()->parent(); t; t = t->parent()) ++depth;
     bp->depth = depth;

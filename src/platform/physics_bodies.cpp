@@ -239,7 +239,8 @@ void PhysicsWorld::teleportBody(BodyProxy& b) {
   b.body->setWorldTransform(pose);
   b.body->setInterpolationWorldTransform(pose);
   b.body->updateInertiaTensor();
-  if (b.inWorld) world_->updateSingleAabb(b.body.get());
+  // A body without a solid meets nothing: its bounds are never asked for.
+  if (b.inWorld && !b.solids.empty()) world_->updateSingleAabb(b.body.get());
   if (!b.rb->isKinematic()) b.body->activate(true);
 }
 
@@ -247,10 +248,26 @@ void PhysicsWorld::placeBodyTriggers(BodyProxy& b) {
   for (ColliderProxy* c : b.triggers) {
     if (!c->objectInWorld) continue;
     btTransform pose = ShapePose(*c->collider);
+    const btTransform& was = c->object->getWorldTransform();
+    if (pose.getOrigin() == was.getOrigin() && pose.getBasis() == was.getBasis()) continue;
     c->object->setWorldTransform(pose);
     c->object->setInterpolationWorldTransform(pose);
-    world_->updateSingleAabb(c->object.get());
+    if (!layerMeetsNothing(c->layer)) {
+      world_->updateSingleAabb(c->object.get());
+    } else if (!c->boundsLater) {
+      c->boundsLater = true;
+      boundsLater_.push_back(c);
+    }
   }
+}
+
+bool PhysicsWorld::meetsNothing(const BodyProxy& b) const {
+  if (!b.rb->isKinematic() || !b.solids.empty() || b.rb->movePositionPending_ || b.rb->moveRotationPending_) return false;
+  for (const ColliderProxy* c : b.triggers)
+    if (!layerMeetsNothing(c->layer)) return false;
+  for (const auto& j : joints_)
+    if (j->own == &b || j->conn == &b) return false;
+  return true;
 }
 
 void PhysicsWorld::syncBodies(bool applyMoves) {
@@ -261,6 +278,25 @@ void PhysicsWorld::syncBodies(bool applyMoves) {
     if (b.body && rb.isKinematic() != b.kinematicInWorld) b.shapeDirty = true;
     ChainKey key = KeyOf(tr);
     bool moved = !(key == b.key);
+    if (applyMoves && b.body && !b.shapeDirty && !rb.settingsDirty_ && meetsNothing(b)) {
+      // Nothing can meet it, so only a query needs it where it is (it is placed before one).
+      b.placeLater = b.placeLater || moved;
+      b.key = key;
+      if (b.body->getActivationState() != ISLAND_SLEEPING) {
+        b.body->forceActivationState(ISLAND_SLEEPING);
+        b.sleptAside = true;
+      }
+      continue;
+    }
+    if (b.placeLater) {
+      b.placeLater = false;
+      moved = true;
+    }
+    if (b.sleptAside) {
+      b.sleptAside = false;
+      if (b.body && rb.isKinematic() && b.body->getActivationState() == ISLAND_SLEEPING)
+        b.body->forceActivationState(DISABLE_DEACTIVATION);
+    }
     if (moved && b.body) {
       Vector3 s = tr->lossyScale();
       if (!Same(s, b.scale)) {
@@ -283,7 +319,7 @@ void PhysicsWorld::syncBodies(bool applyMoves) {
         b.body->activate(true);
       }
       b.body->updateInertiaTensor();
-      world_->updateSingleAabb(b.body.get());
+      if (!b.solids.empty()) world_->updateSingleAabb(b.body.get());
       b.movedThisStep = true;
       rb.movePositionPending_ = rb.moveRotationPending_ = false;
     }

@@ -50,6 +50,7 @@ void PhysicsWorld::removeCollider(Collider& c) {
   c.proxy_ = nullptr;
   Transform::RemoveWatch(*p);
   if (p->moved) moved_.erase(std::remove(moved_.begin(), moved_.end(), p), moved_.end());
+  if (p->boundsLater) boundsLater_.erase(std::remove(boundsLater_.begin(), boundsLater_.end(), p), boundsLater_.end());
   auto it = std::find_if(colliders_.begin(), colliders_.end(), [&](const auto& u) { return u.get() == p; });
   if (it != colliders_.end()) {
     std::size_t row = static_cast<std::size_t>(it - colliders_.begin());

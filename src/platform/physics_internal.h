@@ -6,6 +6,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 
@@ -43,6 +44,30 @@ struct ChainKey {
 };
 ChainKey KeyOf(const Transform* t, const Transform* stop = nullptr);
 
+// Bullet's world, refreshing in a step only the bounds of bodies with a shape that are awake.
+// Static solids and triggers (alone or moving with a body) are placed, bounds and all, whenever
+// they move, and a body without a solid meets nothing: none of them costs a step anything, and
+// unmoved ones settle in the broad phase's tree of fixed objects. A trigger still stays awake, so
+// that it meets sleeping bodies.
+class StepWorld final : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  void updateAabbs() override;
+};
+
+// A sphere against a box where one of them is a trigger: only the overlap counts, which the
+// sphere-box test tells exactly and cheaply (the general convex test works out how deep a box lies
+// inside a large volume every step). Solid pairs keep Bullet's own algorithm.
+struct TriggerSphereBox final : btCollisionAlgorithmCreateFunc {
+  btCollisionAlgorithmCreateFunc* solid = nullptr;
+  btSphereBoxCollisionAlgorithm::CreateFunc overlap;
+  btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper* a,
+                                                 const btCollisionObjectWrapper* b) override {
+    const bool trigger = !a->getCollisionObject()->hasContactResponse() || !b->getCollisionObject()->hasContactResponse();
+    return trigger ? overlap.CreateCollisionAlgorithm(ci, a, b) : solid->CreateCollisionAlgorithm(ci, a, b);
+  }
+};
+
 class PhysicsWorld;
 struct BodyProxy;
 struct ColliderProxy;
@@ -75,6 +100,7 @@ struct ColliderProxy final : TransformWatch {
   void TransformChanged(const Transform& origin) override;
   void LayerChanged() override;
   bool moved = false;  // on the world's list of moved colliders
+  bool boundsLater = false;  // on the world's list of triggers whose bounds wait for a query
   std::size_t row = 0;  // index in the world's lists of colliders
 
   Collider* collider = nullptr;
@@ -132,6 +158,10 @@ struct BodyProxy {
   btVector3 stepVelocity{0, 0, 0};    // the velocity entering the step (for contact records)
   bool movedThisStep = false;
   int depth = 0;
+  // A kinematic body that can meet nothing (no solid, its triggers on layers that meet no layer,
+  // no joint) is not placed in the steps; `placeLater` says it moved since it was last placed.
+  bool placeLater = false;
+  bool sleptAside = false;  // put to sleep while left aside (so Bullet skips it), woken when not
 };
 
 struct JointProxy {
@@ -214,6 +244,7 @@ class PhysicsWorld {
   bool queriesHitTriggers = true;
   void ignoreLayerCollision(int a, int b, bool ignore);
   bool layersIgnored(int a, int b) const;
+  bool layerMeetsNothing(int layer) const { return layerMasks_[static_cast<std::size_t>(layer & 31)] == 0; }
   bool layerBitsCollide(std::uint32_t a, std::uint32_t b) const;
   bool pairAllowed(const ObjectTag& a, const ObjectTag& b) const;
 
@@ -260,6 +291,7 @@ class PhysicsWorld {
   void markBodyShape(BodyProxy& b);
   void releaseShapeUsers(ColliderProxy& c);
   void placeBodyTriggers(BodyProxy& b);
+  bool meetsNothing(const BodyProxy& b) const;
   void setIgnore(btRigidBody* a, btRigidBody* b, bool ignore);
   void tearDownJoint(JointProxy& j);
   void buildJoint(JointProxy& j, BodyProxy* own, BodyProxy* conn);
@@ -283,13 +315,17 @@ class PhysicsWorld {
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::unique_ptr<StepWorld> world_;
+  TriggerSphereBox sphereBox_, boxSphere_;
   std::unique_ptr<btOverlapFilterCallback> filter_;
 
   Vector3 gravity_{0, -9.81f, 0};
   std::array<std::uint32_t, 32> layerMasks_;  // bit j of entry i: layer i meets layer j
   bool layersChanged_ = false;
   bool aabbsStale_ = false;
+  // Triggers on a layer that meets no layer, moved without their bounds (no pair can come of
+  // them): their bounds are brought up to date before a query.
+  std::vector<ColliderProxy*> boundsLater_;
   std::uint64_t steps_ = 0;
   float lastDt_ = 0.02f;
 

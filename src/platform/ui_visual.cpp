@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/particles.h"
+#include "platform/renderer.h"
 #include "platform/ui_rect.h"
 #include "platform/ui_widget.h"
 #include "platform/world.h"
@@ -30,7 +31,13 @@ const char* VisualShapeName(VisualShape s) {
 }
 
 bool Visual::drawItem(DrawItem& item) const {
+  if (const GameObject* o = gameObject()) {
+    const auto* mesh = o->GetComponent<MeshRenderer>();
+    const auto* skinned = o->GetComponent<SkinnedMeshRenderer>();
+    if ((mesh && !mesh->enabled()) || (skinned && !skinned->enabled())) return false;
+  }
   item.shape = shape;
+  item.offset = offset;
   item.size = size;
   item.color = color;
   item.texture = texture;
@@ -76,7 +83,7 @@ class Collector {
         scale_ = t.lossyScale();
         placed = true;
       }
-      item.position = position_;
+      item.position = position_ + rotation_ * Vector3::Scale(item.offset, scale_);
       item.rotation = rotation_;
       item.scale = scale_;
       item.ui = ui;

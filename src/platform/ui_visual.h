@@ -36,6 +36,7 @@ struct DrawItem {
   Quaternion rotation;
   Vector3 scale = Vector3::one();  // the object's world scale
   Vector3 size = Vector3::one();   // the shape's own size before scaling
+  Vector3 offset;                  // set by the source: its centre from the pivot, in local axes
   Color color = Color::white();    // final colour, group opacity included
   std::string texture;             // texture, sprite or model name
   std::string text;                // labels: the text without colour markup
@@ -55,12 +56,14 @@ class Drawable {
   virtual bool drawItem(DrawItem& item) const = 0;
 };
 
-// The look of a plain scene object: a cube, a sphere, a named model or a sprite renderer.
+// The look of a plain scene object: a cube, a sphere, a named model or a sprite renderer. A mesh
+// renderer on the same object that is switched off hides it (see platform/renderer.h).
 class Visual final : public Component, public Drawable {
   ENGINE_COMPONENT(Visual)
  public:
   VisualShape shape = VisualShape::Cube;
   Vector3 size = Vector3::one();
+  Vector3 offset;  // of the shape's centre from the object's pivot, in the object's local axes
   Color color = Color::white();
   std::string texture;  // texture, sprite or model name
   int sortingOrder = 0;
@@ -69,6 +72,7 @@ class Visual final : public Component, public Drawable {
   static void Describe(Describer<Visual>& d) {
     d.field("shape", &Visual::shape)
         .field("size", &Visual::size)
+        .field("offset", &Visual::offset)
         .field("color", &Visual::color)
         .field("texture", &Visual::texture)
         .field("sortingOrder", &Visual::sortingOrder);

@@ -60,7 +60,12 @@ engine::Routine ChampionshipMode::selectableGamesUIHandler(int k) {
     engine::log().error("championship: no carousel tile for game id " + std::to_string(id));
   } else if (engine::GameObject* at = selectableGameSlots[slot].get()) {
     engine::GameObject* copy = engine::Instantiate(*championshipPlayableGamesList[tile], at->transform());
-    if (copy) copy->transform()->setLocalPosition(engine::Vector3::zero());
+    if (copy) {
+      copy->transform()->setLocalPosition(engine::Vector3::zero());
+      // The copy only shows the game: it takes no place in the carousel.
+      for (const char* carouselPart : {"H_ScrollListMenu", "uiSlider_InputDetect"})
+        if (engine::Component* c = ComponentByTypeName(*copy, carouselPart)) engine::Destroy(c);
+    }
   }
   Prefs().setInt("championShip_Game" + std::to_string(k) + "_Id", id);
   if (k == 5) StartCoroutine("startChampionshipNum");
@@ -107,6 +112,7 @@ void ChampionshipMode::Describe(engine::Describer<ChampionshipMode>& d) {
       .elements("selectableGameSlot_", "", &M::selectableGameSlots)
       .field("championShipStartingObj", &M::championShipStartingObj)
       .field("championShipModePanel", &M::championShipModePanel)
+      .field("championShipSelectableGamesModePanel", &M::championShipSelectableGamesModePanel)
       .method("startingSelectablePicking", &M::startingSelectablePicking)
       .method("selectableGamesUIHandler_1", &M::selectableGamesUIHandler_1)
       .method("selectableGamesUIHandler_2", &M::selectableGamesUIHandler_2)

@@ -36,6 +36,7 @@ class ChampionshipMode : public engine::Component {
   std::array<ObjectRef, 5> selectableGameSlots;           // where the chosen games are shown
   ObjectRef championShipStartingObj;
   ObjectRef championShipModePanel;
+  ObjectRef championShipSelectableGamesModePanel;  // shows the five chosen games (the menu opens it)
 
   void Start() override;
 

@@ -9,7 +9,10 @@
 #include "match/match_fx.h"
 #include "match/reward_flights.h"
 #include "menu/menu_link.h"
+#include "progression/achievements.h"
+#include "progression/daily_rewards.h"
 #include "platform/ui_widget.h"
+#include "platform/world.h"
 
 namespace game {
 
@@ -50,6 +53,15 @@ bool MenuEconomy::dailyRewardOpen() { return MenuFlag(menu(), "dailyRewardOpenFl
 void MenuEconomy::Start() {
   if (!levelSystem)
     if (Level* level = GetComponent<Level>()) levelSystem = level;
+  dailyFlag_ = menu().menuFlag("dailyRewardOpenFlag");
+  // With the daily-reward screen in the scene, the screen answers the Back key's trigger.
+  dailyScreen_ = !engine::world().findObjectsOfType<DailyRewardsInterface>().empty();
+}
+
+void MenuEconomy::Update() {
+  if (dailyScreen_ || !dailyFlag_ || !*dailyFlag_ || Prefs().getStringView("dailyRewCloseTrigger") != "1") return;
+  dailyRewPanelClose();
+  Prefs().setString("dailyRewCloseTrigger", "0");
 }
 
 // ---- grants ----
@@ -250,6 +262,25 @@ void MenuEconomy::closeLeast(std::size_t row) {
   const LeastPanelRow& r = kLeastPanels[row];
   MenuLink& m = menu();
   if (bool* f = m.menuFlag(r.flag)) m.closeMenuPanel(leastPanels[row], *f, r.fadeOut, r.fadeName);
+}
+
+void MenuEconomy::openCupsModeScreen() {
+  if (Achievements* cups = GetComponent<Achievements>())
+    cups->playerCupsMode();
+  else
+    openLeast(0);
+}
+void MenuEconomy::closeCupsModeScreen() {
+  if (Achievements* cups = GetComponent<Achievements>())
+    cups->closeCupsModeScreen();
+  else
+    closeLeast(0);
+}
+void MenuEconomy::closeCupsExplanationModeScreen() {
+  if (Achievements* cups = GetComponent<Achievements>())
+    cups->closeCupsExplanationModeScreen();
+  else
+    closeLeast(1);
 }
 
 void MenuEconomy::dailyRewPanelOpen() {

@@ -74,6 +74,9 @@ class MenuEconomy : public engine::Component {
   ObjectRef DailyRewardOpenButton;  // hidden while the daily panel is open
 
   void Start() override;
+  // While the daily panel is open it answers the menu's Back key: "dailyRewCloseTrigger" "1"
+  // closes it and is written back to "0".
+  void Update() override;
 
   // ---- grants ----
   void goldVerExternal(int Gold);
@@ -121,10 +124,11 @@ class MenuEconomy : public engine::Component {
   void setLevelCaption(const std::string& text);
 
   // ---- the least panels ----
-  void openCupsModeScreen() { openLeast(0); }
-  void closeCupsModeScreen() { closeLeast(0); }
+  // The cup shelf's: with the cups (Achievements) on the same object, its own operations.
+  void openCupsModeScreen();
+  void closeCupsModeScreen();
   void openCupsExplanationModeScreen() { openLeast(1); }
-  void closeCupsExplanationModeScreen() { closeLeast(1); }
+  void closeCupsExplanationModeScreen();
   void dailyRewPanelOpen();
   void dailyRewPanelClose();
   void areYouSureWatchVideoOpen();
@@ -151,6 +155,9 @@ class MenuEconomy : public engine::Component {
   engine::Vector3 coinTarget();
   engine::Vector3 xpTarget();
   std::function<void()> flightSound(int effectType, bool withNewCup);
+
+  bool* dailyFlag_ = nullptr;  // the menu's daily-reward flag, found when the scene starts
+  bool dailyScreen_ = false;  // a daily-reward screen answers the Back key instead
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // players pick a piece up by walking into it and carry it to a fire's delivery trigger
 // "boatTrigger_<Colour>" on the near edge: that fire's colour scores and its fire flares and grows.
 // Nothing kills here; the clock decides.
+#include "platform/renderer.h"
 #include "scenes/builders.h"
 #include "scenes/steal_arena_kit.h"
 #include "scenes/tank_arena_kit.h"
@@ -27,6 +28,8 @@ MINIGAME_SCENE(Camping) {
   // The piece of firewood: a solid log with its flag holder, cloned by the spawner.
   engine::GameObject* wood = sa::Block("FireWood_Template", root, {0.0f, 0.5f, 500.0f}, {1.5f, 1.0f, 1.5f});
   wood->AddComponent<game::woodenController>();
+  for (float x : {-0.4f, 0.4f})
+    scenes::Object("log", wood->transform(), {x, 0.0f, 0.0f})->AddComponent<engine::MeshRenderer>()->mainTexture = "log";
   wood->SetActive(false);
 
   // The four camp fires, one beside each delivery trigger; every player can flare any of them.
@@ -36,7 +39,12 @@ MINIGAME_SCENE(Camping) {
         scenes::arena::Effect("woodFire_" + std::to_string(i + 1), root, options.boatsAt[static_cast<std::size_t>(i)] +
                                                                             Vector3{4.0f, 0.0f, 3.0f},
                               12, 0.0f);
-  for (engine::GameObject* f : fires) f->SetActive(true);
+  // Each fire burns on its logs; a flare scales the whole fire.
+  for (engine::GameObject* f : fires) {
+    f->SetActive(true);
+    for (const char* part : {"flames", "embers", "fireLogs"})
+      scenes::Object(part, f->transform())->AddComponent<engine::MeshRenderer>()->mainTexture = part;
+  }
   for (game::StealController* p : arena.players) {
     if (!p) continue;
     p->woodFireParticle_Blue = fires[0];

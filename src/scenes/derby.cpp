@@ -20,6 +20,7 @@ constexpr float kSawInset = 3.5f;     // the chainsaws' distance from their wall
 engine::GameObject* Wreck(game::GameController& gc, engine::Transform* root, engine::Vector3 at, float yaw,
                           const std::string& colour, engine::GameObject* burst) {
   engine::GameObject* car = scenes::Object("crashedCars", root, at);
+  car->setLayer(scenes::vehicles::kArenaPropsLayer);  // walls and saws hold it, the arena volume does not see it
   car->transform()->setRotation(engine::Quaternion::Euler(0.0f, yaw, 0.0f));
   auto* body = car->AddComponent<engine::Rigidbody>();
   body->setMass(2.0f);
@@ -51,7 +52,7 @@ MINIGAME_SCENE(Derby) {
   options.places = {engine::Vector3{-8.0f, 1.0f, -8.0f}, {8.0f, 1.0f, -8.0f}, {-8.0f, 1.0f, 8.0f}, {8.0f, 1.0f, 8.0f}};
   options.yaws = {225.0f, 135.0f, 315.0f, 45.0f};
   options.cameraAt = {0.0f, 95.0f, -15.0f};
-  auto track = scenes::vehicles::OpenTrack(options, game::kMonsterTrucksSlots);
+  auto track = scenes::vehicles::OpenTrack(options, game::kMonsterTrucksSlots, scenes::vehicles::DressMonsterTruck);
   game::GameController& gc = *track.gc;
   engine::Transform* root = track.root;
 
@@ -74,10 +75,6 @@ MINIGAME_SCENE(Derby) {
   for (int slot = 1; slot <= 4; ++slot) {
     const std::string colour(game::ColourOfSlot(slot - 1));
     game::MonsterTruckController* truck = track.players[static_cast<std::size_t>(slot - 1)];
-    if (truck) {
-      scenes::vehicles::MonsterTruckModel(truck->transform(), colour);
-      truck->blowSound = engine::AudioClip("blowSound", 1.0f);
-    }
     // The colour's wrecks round a ring, between the others' (the set's last entry is the bots' first
     // target after the first).
     for (int i = 0; i < kWrecksPerColour; ++i) {

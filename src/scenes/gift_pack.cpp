@@ -16,7 +16,8 @@ namespace sa = scenes::steal_arena;
 
 MINIGAME_SCENE(GiftPack) {
   sa::StealArenaOptions options;
-  options.floorHalf = {110.0f, 120.0f};
+  // The town reaches past the ends of every lane, so the lorries never run through its walls.
+  options.floorHalf = {200.0f, 150.0f};
   options.starts = {Vector3{-90.0f, 0.0f, -40.0f}, Vector3{90.0f, 0.0f, -40.0f}, Vector3{-90.0f, 0.0f, 40.0f},
                     Vector3{90.0f, 0.0f, 40.0f}};
   options.startYaw = 90.0f;
@@ -35,5 +36,7 @@ MINIGAME_SCENE(GiftPack) {
 
   scenes::traffic::LaneSetOptions lanes;
   lanes.kind = scenes::traffic::LaneKind::GiftPack;
+  lanes.center = {0.0f, sa::kLaneLift, 0.0f};
+  lanes.templates = 6;
   scenes::traffic::BuildLaneSet(root, lanes);
 }

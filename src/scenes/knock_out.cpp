@@ -2,7 +2,7 @@
 // the ring several times a second from the start of play; a struck player flies back along the
 // rock's path. The last one in the ring wins. The players start close together in the middle;
 // four bands of stop flags inside the edge catch the bots (whose release does not stop them) one
-// short slide after another.
+// short slide after another. The players' skin grips, so a charge carries its target along.
 #include "minigames/arena/knock_out_controller.h"
 #include "minigames/arena/knock_out_rocks.h"
 #include "scenes/sumo_arena_kit.h"
@@ -18,6 +18,10 @@ MINIGAME_SCENE(KnockOut) {
   scenes::ring::RingSceneOptions options;
   options.ring.radius = 10.0f;
   options.ring.stopBands = {6.0f, 7.0f, 8.0f, 9.0f};
+  // A gripping skin: a bot that charges into a player carries it along instead of glancing off.
+  // The hard bots press again almost at once after every stop, so they soon walk out; with a
+  // slick skin they slid past an idle player first, and it won half the hard matches.
+  options.skinFriction = 0.6f;
   scenes::ring::RingScene scene = scenes::ring::OpenRingScene(options);
   game::GameController& gc = *scene.kit.controller;
   engine::Transform* root = scene.root;

@@ -1,15 +1,18 @@
-// Scene 0 "Menu": the main menu. "Scene" carries the menu controller and the championship; the
-// "2D UI" holds the carousel of 34 tiles, the game view, the player-count panel with its 17
-// figure sets, the picker screen, the settings and every panel of the menu's flags; the world
-// holds the 34 dioramas with their figures, the lights and the die. Also the scene "Loading".
+// Scene 0 "Menu": the main menu. "Scene" carries the menu controller and, beside it, the screens
+// of the shop kit (match settings and maps, economy, `Level`, the four pickers, championship,
+// tournament) and the advert wrappers; the "2D UI" holds the carousel of 34 tiles, the game view,
+// the player-count panel with its 17 figure sets, the settings, the first-run gate, the prompts
+// and, from the kit, the match-settings and map panels, the gold and level displays, the picker
+// screen and the progression panels; the world holds the 34 dioramas with their figures, the
+// lights and the die. Also the scene "Loading".
 #include <string>
 
 #include "core/game_types.h"
 #include "core/panels.h"
-#include "match/gold_animation.h"
+#include "cosmetics/shop/customization.h"
 #include "menu/menu_components.h"
 #include "menu/menu_controller.h"
-#include "menu/menu_tables.h"
+#include "menu/match_settings.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
@@ -20,8 +23,15 @@
 #include "platform/ui_controls.h"
 #include "platform/ui_rect.h"
 #include "platform/ui_widget.h"
+#include "progression/ad_manager.h"
+#include "progression/analytics_manager.h"
 #include "progression/championship_mode.h"
+#include "progression/menu_economy.h"
+#include "progression/tournament_mode.h"
 #include "scenes/builders.h"
+#include "scenes/cup_shelf_kit.h"
+#include "scenes/daily_rewards_kit.h"
+#include "scenes/menu_shop_kit.h"
 
 namespace {
 
@@ -63,33 +73,21 @@ GameObject* Figure(const std::string& name, Transform* parent, Vector3 at, bool 
   return f;
 }
 
-// The panels of the menu's flags that no other builder here fills, by field.
+// The controller's own panels that no other builder here fills, by field (the other screens'
+// panels come with the shop kit).
 struct PanelRow {
   MC::ObjectRef MC::*field;
   const char* name;
 };
 constexpr PanelRow kPlainPanels[] = {
     {&MC::removeAdsPanel, "removeAdsPanel"},
-    {&MC::fixturePanel, "fixturePanel"},
-    {&MC::selectCountryPanel, "selectCountryPanel"},
-    {&MC::levelExpandedPanel, "levelExpandedPanel"},
-    {&MC::championShipModePanel, "championShipModePanel"},
     {&MC::championShipRandomGamesPanel, "championShipRandomGamesPanel"},
-    {&MC::championShipSelectableGamesModePanel, "championShipSelectableGamesModePanel"},
-    {&MC::dailyRewardPanel, "dailyRewardPanel"},
-    {&MC::achievementsPanel, "achievementsPanelUpdated"},
-    {&MC::cupsInformationPanel, "cupsInformationUpdated"},
-    {&MC::clickGoldPanel, "clickGoldPanel"},
-    {&MC::areYouSureWatchAdsPanel, "areYouSureWatchAdsPanel"},
-    {&MC::clickXpPanel, "clickXpPanel"},
-    {&MC::insuffGoldPanel, "insuffGoldPanel"},
-    {&MC::infoMatchSettingsPanel, "infoMatchSettingsPanel"},
-    {&MC::tankMapSelectPanel, "tankMapSelectPanel"},
-    {&MC::combatMapSelectPanel, "combatMapSelectPanel"},
     {&MC::newCustomizationPanel, "newCustomizationPanel"},
 };
 
-void BuildCarousel(MC* mc, Transform* ui) {
+// Returns the tiles in id order.
+std::vector<engine::Ref<GameObject>> BuildCarousel(MC* mc, Transform* ui) {
+  std::vector<engine::Ref<GameObject>> tiles;
   GameObject* wrapper = Object("Scroll_UIRoot_Wrapper", ui);
   mc->Scroll_UIRoot_Wrapper = wrapper;
   GameObject* bg = Object("Scroll_UIRoot_BgObj", wrapper->transform());
@@ -100,6 +98,7 @@ void BuildCarousel(MC* mc, Transform* ui) {
     GameObject* tile = Object(id, wrapper->transform(), {-800.0f + 240.0f * static_cast<float>(row.id - 1), 0, 0});
     tile->AddComponent<engine::BoxCollider>()->size = {220, 300, 1};
     tile->AddComponent<game::uiSlider_InputDetect>()->mController = mc;
+    tile->AddComponent<game::H_ScrollListMenu>()->thisUIObjName = "Scroll_UIRoot_Wrapper";
     LabelObject("Caption_players", tile->transform(), std::string(game::GameTypeName(row.type)), {0, -120, 0});
     GameObject* back = SpriteObject("Background", tile->transform(), "tileBackground", {}, {0, 0, 0, 1});
     auto* pulse = back->AddComponent<engine::TweenColor>();
@@ -109,14 +108,15 @@ void BuildCarousel(MC* mc, Transform* ui) {
     pulse->setEnabled(false);
     GameObject* mark = LabelObject("selectedCsGameRow", tile->transform(), "", {80, 120, 0});
     LabelObject("selectedCsGameRowShad", mark->transform(), "", {2, -2, 0});
-    mc->championshipPlayableGamesList.push_back(tile);
+    tiles.push_back(tile);
   }
   GameObject* bar = Object("mainGamesScrollBar_", ui, {0, -300, 0});
   bar->AddComponent<engine::ScrollBar>();
   mc->mainGamesScrollBar_ = bar;
+  return tiles;
 }
 
-void BuildGameView(MC* mc, Transform* ui) {
+void BuildGameView(MC* mc, game::MenuMatchSettings* settings, Transform* ui) {
   LabelObject("currentMiniGameName", ui, "", {0, 420, 0})->transform()->setLocalScale({2.25f, 2.25f, 2.25f});
   LabelObject("currentMiniGameNameShad", ui, "", {4, 416, 0});
   GameObject* back = UiButton("inUIGameBackButton", ui, mc, "resetSelectGame", {-860, 460, 0});
@@ -131,18 +131,39 @@ void BuildGameView(MC* mc, Transform* ui) {
   GameObject* multi = UiButton("STARTMATCH_MiniGamesMulti", single->transform(), mc, "startGameMultiFULL", {300, 0, 0});
   mc->STARTMATCH_MiniGamesMulti = multi;
   mc->STARTMATCH_MiniGamesMultiSoon = LabelObject("STARTMATCH_MiniGamesMultiSoon", multi->transform(), "SOON");
+  // The match settings, the maps and their help (the panels show only for their own game).
+  struct Opener {
+    const char* name;
+    const char* method;
+  };
+  const Opener openers[] = {{"tankMatchSettingsButton", "TankMatchSettingsPanelOpen"},
+                            {"combatMatchSettingsButton", "CombatMatchSettingsPanelOpen"},
+                            {"sumoMatchSettingsButton", "SumoMatchSettingsPanelOpen"},
+                            {"tankMapButton", "tankMapPanelOpen"},
+                            {"combatMapButton", "combatMapPanelOpen"},
+                            {"infoMatchSettingsButton", "infoMatchSettingsPanelOpen"}};
+  float x = -700;
+  for (const Opener& o : openers) {
+    UiButton(o.name, single->transform(), settings, o.method, {x, 120, 0});
+    x += 280;
+  }
   single->SetActive(false);
   mc->STARTMATCH_MiniGamesSingle = single;
   mc->newCust_DisArray = {start, multi};
 }
 
-void BuildModeButtons(MC* mc, Transform* ui) {
-  mc->championShipUIButtonObj = UiButton("championShipUIButtonObj", ui, mc, "startGameFULL", {-600, 300, 0});
+void BuildModeButtons(MC* mc, game::MenuEconomy* economy, Transform* ui) {
+  mc->championShipUIButtonObj =
+      UiButton("championShipUIButtonObj", ui, mc, "championShipPanelOpen", {-600, 300, 0});
   // The board game's button picks its tile and sets the board-game mode.
   mc->partyModeButton = UiButton("partyModeButton", ui, mc, "partyModePanelIn", {-300, 300, 0},
                                  engine::MethodArg(engine::Ref<GameObject>(engine::Find("34"))));
   mc->tournamentModeButton = UiButton("tournamentModeButton", ui, mc, "tournamentModePanelIn", {0, 300, 0});
-  mc->DailyRewardOpenButton = UiButton("DailyRewardOpenButton", ui, mc, "levelExpandedPanelOpen", {300, 300, 0});
+  UiButton("levelButton", ui, mc, "levelExpandedPanelOpen", {300, 300, 0});
+  // The economy's panels: the cup shelf, the get-gold and the experience panels.
+  UiButton("cupsButton", ui, economy, "openCupsModeScreen", {-860, 200, 0});
+  UiButton("goldButton", ui, economy, "inGoldPanelOpen", {-860, 100, 0});
+  UiButton("xpButton", ui, economy, "inXpPanelOpen", {-860, 0, 0});
   mc->removeAdsUIButton = UiButton("removeAdsUIButton", ui, mc, "ButtonClickPlay", {600, 300, 0});
   UiButton("customizeButton", ui, mc, "spcToCustNumExecute", {860, 300, 0});
   UiButton("infoAboutGameButton", ui, mc, "infoAboutGamePanelOpen", {860, 200, 0});
@@ -159,16 +180,6 @@ void BuildModeButtons(MC* mc, Transform* ui) {
   GameObject* timed = Panel("TimedRewards_Landscape", ui, 1.0f);
   mc->timedRewardsUIClaimButton = UiButton("timedRewardsUIClaimButton", timed->transform(), mc, "ButtonClickPlay",
                                            {860, -300, 0});
-  GameObject* gold = Object("goldBar", ui, {-700, 480, 0});
-  LabelObject("goldLabel", gold->transform(), "0");
-  GameObject* goldText = Object("goldText", gold->transform(), {-60, 0, 0});
-  goldText->AddComponent<game::GoldAnimation>();
-  mc->goldTextObjects = {goldText};
-  for (int k = 0; k < 4; ++k) {
-    GameObject* badge = SpriteObject("inProgressTournament_" + std::to_string(k + 1), ui, "badge",
-                                     {-100.0f + 60.0f * static_cast<float>(k), 340, 0});
-    mc->inProgressTournament.push_back(badge);
-  }
   GameObject* language = Object("LanguageList", ui, {700, 480, 0});
   language->AddComponent<engine::BoxCollider>()->size = {200, 60, 1};
   language->AddComponent<engine::PopupList>();
@@ -225,19 +236,17 @@ void BuildPlayerCountPanel(MC* mc, Transform* ui) {
   }
 }
 
-void BuildPickerScreen(MC* mc, Transform* ui) {
-  GameObject* screen = ClosedPanel("CustomizePanel", ui);
-  mc->customizeScreen = screen;
-  UiButton("_1playerStartButton", screen->transform(), mc, "startGameFULL2", {0, -420, 0});
-  UiButton("_2playerStartButton", screen->transform(), mc, "startGameFULL3", {300, -420, 0});
-  for (int k = 1; k <= 4; ++k)
-    UiButton("customizeType_" + std::to_string(k) + "Button", screen->transform(), mc,
-             "spcToCustNumExecute_" + std::to_string(k), {-600.0f + 200.0f * static_cast<float>(k - 1), 420, 0});
-  UiButton("openNewCustomizationButton", screen->transform(), mc, "openNewCustomizationSystem", {600, 420, 0});
-  for (int k = 9; k <= 10; ++k) {
-    GameObject* tick = SpriteObject("botStatusTick_" + std::to_string(k), screen->transform(), "tick", {800, 0, 0});
-    mc->botStatusTicks.push_back(tick);  // appended after the first nine below
-  }
+// The picker screen's additions to the kit's: the second start button, the per-player screen's
+// button and the bot-difficulty ticks 9 and 10; then the hats tutorial and the per-player
+// customization screen.
+void BuildPickerScreen(MC* mc, game::Customization* picker, Transform* ui) {
+  engine::GameObject* screen = picker->customizeMainPanelObj.get();
+  Transform* p = screen ? screen->transform() : ui;
+  UiButton("_2playerStartButton", p, mc, "startGameFULL3", {300, -420, 0});
+  UiButton("openNewCustomizationButton", p, mc, "openNewCustomizationSystem", {600, 420, 0});
+  for (int k = 9; k <= 10; ++k)
+    mc->botStatusTicks.push_back(
+        SpriteObject("botStatusTick_" + std::to_string(k), p, "tick", {800, -100.0f * static_cast<float>(k - 9), 0}));
   GameObject* hats = ClosedPanel("tutorialHatsPanel", ui);
   mc->tutorialHatsPanel = hats;
   for (int k = 0; k < 4; ++k) {
@@ -279,8 +288,7 @@ void BuildSettings(MC* mc, Transform* ui) {
   MC::ObjectList ticks;
   for (auto& row : rows)
     for (GameObject* t : row) ticks.push_back(t);
-  for (const MC::ObjectRef& t : mc->botStatusTicks) ticks.push_back(t);  // 9 and 10 of the picker screen
-  mc->botStatusTicks = std::move(ticks);
+  mc->botStatusTicks = std::move(ticks);  // 9 and 10 stand on the picker screen
   for (const char* name : {"onText", "offText"}) {
     GameObject* b = UiButton(name, p, mc, "changeHapticModeStatus", {name[1] == 'n' ? -150.0f : 150.0f, 50, 0});
     b->GetComponent<engine::Button>()->onClick.back().arg = engine::MethodArg(engine::Ref<GameObject>(b));
@@ -297,10 +305,6 @@ void BuildSettings(MC* mc, Transform* ui) {
     input->AddComponent<engine::InputField>()->onSubmit.bind(mc, "saveLocalUsername",
                                                             engine::MethodArg(engine::Ref<GameObject>(bar)));
   }
-  GameObject* level = ClosedPanel("clickInsuffLevelPanel", ui);
-  mc->clickInsuffLevelPanel = level;
-  mc->LevelLevelAmounth = LabelObject("LevelLevelAmounth", level->transform(), "");
-  mc->LevelLevelAmounthShad = LabelObject("LevelLevelAmounthShad", level->transform(), "", {2, -2, 0});
 }
 
 void BuildGate(MC* mc, Transform* ui) {
@@ -355,56 +359,7 @@ void BuildPrompts(MC* mc, Transform* ui) {
   GameObject* info = ClosedPanel("infoAboutGamePanel", ui);
   mc->infoAboutGamePanel = info;
   UiButton("infoAboutGameCloseButton", info->transform(), mc, "infoAboutGamePanelClose", {0, -300, 0});
-  GameObject* tournament = ClosedPanel("tournamentModePanel", ui);
-  mc->tournamentModePanel = tournament;
-  GameObject* header = LabelObject("tournamentModeCurrentGameName", tournament->transform(), "", {0, 300, 0});
-  LabelObject("tournamentheaderLeftPartShad", header->transform(), "", {2, -2, 0});
-  mc->tournamentModeCurrentGameName = header;
   for (const PanelRow& row : kPlainPanels) mc->*row.field = ClosedPanel(row.name, ui);
-}
-
-void BuildMatchSettings(MC* mc, Transform* ui) {
-  // The 44 sliders stand active when the menu starts (it finds them by name); their panels hide
-  // after the start.
-  struct GamePanel {
-    MC::ObjectRef MC::*field;
-    const char* name;
-    std::string_view prefix;
-  };
-  const GamePanel panels[] = {{&MC::tankMatchSettingsPanel, "tankMatchSettingsPanel", "setTank"},
-                              {&MC::sumoMatchSettingsPanel, "sumoMatchSettingsPanel", "setSumo"},
-                              {&MC::combatMatchSettingsPanel, "combatMatchSettingsPanel", "setCombat"}};
-  for (const GamePanel& gp : panels) {
-    GameObject* panel = PanelHiddenAtStart(gp.name, ui);
-    mc->*gp.field = panel;
-    int column = 0;
-    for (const game::menu::SliderRow& row : game::menu::kSliderRows) {
-      if (row.prefix != gp.prefix) continue;
-      for (int k = 1; k <= 4; ++k) {
-        GameObject* slider = Object(std::string(row.prefix) + std::to_string(k) + std::string(row.suffix),
-                                    panel->transform(), {-450.0f + 300.0f * (k - 1), 200.0f - 120.0f * column, 0});
-        GameObject* bar = Object(std::string(row.bar), slider->transform());
-        bar->AddComponent<engine::BoxCollider>()->size = {240, 40, 1};
-        bar->AddComponent<engine::Slider>()->setValue(0.5f, engine::Notify::Never);
-      }
-      ++column;
-    }
-  }
-  // Lock marks of the maps and the setting columns.
-  struct Locks {
-    MC::ObjectList MC::*field;
-    const char* name;
-    int first, count;
-  };
-  const Locks locks[] = {{&MC::tankMapLockButtons, "tankMapLock_", 2, 5},
-                         {&MC::combatMapLockButtons, "combatMapLock_", 2, 5},
-                         {&MC::tankSettings_LockObjects, "tankSettingsLock_", 1, 4},
-                         {&MC::combatSettings_LockObjects, "combatSettingsLock_", 1, 4},
-                         {&MC::sumoSettings_LockObjects, "sumoSettingsLock_", 1, 3}};
-  GameObject* holder = Object("lockMarks", ui, {0, -460, 0});
-  for (const Locks& l : locks)
-    for (int k = 0; k < l.count; ++k)
-      (mc->*l.field).push_back(SpriteObject(l.name + std::to_string(l.first + k), holder->transform(), "lock"));
 }
 
 void BuildWorld(MC* mc) {
@@ -456,6 +411,13 @@ void BuildWorld(MC* mc) {
     face->SetActive(k == 0);
     mc->partyModeDices_6.push_back(face);
   }
+  // The die's shadow follows it; the music player carries its list for the scene.
+  GameObject* shadow = Object("partyModeDiceShadow", die->transform());
+  shadow->AddComponent<engine::Visual>()->texture = "shadow";
+  shadow->AddComponent<game::DropShadow>();
+  auto* music = Object("musicPlayer")->AddComponent<game::musicPlayerController>();
+  music->musicList = {engine::AudioClip("menuMusic", 90.0f)};
+  music->musicNames = {"menuMusic"};
 }
 
 }  // namespace
@@ -463,31 +425,45 @@ void BuildWorld(MC* mc) {
 ENGINE_SCENE("Menu", 0) {
   GameObject* root = Object("Scene");
   auto* mc = root->AddComponent<MenuController>();
-  root->AddComponent<game::ChampionshipMode>();
   auto* source = root->AddComponent<engine::AudioSource>();
   source->playOnAwake = false;
   mc->s = source;
   mc->buttonClickSound = engine::AudioClip("buttonClick", 0.1f);
   mc->swooshSound = engine::AudioClip("swoosh", 0.3f);
-  mc->buttonBuySound = engine::AudioClip("buttonBuy", 0.2f);
   mc->nameList_1 = kBotNames1;
   mc->nameList_2 = kBotNames2;
   mc->nameList_3 = kBotNames3;
   mc->easeCam = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+  root->AddComponent<game::AdManager_RewardedVideo>();
+  root->AddComponent<game::AdManager_Video>();
 
   BuildWorld(mc);
   GameObject* ui = Object("2D UI");
   ui->AddComponent<engine::UiRoot>()->scalingHeight = 1080;
+  ui->AddComponent<game::h_uiClickDetect>();
   Transform* t = ui->transform();
-  BuildCarousel(mc, t);
-  BuildGameView(mc, t);
-  BuildModeButtons(mc, t);
+  // The screens beside the controller: match settings and maps, economy, level displays,
+  // pickers, championship and tournament.
+  scenes::MenuShopKit kit = scenes::OpenMenuShopKit(root, t, mc);
+  scenes::BuildMenuShop(kit);
+  // The cup shelf in the economy's shelf panels, and the install attribution.
+  scenes::BuildCupShelf(kit);
+  root->AddComponent<game::AnalyticsManager>();
+  root->AddComponent<game::H_Analytic>();
+  auto* economy = root->GetComponent<game::MenuEconomy>();
+  auto* championship = root->GetComponent<game::ChampionshipMode>();
+
+  championship->championshipPlayableGamesList = BuildCarousel(mc, t);
+  BuildGameView(mc, root->GetComponent<game::MenuMatchSettings>(), t);
+  BuildModeButtons(mc, economy, t);
+  scenes::BuildTimedRewards(kit);  // in the menu's "TimedRewards_Landscape", on its claim button
+  mc->DailyRewardOpenButton = economy->DailyRewardOpenButton;
+  root->GetComponent<game::TournamentMode>()->tournamentModeButton = mc->tournamentModeButton;
   BuildPlayerCountPanel(mc, t);
-  BuildPickerScreen(mc, t);
   BuildSettings(mc, t);
+  BuildPickerScreen(mc, root->GetComponent<game::Customization>(), t);
   BuildGate(mc, t);
   BuildPrompts(mc, t);
-  BuildMatchSettings(mc, t);
 }
 
 // A loading screen outside the numbered list: it loads scene 1.

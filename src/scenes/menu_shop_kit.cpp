@@ -449,6 +449,7 @@ void BuildModePanels(MenuShopKit& kit) {
   UiButton("championShipClose", mode->transform(), championship, "championShipClose", {400, 250, 0});
   championship->championShipModePanel = mode;
   GameObject* chosen = HiddenPanel("championShipSelectableGamesModePanel", kit.ui);
+  championship->championShipSelectableGamesModePanel = chosen;
   for (std::size_t k = 0; k < championship->selectableGameSlots.size(); ++k)
     championship->selectableGameSlots[k] =
         Object("selectableGameSlot_" + std::to_string(k + 1), chosen->transform(),

@@ -1,6 +1,12 @@
 #include "scenes/minigame_kit.h"
 
+#include <optional>
+
 #include "core/panels.h"
+#include "platform/world.h"
+#include "platform/rigidbody.h"
+#include "platform/ui_visual.h"
+#include "platform/collider.h"
 #include "core/player_slots.h"
 #include "core/timed_removal.h"
 #include "match/championship_in_game_handler.h"
@@ -284,6 +290,59 @@ ArenaScene OpenArena(MinigameKitOptions options, game::SetupArray controlsIn) {
   scene.kit = BuildMinigameKit(options);
   scene.root = Object("Arena")->transform();
   return scene;
+}
+
+namespace {
+
+// The slot (0..3) of a player object "<Game>_1".."<Game>_4" with a physics body; none otherwise.
+std::optional<int> PlayerSlotOf(const engine::GameObject& o) {
+  const std::string& n = o.name();
+  if (n.size() < 3 || n[n.size() - 2] != '_' || n.back() < '1' || n.back() > '4') return std::nullopt;
+  if (!o.GetComponent<engine::Rigidbody>()) return std::nullopt;
+  return n.back() - '1';
+}
+
+}  // namespace
+
+void DressSolids() {
+  engine::world().forEachObject([](engine::GameObject& o) {
+    for (const auto& c : o.components())
+      if (dynamic_cast<const engine::Drawable*>(c.get())) return;
+    engine::Visual look;
+    bool solid = false;
+    for (const auto& c : o.components()) {
+      const auto* collider = dynamic_cast<const engine::Collider*>(c.get());
+      if (!collider || collider->isTrigger) continue;
+      if (const auto* box = dynamic_cast<const engine::BoxCollider*>(collider)) {
+        look.shape = engine::VisualShape::Cube;
+        look.size = box->size;
+      } else if (const auto* ball = dynamic_cast<const engine::SphereCollider*>(collider)) {
+        look.shape = engine::VisualShape::Sphere;
+        look.size = engine::Vector3::one() * (2.0f * ball->radius);
+      } else if (const auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(collider)) {
+        look.shape = engine::VisualShape::Capsule;
+        const float d = 2.0f * capsule->radius;
+        look.size = capsule->direction == 0   ? engine::Vector3{capsule->height, d, d}
+                    : capsule->direction == 2 ? engine::Vector3{d, d, capsule->height}
+                                              : engine::Vector3{d, capsule->height, d};
+      } else {
+        continue;
+      }
+      look.offset = collider->center;
+      solid = true;
+      break;
+    }
+    if (!solid) return;
+    auto* v = o.AddComponent<engine::Visual>();
+    v->shape = look.shape;
+    v->size = look.size;
+    v->offset = look.offset;
+    if (const std::optional<int> slot = PlayerSlotOf(o)) {
+      v->color = game::PlayerColour(*slot);
+    } else {
+      v->texture = o.name();  // a plain shape tinted by its name
+    }
+  });
 }
 
 }  // namespace scenes

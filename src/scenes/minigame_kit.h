@@ -84,8 +84,23 @@ inline int SceneIndexOf(game::GameType type) {
   return id <= kLastIndexedGameId ? id : -1;
 }
 
+// Gives every active object of the scene that has a solid collider and nothing to draw a plain
+// shape of its collider (box, ball or capsule, at the collider's centre), so a window shows the
+// arena: players in their slot's colour (objects "<Game>_1".."_4" with a physics body), the rest
+// white, tinted by their name. Objects that draw already (a Visual, a mesh renderer, a widget)
+// are left as they are. Run after a minigame scene is built.
+void DressSolids();
+
 }  // namespace scenes
 
-// Registers the scene of a minigame: MINIGAME_SCENE(Sumos) { ...build... }
-#define MINIGAME_SCENE(Type) \
-  ENGINE_SCENE(::scenes::SceneNameOf(::game::GameType::Type), ::scenes::SceneIndexOf(::game::GameType::Type))
+// Registers the scene of a minigame: MINIGAME_SCENE(Sumos) { ...build... }. The body builds the
+// scene; the solids are dressed afterwards (DressSolids).
+#define MINIGAME_SCENE_CAT2(a, b) a##b
+#define MINIGAME_SCENE_CAT(a, b) MINIGAME_SCENE_CAT2(a, b)
+#define MINIGAME_SCENE(Type)                                                                          \
+  static void MINIGAME_SCENE_CAT(minigame_scene_body_, Type)();                                       \
+  ENGINE_SCENE(::scenes::SceneNameOf(::game::GameType::Type), ::scenes::SceneIndexOf(::game::GameType::Type)) { \
+    MINIGAME_SCENE_CAT(minigame_scene_body_, Type)();                                                 \
+    ::scenes::DressSolids();                                                                          \
+  }                                                                                                   \
+  static void MINIGAME_SCENE_CAT(minigame_scene_body_, Type)()

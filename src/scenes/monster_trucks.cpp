@@ -13,18 +13,12 @@ MINIGAME_SCENE(MonsterTrucks) {
   options.loopRadius = 40.0f;
   options.arenaRadius = 62.0f;
   options.firstGateAngle = 45.0f;
-  options.startPastFinish = 10.0f;
+  options.startFromGate = 10.0f;
   options.gateWidth = 16.0f;
   options.startSpacing = 3.6f;
   options.bodySize = {2.4f, 2.0f, 3.4f};
   options.drag = 2.0f;
-  auto track = scenes::vehicles::OpenTrack(options, game::kMonsterTrucksSlots);
-  for (int slot = 1; slot <= 4; ++slot) {
-    game::MonsterTruckController* truck = track.players[static_cast<std::size_t>(slot - 1)];
-    if (!truck) continue;
-    scenes::vehicles::MonsterTruckModel(truck->transform(), std::string(game::ColourOfSlot(slot - 1)));
-    truck->blowSound = engine::AudioClip("blowSound", 1.0f);
-  }
+  auto track = scenes::vehicles::OpenTrack(options, game::kMonsterTrucksSlots, scenes::vehicles::DressMonsterTruck);
   scenes::arena::Chainsaw(track.root, {-10.0f, 0.0f, 0.0f}, 3.0f);
   scenes::arena::Chainsaw(track.root, {10.0f, 0.0f, 0.0f}, 3.0f);
   scenes::vehicles::Obstacle(track.root, {0.0f, 1.0f, 12.0f}, {4.0f, 2.0f, 4.0f});

@@ -12,8 +12,8 @@ namespace {
 
 // The bike "Car_": its parts with their renderers, the wheels' dust (no renderer of their own to
 // blink), and a mount point without a renderer.
-void Bike(engine::Transform* rider, const std::string& colour) {
-  engine::GameObject* bike = scenes::Object("Car_", rider);
+void Bike(game::MotoCrossController& rider, const std::string& colour) {
+  engine::GameObject* bike = scenes::Object("Car_", rider.transform());
   bike->AddComponent<engine::MeshRenderer>()->mainTexture = "motoFrame_" + colour;
   for (const char* part : {"motoBody", "motoSeat", "motoHandlebar", "riderFigure"})
     scenes::Object(part, bike->transform(), {0.0f, 0.8f, 0.0f})->AddComponent<engine::MeshRenderer>()->mainTexture =
@@ -40,11 +40,7 @@ MINIGAME_SCENE(MotoCross) {
   options.firstGateAngle = 36.0f;
   options.bodySize = {1.2f, 2.0f, 3.0f};
   options.drag = 2.0f;
-  auto track = scenes::vehicles::OpenTrack(options, game::kMotoCrossSlots);
-  for (int slot = 1; slot <= 4; ++slot) {
-    game::MotoCrossController* rider = track.players[static_cast<std::size_t>(slot - 1)];
-    if (rider) Bike(rider->transform(), std::string(game::ColourOfSlot(slot - 1)));
-  }
+  auto track = scenes::vehicles::OpenTrack(options, game::kMotoCrossSlots, Bike);
   // Bales off the gates' straight lines: in the middle of the loop and round its outside.
   scenes::vehicles::Obstacle(track.root, {0.0f, 1.0f, 0.0f}, {8.0f, 2.0f, 8.0f});
   scenes::vehicles::Obstacle(track.root, {14.0f, 1.0f, -10.0f}, {3.0f, 2.0f, 3.0f});

@@ -81,22 +81,24 @@ struct BuiltTile {
 };
 
 BuiltTile MakeTile(Transform* parent, const std::string& name, const TileSpot& spot, float yaw, bool lockAtEntry) {
-  GameObject* o = scenes::Object(name, parent, {spot.x, kTileHeight * 0.5f, spot.z});
+  // The tile stands on the floor (a pawn put back on it stands there too); its volumes above it.
+  GameObject* o = scenes::Object(name, parent, {spot.x, 0.0f, spot.z});
   o->transform()->setRotation(engine::Quaternion::Euler(0.0f, yaw, 0.0f));
   auto* volume = o->AddComponent<engine::BoxCollider>();
   volume->isTrigger = true;
+  volume->center = {0.0f, kTileHeight * 0.5f, 0.0f};
   volume->size = {kTileSize, kTileHeight, kTileSize};
   auto* tile = o->AddComponent<game::MapTile>();
   tile->tileType = spot.type;
 
-  GameObject* detector = scenes::Object("Detector", o->transform());
+  GameObject* detector = scenes::Object("Detector", o->transform(), {0.0f, kTileHeight * 0.5f, 0.0f});
   auto* box = detector->AddComponent<engine::BoxCollider>();
   box->isTrigger = true;
   box->size = {kTileSize, kTileHeight, kDetectorLength};
   tile->TriggerScript = detector->AddComponent<game::MapTileEventTrigger>();
 
   const float edge = kTileSize * 0.5f - 0.25f;
-  GameObject* lock = scenes::Object("Lock", o->transform(), {0.0f, 0.5f, lockAtEntry ? -edge : edge});
+  GameObject* lock = scenes::Object("Lock", o->transform(), {0.0f, 1.5f, lockAtEntry ? -edge : edge});
   auto* wall = lock->AddComponent<engine::BoxCollider>();
   wall->size = {kTileSize, kTileHeight + 1.0f, 0.5f};
   wall->setEnabled(false);
@@ -104,7 +106,8 @@ BuiltTile MakeTile(Transform* parent, const std::string& name, const TileSpot& s
 
   static const engine::Color kTypeColours[5] = {
       {0.8f, 0.8f, 0.8f, 1}, {1.0f, 0.85f, 0.1f, 1}, {0.6f, 0.2f, 0.9f, 1}, {0.1f, 0.7f, 1.0f, 1}, {0.2f, 0.2f, 0.2f, 1}};
-  GameObject* mesh = scenes::Object("TileMesh", o->transform(), {0.0f, -0.9f, 0.0f});
+  GameObject* mesh = scenes::Object("TileMesh", o->transform(), {0.0f, 0.05f, 0.0f});
+  mesh->transform()->setLocalScale({kTileSize - 0.4f, 0.1f, kTileSize - 0.4f});
   mesh->AddComponent<engine::MeshRenderer>()->color = kTypeColours[static_cast<int>(spot.type)];
   return {tile, lock};
 }

@@ -22,14 +22,17 @@ MINIGAME_SCENE(PopABalloon) {
                     Vector3{-16.0f, 0.0f, -92.0f}};
   sa::StealArena arena = sa::OpenStealArena(options);
   engine::Transform* root = arena.root;
+  // The field the balloons come up on (x -116 to 0, z -120 to -65).
+  scenes::Object("balloonField", root, {-58.0f, 0.01f, -92.5f})->AddComponent<engine::MeshRenderer>()->mainTexture =
+      "balloonField";
 
   // The balloon holder: a trigger with its flag holder and four hidden balloons.
   engine::GameObject* piece = sa::Block("Balloons_Template", root, {0.0f, 1.0f, 500.0f}, {1.5f, 2.0f, 1.5f}, true);
   piece->AddComponent<game::woodenController>();
   for (int i = 1; i <= 4; ++i) {
-    auto* mesh = scenes::Object("SC_Balloon_0" + std::to_string(i), piece->transform(), {0.0f, 1.5f, 0.0f})
-                     ->AddComponent<engine::MeshRenderer>();
-    mesh->setEnabled(false);
+    engine::GameObject* balloon = scenes::Object("SC_Balloon_0" + std::to_string(i), piece->transform(), {0.0f, 1.5f, 0.0f});
+    balloon->AddComponent<engine::MeshRenderer>()->setEnabled(false);
+    scenes::Object("balloonString", balloon->transform(), {0.0f, -1.0f, 0.0f});
   }
   piece->SetActive(false);
   if (arena.players[0]) arena.players[0]->FireWood_Prefab = piece;

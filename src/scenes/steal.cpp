@@ -5,9 +5,12 @@
 //
 // The boats stand along z 36.5 (the match set-up moves them closer together for two or three
 // players), the players start between them and the road, the road crosses at z -4 and -12.
-#include "scenes/steal_arena_kit.h"
+#include <string>
 
+#include "core/player_slots.h"
+#include "platform/renderer.h"
 #include "scenes/builders.h"
+#include "scenes/steal_arena_kit.h"
 
 namespace {
 
@@ -27,11 +30,25 @@ MINIGAME_SCENE(Steal) {
   sa::StealArena arena = sa::OpenStealArena(options);
   engine::Transform* root = arena.root;
 
-  // The money: a solid pile on the far bank.
+  // The river behind the boats and the road the cars run on.
+  scenes::Object("river", root, {70.0f, 0.0f, 42.0f})->AddComponent<engine::MeshRenderer>()->mainTexture = "river";
+  scenes::Object("road", root, {70.0f, 0.01f, -8.0f})->AddComponent<engine::MeshRenderer>()->mainTexture = "road";
+  for (int i = 0; i < 4; ++i)
+    if (arena.boats[static_cast<std::size_t>(i)])
+      scenes::Object("boatHull", arena.boats[static_cast<std::size_t>(i)]->transform())
+          ->AddComponent<engine::MeshRenderer>()
+          ->mainTexture = "boat_" + std::string(game::ColourOfSlot(i));
+
+  // The money: a pile of solid bags on the far bank; the bots head for its middle.
   engine::GameObject* bag = sa::Block("Bag", root, {70.0f, 1.0f, -38.0f}, {6.0f, 2.0f, 4.0f});
+  for (float x : {-9.0f, -4.5f, 4.5f, 9.0f, 0.0f})
+    sa::Block("Bag", root, {70.0f + x, 1.0f, x == 0.0f ? -43.0f : -39.0f}, {3.0f, 2.0f, 3.0f});
   sa::SetBotGoals(arena, bag);
 
-  // The road: one car a lane, each way.
-  sa::Mover("car_Left", root, {125.0f, 1.5f, -12.0f}, {15.0f, 1.5f, -12.0f}, {6.0f, 3.0f, 3.0f}, 5.0f, 0.0f);
-  sa::Mover("car_Right", root, {15.0f, 1.5f, -4.0f}, {125.0f, 1.5f, -4.0f}, {6.0f, 3.0f, 3.0f}, 5.0f, 2.5f);
+  // The road: two cars a lane, each way, half a trip apart, riding clear of the ground.
+  for (float delay : {0.0f, 2.5f}) {
+    sa::Mover("car_Left", root, {125.0f, 1.8f, -12.0f}, {15.0f, 1.8f, -12.0f}, {6.0f, 3.0f, 3.0f}, 5.0f, delay);
+    sa::Mover("car_Right", root, {15.0f, 1.8f, -4.0f}, {125.0f, 1.8f, -4.0f}, {6.0f, 3.0f, 3.0f}, 5.0f,
+              delay + 1.25f);
+  }
 }

@@ -5,6 +5,7 @@
 #include "platform/camera.h"
 #include "platform/rigidbody.h"
 #include "platform/tween_widget.h"
+#include "scenes/arena_ground.h"
 #include "scenes/builders.h"
 #include "scenes/sumo_arena_kit.h"
 #include "scenes/tank_arena_kit.h"
@@ -40,6 +41,12 @@ engine::GameObject* Mover(const std::string& name, engine::Transform* parent, Ve
 
 namespace {
 
+// Players and zombies keep their height and stay upright; their 2-high boxes ride a little above
+// the floor, so they touch only walls, props and one another.
+constexpr float kBodyLift = 1.25f;
+constexpr engine::RigidbodyConstraints kGlide =
+    engine::RigidbodyConstraints::FreezePositionY | engine::RigidbodyConstraints::FreezeRotation;
+
 // The rig of one player: the sumo-layer rig, the load it shows while carrying, its slot's carry
 // marker, the lost-load and cash sounds.
 void RigStealPlayer(game::StealController& c, GameObject* characterTemplate, int slot) {
@@ -72,20 +79,20 @@ StealArena OpenStealArena(const StealArenaOptions& options) {
   game::GameController& gc = *arena.kit.controller;
   engine::Transform* root = arena.root;
 
-  // The floor and its walls.
+  // The floor and its walls, and the camera over them.
   const Vector3 c = options.floorCenter;
-  arena::Box("ground", root, c + Vector3{0.0f, -0.5f, 0.0f}, {2.0f * options.floorHalf.x, 1.0f, 2.0f * options.floorHalf.y});
+  GroundOptions ground;
+  ground.top = c;
+  ground.half = options.floorHalf;
+  ground.viewShare = 0.7f;
+  LayGround(arena, ground);
   if (options.walls) arena::Border(root, c, options.floorHalf);
   arena.characterTemplate = ring::CharacterTemplate(root);
-  if (arena.kit.camera) {
-    arena.kit.camera->transform()->setPosition(c + Vector3{0.0f, 90.0f, -55.0f});
-    arena.kit.camera->transform()->setRotation(engine::Quaternion::Euler(60.0f, 0.0f, 0.0f));
-    if (auto* cam = arena.kit.camera->GetComponent<engine::Camera>())
-      cam->orthographicSize = std::max(options.floorHalf.x, options.floorHalf.y) * 0.7f;
-  }
   const engine::PhysicMaterialPtr skin = engine::PhysicMaterial::Create("stealSkin", 0.0f, 0.1f);
 
-  GameObject* boats = options.boats ? Object("Boats", root) : nullptr;
+  // Each slot's home: its boat with the delivery trigger, or (without boats) a plain place at its
+  // start; either holds the slot's score point and is the slot's extra the set-up hides.
+  GameObject* homes = Object(options.boats ? "Boats" : "Homes", root);
   for (int slot = 1; slot <= 4; ++slot) {
     const std::size_t i = static_cast<std::size_t>(slot - 1);
     const std::string colour(game::ColourOfSlot(slot - 1));
@@ -96,15 +103,16 @@ StealArena OpenStealArena(const StealArenaOptions& options) {
     place.position = options.starts[i];
     place.rotation = engine::Quaternion::Euler(0.0f, options.startYaw, 0.0f);
     place.mass = options.mass;
+    place.useGravity = false;  // the players glide just above the floor: no resting contact to solve
     game::StealController* p = AddPlayer<game::StealController>(arena.kit, place);
     if (!p) continue;
     GameObject* o = p->gameObject();
     auto* box = o->GetComponent<engine::BoxCollider>();
-    box->center = {0.0f, 1.0f, 0.0f};
+    box->center = {0.0f, kBodyLift, 0.0f};
     box->material = skin;
     auto* body = o->GetComponent<engine::Rigidbody>();
     body->setDrag(options.drag);
-    body->setFreezeRotation(true);
+    body->setConstraints(kGlide);
     RigStealPlayer(*p, arena.characterTemplate, slot);
     p->soccerPlayerForceFactor = options.playerForce;
     gc.Steal_C[i] = p;
@@ -113,17 +121,16 @@ StealArena OpenStealArena(const StealArenaOptions& options) {
     if (arena.kit.scoreLabels[i])
       PutInArray(gc.SumoObjects, SlotArrayIndex(SlotRow::Extra2, slot), arena.kit.scoreLabels[i]->transform()->parent()->gameObject());
 
-    if (boats) {
-      GameObject* boat = Object("Boat_" + colour, boats->transform(), options.boatsAt[i]);
-      Block("boatTrigger_" + colour, boat->transform(), {}, options.boatSize, true);
-      GameObject* point = Object(colour + "ScorePoint", boat->transform());
-      constexpr engine::Ref<GameObject> game::StealController::*kPoints[4] = {
-          &game::StealController::blueScorePoint, &game::StealController::redScorePoint,
-          &game::StealController::greenScorePoint, &game::StealController::yellowScorePoint};
-      p->*kPoints[i] = point;
-      arena.boats[i] = boat;
-      PutInArray(gc.SumoObjects, SlotArrayIndex(SlotRow::Extra1, slot), boat);
-    }
+    GameObject* home = options.boats ? Object("Boat_" + colour, homes->transform(), options.boatsAt[i])
+                                     : Object("Home_" + colour, homes->transform(), options.starts[i]);
+    if (options.boats) Block("boatTrigger_" + colour, home->transform(), {}, options.boatSize, true);
+    GameObject* point = Object(colour + "ScorePoint", home->transform());
+    constexpr engine::Ref<GameObject> game::StealController::*kPoints[4] = {
+        &game::StealController::blueScorePoint, &game::StealController::redScorePoint,
+        &game::StealController::greenScorePoint, &game::StealController::yellowScorePoint};
+    p->*kPoints[i] = point;
+    arena.boats[i] = home;
+    PutInArray(gc.SumoObjects, SlotArrayIndex(SlotRow::Extra1, slot), home);
   }
   return arena;
 }
@@ -132,10 +139,11 @@ game::StealController* AddZombie(StealArena& arena, int n, Vector3 at) {
   GameObject* o = Object("Zombie_" + std::to_string(n), arena.root, at);
   auto* body = o->AddComponent<engine::Rigidbody>();
   body->setDrag(4.0f);
-  body->setFreezeRotation(true);
+  body->setUseGravity(false);
+  body->setConstraints(kGlide);
   auto* box = o->AddComponent<engine::BoxCollider>();
   box->size = {2.0f, 2.0f, 2.0f};
-  box->center = {0.0f, 1.0f, 0.0f};
+  box->center = {0.0f, kBodyLift, 0.0f};
   o->AddComponent<engine::AudioSource>()->playOnAwake = false;
   auto* z = o->AddComponent<game::StealController>();
   z->GM = arena.kit.controller;

@@ -19,6 +19,10 @@
 
 namespace scenes::steal_arena {
 
+// The height of a lane-traffic set's spawn points: the cars ride just above the floor, low enough
+// to meet the players (whose boxes glide 0.25 above it) but clear of the ground itself.
+inline constexpr float kLaneLift = 0.3f;
+
 struct StealArenaOptions {
   MinigameKitOptions kit;
   engine::Vector3 floorCenter;           // the floor's top centre, under the root
@@ -26,7 +30,7 @@ struct StealArenaOptions {
   bool walls = true;                     // walls round the floor: nobody leaves the arena
   std::array<engine::Vector3, 4> starts{};  // the players' start positions (world)
   float startYaw = 180.0f;               // the players face this way at the start (180: toward -z)
-  bool boats = true;                     // each slot's delivery trigger, with its score point
+  bool boats = true;                     // each slot's delivery trigger (else a home), with its score point
   std::array<engine::Vector3, 4> boatsAt{};  // the boats' parents (local to the group "Boats")
   engine::Vector3 boatSize{8.0f, 4.0f, 6.0f};
   float playerForce = 50.0f;             // the stick's force (the bots' routine sets its own)
@@ -37,7 +41,7 @@ struct StealArenaOptions {
 struct StealArena : ArenaScene {
   engine::GameObject* characterTemplate = nullptr;
   std::array<game::StealController*, 4> players{};
-  std::array<engine::GameObject*, 4> boats{};  // the boats' parents
+  std::array<engine::GameObject*, 4> boats{};  // the boats' parents, or the slots' homes without boats
 };
 
 StealArena OpenStealArena(const StealArenaOptions& options);

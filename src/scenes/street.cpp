@@ -1,6 +1,9 @@
 // Street: the players cross a town of three two-way roads to the bus "exitBus" on the far side;
 // the first to board it ("busBody") wins and the bus drives off. A lane car "car_Body" kills the
 // player it touches, who is back at the start 3 s later. The bus's flashers blink all the while.
+#include <string>
+
+#include "platform/renderer.h"
 #include "platform/tween_widget.h"
 #include "scenes/builders.h"
 #include "scenes/lane_traffic_kit.h"
@@ -26,8 +29,16 @@ MINIGAME_SCENE(Street) {
   // The bus on the far side: its body to board, its two light groups, and the ride it drives off on.
   engine::GameObject* bus = scenes::Object("exitBus", root, {100.0f, 0.0f, 0.0f});
   engine::GameObject* board = sa::Block("busBody", bus->transform(), {0.0f, 2.0f, 0.0f}, {6.0f, 4.0f, 20.0f}, true);
-  scenes::Object("4Flashers", bus->transform(), {0.0f, 4.5f, 0.0f});
-  scenes::Object("BackLights", bus->transform(), {0.0f, 2.0f, -10.0f});
+  engine::GameObject* flashers = scenes::Object("4Flashers", bus->transform(), {0.0f, 4.5f, 0.0f});
+  for (int i = 0; i < 4; ++i)
+    scenes::Object("flasher_" + std::to_string(i + 1), flashers->transform(),
+                   {i % 2 ? 2.5f : -2.5f, 0.0f, i < 2 ? 9.5f : -9.5f})
+        ->AddComponent<engine::MeshRenderer>()
+        ->mainTexture = "busFlasher";
+  engine::GameObject* backLights = scenes::Object("BackLights", bus->transform(), {0.0f, 2.0f, -10.0f});
+  for (float x : {-2.5f, 2.5f})
+    scenes::Object("backLight", backLights->transform(), {x, 0.0f, 0.0f})->AddComponent<engine::MeshRenderer>()->mainTexture =
+        "busBackLight";
   auto* ride = bus->AddComponent<engine::TweenPosition>();
   ride->from = {100.0f, 0.0f, 0.0f};
   ride->to = {100.0f, 0.0f, 400.0f};
@@ -38,5 +49,16 @@ MINIGAME_SCENE(Street) {
 
   scenes::traffic::LaneSetOptions lanes;
   lanes.kind = scenes::traffic::LaneKind::Street;
-  scenes::traffic::BuildLaneSet(root, lanes);
+  lanes.center = {0.0f, sa::kLaneLift, 0.0f};
+  lanes.bodySize = {5.0f, 4.0f, 10.0f};  // town cars, smaller than GiftPack's lorries
+  lanes.templates = 8;
+  const scenes::traffic::LaneSet set = scenes::traffic::BuildLaneSet(root, lanes);
+  // One road under each pair of lanes.
+  for (std::size_t i = 0; i + 1 < set.spawnPoints.size(); i += 2) {
+    const Vector3 a = set.spawnPoints[i]->transform()->position();
+    const Vector3 b = set.spawnPoints[i + 1]->transform()->position();
+    scenes::Object("road_" + std::to_string(i / 2 + 1), root, {(a.x + b.x) / 2, 0.01f, 0.0f})
+        ->AddComponent<engine::MeshRenderer>()
+        ->mainTexture = "road";
+  }
 }

@@ -77,7 +77,7 @@ RingScene OpenRingScene(const RingSceneOptions& options) {
     scene.kit.camera->transform()->setPosition({0.0f, 34.0f, -20.0f});
     scene.kit.camera->transform()->setRotation(engine::Quaternion::Euler(60.0f, 0.0f, 0.0f));
   }
-  scene.skin = engine::PhysicMaterial::Create("sumoSkin", 0.0f, 0.1f);
+  scene.skin = engine::PhysicMaterial::Create("sumoSkin", options.skinFriction, 0.1f);
   return scene;
 }
 

@@ -64,10 +64,12 @@ void RigSumoLayer(C& c, engine::GameObject* characterTemplate) {
 
 // The opening every ring scene shares: the minigame kit (controls in SumoObjects), the root
 // "Arena" with the ring and the character template, the camera looking down on the ring, and the
-// players' skin (they slide off one another instead of locking into a shoving knot).
+// players' skin (by default slick: they slide off one another instead of locking into a shoving
+// knot).
 struct RingSceneOptions {
   MinigameKitOptions kit;  // its controls go into the arrays of the opener
   RingLayout ring;
+  float skinFriction = 0.0f;  // of "sumoSkin"
 };
 
 struct RingScene : ArenaScene {

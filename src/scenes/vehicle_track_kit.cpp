@@ -1,13 +1,17 @@
 #include "scenes/vehicle_track_kit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "platform/animator.h"
 #include "platform/collider.h"
+#include "platform/engine.h"
 #include "platform/physics.h"
 #include "core/player_slots.h"
 #include "platform/renderer.h"
 #include "platform/rigidbody.h"
+#include "scenes/arena_ground.h"
 #include "scenes/builders.h"
 #include "scenes/tank_arena_kit.h"
 
@@ -54,19 +58,22 @@ TrackGround OpenGround(const TrackOptions& options) {
   g.scene = OpenArena(kit, game::SetupArray::SumoObjects);
   g.gc = g.scene.kit.controller;
   g.root = g.scene.root;
-  if (engine::GameObject* cam = g.scene.kit.camera) {
-    cam->transform()->setPosition(options.cameraAt);
-    cam->transform()->setEulerAngles(options.cameraEuler);
-  }
   // The ground is a picture only: the vehicles keep their height, nothing stands on it.
-  engine::GameObject* floor = Object("ground", g.root, options.center + engine::Vector3{0.0f, -0.05f, 0.0f});
-  floor->transform()->setLocalScale({2.0f * options.floorHalf, 0.1f, 2.0f * options.floorHalf});
-  floor->AddComponent<engine::MeshRenderer>()->mainTexture = "ground_Dirt";
+  GroundOptions ground;
+  ground.top = options.center;
+  ground.half = {options.floorHalf, options.floorHalf};
+  ground.solid = false;
+  ground.texture = "ground_Dirt";
+  ground.cameraFromTop = options.cameraAt - options.center;
+  ground.cameraEuler = options.cameraEuler;
+  LayGround(g.scene, ground);
 
   engine::GameObject* arena = Object("ColSphere", g.root, options.center);
   auto* sphere = arena->AddComponent<engine::SphereCollider>();
   sphere->radius = options.arenaRadius;
   sphere->isTrigger = true;
+  arena->setLayer(kArenaVolumeLayer);
+  engine::IgnoreLayerCollision(kArenaVolumeLayer, kArenaPropsLayer);
 
   g.soundSource = Object(options.prefix + "_SoundSource", g.root, options.center);
   g.soundSource->AddComponent<engine::AudioSource>()->playOnAwake = false;
@@ -83,7 +90,13 @@ TrackGround OpenGround(const TrackOptions& options) {
   return g;
 }
 
-PlayerDesc StartPlace(const TrackOptions& options, int slot, engine::Transform* root) {
+std::array<int, 4> DrawStartLanes() {
+  std::array<int, 4> lanes{1, 2, 3, 4};
+  for (int i = 3; i > 0; --i) std::swap(lanes[static_cast<std::size_t>(i)], lanes[static_cast<std::size_t>(engine::random().range(0, i + 1))]);
+  return lanes;
+}
+
+PlayerDesc StartPlace(const TrackOptions& options, int slot, int lane, engine::Transform* root) {
   PlayerDesc p;
   p.prefix = options.prefix;
   p.slot = slot;
@@ -91,15 +104,21 @@ PlayerDesc StartPlace(const TrackOptions& options, int slot, engine::Transform* 
   p.colliderSize = options.bodySize;
   p.mass = options.mass;
   p.useGravity = false;
-  const auto i = static_cast<std::size_t>(slot - 1);
+  lane = std::clamp(lane, 1, 4);
+  const auto i = static_cast<std::size_t>(lane - 1);
   if (options.ownPlaces) {
     p.position = options.places[i];
     p.rotation = engine::Quaternion::Euler(0.0f, options.yaws[i], 0.0f);
   } else {
-    const float angle = FinishAngle(options) + options.startPastFinish;
-    p.position = OnLoop(options, angle, (static_cast<float>(slot) - 2.5f) * options.startSpacing) +
-                 engine::Vector3{0.0f, 1.0f, 0.0f};
-    p.rotation = AlongLoop(angle);
+    const float a = options.firstGateAngle * kDegrees;
+    const engine::Vector3 gate = OnLoop(options, options.firstGateAngle);
+    const engine::Vector3 back{std::sin(a), 0.0f, -std::cos(a)};  // against the loop's heading there
+    const engine::Vector3 out{std::cos(a), 0.0f, std::sin(a)};
+    const float d = std::max(options.startFromGate, 1.0f);
+    const float side = (static_cast<float>(lane) - 2.5f) * options.startSpacing / d;
+    const engine::Vector3 offset = (back * std::cos(side) + out * std::sin(side)) * d;
+    p.position = gate + offset + engine::Vector3{0.0f, 1.0f, 0.0f};
+    p.rotation = engine::Quaternion::LookRotation(-offset, engine::Vector3::up());
   }
   return p;
 }
@@ -111,6 +130,8 @@ void RigVehicle(game::VehicleFields& v, const TrackOptions& options, const Track
     body->setConstraints(engine::RigidbodyConstraints::FreezePositionY | engine::RigidbodyConstraints::FreezeRotationX |
                          engine::RigidbodyConstraints::FreezeRotationZ);
   }
+  // The rider's or driver's animator ("Speed_f" while driving, "Death_b").
+  if (!v.a) v.a = o->AddComponent<engine::Animator>();
   v.arrowIndicatorObj = Object("arrowIndicator", o->transform(), {0.0f, 4.0f, 0.0f});
   v.deathParticleFX = arena::Effect("deathParticleFX", o->transform(), {0.0f, 1.0f, 0.0f}, 24, 0.0f);
   if (engine::AudioSource* engineLoop = v.st.get()) {
@@ -139,7 +160,9 @@ engine::GameObject* Obstacle(engine::Transform* parent, engine::Vector3 at, engi
   return o;
 }
 
-void MonsterTruckModel(engine::Transform* truck, const std::string& colour) {
+void DressMonsterTruck(game::MonsterTruckController& controller, const std::string& colour) {
+  engine::Transform* truck = controller.transform();
+  controller.blowSound = engine::AudioClip("blowSound", 1.0f);
   // The model's bodies are pieces to look at: on a layer that meets nothing, so they cost the
   // physics nothing beside the truck's own box (and its burst debris falls away on its own).
   for (int other = 0; other < 32; ++other) engine::IgnoreLayerCollision(kTruckPartsLayer, other);

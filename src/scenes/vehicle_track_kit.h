@@ -10,15 +10,24 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "match/game_controller_slots.h"
+#include "core/player_slots.h"
+#include "minigames/race_party/monster_truck_controller.h"
 #include "minigames/vehicle_layer.h"
 #include "scenes/minigame_kit.h"
 #include "scenes/player_kit.h"
 
 namespace scenes::vehicles {
+
+// The arena volume "ColSphere" lies on a layer of its own, so that a scene can keep props that
+// never leave the arena out of its pairs (Derby's wrecks, on the props layer).
+constexpr int kArenaVolumeLayer = 10;
+constexpr int kArenaPropsLayer = 11;
 
 struct TrackOptions {
   std::string prefix;           // "MotoCross"
@@ -33,8 +42,10 @@ struct TrackOptions {
   float loopRadius = 35.0f;
   float firstGateAngle = 36.0f;
   float gateWidth = 14.0f;
-  // The vehicles start on the loop this many degrees past the finish line, side by side across it.
-  float startPastFinish = 8.0f;
+  // The vehicles start between the finish line and the first gate, each `startFromGate` from the
+  // gate on an arc behind it and facing it, `startSpacing` apart: no lane is nearer the gate or on
+  // the inside of the loop's bend.
+  float startFromGate = 8.0f;
   float startSpacing = 3.0f;
   // Places of their own (Derby); used when `ownPlaces`.
   bool ownPlaces = false;
@@ -57,18 +68,22 @@ struct TrackGround {
 };
 
 TrackGround OpenGround(const TrackOptions& options);
-// Slot `slot`'s start place and heading.
-PlayerDesc StartPlace(const TrackOptions& options, int slot, engine::Transform* root);
+// Slot `slot`'s start place and heading, in start lane `lane` (1 to 4).
+PlayerDesc StartPlace(const TrackOptions& options, int slot, int lane, engine::Transform* root);
+// The start lanes of the four slots, drawn anew for every match: with bots that drive alike, the
+// lane decides the race, so no colour may keep the best one.
+std::array<int, 4> DrawStartLanes();
 // The rig every vehicle shares: the body's limits, the marker, the death effect, the engine loop
 // on its own source, the clips, the checkpoint lists of the loop.
 void RigVehicle(game::VehicleFields& v, const TrackOptions& options, const TrackGround& ground);
 // A static obstacle box "collider_".
 engine::GameObject* Obstacle(engine::Transform* parent, engine::Vector3 at, engine::Vector3 size);
 
-// The monster truck's look: the model "SR_Veh_MonsterTruck" and its four wheels
-// "SR_Veh_MonsterTruck_Wheel_FL", "_FR", "_RL", "_RR", each a kinematic trigger body with a box
-// (solid and loose only when a chainsaw bursts the truck), and its shadow "shadow_".
-void MonsterTruckModel(engine::Transform* truck, const std::string& colour);
+// The monster truck's look (MonsterTrucks and Derby): the model "SR_Veh_MonsterTruck" and its four
+// wheels "SR_Veh_MonsterTruck_Wheel_FL", "_FR", "_RL", "_RR", each a kinematic trigger body with a
+// box (solid and loose only when a chainsaw bursts the truck), its shadow "shadow_", and the burst's
+// sound.
+void DressMonsterTruck(game::MonsterTruckController& truck, const std::string& colour);
 // The objects of the third and fourth slots that the set-up hides with fewer players: their 14
 // pennants each round the arena (SumoObjects 16..29 and 30..43) and their start boards (44, 45).
 void SlotPennants(game::GameController& gc, engine::Transform* root, engine::Vector3 center, float radius);
@@ -78,15 +93,18 @@ struct Track : TrackGround {
   std::array<C*, 4> players{};
 };
 
-template <class C>
-Track<C> OpenTrack(const TrackOptions& options, const game::SlotRefs<C>& family) {
+// Opens the track with its four vehicles; `dress(vehicle, colour)`, when given, adds each one's look.
+template <class C, class Dress = std::nullptr_t>
+Track<C> OpenTrack(const TrackOptions& options, const game::SlotRefs<C>& family, Dress dress = nullptr) {
   Track<C> track;
   static_cast<TrackGround&>(track) = OpenGround(options);
   MinigameKit& kit = track.scene.kit;
+  const std::array<int, 4> lanes = DrawStartLanes();
   for (int slot = 1; slot <= 4; ++slot) {
-    C* v = AddPlayer<C>(kit, StartPlace(options, slot, track.root));
+    C* v = AddPlayer<C>(kit, StartPlace(options, slot, lanes[static_cast<std::size_t>(slot - 1)], track.root));
     if (!v) continue;
     RigVehicle(*v, options, track);
+    if constexpr (!std::is_same_v<Dress, std::nullptr_t>) dress(*v, std::string(game::ColourOfSlot(slot - 1)));
     const auto i = static_cast<std::size_t>(slot - 1);
     track.players[i] = v;
     (track.gc->*family)[i] = v;

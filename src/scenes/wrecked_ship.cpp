@@ -17,12 +17,12 @@ namespace {
 using engine::Vector3;
 namespace sa = scenes::steal_arena;
 
-// A helicopter part: a kinematic trigger box, as the model's pieces are until a crash loosens them.
+// A helicopter part rides light: its box stays switched off and it has no body of its own until a
+// crash loosens it (the players' own boxes are what touch).
 engine::GameObject* Part(const std::string& name, engine::Transform* parent, Vector3 at, Vector3 size) {
   engine::GameObject* o = sa::Block(name, parent, at, size, true);
-  auto* body = o->AddComponent<engine::Rigidbody>();
-  body->setIsKinematic(true);
-  body->setUseGravity(true);
+  o->GetComponent<engine::BoxCollider>()->setEnabled(false);
+  o->AddComponent<engine::MeshRenderer>()->mainTexture = name;
   return o;
 }
 

@@ -2,6 +2,7 @@
 // a zombie touches is out for the rest of the match, and the last one not caught wins. The bots
 // flee to one of the five points "ai_CertainPoint_*" at a time, each bot after a goal object of its
 // own that its flee routine moves (at first each to a corner of its own); the yard's lamps flicker.
+#include "platform/renderer.h"
 #include "scenes/builders.h"
 #include "scenes/steal_arena_kit.h"
 
@@ -29,14 +30,21 @@ MINIGAME_SCENE(ZombieRun) {
     if (game::StealController* bot = arena.players[i])
       bot->thisPlayer_TargetCash = scenes::Object("fleeGoal_" + std::to_string(i + 1), root, points[4 - i]);
 
-  // The zombies rise in the middle of the yard, among the players.
-  const Vector3 lairs[3] = {{-3.0f, 0.0f, 0.0f}, {3.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 3.0f}};
-  for (int n = 1; n <= 3; ++n) sa::AddZombie(arena, n, lairs[n - 1]);
+  // The zombies rise from their lairs by the yard's north wall.
+  const Vector3 lairs[3] = {{-40.0f, 0.0f, 52.0f}, {0.0f, 0.0f, 52.0f}, {40.0f, 0.0f, 52.0f}};
+  for (int n = 1; n <= 3; ++n) {
+    scenes::Object("zombieLair_" + std::to_string(n), root, lairs[n - 1])
+        ->AddComponent<engine::MeshRenderer>()
+        ->mainTexture = "grave";
+    sa::AddZombie(arena, n, lairs[n - 1]);
+  }
 
   game::StealController* holder = arena.players[0];
-  for (int i = 0; i < 4; ++i) {
-    engine::GameObject* lamp = scenes::Object("yardLamp_" + std::to_string(i + 1), root,
-                                              {i % 2 ? 30.0f : -30.0f, 8.0f, i < 2 ? 30.0f : -30.0f});
+  // Eight lamps round the yard, each flickering on its own.
+  const Vector3 lamps[8] = {{-30.0f, 8.0f, 30.0f}, {0.0f, 8.0f, 30.0f},  {30.0f, 8.0f, 30.0f},  {30.0f, 8.0f, 0.0f},
+                            {30.0f, 8.0f, -30.0f}, {0.0f, 8.0f, -30.0f}, {-30.0f, 8.0f, -30.0f}, {-30.0f, 8.0f, 0.0f}};
+  for (int i = 0; i < 8; ++i) {
+    engine::GameObject* lamp = scenes::Object("yardLamp_" + std::to_string(i + 1), root, lamps[i]);
     if (holder) holder->flashLights.push_back(lamp);
   }
 }

@@ -301,6 +301,16 @@ TEST(BoardBadInput, RecordsTheBoardMends) {
   }
 }
 
+TEST(BoardBadInput, AStaleGameTypeIsSetBackToTheBoard) {
+  board_test::BoardGame g;
+  AdventureGameData::initialize(1);
+  g.eng().prefs().setString("gameType", "Hockey");  // as after the hand-off, had the minigame not ended
+  ASSERT_TRUE(g.reload());
+  EXPECT_TRUE(g.eng().log().containsError("\"gameType\" is \"Hockey\" as the board opens"));
+  EXPECT_EQ(g.eng().prefs().getString("gameType"), "PartyAdventure");
+  for (const auto& pawn : g.board()->_playerControllers) EXPECT_TRUE(pawn->gameObject()->activeInHierarchy());
+}
+
 TEST(BoardBadInput, MissingSceneObjectsAreLoggedAndTheGameGoesOn) {
   board_test::BoardGame g;
   AdventureGameData::initialize(1);

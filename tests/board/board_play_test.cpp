@@ -107,6 +107,7 @@ TEST(BoardPlay, AGameIsWonByATrophy) {
       for (int p = 0; p < 4; ++p)
         if (p != winner) order.push_back(p);
       AdventureGameData::playerOrder = order;
+      g.eng().prefs().setString("gameType", "PartyAdventure");  // as the minigame's end writes it
       ASSERT_TRUE(g.reload());
     }
     ASSERT_TRUE(won) << "after " << rounds << " rounds";

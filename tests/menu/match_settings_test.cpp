@@ -44,6 +44,44 @@ TEST_F(MatchSettings, TheKitHasTheFortyFourRowsByNameEachWithItsSlider) {
   EXPECT_EQ(game::SettingsRowName(kSettingsColumns[7], 4), "setCombat4ReloadTime");
 }
 
+TEST(MatchSettingsNames, TheElevenColumnsCarryTheNamesOfTheSettingsTable) {
+  struct Names {
+    const char *key, *row3, *bar, *button, *lock, *handler;
+  };
+  const Names expected[] = {
+      {"tankForwardSpeed", "setTank3Speed", "tankSpeedBar", "setTankSpeedButton", "tankSettings_1LockStatus",
+       "setSaveTankSpeed"},
+      {"tankRotateSpeed", "setTank3Rotate", "tankRotateBar", "setTankRotateButton", "tankSettings_2LockStatus",
+       "setSaveTankRotate"},
+      {"tankSize", "setTank3Size", "tankSizeBar", "setTankSizeButton", "tankSettings_3LockStatus", "setSaveTankSize"},
+      {"tankReloadTime", "setTank3ReloadTime", "tankReloadTimeBar", "setTankReloadButton", "tankSettings_4LockStatus",
+       "setSaveTankReloadTime"},
+      {"combatForwardSpeed", "setCombat3Speed", "combatSpeedBar", "setCombatSpeedButton", "combatSettings_1LockStatus",
+       "setSaveCombatSpeed"},
+      {"combatRotateSpeed", "setCombat3Rotate", "combatRotateBar", "setCombatRotateButton",
+       "combatSettings_2LockStatus", "setSaveCombatRotate"},
+      {"combatSize", "setCombat3Size", "combatSizeBar", "setCombatSizeButton", "combatSettings_3LockStatus",
+       "setSaveCombatSize"},
+      {"combatReloadTime", "setCombat3ReloadTime", "combatReloadTimeBar", "setCombatReloadButton",
+       "combatSettings_4LockStatus", "setSaveCombatReloadTime"},
+      {"sumoForwardSpeed", "setSumo3Speed", "sumoSpeedBar", "setSumoSpeedButton", "sumoSettings_1LockStatus",
+       "setSaveSumoSpeed"},
+      {"sumoRotateSpeed", "setSumo3Rotate", "sumoRotateBar", "setSumoRotateButton", "sumoSettings_2LockStatus",
+       "setSaveSumoRotate"},
+      {"sumoSize", "setSumo3Size", "sumoSizeBar", "setSumoSizeButton", "sumoSettings_3LockStatus", "setSaveSumoSize"},
+  };
+  ASSERT_EQ(std::size(expected), kSettingsColumns.size());
+  for (std::size_t c = 0; c < kSettingsColumns.size(); ++c) {
+    const game::SettingsColumnRow& column = kSettingsColumns[c];
+    EXPECT_EQ(column.key, expected[c].key) << c;
+    EXPECT_EQ(game::SettingsRowName(column, 3), expected[c].row3) << c;
+    EXPECT_EQ(column.bar, expected[c].bar) << c;
+    EXPECT_EQ(column.button, expected[c].button) << c;
+    EXPECT_EQ(column.lockKey, expected[c].lock) << c;
+    EXPECT_EQ(column.handler, expected[c].handler) << c;
+  }
+}
+
 TEST_F(MatchSettings, TheColumnViewShowsOneColumnOfTheMenusGameWithItsLock) {
   menu().gameType = "Tanks";
   settings().UpdateTankMatchSettings("2");

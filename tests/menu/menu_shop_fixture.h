@@ -44,6 +44,7 @@ class MenuShopTest : public testing_support::EngineTest {
       stand_ = scene->AddComponent<game::MenuStandIn>();
       kit_ = scenes::OpenMenuShopKit(scene);
       scenes::BuildMenuShop(kit_);
+      if (extra_) extra_(kit_);
     });
     ASSERT_TRUE(eng().scenes().loadNow(name));
     frames(1);
@@ -81,6 +82,8 @@ class MenuShopTest : public testing_support::EngineTest {
   }
 
   scenes::MenuShopKit kit_;
+  // More of the menu built with the kit (a test's own screens).
+  std::function<void(scenes::MenuShopKit&)> extra_;
   game::MenuStandIn* stand_ = nullptr;
   engine::SceneList::Entry saved_;
 };

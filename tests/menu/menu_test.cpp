@@ -7,6 +7,7 @@
 #include "board/adventure_game_data.h"
 #include "core/float_array_pref.h"
 #include "core/game_types.h"
+#include "menu/match_settings.h"
 #include "menu/menu_components.h"
 #include "menu/menu_controller.h"
 #include "platform/animator.h"
@@ -17,34 +18,14 @@
 #include "platform/ui_controls.h"
 #include "platform/ui_widget.h"
 #include "progression/championship_mode.h"
-#include "support/engine_fixture.h"
+#include "menu/menu_fixture.h"
 
 namespace {
 
 using engine::Vector3;
 using game::MenuController;
 
-class MenuTest : public testing_support::EngineTest {
- protected:
-  engine::Preferences& prefs() { return eng().prefs(); }
-  // Loads the menu and runs its start.
-  MenuController* open() {
-    EXPECT_TRUE(eng().scenes().loadNow("Menu"));
-    frames(1);
-    mc_ = engine::FindComponent<MenuController>("Scene");
-    return mc_;
-  }
-  void seconds(double s) {
-    const double end = eng().time().time() + s;
-    while (eng().time().time() < end) frames(1);
-  }
-  void back() {
-    eng().input().pressKey(engine::kBackKey);
-    frames(1);
-  }
-  engine::GameObject* find(const char* name) { return engine::Find(name); }
-  MenuController* mc_ = nullptr;
-};
+using menu_test::MenuTest;
 
 std::string Label(const char* name) {
   engine::GameObject* o = engine::Find(name);
@@ -408,8 +389,10 @@ TEST_F(MenuTest, TheBackKeyClosesTheTopmostPanelFirst) {
   EXPECT_EQ(Label("quittimercounter"), "3");
   EXPECT_FALSE(prefs().hasKey("dailyRewCloseTrigger"));
   mc_->dailyRewardcanClosable = true;
-  back();
-  EXPECT_EQ(prefs().getString("dailyRewCloseTrigger"), "1");
+  back();  // the trigger "1", which the daily screen answers by closing and writing "0"
+  EXPECT_FALSE(mc_->dailyRewardOpenFlag);
+  EXPECT_EQ(prefs().getString("dailyRewCloseTrigger"), "0");
+  EXPECT_TRUE(log().contains("daily close"));
   EXPECT_FALSE(eng().app().quitRequested());
 }
 
@@ -465,6 +448,7 @@ TEST_F(MenuTest, DeveloperKeysActOnlyWhenTheProgramAllowsThem) {
   eng().app().setDeveloperKeys(true);
   eng().input().pressKey(engine::Key::G);
   frames(2);
+  seconds(0.3);  // the coins' flight credits the wallet a quarter second after it begins
   EXPECT_EQ(prefs().getInt("currentGold_"), gold + 1000);
 }
 
@@ -598,6 +582,7 @@ TEST_F(MenuTest, TheSetUpShowsStoredState) {
   prefs().setInt("adsFree", 1);
   prefs().setInt("effectToggleStatus", 1);
   prefs().setInt("firstOpenforDailyRew", 1);
+  prefs().setInt("tankMap_2LockStatus", 1);
   prefs().setInt("tankMap_3LockStatus", 0);
   prefs().setInt("isItAlreadyDone_aTournamentModeGame", 1);
   ASSERT_NE(open(), nullptr);
@@ -605,12 +590,15 @@ TEST_F(MenuTest, TheSetUpShowsStoredState) {
   engine::Transform* sw = mc_->settingsPanel->transform()->Find("effectsToggleSprite");
   EXPECT_FLOAT_EQ(sw->localScale().x, 2.0f);  // the off look
   EXPECT_FLOAT_EQ(sw->gameObject()->GetComponent<engine::Sprite>()->alpha(), 0.0f);
-  EXPECT_FALSE(mc_->tankMapLockButtons[1]->activeSelf());
+  auto* settings = find("Scene")->GetComponent<game::MenuMatchSettings>();
+  ASSERT_NE(settings, nullptr);
+  EXPECT_FALSE(settings->tankMapLockButtons[1]->activeSelf());
+  EXPECT_TRUE(settings->tankMapLockButtons[0]->activeSelf());
   EXPECT_TRUE(mc_->inFixtureOpenFlag);
   EXPECT_EQ(prefs().getInt("isItAlreadyDone_aTournamentModeGame"), 0);
   // Every one of the 44 sliders was found.
-  for (const auto& row : {mc_->setTankSpeed, mc_->setSumoSize, mc_->setCombatReloadTime})
-    for (const auto& slider : row) EXPECT_TRUE(slider.get() != nullptr);
+  for (std::size_t c = 0; c < game::kSettingsColumns.size(); ++c)
+    for (const auto& slider : settings->rowsOf(c)) EXPECT_TRUE(slider.get() != nullptr) << c;
   auto* anim = mc_->menuCombatPlayers[26]->GetComponent<engine::Animator>();
   EXPECT_EQ(anim->GetInteger("WeaponType_int"), 4);
   EXPECT_TRUE(anim->GetBool("Crouch_b"));

@@ -2,7 +2,7 @@
 // difficulty no menu writes, bot timing keys that are absent or infinite, and the online
 // switch. Each is told by one log line, nothing crashes, and the match still comes to its end
 // (the bots' waits fall to zero but still yield a frame; online, the players stand and the clock
-// decides).
+// decides: in Run, where no runner can then win or drop out, as a draw at 00:00).
 #include <cmath>
 #include <functional>
 
@@ -42,11 +42,13 @@ TEST(PartyBadInput, EachBadSettingIsToldOnceAndTheMatchStillEnds) {
   };
   for (const char* scene : {"PushCars", "PullTheRope", "PumpUp", "JumpUp", "Reflex", "Run"}) {
     for (const BadSetting& bad : settings) {
-      // Run's runners are not held by the online switch (its players keep running).
-      if (std::string(scene) == "Run" && std::string(bad.what) == "online switch") continue;
       engine::Engine eng;
       const party_match::Outcome o = party_match::Play(eng, scene, 1, 1, 3, 200.0, bad.set);
       EXPECT_TRUE(o.ended) << scene << ", " << bad.what;
+      if (std::string(scene) == "Run" && std::string(bad.what) == "online switch") {
+        EXPECT_EQ(o.result, "Draw") << "no runner can win or drop out online: the clock ends it";
+        EXPECT_GT(o.seconds, 90.0) << "not before the clock's 00:00";
+      }
       const int lines = ErrorLinesWith(eng.log(), bad.line);
       EXPECT_GE(lines, 1) << scene << ", " << bad.what;
       // One line for each bot at most (each logs its own slot), not one a cycle.

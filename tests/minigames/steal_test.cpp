@@ -4,13 +4,18 @@
 // points of a decided match.
 #include <cmath>
 
+#include "board/bot_controller.h"
+#include "core/player_slots.h"
 #include "match/match_fixture.h"
+#include "minigames/arena/touch_joystick.h"
+#include "minigames/race_party/lane_traffic.h"
 #include "minigames/steal/steal_controller.h"
 #include "minigames/steal/steal_rules.h"
 #include "platform/animator.h"
 #include "platform/physics.h"
 #include "platform/renderer.h"
 #include "platform/rigidbody.h"
+#include "platform/ui_widget.h"
 #include "scenes/builders.h"
 #include "scenes/steal_arena_kit.h"
 
@@ -65,6 +70,14 @@ class Steal : public match_test::MatchTest {
     p.OnCollisionEnter(c);
   }
   std::array<int, 4> scores() { return g_->steal_Score; }
+  // Every live object named `name`.
+  std::vector<engine::GameObject*> named(const std::string& name) {
+    std::vector<engine::GameObject*> found;
+    engine::world().forEachObject([&](engine::GameObject& o) {
+      if (o.name() == name) found.push_back(&o);
+    });
+    return found;
+  }
   game::GameController* g_ = nullptr;
 };
 
@@ -383,6 +396,370 @@ TEST_F(Steal, ChefTextsFollowTheDeviceLanguage) {
     EXPECT_EQ(player(1).hotDogText, c.hotDog);
     EXPECT_EQ(player(1).secondText, c.second);
   }
+}
+
+// ---- the scenes with fewer players ----
+
+TEST_F(Steal, EveryStealSceneSetsUpTwoOrThreePlayersWithNothingMissing) {
+  for (const char* game : {"Steal", "Street", "GiftPack", "Camping", "PopABalloon", "WreckedShip", "Seed", "Tractor",
+                           "Restaurant", "ZombieRun"}) {
+    for (int players : {2, 3}) {
+      SCOPED_TRACE(std::string(game) + " with " + std::to_string(players));
+      match(game, players);
+      ASSERT_TRUE(eng().scenes().loadNow(game));
+      frames(1);
+      for (const auto& l : log().lines())
+        EXPECT_FALSE(l.level == engine::Log::Level::Error && l.text.find("set-up of") != std::string::npos) << l.text;
+      for (int slot = 1; slot <= 4; ++slot) {
+        engine::GameObject* o = engine::Find("Steal_" + std::to_string(slot));
+        EXPECT_EQ(o != nullptr, slot <= players) << slot;
+      }
+      log().clear();
+    }
+  }
+}
+
+// ---- RugbyRun, the helicopter wreck ----
+
+TEST_F(Steal, TheRugbyRunSceneOpensItsMatchForOneHumanWhateverTheMenuChose) {
+  match("Steal", 3);
+  ASSERT_TRUE(eng().scenes().loadNow("RugbyRun"));
+  frames(1);
+  auto* g = engine::FindComponent<game::GameController>("_Scene");
+  ASSERT_NE(g, nullptr);
+  EXPECT_TRUE(g->testMode);
+  EXPECT_EQ(prefs().getString("gameType"), "RugbyRun");
+  EXPECT_EQ(prefs().getInt("playerCount"), 1);
+  EXPECT_EQ(g->currentGameType(), game::GameType::RugbyRun);
+  EXPECT_TRUE(g->isAI) << "three bots beside the one human";
+  auto* runners = engine::FindComponent<game::carRoamGiftPack>("carRoam");
+  ASSERT_NE(runners, nullptr);
+  for (const auto& t : runners->cars_Lane) {
+    engine::Transform* guy = t ? t->transform()->Find("RugbyBot") : nullptr;
+    EXPECT_TRUE(guy && guy->Find("SumoGuy")) << "every runner template carries its running player";
+  }
+}
+
+TEST_F(Steal, TwoHelicoptersThatTouchBothFallApartAndComeBack) {
+  start("WreckedShip", 2);
+  std::array<StealController*, 2> helis{&player(1), &player(2)};
+  for (StealController* p : helis) {
+    engine::GameObject* model = scenes::Object("small_heli_Model", p->transform(), {0.0f, 10.0f, 0.0f});
+    for (const char* rotor : {"rotor_main", "rotor_tail"}) {
+      auto* box = scenes::Object(rotor, model->transform())->AddComponent<engine::BoxCollider>();
+      box->isTrigger = true;
+      box->setEnabled(false);
+    }
+  }
+  hit(*helis[0], helis[1]->gameObject());
+  hit(*helis[1], helis[0]->gameObject());
+  hit(*helis[1], helis[0]->gameObject());  // a second touch while down breaks nothing more
+  for (StealController* p : helis) {
+    EXPECT_TRUE(p->isStealDead);
+    EXPECT_NEAR(p->transform()->Find("small_heli_Model")->localPosition().y, 5010.0f, 1e-3f) << "lifted out of sight";
+  }
+  // Each crash leaves a loose copy and two loose rotors, falling and solid.
+  int pieces = 0;
+  for (const char* name : {"rotor_main", "rotor_tail"})
+    for (engine::GameObject* o : named(name)) {
+      if (o->transform()->parent()) continue;
+      ++pieces;
+      auto* body = o->GetComponent<engine::Rigidbody>();
+      ASSERT_NE(body, nullptr);
+      EXPECT_FALSE(body->isKinematic());
+      auto* box = o->GetComponent<engine::BoxCollider>();
+      EXPECT_TRUE(box->enabled() && !box->isTrigger);
+    }
+  EXPECT_EQ(pieces, 4);
+  ASSERT_TRUE(runUntil([&] { return !helis[0]->isStealDead && !helis[1]->isStealDead; }, 60 * 4));
+  for (StealController* p : helis)
+    EXPECT_NEAR(p->transform()->Find("small_heli_Model")->localPosition().y, 10.0f, 1e-3f) << "the model is back";
+  runScaled(0.5);
+  for (const char* name : {"rotor_main", "rotor_tail"})
+    for (engine::GameObject* o : named(name)) EXPECT_NE(o->transform()->parent(), nullptr) << "wreck gone";
+}
+
+// ---- the bots' plans of the search games and Restaurant ----
+
+TEST_F(Steal, SearchingBotsHeadForTheFirstFittingPieceOrTheirDeliveryPoint) {
+  // Piece A lies toward -z of the bot, piece B toward +x; its own delivery point lies toward +z.
+  enum class Goes { A, B, Home, Nowhere };
+  enum Piece { kFree, kTaken, kNone };
+  struct Case {
+    const char* type;
+    Piece a, b;     // what each piece is: free (grabbable, unplanted, standing), taken, or absent
+    bool carrying;
+    Goes goes;
+  } cases[] = {
+      {"Camping", kTaken, kFree, false, Goes::B},       {"Camping", kFree, kFree, false, Goes::A},
+      {"Camping", kFree, kFree, true, Goes::Home},      {"PopABalloon", kTaken, kFree, false, Goes::B},
+      {"Seed", kTaken, kFree, false, Goes::B},          {"Seed", kFree, kTaken, false, Goes::A},
+      {"Tractor", kTaken, kFree, false, Goes::B},       {"Tractor", kTaken, kTaken, false, Goes::Nowhere},
+      {"Tractor", kNone, kNone, false, Goes::Nowhere},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.a) + std::to_string(c.b) + (c.carrying ? " carrying" : ""));
+    game::GameController& g = start(c.type, 1, 2);
+    StealController& holder = player(1);
+    StealController& bot = player(3);
+    const Vector3 at = bot.transform()->position();
+    const std::string type = c.type;
+    StealController::ObjectList& list =
+        type == "Seed" ? holder.Seeds_ : (type == "Tractor" ? holder.Tractors_ : holder.Woods_);
+    StealController::ObjectList mine;
+    const Piece pieces[2] = {c.a, c.b};
+    const Vector3 places[2] = {at + Vector3{0.0f, 0.0f, -30.0f}, at + Vector3{30.0f, 0.0f, 0.0f}};
+    std::array<engine::GameObject*, 2> made{};
+    for (int k = 0; k < 2; ++k) {
+      if (pieces[k] == kNone) continue;
+      engine::GameObject* o = scenes::Object("piece_" + std::to_string(k), nullptr, places[k]);
+      const bool taken = pieces[k] == kTaken;
+      if (type == "Seed") o->AddComponent<game::seedSourceController>()->isThisSeedAlive = taken;
+      else if (type == "Tractor") o->AddComponent<game::tractorSourceController>()->isThisSeedAlive = !taken;
+      else o->AddComponent<game::woodenController>()->isThisWoodenGrabbed = taken;
+      made[static_cast<std::size_t>(k)] = o;
+      mine.emplace_back(o);
+    }
+    list.insert(list.begin(), mine.begin(), mine.end());  // ahead of anything the spawner adds
+    bot.isStealGotMoney = c.carrying;
+    ASSERT_TRUE(runUntil([&] { return g.GAMESTARTED_; }, 60 * 10));
+    bot.transform()->setPosition(at);
+    bot.m_Rigidbody->setPosition(at);
+    runScaled(3.0);
+    const engine::Vector2 d = bot.lastDirectionsFor_AI_Player_[1];
+    switch (c.goes) {
+      case Goes::A:
+        EXPECT_LT(d.y, -0.9f);
+        EXPECT_EQ(bot.thisPlayer_TargetWood.get(), made[0]);
+        break;
+      case Goes::B:
+        EXPECT_GT(d.x, 0.9f);
+        EXPECT_EQ(bot.thisPlayer_TargetWood.get(), made[1]);
+        break;
+      case Goes::Home: EXPECT_GT(d.y, 0.9f); break;
+      case Goes::Nowhere:
+        EXPECT_FLOAT_EQ(d.x, 0.0f);
+        EXPECT_FLOAT_EQ(d.y, 0.0f);
+        EXPECT_EQ(bot.thisPlayer_TargetWood.get(), nullptr) << "a search that finds nothing keeps the old target";
+        break;
+    }
+  }
+}
+
+TEST_F(Steal, RestaurantBotsFetchTheirChefsMealThenHeadHome) {
+  struct Case {
+    int meal;       // what the Green chef orders
+    bool carrying;
+    float x, z;     // the direction's sign the bot must take
+  } cases[] = {{0, false, 0.0f, -1.0f}, {1, false, 1.0f, 0.0f}, {2, false, -1.0f, 0.0f}, {1, true, 0.0f, 1.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.meal) + (c.carrying ? " carrying" : ""));
+    game::GameController& g = start("Restaurant", 1, 2);
+    StealController& bot = player(3);
+    const Vector3 at = bot.transform()->position();
+    bot.Desk_1 = scenes::Object("desk1", nullptr, at + Vector3{0.0f, 0.0f, -30.0f});
+    bot.Desk_2 = scenes::Object("desk2", nullptr, at + Vector3{30.0f, 0.0f, 0.0f});
+    bot.Desk_3 = scenes::Object("desk3", nullptr, at + Vector3{-30.0f, 0.0f, 0.0f});
+    ASSERT_TRUE(runUntil([&] { return g.GAMESTARTED_; }, 60 * 10));
+    bot.StopCoroutine("startCooking_ChefGreen");  // the order stays as the case sets it
+    bot.chefGreenMealType = c.meal;
+    bot.isStealGotMoney = c.carrying;
+    bot.transform()->setPosition(at);
+    bot.m_Rigidbody->setPosition(at);
+    runScaled(3.0);
+    const engine::Vector2 d = bot.lastDirectionsFor_AI_Player_[1];
+    EXPECT_NEAR(d.x, c.x, 0.15f);
+    EXPECT_NEAR(d.y, c.z, 0.15f);
+    EXPECT_FLOAT_EQ(bot.soccerPlayerForceFactor, 70.0f) << "Restaurant's hard force";
+  }
+}
+
+// ---- humans, the online switch ----
+
+TEST_F(Steal, EachHumansPointerOnItsJoystickWalksItsOwnPlayer) {
+  // Each human pushes its stick its own way: Blue right, Red left, Green up, Yellow down (toward
+  // +x, -x, +z, -z).
+  const engine::Vector2 pushes[4] = {{120.0f, 0.0f}, {-120.0f, 0.0f}, {0.0f, 120.0f}, {0.0f, -120.0f}};
+  for (int humans : {2, 3, 4}) {
+    SCOPED_TRACE(humans);
+    start("Steal", humans);
+    std::array<Vector3, 4> before{};
+    for (int slot = 1; slot <= humans; ++slot) {
+      StealController& p = player(slot);
+      before[static_cast<std::size_t>(slot - 1)] = p.transform()->position();
+      auto* j = p.Joystick->GetComponent<game::TouchJoystick>();
+      ASSERT_NE(j, nullptr);
+      auto screen = [j](engine::Vector2 local) {
+        return engine::UiRect::WorldToScreenPoint(*j, j->transform()->TransformPoint({local.x, local.y, 0.0f}));
+      };
+      const int finger = 10 * humans + slot;
+      eng().input().queuePointer(0, finger, screen({0.0f, 0.0f}));
+      eng().input().queuePointer(1, finger, screen(pushes[slot - 1]));
+    }
+    frames(40);
+    for (int slot = 1; slot <= humans; ++slot) {
+      SCOPED_TRACE(slot);
+      const Vector3 moved = player(slot).transform()->position() - before[static_cast<std::size_t>(slot - 1)];
+      const engine::Vector2 want = pushes[slot - 1] * (1.0f / 120.0f);
+      EXPECT_GT(moved.x * want.x + moved.z * want.y, 0.5f) << "its own way";
+      EXPECT_NEAR(moved.x * want.y - moved.z * want.x, 0.0f, 0.2f) << "and no other";
+    }
+  }
+}
+
+// Two humans play Street with their fingers: both hold their sticks toward the bus across the
+// traffic; whoever boards first wins the match.
+TEST_F(Steal, TwoHumansWalkingTheirSticksAcrossTheStreetDecideTheMatch) {
+  match("Street", 2);
+  prefs().setFloat("const_Bot_RandomFactor_0_5", 0.5f);
+  prefs().setFloat("const_Bot_RandomFactor_1_25", 1.25f);
+  ASSERT_TRUE(eng().scenes().loadNow("Street"));
+  frames(1);
+  auto* g = engine::FindComponent<game::GameController>("_Scene");
+  ASSERT_NE(g, nullptr);
+  for (int slot = 1; slot <= 2; ++slot) {
+    auto* j = player(slot).Joystick->GetComponent<game::TouchJoystick>();
+    auto screen = [j](float x) {
+      return engine::UiRect::WorldToScreenPoint(*j, j->transform()->TransformPoint({x, 0.0f, 0.0f}));
+    };
+    eng().input().queuePointer(0, 40 + slot, screen(0.0f));
+    eng().input().queuePointer(1, 40 + slot, screen(120.0f));
+  }
+  ASSERT_TRUE(runUntil([&] { return g->matchEnded(); }, 60 * 100)) << errors();
+  EXPECT_TRUE(g->matchResult() == "Blue" || g->matchResult() == "Red") << g->matchResult();
+  EXPECT_EQ(g->steal_Score[0] + g->steal_Score[1], 1) << "the first to board ends it";
+}
+
+TEST_F(Steal, TheOnlineSwitchLeavesEveryControllerInert) {
+  game::GameController& g = start("Steal", 2);
+  StealController& p = player(1);
+  StealController& q = player(2);
+  prefs().setInt("isMultiplayer_", 1);
+  const Vector3 at = p.transform()->position();
+  for (int i = 0; i < 20; ++i) {
+    prefs().setFloat("joystickBlue_X", 1.0f);
+    prefs().setInt("joystickBlue_isPressed", 1);
+    frames(1);
+  }
+  EXPECT_NEAR(p.transform()->position().x, at.x, 0.01f) << "the physics step does nothing";
+  hit(p, prop("Bag", false));
+  EXPECT_FALSE(p.isStealGotMoney) << "no pick-up";
+  q.isStealGotMoney = true;
+  enter(q, prop("boatTrigger_Red", true));
+  enter(q, prop("car_Left", true));
+  EXPECT_EQ(g.steal_Score[1], 0) << "no delivery";
+  EXPECT_FALSE(q.isStealDead) << "no kill";
+  p.DestroyTank();
+  EXPECT_TRUE(p.sumoActive) << "no death";
+  const std::size_t clicks = plays("gameClick2");
+  p.moveTank();
+  EXPECT_TRUE(p.rotateAvailable) << "no press";
+  EXPECT_EQ(plays("gameClick2"), clicks);
+  p.m_Rigidbody->setVelocity({3.0f, 0.0f, 0.0f});
+  p.stopTank();
+  EXPECT_FLOAT_EQ(p.m_Rigidbody->velocity().x, 0.0f) << "the release still stops the body";
+  prefs().setInt("isMultiplayer_", 0);
+}
+
+// ---- the board pawn, on a fixture of the board ----
+
+TEST_F(Steal, ABotPawnWalksAfterItsFollowerAndNothingElseSteersIt) {
+  struct Case {
+    int slot;
+    bool dead;
+    Vector3 followerBy;  // the follower's place from the pawn
+    bool steered;
+    float speed;         // "Speed_f" afterwards
+  } cases[] = {
+      {2, false, {20.0f, 0.0f, 0.0f}, true, 0.6f},  {4, false, {0.0f, 0.0f, -20.0f}, true, 0.6f},
+      {3, false, {0.0f, 0.0f, 0.0f}, false, 0.0f},  // on the pawn: a zero direction, no force
+      {2, true, {20.0f, 0.0f, 0.0f}, false, -1.0f},  // a pawn marked out is not steered
+      {1, false, {20.0f, 0.0f, 0.0f}, false, -1.0f},  // Blue has no follower: not steered at all
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slot);
+    start("PartyAdventure", 4);
+    auto* board = engine::CreateObject("BotController")->AddComponent<game::BotController>();
+    StealController& pawn = player(c.slot);
+    pawn.a = pawn.gameObject()->AddComponent<engine::Animator>();  // the board scene's own animator
+    const Vector3 at = pawn.transform()->position();
+    engine::Ref<game::WaypointFollower>* followers[3] = {&board->redFollower, &board->greenFollower,
+                                                          &board->yellowFollower};
+    for (int k = 0; k < 3; ++k)
+      *followers[k] = scenes::Object("follower", nullptr, at + c.followerBy)->AddComponent<game::WaypointFollower>();
+    pawn.advPlayerBotController = board;
+    pawn.botMode = true;
+    pawn.isStealDead = c.dead;
+    // Blue's stick is held: a pawn in bot mode does not read it either.
+    prefs().setFloat("joystickBlue_X", 1.0f);
+    prefs().setInt("joystickBlue_isPressed", 1);
+    pawn.a->SetFloat("Speed_f", -1.0f);
+    frames(30);
+    const Vector3 moved = pawn.transform()->position() - at;
+    if (c.steered) {
+      EXPECT_GT(moved.x * c.followerBy.x + moved.z * c.followerBy.z, 0.0f) << "toward the follower";
+      const engine::Vector2 d = pawn.lastDirectionsFor_AI_Player_[static_cast<std::size_t>(c.slot - 2)];
+      EXPECT_NEAR(d.x, c.followerBy.x / 20.0f, 0.05f);
+      EXPECT_NEAR(d.y, c.followerBy.z / 20.0f, 0.05f);
+    } else {
+      EXPECT_NEAR(moved.x, 0.0f, 0.01f);
+      EXPECT_NEAR(moved.z, 0.0f, 0.01f);
+    }
+    EXPECT_FLOAT_EQ(pawn.a->GetFloat("Speed_f"), c.speed);
+    prefs().setInt("joystickBlue_isPressed", 0);
+  }
+}
+
+TEST_F(Steal, APawnsJoystickSwitchesOffAndOnWithItsImages) {
+  start("PartyAdventure", 4);
+  for (int slot : {1, 3}) {
+    SCOPED_TRACE(slot);
+    StealController& pawn = player(slot);
+    engine::GameObject* stick = pawn.Joystick.get();
+    auto images = [&] {
+      std::vector<engine::Widget*> all{stick->GetComponent<engine::Widget>()};
+      for (const char* child : {"Visual", "Handle"}) all.push_back(stick->transform()->Find(child)->gameObject()->GetComponent<engine::Widget>());
+      return all;
+    };
+    pawn.disableThisJoystick();
+    EXPECT_FALSE(stick->GetComponent<game::TouchJoystick>()->interactable);
+    for (engine::Widget* w : images()) EXPECT_FALSE(w->enabled());
+    pawn.enableThisJoystick();
+    EXPECT_TRUE(stick->GetComponent<game::TouchJoystick>()->interactable);
+    for (engine::Widget* w : images()) EXPECT_TRUE(w->enabled());
+  }
+}
+
+TEST_F(Steal, APawnOnAKillTileShowsItsDeathAndKeepsStanding) {
+  start("PartyAdventure", 4);
+  StealController& pawn = player(2);
+  EXPECT_EQ(pawn.lastCreatedDummySumo.get(), nullptr) << "no character clone on the board";
+  pawn.a = pawn.gameObject()->AddComponent<engine::Animator>();  // the board scene's own animator
+  const std::size_t hurt = plays(pawn.hitHurtSound.name);
+  pawn.PlayerDead("partyMode");
+  EXPECT_TRUE(pawn.deathParticleFX->activeSelf());
+  EXPECT_TRUE(pawn.a->GetBool("Death_b"));
+  EXPECT_EQ(plays(pawn.hitHurtSound.name), hurt + 1);
+  EXPECT_TRUE(pawn.sumoActive) << "neither stopped nor marked out";
+  EXPECT_FALSE(pawn.isStealDead);
+  bool logged = false;
+  for (const auto& l : log().lines()) logged |= l.text == "Player Dead!";
+  EXPECT_TRUE(logged);
+
+  // Back from a minigame: the pawn stands on its stored tile, wherever its parent is.
+  engine::GameObject* parent = scenes::Object("boardParent", nullptr, {7.0f, 1.0f, -3.0f});
+  pawn.transform()->SetParent(parent->transform(), true);
+  pawn.teleportPlayer({12.0f, 0.1f, 4.0f});
+  EXPECT_NEAR(pawn.transform()->position().x, 12.0f, 1e-4f);
+  EXPECT_NEAR(pawn.transform()->position().z, 4.0f, 1e-4f);
+
+  // Pawns beyond the player count leave the board; another object stays.
+  StealController& last = player(4);
+  last.hideThisPlayerInPartyMode();
+  EXPECT_FALSE(last.gameObject()->activeSelf());
+  engine::GameObject* other = engine::CreateObject("Pawn_9");
+  other->AddComponent<StealController>()->hideThisPlayerInPartyMode();
+  EXPECT_TRUE(other->activeSelf());
 }
 
 }  // namespace

@@ -54,3 +54,52 @@ TEST(VehiclesPlay, EachGameEndsDecidedAndTheIdleHumanLosesToHardBots) {
 }
 
 }  // namespace
+
+namespace {
+
+// The hard bots drive alike, so a race goes to the best start lane: the lanes are drawn anew for
+// each match, and over the seeds 1 to 12 every bot colour wins some races and none most of them.
+TEST(VehiclesPlay, HardBotRacesAreWonByEveryBotColourOverTheSeeds) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer build checks the road, not the figures";
+#endif
+  for (const char* game : {"MotoCross", "MonsterTrucks"}) {
+    std::map<std::string, int> wins;
+    for (int seed = 1; seed <= 12; ++seed) {
+      engine::Engine eng;
+      const party_match::Outcome o = party_match::Play(eng, game, 1, 2, static_cast<std::uint64_t>(seed), 200.0);
+      ++wins[o.ended ? o.result : "none"];
+    }
+    std::string tally;
+    for (const auto& [r, n] : wins) tally += r + " " + std::to_string(n) + "; ";
+    for (const char* colour : {"Red", "Green", "Yellow"}) {
+      EXPECT_GE(wins[colour], 2) << game << ": " << tally;
+      EXPECT_LE(wins[colour], 6) << game << ": " << tally;
+    }
+    EXPECT_EQ(wins["Blue"] + wins["Draw"] + wins["none"], 0) << game << ": " << tally;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A whole match with every setting as the menu writes it tells no error: the scenes give the
+// vehicles all the lists, sources and animators the controllers use.
+TEST(VehiclesPlay, AWholeMatchWithGoodSettingsLogsNoError) {
+  for (const char* game : {"MotoCross", "MonsterTrucks", "Derby"})
+    for (int players : {1, 2}) {
+      engine::Engine eng;
+      const party_match::Outcome o = party_match::Play(eng, game, players, 1, 1, 200.0);
+      EXPECT_TRUE(o.ended || players == 2) << game;
+      int errors = 0;
+      std::string first;
+      for (const auto& line : eng.log().lines()) {
+        if (line.level != engine::Log::Level::Error || line.text.rfind("prefs:", 0) == 0) continue;  // no store file here
+        if (errors++ == 0) first = line.text;
+      }
+      EXPECT_EQ(errors, 0) << game << " with " << players << " players; first: " << first;
+    }
+}
+
+}  // namespace

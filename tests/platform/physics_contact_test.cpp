@@ -603,3 +603,84 @@ TEST_F(PhysicsContactTest, ACollisionWithAColliderDestroyedEarlierInTheStepIsDro
   EXPECT_EQ(count("player:CollisionEnter first"), 1);
   EXPECT_EQ(count("CollisionEnter second"), 0);
 }
+
+TEST_F(PhysicsContactTest, SettledStaticVolumesStillMeetMovingBodiesAndFollowTheirOwnMoves) {
+  // Volumes left alone for many steps cost the step nothing; they must still meet what comes.
+  GameObject* gate = box("gate", {0, 0, 0}, {1, 1, 1}, true);
+  GameObject* far = box("far", {0, 0, 50}, {1, 1, 1}, true);
+  Rigidbody* rb = ball("rider", {-30, 0, 0});
+  logOn(rb->gameObject(), "rider");
+  step(100);
+  EXPECT_TRUE(only("rider:").empty());
+  rb->setVelocity({5, 0, 0});
+  step(400);  // through the gate at x 0 and on to x 10
+  EXPECT_EQ(count("rider:TriggerEnter gate"), 1);
+  EXPECT_EQ(count("rider:TriggerExit gate"), 1);
+  EXPECT_EQ(count("TriggerEnter far"), 0);
+  // A settled volume moved into the body's way meets it there, and leaves it when moved off.
+  rb->setVelocity({0, 0, 0});
+  step(5);
+  Vector3 at = rb->transform()->position();
+  far->transform()->setPosition(at);
+  step();
+  EXPECT_EQ(count("rider:TriggerEnter far"), 1);
+  far->transform()->setPosition(at + Vector3{0, 0, 50});
+  step();
+  EXPECT_EQ(count("rider:TriggerExit far"), 1);
+  EXPECT_EQ(count("TriggerEnter gate"), 1);
+  (void)gate;
+}
+
+TEST_F(PhysicsContactTest, AVolumeOnALayerThatMeetsNothingIsStillFoundWhereItWasCarried) {
+  // It and its kinematic carrier form no pair, so the steps leave them where they were; a query
+  // finds the volume where it is now, and once its layer meets others it is placed again.
+  constexpr int kLone = 20;
+  for (int other = 0; other < 32; ++other) IgnoreLayerCollision(kLone, other);
+  GameObject* carrier = CreateObject("carrier");
+  auto* body = carrier->AddComponent<Rigidbody>();
+  body->setIsKinematic(true);
+  GameObject* part = box("part", {0, 0, 0}, {1, 1, 1}, true);
+  part->setLayer(kLone);
+  part->transform()->SetParent(carrier->transform(), false);
+  Rigidbody* rb = ball("ball", {0, 0, 0});
+  logOn(rb->gameObject(), "ball");
+  step(3);
+  carrier->transform()->setPosition({20, 0, 0});
+  step(3);
+  EXPECT_EQ(count("part"), 0) << "its layer meets nothing";
+  auto found = OverlapSphere({20, 0, 0}, 0.2f, kAllLayers, QueryTriggerInteraction::Collide);
+  EXPECT_NE(std::find(found.begin(), found.end(), part->GetComponent<BoxCollider>()), found.end());
+  auto old = OverlapSphere({0, 0, 0}, 0.1f, 1 << kLone, QueryTriggerInteraction::Collide);
+  EXPECT_TRUE(old.empty()) << "nothing is left where it was";
+  // Let its layer meet the ball's again and carry it back over the ball: now they meet.
+  carrier->transform()->setPosition({10, 0, 0});
+  step(2);
+  IgnoreLayerCollision(kLone, 0, false);
+  carrier->transform()->setPosition({0, 0, 0});
+  step(2);
+  EXPECT_EQ(count("ball:TriggerEnter part"), 1);
+}
+
+TEST_F(PhysicsContactTest, ABoxDeepInsideALargeSphereVolumeStaysUntilItLeavesIt) {
+  // The arena volume: a sphere of radius 10 round the origin; a box body drives out from its middle.
+  GameObject* arena = CreateObject("arena");
+  auto* sphere = arena->AddComponent<SphereCollider>();
+  sphere->radius = 10.0f;
+  sphere->isTrigger = true;
+  GameObject* car = box("car", {0, 0, 0}, {1, 1, 1});
+  auto* rb = car->AddComponent<Rigidbody>();
+  rb->setUseGravity(false);
+  logOn(car, "car");
+  step(2);
+  rb->setVelocity({5, 0, 0});
+  step(150);  // 15 units: out past x 10.5 (the box's half width beyond the radius)
+  EXPECT_EQ(count("car:TriggerEnter arena"), 1);
+  EXPECT_EQ(count("car:TriggerExit arena"), 1);
+  // In for every step until the box's far corner clears the sphere, then out for good.
+  const std::vector<std::string> exits = only("car:TriggerExit");
+  ASSERT_EQ(exits.size(), 1u);
+  const int exitStep = std::stoi(exits[0].substr(exits[0].find('@') + 1));
+  EXPECT_GE(exitStep, 100);  // x 9.5: a corner still inside
+  EXPECT_LE(exitStep, 110);  // x 10.5 and beyond: wholly out
+  EXPECT_EQ(count("car:TriggerStay arena"), exitStep - 2);
+}

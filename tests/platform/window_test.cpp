@@ -448,4 +448,17 @@ TEST_F(WindowTest, AResizedWindowKeepsTheGamesAspect) {
   EXPECT_EQ(engine_->app().screenHeight(), 450);
 }
 
+// An arena scene of the game is drawn: its solids have shapes, and its players show in their
+// slot colours (Blue's and Red's ink in the picture).
+TEST_F(WindowTest, AnArenaSceneShowsItsPlayersInTheirColours) {
+  ASSERT_TRUE(engine_->scenes().loadNow("KnockOut"));
+  frames(5);
+  const Window::Picture p = window_->screenshot();
+  save(p, "window_test_knockout.png");
+  auto blue = [](std::array<int, 4> px) { return px[2] > 120 && px[0] < 90 && px[2] > px[1] + 25; };
+  auto red = [](std::array<int, 4> px) { return px[0] > 120 && px[1] < 70 && px[2] < 70; };
+  EXPECT_GT(CountPixels(p, 0, 0, kW, kH, blue), 40);
+  EXPECT_GT(CountPixels(p, 0, 0, kW, kH, red), 40);
+}
+
 #endif  // PARTYGAME_WINDOW

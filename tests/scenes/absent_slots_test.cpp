@@ -1,7 +1,8 @@
-// The tank-arena and ring scenes with one to four players: after the set-up, what belongs to a slot
-// in play is on screen and what belongs to a slot nobody plays is not (its player, its control and
-// magazine; in ShootingRange also its lane of targets and its score plate), and no element the
-// set-up indexes is missing.
+// The tank-arena, ring and vehicle scenes with one to four players: after the set-up, what belongs
+// to a slot in play is on screen and what belongs to a slot nobody plays is not (its player, its
+// control and magazine; in ShootingRange also its lane of targets and its score plate; in
+// MonsterTrucks and Derby the pennants and start boards of the third and fourth slots), and no
+// element the set-up indexes is missing.
 #include <string>
 
 #include "match/match_fixture.h"
@@ -43,13 +44,19 @@ TEST_F(AbsentSlots, EachSlotsHudShowsWhileTheSlotPlays) {
     bool greysBots;        // one human: the bots' controls stay on screen, greyed
     Magazine magazine;     // "AmmoUI_<slot>"
     bool lanes;            // ShootingRange: lanes and score plates per slot
+    bool buttonToo = false;  // a joystick game that keeps each human's button beside the stick
+    bool pennants = false;   // MonsterTrucks, Derby: the third and fourth slots' pennants and boards
+    bool plates = false;     // a score plate per slot
   } games[] = {{"Tanks", "Tank", "Button_", false, Magazine::WithButton, false},
                {"Combat", "Tank", "Button_", false, Magazine::WithButton, false},
                {"WarShips", "WarShips", "Button_", false, Magazine::WithButton, false},
                {"ShootingRange", "Tank", "Button_", true, Magazine::WhileInPlay, true},
                {"Sumos", "Sumo", "Button_", true, Magazine::None, false},
                {"KnockOut", "KnockOut", "Button_", false, Magazine::None, false},
-               {"RunAway", "RunAway", "Joystick_", false, Magazine::None, false}};
+               {"RunAway", "RunAway", "Joystick_", false, Magazine::None, false},
+               {"MotoCross", "MotoCross", "Joystick_", false, Magazine::None, false, true, false, true},
+               {"MonsterTrucks", "MonsterTrucks", "Joystick_", false, Magazine::None, false, true, true, true},
+               {"Derby", "MonsterTrucks", "Joystick_", false, Magazine::None, false, true, true, true}};
   const char* colours[4] = {"Blue", "Red", "Green", "Yellow"};
   for (const Game& g : games)
     for (int players = 1; players <= 4; ++players) {
@@ -65,7 +72,17 @@ TEST_F(AbsentSlots, EachSlotsHudShowsWhileTheSlotPlays) {
         // A bot's control shows only where the set-up greys it instead of hiding it.
         EXPECT_EQ(Shows(g.control + colour), human || (g.greysBots && inPlay));
         if (std::string(g.control) == "Joystick_") {
-          EXPECT_FALSE(Shows("Button_" + colour)) << "a joystick game shows no buttons";
+          EXPECT_EQ(Shows("Button_" + colour), g.buttonToo && human) << "a bot's button never shows";
+        }
+        if (g.plates) {
+          ASSERT_TRUE(Exists("scorePlate_" + n));
+          EXPECT_EQ(Shows("scorePlate_" + n), inPlay);
+        }
+        if (g.pennants && slot >= 3) {
+          ASSERT_TRUE(Exists("pennant_" + colour + "_1"));
+          EXPECT_EQ(Shows("pennant_" + colour + "_1"), inPlay);
+          EXPECT_EQ(Shows("pennant_" + colour + "_14"), inPlay);
+          EXPECT_EQ(Shows("startBoard_" + colour), inPlay);
         }
         if (g.magazine != Magazine::None) {
           ASSERT_TRUE(Exists("AmmoUI_" + n));

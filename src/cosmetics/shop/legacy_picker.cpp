@@ -35,9 +35,7 @@ std::string LockKey(const PickerKeys& keys, const PickerSlotRow& slot, int item)
 }
 
 LegacyPicker* PickerOfType(const engine::GameObject& host, int type) {
-  for (const PickerRow& row : kPickers)
-    if (row.type == type)
-      if (auto* p = dynamic_cast<LegacyPicker*>(ComponentByTypeName(host, row.name))) return p;
+  if (auto* p = dynamic_cast<LegacyPicker*>(MenuPickerOf(host, type))) return p;
   engine::log().error("pickers: no picker for \"customizationType\" " + std::to_string(type) + " on \"" + host.name() + "\"");
   return nullptr;
 }
@@ -185,7 +183,9 @@ engine::Routine LegacyPicker::closeCustomizenum() {
   for (const auto& t : tabs) Show(t, false);
   co_await engine::WaitForSeconds(0.2);
   Show(BackgroundBlue, true);
-  Show(customizeMainPanelObj, false);
+  // A picker opened again meanwhile (a type switch closes one picker and opens the next in the
+  // same call, on the same panel) keeps the panel it shows.
+  if (!MenuFlag(menu(), "blueCostimizeEnable")) Show(customizeMainPanelObj, false);
   co_await engine::WaitForSeconds(0.1);
   if (Prefs().getInt("customizeInputMode") != 0) co_return;
   MenuLink& m = menu();

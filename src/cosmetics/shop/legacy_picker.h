@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/menu_picker.h"
 #include "platform/engine.h"
 
 namespace game {
@@ -66,10 +67,10 @@ struct PickerRow {
   bool logsOpening;              // "Cs Open Cust Status : " + "championshipMode"
 };
 inline constexpr std::array<PickerRow, 4> kPickers = {{
-    {"Customization", 0, &kUniformKeys, &kUniformKeys, true, 0, true},
-    {"Customization_2", 1, &kHatKeys, &kHatKeys, true, 1, false},
-    {"Customization_3", 2, &kHatKeys, &kUniformKeys, false, 1, false},
-    {"Customization_4", 3, &kHatKeys, &kUniformKeys, false, 1, false},
+    {kMenuPickerTypes[0], 0, &kUniformKeys, &kUniformKeys, true, 0, true},
+    {kMenuPickerTypes[1], 1, &kHatKeys, &kHatKeys, true, 1, false},
+    {kMenuPickerTypes[2], 2, &kHatKeys, &kUniformKeys, false, 1, false},
+    {kMenuPickerTypes[3], 3, &kHatKeys, &kUniformKeys, false, 1, false},
 }};
 
 // The four type buttons of the picker screen and which "customizationType" highlights each
@@ -78,16 +79,16 @@ inline constexpr std::array<std::string_view, 4> kCustTypeButtons = {
     "customizationTypebutton_Forms_1", "customizationTypebutton_Hats_1", "customizationTypebutton_Shoes_1",
     "customizationTypebutton_Gloves_1"};
 
-class LegacyPicker : public engine::Component {
+class LegacyPicker : public MenuPicker {
  public:
   using ObjectRef = engine::Ref<engine::GameObject>;
   using SlotObjects = std::array<ObjectRef, 4>;
 
   explicit LegacyPicker(const PickerRow& row) : row_(row) {}
 
-  // ---- scene objects ----
-  std::string currentStartStatus;  // "1": the one-player start button shows on an owned item
-  ObjectRef customizeMainPanelObj, BackgroundBlue, _1playerStartButton;
+  // ---- scene objects (beside the port's `currentStartStatus`, "1": the one-player start button
+  // shows on an owned item, and `customizeMainPanelObj`) ----
+  ObjectRef BackgroundBlue, _1playerStartButton;
   ObjectRef startNormalLabel, startChampionshipLabel, startTournamentLabel, custLabel_DoneCust;
   std::vector<engine::Color> custBgColors;  // one per slot
   std::vector<ObjectRef> playerLocalCustObjs, playerNamesInputObj, playerBotNamesInputObj;
@@ -97,11 +98,11 @@ class LegacyPicker : public engine::Component {
   // ---- the menu's side ----
   // Chooses the caption, highlights the type button, marks the picker open, opens the tab of
   // "sira_customizePanel" and shows the taking part players.
-  virtual void openCustomize();
+  void openCustomize() override;
   // Settles, marks the picker closed and starts the closing routine.
-  virtual void closeCustomize();
+  void closeCustomize() override;
   // Applied := browsed for the four slots of the committed keys (no lock test, nothing shown).
-  virtual void closeCustomizeStartGame();
+  void closeCustomizeStartGame() override;
   // Highlights the type button of "customizationType".
   void checkCustTypeButtons();
   // Opens slot tab k (0..3): the slot's preview, arrows and counter, its name input, its colour.
@@ -125,8 +126,8 @@ class LegacyPicker : public engine::Component {
   template <class C>
   static void DescribePicker(engine::Describer<C>& d) {
     auto named = SlotFieldNames;
-    d.field("currentStartStatus", &LegacyPicker::currentStartStatus)
-        .field("customizeMainPanelObj", &LegacyPicker::customizeMainPanelObj)
+    d.field("currentStartStatus", &MenuPicker::currentStartStatus)
+        .field("customizeMainPanelObj", &MenuPicker::customizeMainPanelObj)
         .field("BackgroundBlue", &LegacyPicker::BackgroundBlue)
         .field("_1playerStartButton", &LegacyPicker::_1playerStartButton)
         .field("startNormalLabel", &LegacyPicker::startNormalLabel)

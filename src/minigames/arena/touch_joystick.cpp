@@ -120,13 +120,21 @@ engine::Vector2 TouchJoystick::stick() {
 }
 
 void TouchJoystick::moveGraphics(engine::Vector2 v) {
-  if (engine::UiRect* h = handle.get()) {
+  engine::UiRect* h = handle.get();
+  if (h && (held() || h != restingHandle_)) {
     const engine::Vector2 p = h->anchoredPosition();
     float t = dampening >= 0 ? 1.0f - std::exp(-dampening * engine::time().deltaTime()) : 1.0f;
     if (snapWhileHeld && held()) t = 1.0f;
     if (std::isnan(t)) t = 1.0f;
     t = std::clamp(t, 0.0f, 1.0f);
-    h->setAnchoredPosition(p + ((v + offset) - p) * t);
+    const engine::Vector2 target = v + offset;
+    engine::Vector2 next = p + (target - p) * t;
+    // Within a thousandth of a unit the easing is done: the handle sits on its origin and rests.
+    constexpr float kRest = 1e-3f;
+    const bool rests = !held() && std::fabs(next.x - target.x) < kRest && std::fabs(next.y - target.y) < kRest;
+    if (rests) next = target;
+    h->setAnchoredPosition(next);
+    restingHandle_ = rests ? h : nullptr;
   }
   if (relativeToOrigin)
     if (engine::UiRect* base = relativeRect.get()) base->setAnchoredPosition(offset);

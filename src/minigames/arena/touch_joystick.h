@@ -118,6 +118,8 @@ class TouchJoystick final : public engine::Control {
   std::optional<engine::PointerEvent> pointer_;
   engine::Ref<engine::UiRect> cachedRectTransform_;
   bool cachedRectTransformSet_ = false;
+  // The idle handle has eased back onto its origin: it is left alone until the next press.
+  const engine::UiRect* restingHandle_ = nullptr;
 };
 
 }  // namespace game

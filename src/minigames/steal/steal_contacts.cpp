@@ -7,6 +7,7 @@
 #include "match/game_controller.h"
 #include "minigames/steal/steal_controller.h"
 #include "minigames/sumo_layer.h"
+#include "minigames/vehicle_layer.h"
 #include "platform/renderer.h"
 #include "platform/tween_widget.h"
 
@@ -19,8 +20,9 @@ using steal::Scorer;
 
 constexpr float kGiftPackHeight = 4.4079f;
 constexpr engine::Vector3 kBusRide{5000.0f, 5000.0f, 5000.0f};
-constexpr float kWreckScale = 1.206765f;
-constexpr float kWreckSeconds = 3.0f;
+// The helicopter and its two rotors, falling apart for 3 s.
+constexpr vehicle::WreckSpec kHelicopterWreck{"small_heli_Model", {"rotor_main", "rotor_tail"}, 1.206765f,
+                                               3.0f};
 constexpr float kPopSeconds = 0.5f;
 
 // Removes `o` from `list` (every entry referring to it).
@@ -342,34 +344,7 @@ void StealController::deadSteal() { carry::DieAndRespawn(*this); }
 void StealController::deadSteal2() {
   if (isStealDead) return;
   carry::DieAndRespawn(*this);
-  engine::Transform* model = transform()->Find("small_heli_Model");
-  if (!model) {
-    logOnce("heli", describe() + ": no child \"small_heli_Model\" to break apart");
-    return;
-  }
-  // The wreck: a loose copy of the helicopter and its two rotors, falling for 3 s.
-  engine::GameObject* wreck =
-      engine::Instantiate(*model->gameObject(), model->position(), transform()->rotation());
-  if (wreck) {
-    wreck->transform()->setLocalScale({kWreckScale, kWreckScale, kWreckScale});
-    auto loosen = [](engine::GameObject* part) {
-      if (auto* body = part->GetComponent<engine::Rigidbody>()) body->setIsKinematic(false);
-      if (auto* box = part->GetComponent<engine::BoxCollider>()) box->isTrigger = false;
-      engine::Destroy(part, kWreckSeconds);
-    };
-    loosen(wreck);
-    for (const char* rotor : {"rotor_main", "rotor_tail"}) {
-      engine::Transform* r = wreck->transform()->Find(rotor);
-      if (!r) {
-        logOnce(rotor, describe() + ": the helicopter has no \"" + rotor + "\"");
-        continue;
-      }
-      if (auto* spin = r->gameObject()->GetComponent<engine::TweenRotation>()) spin->setEnabled(false);
-      r->SetParent(nullptr, true);
-      loosen(r->gameObject());
-    }
-  }
-  model->setLocalPosition(model->localPosition() + engine::Vector3{0.0f, 5000.0f, 0.0f});
+  vehicle::BreakApart(*this, *transform(), kHelicopterWreck);
   isStealGotMoney = false;
 }
 

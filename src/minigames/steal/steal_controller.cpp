@@ -10,6 +10,7 @@
 #include "match/in_game_customization.h"
 #include "minigames/arena/touch_joystick.h"
 #include "minigames/sumo_layer.h"
+#include "minigames/vehicle_layer.h"
 
 namespace game {
 
@@ -23,8 +24,6 @@ namespace {
 
 constexpr std::string_view kBoard = "PartyAdventure";
 constexpr float kGiftPackHeight = 4.4079f;
-constexpr float kEngineRate = 0.5f;  // engine level per second, up while driving, down otherwise
-constexpr float kEngineTop = 0.5f;
 
 using Markers = carry::Markers<StealController>;
 constexpr Markers kMarkers = {&StealController::blueScoreIndicator, &StealController::redScoreIndicator,
@@ -218,21 +217,21 @@ void StealController::engineSound(float dt) {
   const int slot = slotIndex();
   if (!GM->GAMESTARTED_ || GM->stealGameOver) {
     st->setVolume(0.0f);
-    st->setPitch(0.5f + std::clamp(engineLevel, 0.0f, 1.0f));
+    st->setPitch(vehicle::EnginePitch(engineLevel));
     return;
   }
   if (slot < 0) return;  // zombies and unnamed objects
   bool driving = false;
   if (slot == 0 || !GM->isAI) {
-    const JoystickKeys* keys = JoystickKeysOfSlot(slot);
-    driving = keys && engine::prefs().getInt(keys->isPressed) == 1;
+    driving = vehicle::EngineRising(slot + 1, false, {});
   } else {
+    // A bot drives only while its direction points toward +x or +z.
     const engine::Vector2 d = lastDirectionsFor_AI_Player_[static_cast<std::size_t>(slot - 1)];
-    driving = d.x > 0.01f || d.y > 0.01f;
+    driving = d.x > vehicle::kBotMovingThreshold || d.y > vehicle::kBotMovingThreshold;
   }
-  engineLevel = std::clamp(engineLevel + (driving ? kEngineRate : -kEngineRate) * dt, 0.0f, kEngineTop);
-  st->setVolume(standardEngineSoundLevel + engineLevel / 10.0f);
-  st->setPitch(0.5f + engineLevel);
+  engineLevel = vehicle::NextEngineLevel(engineLevel, driving, dt);
+  st->setVolume(vehicle::EngineVolume(standardEngineSoundLevel, engineLevel));
+  st->setPitch(vehicle::EnginePitch(engineLevel));
 }
 
 void StealController::bumpGiftPack() {

@@ -1,0 +1,69 @@
+#include "minigames/ball_chase/chase_carry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <tuple>
+#include <string>
+#include <utility>
+
+namespace game::chase {
+
+bool IsLookingAtObject(const engine::Transform& looker, engine::Vector3 targetPos, float FOVAngle) {
+  return IsLookingAtObject(looker.position(), looker.forward(), targetPos, FOVAngle);
+}
+
+bool IsLookingAtObject(engine::Vector3 from, engine::Vector3 forward, engine::Vector3 targetPos, float FOVAngle) {
+  const engine::Vector3 o = targetPos - from;
+  const float length = std::sqrt(o.x * o.x + o.y * o.y + o.z * o.z);
+  engine::Vector3 v{};
+  if (length > 0.00001f) v = o * (1.0f / length);
+  const float dot = forward.x * v.x + forward.y * v.y + forward.z * v.z;
+  const float half = std::min(FOVAngle, 359.9999f) * 0.5f;
+  // A non-finite position or angle makes the comparison false.
+  return (1.0f - dot) * 90.0f <= half;
+}
+
+std::optional<int> ScoringColourOf(std::string_view triggerName) {
+  if (triggerName.substr(0, kScoringPrefix.size()) != kScoringPrefix) return std::nullopt;
+  return SlotIndexOfColour(triggerName.substr(kScoringPrefix.size()));
+}
+
+void TellOnce(const engine::Component& c, std::string_view what, const std::string& line) {
+  static std::set<std::tuple<std::uint32_t, std::uint32_t, std::string>> told;
+  const engine::ObjectId id = c.id();
+  if (told.insert({id.index, id.generation, std::string(what)}).second) engine::log().error(line);
+}
+
+bool StickPressed(int slotIndex) {
+  const JoystickKeys* keys = JoystickKeysOfSlot(slotIndex);
+  return keys && engine::prefs().getInt(keys->isPressed) == 1;
+}
+
+float FiniteOr0(float v) { return std::isfinite(v) ? v : 0.0f; }
+
+std::optional<float> WaitAtLevel(const engine::Component& bot, const GameController& gm, int level,
+                                 std::string_view low, std::string_view high) {
+  if (shape::BotDifficulty() != level) return std::nullopt;
+  return std::max(0.0f, shape::BotOpeningWait(bot, gm, level, low, high));
+}
+
+std::optional<float> LevelWait::next() {
+  while (level_ < 3) {
+    const int level = level_++;
+    const std::optional<float> w = WaitAtLevel(bot_, gm_, level, low_, high_);
+    if (!w) continue;
+    if (forces_ && force_) *force_ = (*forces_)[static_cast<std::size_t>(level)];
+    waited_ = true;
+    return w;
+  }
+  if (waited_ || level_ > 3) return std::nullopt;
+  ++level_;
+  const int difficulty = shape::BotDifficulty();
+  TellOnce(bot_, "difficulty",
+           "bot of " + bot_.describe() + ": difficulty " + std::to_string(difficulty) +
+               " is not 0, 1 or 2; it waits as at the normal difficulty");
+  return std::max(0.0f, shape::BotOpeningWait(bot_, gm_, 1, low_, high_));
+}
+
+}  // namespace game::chase

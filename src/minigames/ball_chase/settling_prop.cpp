@@ -1,0 +1,17 @@
+#include "minigames/ball_chase/settling_prop.h"
+
+#include "platform/rigidbody.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(SettlingProp);
+
+void SettlingProp::FixedUpdate() {
+  auto* body = GetComponent<engine::Rigidbody>();
+  if (!body || body->isKinematic()) return;
+  const float speed = body->velocity().magnitude() + body->angularVelocity().magnitude();
+  still_ = speed < restSpeed ? still_ + engine::time().fixedDeltaTime() : 0.0f;
+  if (still_ >= restSeconds) body->setIsKinematic(true);
+}
+
+}  // namespace game

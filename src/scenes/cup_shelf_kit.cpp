@@ -1,0 +1,155 @@
+#include "scenes/cup_shelf_kit.h"
+
+#include <array>
+#include <string>
+
+#include "platform/camera.h"
+#include "platform/renderer.h"
+#include "platform/tween_widget.h"
+#include "platform/ui_widget.h"
+#include "progression/achievements.h"
+#include "progression/menu_economy.h"
+#include "scenes/builders.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+
+constexpr std::array<CupValues, 30> kCups = {{
+    {100, 25, "Rising Star", "Reach level 3."},
+    {50, 25, "Welcome", "Start the game for the first time."},
+    {250, 50, "All-Rounder", "Finish a match of each of twelve minigames."},
+    {100, 25, "Come Back Tomorrow", "Claim two daily rewards."},
+    {100, 25, "Tank Commander", "Buy a Tanks map."},
+    {150, 25, "Dressed Up", "Buy five uniforms or hats."},
+    {200, 50, "Veteran", "Reach level 7."},
+    {100, 25, "Battle Planner", "Buy a Combat map."},
+    {300, 50, "Collector", "Buy ten uniforms or hats."},
+    {300, 50, "Scorer", "Score 150 goals in the ball game."},
+    {300, 50, "Mission 15", "Complete mission 15 of the ball game."},
+    {300, 50, "Hidden Cup", "A secret."},
+    {500, 100, "Expert", "Reach level 20."},
+    {300, 50, "Team Player", "Win 50 ball-game matches."},
+    {300, 50, "Tournament Regular", "Win 10 ball-game tournaments."},
+    {400, 75, "Goal Machine", "Score 250 goals in the ball game."},
+    {400, 75, "Mission 25", "Complete mission 25 of the ball game."},
+    {400, 75, "Hidden Cup", "A secret."},
+    {750, 100, "Master", "Reach level 35."},
+    {400, 75, "Captain", "Win 100 ball-game matches."},
+    {400, 75, "Tournament Star", "Win 25 ball-game tournaments."},
+    {500, 100, "Striker", "Score 500 goals in the ball game."},
+    {500, 100, "Mission 35", "Complete mission 35 of the ball game."},
+    {500, 100, "Hidden Cup", "A secret."},
+    {1000, 100, "Grand Master", "Reach level 60."},
+    {600, 100, "Legend of the Pitch", "Win 250 ball-game matches."},
+    {600, 100, "Tournament Legend", "Win 50 ball-game tournaments."},
+    {1000, 100, "Golden Boot", "Score 1000 goals in the ball game."},
+    {1000, 100, "Mission 50", "Complete mission 50 of the ball game."},
+    {1000, 100, "Hidden Cup", "A secret."},
+}};
+
+engine::Ref<engine::Label> LabelOf(GameObject* o) { return o ? o->GetComponent<engine::Label>() : nullptr; }
+
+GameObject* HiddenPanelOf(const std::string& name, Transform* parent) {
+  GameObject* p = Panel(name, parent, 0.0f);
+  p->SetActive(false);
+  return p;
+}
+
+}  // namespace
+
+const CupValues& CupValuesOf(int n) { return kCups[static_cast<std::size_t>(n >= 1 && n <= 30 ? n - 1 : 0)]; }
+
+game::Achievements* BuildCupShelf(MenuShopKit& kit) {
+  auto* a = kit.scene->AddComponent<game::Achievements>();
+  a->menuController = kit.scene->GetComponent<game::MenuEconomy>();
+
+  // The shelf panel and its fading root, and the detail panel: the economy's panels of those names
+  // with their close buttons when the kit has made them, else made here.
+  game::MenuEconomy* economy = a->menuController.get();
+  GameObject* shelf = economy ? economy->leastPanels[0].get() : nullptr;
+  GameObject* detail = economy ? economy->leastPanels[1].get() : nullptr;
+  const bool adopted = shelf && detail;
+  if (!adopted) {
+    shelf = HiddenPanelOf("cupsPanelUpdated", kit.ui);
+    detail = HiddenPanelOf("cupsInformationUpdated", kit.ui);
+  }
+  Transform* fadeT = shelf->transform()->Find("achievementsPanelUpdated");
+  GameObject* fade = fadeT ? fadeT->gameObject() : Panel("achievementsPanelUpdated", shelf->transform(), 0.0f);
+  a->cupsPanelUpdated = shelf;
+  Transform* f = fade->transform();
+
+  // The cups stand in the shelf's own 3D view, seen by its camera.
+  GameObject* view = Object("cupsShelf3D", shelf->transform(), {0, 0, 0});
+  GameObject* cam = Object("cupsCamera", view->transform(), {0, 1, -8});
+  a->uicam = cam->AddComponent<engine::Camera>();
+  GameObject* podium = Object("Podium_Big", view->transform(), {0, -1, 0});
+  auto* podiumLook = podium->AddComponent<engine::Visual>();
+  podiumLook->shape = engine::VisualShape::Cylinder;
+  podiumLook->size = {9, 0.5f, 3};
+  a->Podium_Big = podium;
+  for (int n = 1; n <= game::Achievements::kCups; ++n) {
+    const int k = (n - 1) % 3;  // the place on its page
+    GameObject* cup = Object("Cup_" + std::to_string(n), view->transform(), {-3.0f + 3.0f * static_cast<float>(k), 0.5f, 0});
+    cup->AddComponent<engine::MeshRenderer>();
+    auto* turn = cup->AddComponent<engine::TweenRotation>();
+    turn->to = {0, 360, 0};
+    turn->duration = 4.0f;
+    turn->style = engine::WidgetTween::Style::Loop;
+    auto* pulse = cup->AddComponent<engine::TweenScale>();
+    pulse->to = {1.1f, 1.1f, 1.1f};
+    pulse->duration = 0.8f;
+    pulse->style = engine::WidgetTween::Style::PingPong;
+    // The tap target: a button over the cup, named for the shelf's table.
+    const std::string target(game::CupTapTarget(n));
+    ButtonObject(target, cup->transform(), a, "cupTapped", target, {1.6f, 2.0f, 1.6f});
+    a->kupalarDizisi.push_back(cup);
+    a->textures.push_back("cupTexture_" + std::to_string(n));
+    const CupValues& v = CupValuesOf(n);
+    a->cupsGold.push_back(v.gold);
+    a->cupsXp.push_back(v.xp);
+    a->cupsExplanationHeader.emplace_back(v.title);
+    a->cupsExplanation.emplace_back(v.description);
+    a->cupsEndPositions.push_back({0, 1, -3});
+    a->cupsEndScale.push_back({1.6f, 1.6f, 1.6f});
+  }
+  a->textures.push_back("cupTexture_locked");
+
+  // Page arrows, counter and the badges of the three places.
+  a->prevbutton = UiButton("cupsPrevButton", f, a, "prevPageMode", {-700, 0, 0});
+  a->prevbutton->SetActive(false);  // the shelf opens on page 1
+  a->nextbutton = UiButton("cupsNextButton", f, a, "nextPageMode", {700, 0, 0});
+  a->cupsConter = LabelOf(LabelObject("cupsConter", f, "1 / 10", {0, -380, 0}));
+  for (std::size_t k = 0; k < 3; ++k) {
+    const float x = -300.0f + 300.0f * static_cast<float>(k);
+    a->locked[k] = SpriteObject("locked_" + std::to_string(k + 1), f, "cupLocked", {x, -250, 0});
+    a->unlocked[k] = SpriteObject("unlocked_" + std::to_string(k + 1), f, "cupUnlocked", {x, -250, 0});
+    a->unlocked[k]->SetActive(false);
+  }
+  if (!adopted) UiButton("closeCupsModeScreen", f, a, "closeCupsModeScreen", {750, 420, 0});
+
+  // The detail panel.
+  Transform* d = detail->transform();
+  GameObject* bg = SpriteObject("openClosedBgObj", d, "cupsDetailBackground", {0, 0, 0});
+  a->openClosedBgObj = bg->GetComponent<engine::Sprite>();
+  a->cupsInformationUpdated = detail;
+  a->cupsExplanationHeaderText = LabelOf(LabelObject("cupsExplanationHeaderText", d, "", {0, 300, 0}));
+  a->cupsExplanationText = LabelOf(LabelObject("cupsExplanationText", d, "", {0, 200, 0}));
+  a->cupsGoldd = SpriteObject("cupsGoldd", d, "goldIcon", {-150, -200, 0});
+  a->cupsGoldText = LabelOf(LabelObject("cupsGoldText", a->cupsGoldd->transform(), "", {80, 0, 0}));
+  a->cupsXpp = SpriteObject("cupsXpp", d, "xpIcon", {150, -200, 0});
+  a->cupsXpText = LabelOf(LabelObject("cupsXpText", a->cupsXpp->transform(), "", {80, 0, 0}));
+  a->cupsGoldd->SetActive(false);
+  a->cupsXpp->SetActive(false);
+  a->claimReward = UiButton("claimReward", d, a, "claimRewardClick", {0, -320, 0});
+  a->claimReward2 = SpriteObject("claimReward2", d, "claimed", {0, -320, 0});
+  a->claimReward->SetActive(false);
+  a->claimReward2->SetActive(false);
+  if (!adopted) UiButton("closeCupsExplanationModeScreen", d, a, "closeCupsExplanationModeScreen", {450, 350, 0});
+  return a;
+}
+
+}  // namespace scenes

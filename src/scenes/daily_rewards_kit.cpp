@@ -1,0 +1,146 @@
+#include "scenes/daily_rewards_kit.h"
+
+#include <string>
+
+#include "platform/button.h"
+#include "platform/ui_controls.h"
+#include "platform/ui_rect.h"
+#include "platform/ui_widget.h"
+#include "progression/daily_rewards.h"
+#include "progression/timed_rewards.h"
+#include "scenes/builders.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+
+engine::Ref<engine::Label> LabelOf(GameObject* o) { return o ? o->GetComponent<engine::Label>() : nullptr; }
+
+GameObject* ImageObject(const std::string& name, engine::Transform* parent, const std::string& sprite,
+                        engine::Vector3 at, engine::Vector2 size) {
+  GameObject* o = Object(name, parent, at);
+  o->AddComponent<engine::UiRect>()->sizeDelta = size;
+  o->AddComponent<engine::Image>()->spriteName = sprite;
+  return o;
+}
+
+}  // namespace
+
+game::DailyRewards* BuildDailyRewards(MenuShopKit&) {
+  GameObject* host = Object("DailyRewards");
+  auto* calendar = host->AddComponent<game::DailyRewards>();
+  for (int gold : kDailyGold) calendar->rewards.push_back({"gold", gold, "dailyGold"});
+
+  // The tile template, hidden: a background, the day, the amount and the reward's picture.
+  GameObject* tile = ImageObject("dailyRewardPrefab", host->transform(), "dailyTile", {}, {180, 220});
+  auto* t = tile->AddComponent<game::DailyRewardUI>();
+  t->imageRewardBackground = tile->GetComponent<engine::Image>();
+  t->colorClaim = {0.55f, 0.85f, 0.3f, 1};
+  t->textDay = LabelOf(LabelObject("textDay", tile->transform(), "", {0, 80, 0}));
+  t->textReward = LabelOf(LabelObject("textReward", tile->transform(), "", {0, -80, 0}));
+  t->imageReward = ImageObject("imageReward", tile->transform(), "dailyGold", {}, {100, 100})->GetComponent<engine::Image>();
+  tile->SetActive(false);
+
+  auto* screen = host->AddComponent<game::DailyRewardsInterface>();
+  screen->dailyRewardPrefab = tile;
+  GameObject* canvas = Object("dailyRewardsCanvas", host->transform());
+  canvas->AddComponent<engine::UiRoot>();
+  screen->canvas = canvas;
+  engine::Transform* c = canvas->transform();
+  screen->uiRootBlocker = ImageObject("uiRootBlocker", c, "blocker", {}, {1920, 1080});
+  screen->dailyRewText = LabelOf(LabelObject("dailyRewText", c, "DAILY REWARDS", {0, 430, 0}));
+  GameObject* view = Object("dailyRewardsScroll", c);
+  auto* scroll = view->AddComponent<engine::ScrollView>();
+  GameObject* group = Object("dailyRewardsGroup", view->transform());
+  scroll->content = group->AddComponent<engine::UiRect>();
+  screen->scrollRect = scroll;
+  screen->dailyRewardsGroup = group;
+  screen->textTimeDue = LabelOf(LabelObject("textTimeDue", c, "", {0, -300, 0}));
+  screen->buttonClaim = UiButton("buttonClaim", c, screen, "claimClicked", {0, -400, 0});
+  screen->claimButtonText = LabelOf(LabelObject("claimButtonText", screen->buttonClaim->transform(), "CLAIM"));
+  screen->buttonClose = UiButton("buttonClose", c, screen, "closeClicked", {0, -400, 0});
+  screen->closeText = LabelOf(LabelObject("closeText", screen->buttonClose->transform(), "CLOSE"));
+  screen->buttonCloseWindow = UiButton("buttonCloseWindow", c, screen, "closeClicked", {850, 450, 0});
+
+  GameObject* panel = Object("panelReward", c);
+  screen->panelReward = panel;
+  screen->congratsText = LabelOf(LabelObject("congratsText", panel->transform(), "CONGRATULATIONS", {0, 250, 0}));
+  screen->imageReward = ImageObject("imageRewardPanel", panel->transform(), "dailyGold", {}, {200, 200})
+                            ->GetComponent<engine::Image>();
+  screen->textReward = LabelOf(LabelObject("textRewardPanel", panel->transform(), "", {0, -150, 0}));
+  screen->buttonCloseReward = UiButton("buttonCloseReward", panel->transform(), screen, "closeRewardClicked", {0, -300, 0});
+  screen->closeText2 = LabelOf(LabelObject("closeText2", screen->buttonCloseReward->transform(), "CLOSE"));
+  screen->reklamIzle_2x_DailyRew = LabelOf(LabelObject("reklamIzle_2x_DailyRew", panel->transform(), "x2", {250, -300, 0}));
+  panel->SetActive(false);
+
+  GameObject* debug = Object("panelDebug", c);
+  screen->panelDebug = debug;
+  screen->buttonAdvanceDay = UiButton("buttonAdvanceDay", debug->transform(), screen, "advanceDayClicked", {-800, -450, 0});
+  screen->buttonAdvanceHour = UiButton("buttonAdvanceHour", debug->transform(), screen, "advanceHourClicked", {-600, -450, 0});
+  screen->buttonReset = UiButton("buttonReset", debug->transform(), screen, "resetClicked", {-400, -450, 0});
+  return calendar;
+}
+
+game::TimedRewards* BuildTimedRewards(MenuShopKit& kit) {
+  // The menu's own "TimedRewards_Landscape" with its claim button when it has them.
+  GameObject* host = nullptr;
+  for (Transform* t : kit.ui->children())
+    if (t->gameObject()->name() == "TimedRewards_Landscape") host = t->gameObject();
+  if (!host) {
+    host = Object("TimedRewards_Landscape", kit.ui);
+    host->AddComponent<engine::OpacityGroup>()->alpha = 1.0f;
+  }
+  auto* countdown = host->AddComponent<game::TimedRewards>();
+  // It lives in the menu's widget tree, made afresh with every menu (the stored start moment
+  // carries the countdown over), so it is no singleton kept across loads.
+  countdown->isSingleton = false;
+  countdown->maxTime = 3600.0f;
+  countdown->rewards.push_back({"gold", 25, "timedGold"});
+  auto* screen = host->AddComponent<game::TimedRewardsInterface>();
+  GameObject* canvas = Object("timedRewardsCanvas", host->transform());
+  canvas->AddComponent<engine::UiRoot>();
+  screen->canvas = canvas;
+  engine::Transform* c = canvas->transform();
+  screen->uiRootBlocker = ImageObject("timedUiRootBlocker", c, "blocker", {}, {1920, 1080});
+  screen->uiRootBlocker->SetActive(false);
+  Transform* menuClaim = host->transform()->Find("timedRewardsUIClaimButton");
+  if (menuClaim) {
+    // The menu's claim button claims (after its click sound).
+    if (auto* b = menuClaim->gameObject()->GetComponent<engine::Button>()) b->bind(screen, "claimClicked");
+    screen->buttonClaim = menuClaim->gameObject();
+  } else {
+    screen->buttonClaim = UiButton("timedButtonClaim", c, screen, "claimClicked", {800, 350, 0});
+  }
+  screen->textInfo = LabelOf(LabelObject("timedTextInfo", c, "", {800, 280, 0}));
+  GameObject* panel = Object("timedPanelReward", c);
+  screen->panelReward = panel;
+  screen->imageRewardMessage =
+      ImageObject("imageRewardMessage", panel->transform(), "timedGold", {}, {200, 200})->GetComponent<engine::Image>();
+  screen->textReward = LabelOf(LabelObject("timedTextReward", panel->transform(), "", {0, -150, 0}));
+  screen->buttonCloseReward = UiButton("timedButtonCloseReward", panel->transform(), screen, "closeRewardClicked", {0, -300, 0});
+  screen->reklamIzle_2x_TimedRew = LabelOf(LabelObject("reklamIzle_2x_TimedRew", panel->transform(), "x3", {250, -300, 0}));
+  panel->SetActive(false);
+  GameObject* choice = Object("panelAvailableRewards", c);
+  screen->panelAvailableRewards = choice;
+  screen->buttonCloseAvailable = UiButton("buttonCloseAvailable", choice->transform(), screen, "closeAvailableClicked", {400, 300, 0});
+  GameObject* group = Object("timedRewardsGroup", choice->transform());
+  screen->rewardsGroup = group;
+  GameObject* tile = ImageObject("timedRewardPrefab", host->transform(), "timedTile", {}, {180, 220});
+  auto* t = tile->AddComponent<game::TimedRewardUI>();
+  t->textReward = LabelOf(LabelObject("textReward", tile->transform(), "", {0, -80, 0}));
+  t->textUnit = LabelOf(LabelObject("textUnit", tile->transform(), "", {0, 80, 0}));
+  tile->AddComponent<engine::BoxCollider>()->size = {180, 220, 1};
+  tile->AddComponent<engine::Button>();
+  t->button = tile;
+  tile->SetActive(false);
+  screen->rewardPrefab = tile;
+  GameObject* debug = Object("timedPanelDebug", c);
+  screen->panelDebug = debug;
+  screen->buttonReset = UiButton("timedButtonReset", debug->transform(), screen, "resetClicked", {-200, -450, 0});
+  return countdown;
+}
+
+}  // namespace scenes

@@ -1,0 +1,36 @@
+// How the chase and ball bots play against one idle human (Blue never touches the screen), over
+// fixed seeds: every match reaches its decided end at every difficulty, and the idle human loses
+// most of them.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "whole_match.h"
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSeeds = 2;  // the sanitizer build checks the road, not the figures
+#else
+constexpr int kSeeds = 6;
+#endif
+
+class BallChasePlay : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BallChasePlay, BotsBeatAnIdleHumanAtEveryDifficulty) {
+  for (int difficulty : {0, 1, 2}) {
+    SCOPED_TRACE(difficulty);
+    const auto outcomes = whole_match::PlaySeeds(GetParam(), difficulty, kSeeds);
+    const whole_match::Figures f = whole_match::Summarise(outcomes);
+    for (const auto& o : outcomes)
+      std::printf("%s d%d: %s after %.1f s\n", GetParam(), difficulty, o.result.c_str(), o.playSeconds());
+    EXPECT_EQ(f.ended, f.matches);
+    EXPECT_LE(f.humanWins * 3, f.matches) << "at most a third of " << f.matches;
+    // The rest the bots win, or draw among themselves (level top scores).
+    EXPECT_GE(2 * (f.matches - f.humanWins - f.draws), f.matches) << "the bots win at least half of " << f.matches;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, BallChasePlay, ::testing::Values("Chicken", "Basketball", "Soccer", "Hockey"));
+
+}  // namespace
