@@ -3,7 +3,8 @@
 // and tests can read what would be on screen.
 //
 // A renderer shows its mesh while it is enabled and its object is active in the hierarchy
-// (`visible()`). `mainTexture` is the name of the texture of the renderer's material ("" none).
+// (`visible()`). `mainTexture` is the name of the texture of the renderer's material ("" none);
+// `color` the colour of its own material (a tint; white leaves the texture as it is).
 // Drawing: on an object with a `Visual`, the renderer only decides whether that shape shows (a
 // switched-off renderer hides it); on an object without one, the renderer draws a stand-in of its
 // mesh (a unit cube tinted by the texture's name, or the object's name without a texture).
@@ -20,10 +21,13 @@ class MeshRenderer final : public Component, public Drawable {
   ENGINE_COMPONENT(MeshRenderer)
  public:
   std::string mainTexture;
+  Color color = Color::white();
   // Enabled and on an object active in the hierarchy.
   bool visible() const { return isActiveAndEnabled(); }
   bool drawItem(DrawItem& item) const override;
-  static void Describe(Describer<MeshRenderer>& d) { d.field("mainTexture", &MeshRenderer::mainTexture); }
+  static void Describe(Describer<MeshRenderer>& d) {
+    d.field("mainTexture", &MeshRenderer::mainTexture).field("color", &MeshRenderer::color);
+  }
 };
 
 // The renderer of a skinned (animated) character mesh; the same record as MeshRenderer.

@@ -185,6 +185,8 @@ TEST(BoardOrder, FinishingOrders) {
 TEST_F(Result, TheBoardGameTakesTheOrderBack) {
   prefs().setInt("firstOpenforDailyRew", 1);  // an installed game: the menu's first run is behind it
   prefs().setInt("partyMode", 1);
+  game::AdventureGameData::initialize(3);  // a board game under way: the board opens as its return
+  game::AdventureGameData::isNewGame = false;
   game::AdventureGameData::playerOrder = {9};
   started("Steal", 3);
   gc().stealGameEnd("Green");
@@ -196,9 +198,7 @@ TEST_F(Result, TheBoardGameTakesTheOrderBack) {
   EXPECT_EQ(game::AdventureGameData::playerOrder, (std::vector<int>{2, 0, 1}));
   EXPECT_TRUE(log().contains("3 kisilik  yesil kazandi"));
   EXPECT_EQ(prefs().getString("gameType"), "PartyAdventure");
-  // The board's scene is not in this build: back to the menu, not a stuck screen.
-  EXPECT_TRUE(log().containsError("\"PartyAdventure\" is not in the build"));
-  EXPECT_EQ(eng().scenes().activeSceneIndex(), 0);
+  EXPECT_EQ(eng().scenes().activeSceneName(), "PartyAdventure");
   // Outside the board game nothing of this happens.
   prefs().setInt("partyMode", 0);
   game::AdventureGameData::playerOrder = {9};

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "board/adventure_game_data.h"
 #include "core/float_array_pref.h"
 #include "core/game_types.h"
 #include "menu/match_settings.h"
@@ -336,8 +337,10 @@ TEST_F(MenuTest, TheBoardGameLaunchAndAGameTypeWithoutAScene) {
   EXPECT_EQ(prefs().getString("gameType"), "PartyAdventure");
   EXPECT_TRUE(log().contains("Adventure Mode Starting - Scene Loading"));
   frames(2);
-  EXPECT_EQ(eng().scenes().activeSceneName(), "Menu");  // the board game is not in this build yet
-  EXPECT_TRUE(log().containsError("\"PartyAdventure\" names no scene of this build"));
+  EXPECT_EQ(eng().scenes().activeSceneName(), "PartyAdventure");
+  EXPECT_EQ(game::AdventureGameData::playerCount, 4);
+  EXPECT_TRUE(game::AdventureGameData::hasBots);
+  ASSERT_NE(open(), nullptr);
   prefs().setInt("partyMode", 0);
   prefs().setString("gameType", "NoSuchGame");
   mc_->startGameFULL2();

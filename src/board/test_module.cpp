@@ -1,0 +1,33 @@
+#include "board/test_module.h"
+
+#include "board/adventure_game_data.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(TestModule);
+ENGINE_REGISTER_COMPONENT(mapInitializer);
+
+std::vector<int> TestModule::ReplayOrder(int playerCount) {
+  std::vector<int> order;
+  for (int p = 1; p < playerCount; ++p) order.push_back(p);
+  if (playerCount > 0) order.push_back(0);
+  return order;
+}
+
+void TestModule::Update() {
+  engine::Input& in = engine::input();
+  if (in.getKeyDown(engine::Key::K)) {
+    AdventureGameData::playerOrder = ReplayOrder(AdventureGameData::playerCount);
+    engine::scenes().loadScene("PartyAdventure");
+  }
+  if (in.getKeyDown(engine::Key::L)) {
+    engine::Preferences& p = engine::prefs();
+    p.setInt("partyMode", 1);
+    p.setInt("playerCount", 1);
+    p.setString("gameType", "PartyAdventure");
+    AdventureGameData::initialize(1);
+    engine::scenes().loadScene("PartyAdventure", engine::SceneManager::Mode::Single);
+  }
+}
+
+}  // namespace game
