@@ -2,6 +2,8 @@
 
 #include "platform/adverts.h"
 
+#include "core/game_types.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
@@ -329,6 +331,10 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
     }
     start = entry->name;
   }
+  // A minigame opened straight from the command line plays as that game, as if the menu had
+  // picked it ("gameType" is what its match controller sets itself up by).
+  if (!scene.empty() && game::GameTypeFromName(start) != game::GameType::Unknown)
+    eng.prefs().setString("gameType", start);
   if (!eng.scenes().loadNow(start)) return 1;
 
   bool ok = true;

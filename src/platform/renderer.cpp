@@ -18,7 +18,11 @@ bool MeshStandIn(const Component& renderer, const std::string& mainTexture, Draw
 }
 }  // namespace
 
-bool MeshRenderer::drawItem(DrawItem& item) const { return MeshStandIn(*this, mainTexture, item); }
+bool MeshRenderer::drawItem(DrawItem& item) const {
+  if (!MeshStandIn(*this, mainTexture, item)) return false;
+  item.color = color;
+  return true;
+}
 bool SkinnedMeshRenderer::drawItem(DrawItem& item) const { return MeshStandIn(*this, mainTexture, item); }
 
 float Light::SceneIntensity(const World& world) {

@@ -89,6 +89,11 @@ TEST_F(ProgramTest, ScenesQuitAndDump) {
   // Started in another scene by name.
   r = runScript("expect-scene BootRoom\n", {"--scene", "BootRoom"});
   EXPECT_EQ(r.code, 0) << r.out;
+  // A minigame opened by name plays as that game: its match sets itself up by "gameType".
+  r = runScript("expect-scene Derby\npref get gameType\nframes 30\n", {"--scene", "Derby"});
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find("Derby"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("gate"), std::string::npos) << "no gate-list errors: " << r.out;
 }
 
 TEST_F(ProgramTest, OptionsAreChecked) {
