@@ -122,27 +122,27 @@ void Loosen(engine::GameObject& piece, float seconds) {
 
 }  // namespace
 
-engine::GameObject* BreakApart(const engine::Component& c, engine::Transform& vehicle, const WreckSpec& spec) {
-  engine::Transform* model = vehicle.Find(spec.model);
+engine::GameObject* BreakApart(const engine::Component& c, engine::Transform& vehicle, const WreckLayout& layout) {
+  engine::Transform* model = vehicle.Find(layout.model);
   if (!model) {
-    ReportOnce(c, "wreck model", c.describe() + ": no child \"" + std::string(spec.model) + "\" to break apart");
+    ReportOnce(c, "wreck model", c.describe() + ": no child \"" + std::string(layout.model) + "\" to break apart");
     return nullptr;
   }
   engine::GameObject* wreck = engine::Instantiate(*model->gameObject(), model->position(), vehicle.rotation());
   if (wreck) {
-    wreck->transform()->setLocalScale({spec.scale, spec.scale, spec.scale});
-    Loosen(*wreck, spec.seconds);
-    for (std::string_view name : spec.parts) {
+    wreck->transform()->setLocalScale({layout.scale, layout.scale, layout.scale});
+    Loosen(*wreck, layout.seconds);
+    for (std::string_view name : layout.parts) {
       if (name.empty()) continue;
       engine::Transform* part = wreck->transform()->Find(name);
       if (!part) {
         ReportOnce(c, "wreck part " + std::string(name),
-                   c.describe() + ": the model \"" + std::string(spec.model) + "\" has no \"" + std::string(name) + "\"");
+                   c.describe() + ": the model \"" + std::string(layout.model) + "\" has no \"" + std::string(name) + "\"");
         continue;
       }
       if (auto* spin = part->gameObject()->GetComponent<engine::TweenRotation>()) spin->setEnabled(false);
       part->SetParent(nullptr, true);
-      Loosen(*part->gameObject(), spec.seconds);
+      Loosen(*part->gameObject(), layout.seconds);
     }
   }
   model->setLocalPosition(model->localPosition() + engine::Vector3{0.0f, kWreckLift, 0.0f});

@@ -478,14 +478,14 @@ engine::Routine Blink(C& c, const Track& t) {
 // vehicle's own model is then lifted 5000 out of sight until the vehicle puts it back. Returns
 // the copy; nullptr (logged once for `c`) without the model, and a part the copy lacks is logged
 // and skipped.
-struct WreckSpec {
+struct WreckLayout {
   std::string_view model;
   std::array<std::string_view, 4> parts{};  // "" entries are no parts
   float scale = 1.0f;
   float seconds = 3.0f;
 };
 inline constexpr float kWreckLift = 5000.0f;
-engine::GameObject* BreakApart(const engine::Component& c, engine::Transform& vehicle, const WreckSpec& spec);
+engine::GameObject* BreakApart(const engine::Component& c, engine::Transform& vehicle, const WreckLayout& layout);
 
 }  // namespace vehicle
 

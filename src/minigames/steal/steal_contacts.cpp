@@ -21,7 +21,7 @@ using steal::Scorer;
 constexpr float kGiftPackHeight = 4.4079f;
 constexpr engine::Vector3 kBusRide{5000.0f, 5000.0f, 5000.0f};
 // The helicopter and its two rotors, falling apart for 3 s.
-constexpr vehicle::WreckSpec kHelicopterWreck{"small_heli_Model", {"rotor_main", "rotor_tail"}, 1.206765f,
+constexpr vehicle::WreckLayout kHelicopterWreck{"small_heli_Model", {"rotor_main", "rotor_tail"}, 1.206765f,
                                                3.0f};
 constexpr float kPopSeconds = 0.5f;
 
