@@ -110,20 +110,20 @@ void MenuController::selectGame(engine::GameObject* tile) {
     menu::Show(championShipMode_ResetGamesButton, false, "championShipMode_ResetGamesButton");
     menu::Show(championShipMode_SelectableCancelButton, false, "championShipMode_SelectableCancelButton");
     menu::Show(championShipMode_SelectableSelectGamesText, false, "championShipMode_SelectableSelectGamesText");
-    scrollCarouselToStart();
+    scrollCarouselTo(0.0f);
     if (!dailyRewardOpenFlag)
       openPanel(cs->championShipSelectableGamesModePanel, championShipModeSelectableGamesOpenFlag, 0.3f);
     cs->startingSelectablePicking();
   }
 }
 
-void MenuController::scrollCarouselToStart() {
+void MenuController::scrollCarouselTo(float value) {
   engine::GameObject* barObject = menu::Need(mainGamesScrollBar_, "mainGamesScrollBar_");
   auto* bar = barObject ? barObject->GetComponent<engine::ScrollBar>() : nullptr;
   if (!bar) return;
   tweenScrollBar.kill();
   tweenScrollBar = engine::tweens().value(
-      this, [bar] { return bar->value(); }, [bar](float v) { bar->setValue(v); }, 0.0f, tweenScrollBartime);
+      this, [bar] { return bar->value(); }, [bar](float v) { bar->setValue(v); }, value, tweenScrollBartime);
 }
 
 void MenuController::openSelectedGameAnimation(engine::GameObject* tile, int currentSelectedGameRow) {

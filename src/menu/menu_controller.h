@@ -53,7 +53,6 @@ class MenuController : public engine::Component, public MenuLink {
   int playerCount = 0;
   bool testMarketMode = false;
   std::vector<std::string> nameList_1, nameList_2, nameList_3;
-  std::vector<std::string> countries, countriesIOC;
 
   // ---- panel flags (all cleared at every start) ----
   bool gameSettingsOpenFlag = false, removeAdsPanelOpenFlag = false, inFixtureOpenFlag = false,
@@ -272,6 +271,14 @@ class MenuController : public engine::Component, public MenuLink {
   void levelExpandedPanelOpen();
   void closeCupsExplanationModeScreen();
   void tournamentModePanelIn();
+  // The tournament (menu_tournament.cpp): the menu's tournament button and the chooser's cancel,
+  // and the fixture's start buttons of the semi-final and the final, which send the one player
+  // through the uniform picker to the launch.
+  void startTournament();
+  void cancelTournamentMode();
+  void startTournament2();
+  void startTournament3();
+  engine::Routine startTournamentNum();
   void FixturStarting() override;
   void FixturClose();
   void areYouSureWatchVideoClose();
@@ -304,6 +311,7 @@ class MenuController : public engine::Component, public MenuLink {
   void closePanel(ObjectRef panel, bool& flag, float seconds, std::string_view fadeName = {});
 
   // ---- MenuLink: what the screens beside it reach ----
+  void scrollCarouselTo(float value) override;
   bool* menuFlag(std::string_view name) override;
   std::string menuGameType() const override { return gameType; }
   int menuPlayerCount() const override { return playerCount; }
@@ -324,8 +332,7 @@ class MenuController : public engine::Component, public MenuLink {
 
  private:
   engine::Routine startChampionship(bool selectable);
-  // Tweens the carousel's scroll bar back to its start.
-  void scrollCarouselToStart();
+  void startTournamentMatch(int row);
   engine::Routine openPickerAfterCount();
   void openPicker(int pickerType, bool uniforms, bool hats);
   // Opening `row` of the openings' table (menu_launch.cpp).

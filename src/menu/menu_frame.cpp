@@ -407,7 +407,7 @@ engine::Routine MenuController::startChampionship(bool selectable) {
   menu::Show(championShipMode_ResetGamesButton, true, "championShipMode_ResetGamesButton");
   menu::Show(championShipMode_SelectableCancelButton, true, "championShipMode_SelectableCancelButton");
   menu::Show(championShipMode_SelectableSelectGamesText, true, "championShipMode_SelectableSelectGamesText");
-  scrollCarouselToStart();
+  scrollCarouselTo(0.0f);
 }
 
 engine::Routine MenuController::startGameFULL2ChampionshipStarting() { return startChampionship(false); }

@@ -158,7 +158,7 @@ void BuildModeButtons(MC* mc, game::MenuEconomy* economy, Transform* ui) {
   // The board game's button picks its tile and sets the board-game mode.
   mc->partyModeButton = UiButton("partyModeButton", ui, mc, "partyModePanelIn", {-300, 300, 0},
                                  engine::MethodArg(engine::Ref<GameObject>(engine::Find("34"))));
-  mc->tournamentModeButton = UiButton("tournamentModeButton", ui, mc, "tournamentModePanelIn", {0, 300, 0});
+  mc->tournamentModeButton = UiButton("tournamentModeButton", ui, mc, "startTournament", {0, 300, 0});
   UiButton("levelButton", ui, mc, "levelExpandedPanelOpen", {300, 300, 0});
   // The economy's panels: the cup shelf, the get-gold and the experience panels.
   UiButton("cupsButton", ui, economy, "openCupsModeScreen", {-860, 200, 0});
@@ -462,7 +462,10 @@ ENGINE_SCENE("Menu", 0) {
   BuildModeButtons(mc, economy, t);
   scenes::BuildTimedRewards(kit);  // in the menu's "TimedRewards_Landscape", on its claim button
   mc->DailyRewardOpenButton = economy->DailyRewardOpenButton;
-  root->GetComponent<game::TournamentMode>()->tournamentModeButton = mc->tournamentModeButton;
+  auto* tournament = root->GetComponent<game::TournamentMode>();
+  tournament->tournamentModeButton = mc->tournamentModeButton;
+  tournament->championShipModeButton = mc->championShipUIButtonObj;
+  tournament->partyModeButton = mc->partyModeButton;
   BuildPlayerCountPanel(mc, t);
   BuildSettings(mc, t);
   BuildPickerScreen(mc, root->GetComponent<game::Customization>(), t);
