@@ -111,8 +111,7 @@ void MenuController::selectGame(engine::GameObject* tile) {
     menu::Show(championShipMode_SelectableCancelButton, false, "championShipMode_SelectableCancelButton");
     menu::Show(championShipMode_SelectableSelectGamesText, false, "championShipMode_SelectableSelectGamesText");
     scrollCarouselTo(0.0f);
-    if (!dailyRewardOpenFlag)
-      openPanel(cs->championShipSelectableGamesModePanel, championShipModeSelectableGamesOpenFlag, 0.3f);
+    cs->championShipSelectableGamesPanelOpen();
     cs->startingSelectablePicking();
   }
 }
@@ -127,22 +126,11 @@ void MenuController::scrollCarouselTo(float value) {
 }
 
 void MenuController::openSelectedGameAnimation(engine::GameObject* tile, int currentSelectedGameRow) {
-  if (!tile) return;
-  if (engine::Transform* bg = tile->transform()->Find("Background"))
-    if (auto* tween = bg->gameObject()->GetComponent<engine::TweenColor>()) tween->setEnabled(true);
-  const std::string text = std::to_string(currentSelectedGameRow);
-  if (engine::Label* l = ChildLabel(*tile, "selectedCsGameRow")) l->setText(text);
-  if (engine::Label* l = ChildLabel(*tile, "selectedCsGameRow/selectedCsGameRowShad")) l->setText(text);
+  if (tile) MarkChampionshipTile(*tile, currentSelectedGameRow);
 }
 
 void MenuController::closeSelectedGameAnimation(engine::GameObject* tile) {
-  if (!tile) return;
-  if (engine::Transform* bg = tile->transform()->Find("Background")) {
-    if (auto* tween = bg->gameObject()->GetComponent<engine::TweenColor>()) tween->setEnabled(false);
-    if (auto* sprite = bg->gameObject()->GetComponent<engine::Sprite>()) sprite->setColor({0, 0, 0, 1});
-  }
-  if (engine::Label* l = ChildLabel(*tile, "selectedCsGameRow")) l->setText("");
-  if (engine::Label* l = ChildLabel(*tile, "selectedCsGameRow/selectedCsGameRowShad")) l->setText("");
+  if (tile) UnmarkChampionshipTile(*tile);
 }
 
 engine::Routine MenuController::selectGameNum(int currentGameId) {

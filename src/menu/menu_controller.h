@@ -72,7 +72,7 @@ class MenuController : public engine::Component, public MenuLink {
 
   // ---- panels (scene objects) ----
   ObjectRef settingsPanel, removeAdsPanel, tutorialHatsPanel, brambleduckFight_Ads, rateUsPanel,
-      championShipRandomGamesPanel, selectAgeSetPanel, setPrivacyPolicyPanel,
+      selectAgeSetPanel, setPrivacyPolicyPanel,
       inFirstLanguagePanel, PlayerCountPanel, infoAboutGamePanel, quitPanelObj, newCustomizationPanel;
 
   // ---- set-up ----
@@ -296,6 +296,11 @@ class MenuController : public engine::Component, public MenuLink {
   void testModeXpGoldHandler();
   void championShipPanelOpen();
   void championShipClose();
+  void championShipRandomGamesPanelOpen();
+  void championShipSelectableGamesPanelOpen();
+  // The reset and cancel buttons while five games are chosen.
+  void resetSelectableCsMode();
+  void cancelSelectableCsMode();
   // The championship's launches: an offline local match, then the player-count panel.
   void startGameFULLChampionship();
   void startGameFULLChampionship2();

@@ -373,6 +373,18 @@ void MenuController::championShipPanelOpen() {
   Pass<ChampionshipMode, &ChampionshipMode::championShipPanelOpen>(*this);
 }
 void MenuController::championShipClose() { Pass<ChampionshipMode, &ChampionshipMode::championShipClose>(*this); }
+void MenuController::championShipRandomGamesPanelOpen() {
+  Pass<ChampionshipMode, &ChampionshipMode::championShipRandomGamesPanelOpen>(*this);
+}
+void MenuController::championShipSelectableGamesPanelOpen() {
+  Pass<ChampionshipMode, &ChampionshipMode::championShipSelectableGamesPanelOpen>(*this);
+}
+void MenuController::resetSelectableCsMode() {
+  Pass<ChampionshipMode, &ChampionshipMode::resetSelectableCsMode>(*this);
+}
+void MenuController::cancelSelectableCsMode() {
+  Pass<ChampionshipMode, &ChampionshipMode::cancelSelectableCsMode>(*this);
+}
 
 void MenuController::startGameFULLChampionship() {
   engine::prefs().setInt("isMultiplayer_", 0);
@@ -397,8 +409,10 @@ engine::Routine MenuController::startChampionship(bool selectable) {
   PlayerCountPanelClose();
   championShipClose();
   if (!selectable) {
-    openPanel(championShipRandomGamesPanel, championShipModeRandomGamesOpenFlag, 0.3f);
-    if (ChampionshipMode* c = championship("the random championship")) c->startingRandomPicking();
+    if (ChampionshipMode* c = championship("the random championship")) {
+      c->championShipRandomGamesPanelOpen();
+      c->startingRandomPicking();
+    }
     co_return;
   }
   menu::Show(championShipUIButtonObj, false, "championShipUIButtonObj");

@@ -81,7 +81,6 @@ struct PanelRow {
 };
 constexpr PanelRow kPlainPanels[] = {
     {&MC::removeAdsPanel, "removeAdsPanel"},
-    {&MC::championShipRandomGamesPanel, "championShipRandomGamesPanel"},
     {&MC::newCustomizationPanel, "newCustomizationPanel"},
 };
 
@@ -167,10 +166,16 @@ void BuildModeButtons(MC* mc, game::MenuEconomy* economy, Transform* ui) {
   mc->removeAdsUIButton = UiButton("removeAdsUIButton", ui, mc, "removeAdsPanelIn", {600, 300, 0});
   UiButton("customizeButton", ui, mc, "spcToCustNumExecute", {860, 300, 0});
   UiButton("infoAboutGameButton", ui, mc, "infoAboutGamePanelOpen", {860, 200, 0});
-  for (auto [field, name] : {std::pair{&MC::championShipMode_ResetGamesButton, "championShipMode_ResetGamesButton"},
-                             std::pair{&MC::championShipMode_SelectableCancelButton,
-                                       "championShipMode_SelectableCancelButton"}}) {
-    GameObject* b = UiButton(name, ui, mc, "resetSelectGame", {0, 200, 0});
+  struct Choosing {
+    MC::ObjectRef MC::*field;
+    const char* name;
+    const char* method;
+  };
+  for (auto [field, name, method] :
+       {Choosing{&MC::championShipMode_ResetGamesButton, "championShipMode_ResetGamesButton", "resetSelectableCsMode"},
+        Choosing{&MC::championShipMode_SelectableCancelButton, "championShipMode_SelectableCancelButton",
+                 "cancelSelectableCsMode"}}) {
+    GameObject* b = UiButton(name, ui, mc, method, {0, 200, 0});
     b->SetActive(false);
     mc->*field = b;
   }
@@ -466,6 +471,12 @@ ENGINE_SCENE("Menu", 0) {
   tournament->tournamentModeButton = mc->tournamentModeButton;
   tournament->championShipModeButton = mc->championShipUIButtonObj;
   tournament->partyModeButton = mc->partyModeButton;
+  championship->championShipModeButton = mc->championShipUIButtonObj;
+  championship->partyModeButton = mc->partyModeButton;
+  championship->tournamentModeButton = mc->tournamentModeButton;
+  championship->championShipMode_ResetGamesButton = mc->championShipMode_ResetGamesButton;
+  championship->championShipMode_SelectableCancelButton = mc->championShipMode_SelectableCancelButton;
+  championship->championShipMode_SelectableSelectGamesText = mc->championShipMode_SelectableSelectGamesText;
   BuildPlayerCountPanel(mc, t);
   BuildSettings(mc, t);
   BuildPickerScreen(mc, root->GetComponent<game::Customization>(), t);

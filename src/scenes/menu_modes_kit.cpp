@@ -46,13 +46,23 @@ void BuildChampionshipPanels(MenuShopKit& kit) {
   UiButton("Cs_1_Random", mode->transform(), championship, "Cs_1_Random", {-200, 0, 0});
   UiButton("Cs_2_Selectable", mode->transform(), championship, "Cs_2_Selectable", {200, 0, 0});
   championship->championShipModePanel = mode;
+  // The random-games panel: three slots, each with its question mark until its game shows.
+  GameObject* random = HiddenPanel("championShipRandomGamesModePanel", kit.ui);
+  championship->championShipRandomGamesModePanel = random;
+  for (std::size_t k = 0; k < championship->randomGameList.size(); ++k) {
+    GameObject* slot = Object("randomGameSlot_" + std::to_string(k + 1), random->transform(),
+                              {-400.0f + 400.0f * static_cast<float>(k), 0, 0});
+    LabelObject("csQuestionmarkText", slot->transform(), "?");
+    championship->randomGameList[k] = slot;
+  }
   GameObject* chosen = HiddenPanel("championShipSelectableGamesModePanel", kit.ui);
   championship->championShipSelectableGamesModePanel = chosen;
-  for (std::size_t k = 0; k < championship->selectableGameSlots.size(); ++k)
-    championship->selectableGameSlots[k] =
+  for (std::size_t k = 0; k < championship->selectableGameList.size(); ++k)
+    championship->selectableGameList[k] =
         Object("selectableGameSlot_" + std::to_string(k + 1), chosen->transform(),
                {-500.0f + 250.0f * static_cast<float>(k), 0, 0});
-  GameObject* starting = LabelObject("championShipStartingObj", chosen->transform(), "STARTING", {0, -250, 0});
+  // The caption shown before the first game loads, in the panel that is open.
+  GameObject* starting = LabelObject("championShipStartingObj", kit.ui, "STARTING", {0, -250, 0});
   starting->SetActive(false);
   championship->championShipStartingObj = starting;
 }
