@@ -253,9 +253,11 @@ engine::Routine MenuController::menuRunRunnerNum() {
   if (!runner) co_return;
   if (engine::Transform* guy = runner->transform()->Find("SumoGuy"))
     if (auto* anim = guy->gameObject()->GetComponent<engine::Animator>()) anim->SetFloat("Speed_f", 0.6f);
+  // The walk runs on the game's clock, as the waits do, so the figure turns at each end.
   auto moveX = [runner](float x) {
     engine::Vector3 at = runner->transform()->localPosition();
-    engine::TweenPosition::Begin(runner, 5.0f, {x, at.y, at.z});
+    if (engine::TweenPosition* walk = engine::TweenPosition::Begin(runner, 5.0f, {x, at.y, at.z}))
+      walk->ignoreTimeScale = false;
   };
   moveX(-535.0f);
   co_await engine::WaitForSeconds(5.0f);

@@ -9,6 +9,7 @@
 
 #include "core/game_types.h"
 #include "core/panels.h"
+#include "core/routine_starter.h"
 #include "cosmetics/shop/customization.h"
 #include "menu/menu_components.h"
 #include "menu/menu_controller.h"
@@ -412,6 +413,10 @@ void BuildWorld(MC* mc) {
         Figure("menuReflexPlayer_" + std::to_string(k), figures->transform(), {-8.0f + 4 * k, 0, -10}));
   GameObject* runner = Figure("menuRunRunner", figures->transform(), {-430.4f, 0, 0}, true);
   mc->menuRunRunnerObj = runner;
+  // The runner's loop only restarts itself: the scene starts it.
+  auto* run = runner->AddComponent<game::StartRoutineOnStart>();
+  run->target = engine::Ref<engine::Component>(mc);
+  run->routine = "menuRunRunnerNum";
   GameObject* die = Object("partyModeDice", nullptr, {0, 2, 0});
   for (int k = 0; k < 6; ++k) {
     GameObject* face = Object("partyModeDice_" + std::to_string(k + 1), die->transform());

@@ -222,4 +222,15 @@ TEST_F(ChampionshipRoad, ResetKeepsTheChoosingOpenAndCancelEndsIt) {
   EXPECT_EQ(eng().prefs().getString("gameType"), "Steal");
 }
 
+TEST_F(ChampionshipRoad, TheMenuStartsTheRunnerFigureOnItsLoop) {
+  ASSERT_NE(open(), nullptr);
+  engine::GameObject* runner = mc_->menuRunRunnerObj.get();
+  ASSERT_NE(runner, nullptr);
+  seconds(5.1);  // to x -535 over 5 s, then the turn
+  EXPECT_NEAR(runner->transform()->localPosition().x, -535.0f, 0.5f);
+  seconds(5.2);  // back at -430.4, before the next lap
+  EXPECT_NEAR(runner->transform()->localPosition().x, -430.4f, 0.5f);
+  EXPECT_FALSE(log().containsError("menuRunRunner"));
+}
+
 }  // namespace
