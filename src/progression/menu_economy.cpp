@@ -54,14 +54,6 @@ void MenuEconomy::Start() {
   if (!levelSystem)
     if (Level* level = GetComponent<Level>()) levelSystem = level;
   dailyFlag_ = menu().menuFlag("dailyRewardOpenFlag");
-  // With the daily-reward screen in the scene, the screen answers the Back key's trigger.
-  dailyScreen_ = !engine::world().findObjectsOfType<DailyRewardsInterface>().empty();
-}
-
-void MenuEconomy::Update() {
-  if (dailyScreen_ || !dailyFlag_ || !*dailyFlag_ || Prefs().getStringView("dailyRewCloseTrigger") != "1") return;
-  dailyRewPanelClose();
-  Prefs().setString("dailyRewCloseTrigger", "0");
 }
 
 // ---- grants ----

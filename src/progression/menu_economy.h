@@ -74,9 +74,6 @@ class MenuEconomy : public engine::Component {
   ObjectRef DailyRewardOpenButton;  // hidden while the daily panel is open
 
   void Start() override;
-  // While the daily panel is open it answers the menu's Back key: "dailyRewCloseTrigger" "1"
-  // closes it and is written back to "0".
-  void Update() override;
 
   // ---- grants ----
   void goldVerExternal(int Gold);
@@ -165,7 +162,6 @@ class MenuEconomy : public engine::Component {
   std::function<void()> flightSound(int effectType, bool withNewCup);
 
   bool* dailyFlag_ = nullptr;  // the menu's daily-reward flag, found when the scene starts
-  bool dailyScreen_ = false;  // a daily-reward screen answers the Back key instead
 };
 
 }  // namespace game

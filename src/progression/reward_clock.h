@@ -105,6 +105,24 @@ class DailyRewardsCore : public engine::Component {
   }
   void RefreshTime() { now = useCloudClock ? CloudClockBuilder::cloudClockDate : engine::DeviceNow(); }
 
+  // The screens' clock start: the environment's world-time service when the scene listed none,
+  // the clock, then `clockReady` (the component reads its stored keys), the screens told
+  // (`onInitialize`), then `clockReported`. A clock that could not start tells the screens the error.
+  engine::Routine StartClock() {
+    if (cloudClockList.empty()) cloudClockList = CloudClocksFromEnvironment();
+    const engine::Coroutine starting = StartCoroutine(InitializeDate());
+    co_await starting;
+    if (!isInitialized) {
+      if (onInitialize) onInitialize(true, errorMessage);
+      co_return;
+    }
+    clockReady();
+    if (onInitialize) onInitialize(false, "");
+    clockReported();
+  }
+  virtual void clockReady() {}
+  virtual void clockReported() {}
+
   engine::Routine InitializeDate() {
     using S = CloudClockBuilder::State;
     if (!useCloudClock || cloudClockList.empty()) {
