@@ -72,6 +72,8 @@ class MenuEconomy : public engine::Component {
   // ---- the least panels, in the order of kLeastPanels ----
   std::array<ObjectRef, kLeastPanels.size()> leastPanels;
   ObjectRef DailyRewardOpenButton;  // hidden while the daily panel is open
+  // The daily panel's canvas (an opacity group) and the shade behind it.
+  ObjectRef dailyRewPanelCanvas, fakeShadDailyNMulti;
 
   void Start() override;
 
@@ -126,8 +128,14 @@ class MenuEconomy : public engine::Component {
   void closeCupsModeScreen();
   void openCupsExplanationModeScreen() { openLeast(1); }
   void closeCupsExplanationModeScreen();
+  // The menu's daily-reward panel: the shade, the panel and its canvas, which fades in (dailyAc)
+  // and, with closeDailyFull, out before the panel closes. The shade and the canvas go off 0.3 s
+  // after a close unless the panel was opened again.
   void dailyRewPanelOpen();
   void dailyRewPanelClose();
+  void dailyAc();
+  void closeDailyFull();
+  engine::Routine dailyPartsOff();
   void areYouSureWatchVideoOpen();
   void areYouSureWatchVideoClose();
   // Only while the daily-reward view is open; it hides the daily screen first.

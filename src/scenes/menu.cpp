@@ -201,9 +201,7 @@ void BuildModeButtons(MC* mc, game::MenuEconomy* economy, Transform* ui) {
     l->SetActive(false);
     mc->gameInfoLabels.push_back(l);
   }
-  GameObject* shade = SpriteObject("fakeShadDailyNMulti", ui, "shade", {}, {0, 0, 0, 0});
-  shade->SetActive(false);
-  mc->fakeShadDailyNMulti = shade;
+  mc->fakeShadDailyNMulti = economy->fakeShadDailyNMulti;  // the daily panel's shade
   GameObject* black = SpriteObject("blackFadeEffect", ui, "black", {}, {0, 0, 0, 0});
   black->GetComponent<engine::Sprite>()->depth = 100;
   mc->blackFadeEffect2 = SpriteObject("blackFadeEffect2", ui, "fade2", {}, {1, 1, 1, 1});

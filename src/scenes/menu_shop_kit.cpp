@@ -282,6 +282,11 @@ game::MenuEconomy* BuildEconomy(MenuShopKit& kit) {
     economy->leastPanels[i] = panel;
   }
   economy->DailyRewardOpenButton = UiButton("DailyRewardOpenButton", kit.ui, economy, "dailyRewPanelOpen", {-800, 300, 0});
+  // The daily panel's canvas and the shade behind it (the menu's multiplayer prompt shares it).
+  economy->dailyRewPanelCanvas = HiddenPanel("dailyRewPanelCanvas", kit.ui);
+  GameObject* shade = SpriteObject("fakeShadDailyNMulti", kit.ui, "shade", {}, {0, 0, 0, 0});
+  shade->SetActive(false);
+  economy->fakeShadDailyNMulti = shade;
   return economy;
 }
 
