@@ -239,7 +239,7 @@ std::string globalWorldCup::infoAt(std::size_t i) const {
 
 void globalWorldCup::send(WorldCupRequest kind, const std::string& pathAndQuery) {
   if (serviceBase.empty()) {
-    engine::log().error("world cup: no service address; " + std::string(ShapeOf(kind).name) + " not sent");
+    engine::log().info("world cup: no service address; " + std::string(ShapeOf(kind).name) + " not sent");
     return;
   }
   std::shared_ptr<engine::HttpRequest> request = engine::http().get(serviceBase + pathAndQuery);
@@ -265,7 +265,7 @@ void globalWorldCup::getAllData() {
 
 void globalWorldCup::sendScore(int cpuScore, int yourScore) {
   if (serviceBase.empty()) {
-    engine::log().error("world cup: no service address; send_score not sent");
+    engine::log().info("world cup: no service address; send_score not sent");
     return;
   }
   std::shared_ptr<engine::HttpRequest> request = engine::http().postForm(

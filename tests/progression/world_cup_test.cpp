@@ -207,7 +207,8 @@ TEST_F(WorldCup, ABadReplyChangesNothingAndNamesItsRequest) {
 TEST_F(WorldCup, WithoutAnAddressNothingIsSentAndRefreshWaitsTenSeconds) {
   game::globalWorldCup& cup = open("");
   EXPECT_TRUE(cup.serviceBase.empty());
-  EXPECT_TRUE(log().containsError("no service address; countries not sent"));
+  EXPECT_TRUE(log().contains("no service address; countries not sent"));
+  EXPECT_EQ(log().errorCount(), 0u);
   EXPECT_EQ(engine::http().started(), 0u);
   cup.joinToCup();
   EXPECT_EQ(prefs().getInt("isInTheCup"), 1);
