@@ -2,25 +2,13 @@
 // and hat pickers bought from behind level and gold, a type switch to the gloves closed by the
 // Back key, the uniform picker on the road to a match closed by the Back key and opened again,
 // and a Tanks match that starts with the committed keys.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "app/runner.h"
+#include "support/script_run.h"
 
 namespace {
 
 TEST(PickerRoad, AScriptBuysUniformsAndHatsPerSlotAndStartsAMatchWithThem) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() /
-      ("partygame-picker-road-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  const std::string script = (dir / "road.script").string();
   // Uniform i needs level 1 + i/4 and costs 50 i; hat i needs 1 + i/2 and costs 100 i.
-  std::ofstream(script) <<
+  const auto [code, out, err] = testing_support::RunProgramScript("picker-road",
       "frames 5\n"
       "pref get FirstLogin_Hats\n"
       "pref get FirstLogin_2\n"
@@ -107,13 +95,8 @@ TEST(PickerRoad, AScriptBuysUniformsAndHatsPerSlotAndStartsAMatchWithThem) {
       "pref get sira2_redguard\n"
       "pref get sira_blueguard\n"
       "pref get customizeUniformBoughtCount\n"
-      "pref get currentGold_\n";
-  const std::string data = (dir / "data").string();
-  const char* argv[] = {"partygame", "--data-dir", data.c_str(), "--script", script.c_str()};
-  std::ostringstream out, err;
-  const int code = app::Main(5, argv, out, err);
-  std::filesystem::remove_all(dir);
-  EXPECT_EQ(code, 0) << out.str() << err.str();
+      "pref get currentGold_\n");
+  EXPECT_EQ(code, 0) << out << err;
   const std::string expected[] = {
       "pref FirstLogin_Hats = 1\n", "pref FirstLogin_2 = 1\n", "pref sapkalarLockStatusRedGuard19 = 1\n",
       "pref customizationType = 0\npref customizeInputMode = 1\n",
@@ -129,12 +112,12 @@ TEST(PickerRoad, AScriptBuysUniformsAndHatsPerSlotAndStartsAMatchWithThem) {
       "pref sira_blueguard = 0\npref customizeUniformBoughtCount = 4\npref currentGold_ = 200\n"};
   std::size_t at = 0;
   for (const std::string& line : expected) {
-    std::size_t found = out.str().find(line, at);
-    EXPECT_NE(found, std::string::npos) << line << "\n" << out.str();
+    std::size_t found = out.find(line, at);
+    EXPECT_NE(found, std::string::npos) << line << "\n" << out;
     if (found != std::string::npos) at = found + line.size();
   }
-  EXPECT_NE(out.str().find("scene loaded: Tanks"), std::string::npos);
-  EXPECT_EQ(err.str().find("error"), std::string::npos) << err.str();
+  EXPECT_NE(out.find("scene loaded: Tanks"), std::string::npos);
+  EXPECT_EQ(err.find("error"), std::string::npos) << err;
 }
 
 }  // namespace
