@@ -5,6 +5,7 @@
 
 #include "menu/menu_shop_fixture.h"
 #include "platform/tween_widget.h"
+#include "scenes/builders.h"
 #include "scenes/customization_kit.h"
 
 namespace {
@@ -146,6 +147,8 @@ TEST_F(Pickers, TheBadgeFollowsEachPickersRule) {
       {hat, hat, true, true},     // applied hat 9 needs 5
       {0, hat - 1, false, true},  // a browse step weighs the browsed one
       {hat, 0, true, false},      // an owned browsed hat never shows the badge
+      {25, hat, true, false},     // an applied hat outside the 20 (logged once) weighs nothing
+      {25, hat, true, false},
   };
   for (const Case& c : cases) {
     prefs().setInt("sira2_redguard", c.applied);
@@ -159,6 +162,8 @@ TEST_F(Pickers, TheBadgeFollowsEachPickersRule) {
       EXPECT_EQ(text(hats.levelLockObj.get()), "等级5");
     }
   }
+  EXPECT_EQ(errorsWith("applied item 25 of redguard"), 1);
+  EXPECT_EQ(errorsWith("has no level requirement"), 0);
   // One badge for the four slots: the last refresh (redguard) decides.
   prefs().setInt("sira2_bluepivot2", hat);
   prefs().setInt("sira2_bluepivot", hat);
@@ -339,6 +344,45 @@ TEST_F(Pickers, ClosingAThirteenItemPickerTakesTheHatScreenItShowedAway) {
   hats.openCustomize();
   seconds(0.35);
   EXPECT_TRUE(hats.customizeMainPanelObj->activeSelf());
+}
+
+TEST_F(Pickers, TheLockerControlRedrawsEverySlotAndPlayerThreeDecides) {
+  LegacyPicker& hats = pick(1);
+  const int hat = 9;  // locked, needs level 5
+  struct Case {
+    int redpivotBrowsed;
+    bool badge;
+  } cases[] = {{hat, true}, {0, false}};
+  for (const Case& c : cases) {
+    prefs().setInt("sira2_bluepivot2", hat);
+    prefs().setInt("sira2_blueguard2", 3);
+    prefs().setInt("sira2_redpivot2", c.redpivotBrowsed);
+    prefs().setInt("sira2_redguard2", 19);
+    hats.externalLockerControl();
+    const int expected[] = {hat, 3, c.redpivotBrowsed, 19};
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(prefs().getInt(key(kKinds[1], k, true)), expected[k]);
+    EXPECT_EQ(hats.levelLockObj->activeSelf(), c.badge);
+    EXPECT_EQ(hats.buyButtons[2]->activeSelf(), c.badge) << "the last browse step's buy state";
+  }
+}
+
+TEST_F(Pickers, ThePanelSlidesInAndOut) {
+  engine::GameObject* slide = scenes::Object("BlueCustomizePanel", kit_.ui);
+  for (const Kind& kind : kKinds) {
+    LegacyPicker& p = pick(kind.type);
+    p.customizeMainPanelObj->SetActive(true);
+    p.BackgroundBlue->SetActive(false);
+    p.BlueCustomPanelIn();
+    EXPECT_TRUE(flag("blueCostimizeEnable"));
+    EXPECT_TRUE(p.BackgroundBlue->activeSelf());
+    seconds(0.4);
+    EXPECT_NEAR(slide->transform()->localPosition().y, 10, 1e-3) << kind.type;
+    p.BlueCustomPanelOut();
+    EXPECT_FALSE(flag("blueCostimizeEnable"));
+    seconds(0.4);
+    EXPECT_NEAR(slide->transform()->localPosition().y, 1200, 1e-3);
+    EXPECT_FALSE(p.BackgroundBlue->activeSelf()) << "deactivated 0.3 s after the slide out began";
+  }
 }
 
 }  // namespace

@@ -224,8 +224,9 @@ void LegacyPicker::badge(int k, bool refresh) {
   int levelOf = refresh && row_.badge == BadgeRule::BrowsedLockAppliedLevel ? appliedOf(k) : b;
   bool needsLevel = false;
   int level = 0;
-  if (locked(k, b)) {
-    if (levelOf >= 0 && At(levelOf) < levelLockList.size()) {
+  // An applied item outside the items was logged by the refresh; it shows no badge.
+  if (locked(k, b) && inItems(levelOf)) {
+    if (At(levelOf) < levelLockList.size()) {
       level = levelLockList[At(levelOf)];
       needsLevel = Prefs().getInt("sonLevelDegeri") < level;
     } else {
