@@ -1,5 +1,6 @@
 #include "scenes/customization_kit.h"
 
+#include <array>
 #include <string>
 
 #include "cosmetics/shop/customization.h"
@@ -106,6 +107,29 @@ std::vector<engine::Ref<GameObject>> ItemSet(const PickerScreen& s, Transform* m
   return set;
 }
 
+// The per-player screen's items on player k + 1's preview figure, hidden: item ID i (2 to 6; 1 is
+// none) of each kind at entry i - 2.
+void AddPlayerItems(game::Customization& uniforms, std::size_t k, Transform* figure) {
+  struct Kind {
+    const char* name;
+    std::array<std::vector<engine::Ref<GameObject>>, 4> game::Customization::*lists;
+  } kinds[] = {{"Outfit", &game::Customization::newCustOutfits},
+               {"Glasses", &game::Customization::newCustGlasses},
+               {"ShoeLeft", &game::Customization::newCustShoesLeft},
+               {"ShoeRight", &game::Customization::newCustShoesRight}};
+  for (const Kind& kind : kinds) {
+    auto& list = (uniforms.*kind.lists)[k];
+    list.clear();
+    for (int id = 2; id <= kPlayerItemIds; ++id) {
+      std::string name = std::string(kind.name) + "_" + std::to_string(id);
+      GameObject* o = Object(name, figure, {0, 1, 0});
+      o->AddComponent<engine::MeshRenderer>()->mainTexture = name;
+      o->SetActive(false);
+      list.push_back(o);
+    }
+  }
+}
+
 void BuildScreen(MenuShopKit& kit, game::LegacyPicker& picker, const PickerScreen& s) {
   engine::Component* menu = kit.menuController;
   FillValues(picker, s);
@@ -160,6 +184,7 @@ void BuildScreen(MenuShopKit& kit, game::LegacyPicker& picker, const PickerScree
     if (uniforms) {
       uniforms->previewModels[k] = browsing;
       uniforms->secondModels[k] = second;
+      AddPlayerItems(*uniforms, k, browsing->transform());
       static const char* kColours[4] = {"blue", "red", "green", "yellow"};
       GameObject* menuPlayer =
           Object(std::string(kColours[k]) + "MenuPlayer", nullptr, {static_cast<float>(k) * 2.0f - 3.0f, 0, 10});

@@ -21,5 +21,7 @@ int SmallItemPrice(int item);  // the 13-item pickers
 
 inline constexpr int kMenuHats = 20;
 inline constexpr int kMenuSmallItems = 13;
+// The per-player screen's outfit sets, glasses and shoes: IDs 1 (none) to 6.
+inline constexpr int kPlayerItemIds = 6;
 
 }  // namespace scenes

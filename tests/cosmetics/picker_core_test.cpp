@@ -385,4 +385,30 @@ TEST_F(Pickers, ThePanelSlidesInAndOut) {
   }
 }
 
+TEST_F(Pickers, ThePerPlayerItemsShowOnTheUniformPreviewsWhenAllFourChose) {
+  auto& uniforms = picker();
+  struct Case {
+    std::array<const char*, 4> glasses;  // "PlayerSelect<p>5"
+    std::array<int, 4> shown;            // entry shown per player, -1 none
+  } cases[] = {
+      {{"3", "2", "1", "6"}, {1, 0, -1, 4}},
+      {{"3", "2", "", "6"}, {-1, -1, -1, -1}},    // one player has no choice: nobody shows one
+      {{"x", "9", "1", "2"}, {-1, -1, -1, 0}},    // not a number, no item 9: logged, none shown
+  };
+  for (const Case& c : cases) {
+    for (int p = 0; p < 4; ++p) prefs().setString("PlayerSelect" + std::to_string(p + 1) + "5", c.glasses[static_cast<std::size_t>(p)]);
+    uniforms.newCust_ScreenUpdate();
+    for (std::size_t p = 0; p < 4; ++p) {
+      EXPECT_EQ(shownOf(uniforms.newCustGlasses[p]), c.shown[p]) << p;
+      EXPECT_EQ(shownOf(uniforms.newCustOutfits[p]), -1);
+    }
+  }
+  EXPECT_TRUE(log().containsError("has no item 9"));
+  // Shoes show on both feet.
+  for (int p = 1; p <= 4; ++p) prefs().setString("PlayerSelect" + std::to_string(p) + "6", "4");
+  uniforms.newCust_ScreenUpdate2();
+  EXPECT_EQ(shownOf(uniforms.newCustShoesLeft[3]), 2);
+  EXPECT_EQ(shownOf(uniforms.newCustShoesRight[3]), 2);
+}
+
 }  // namespace
