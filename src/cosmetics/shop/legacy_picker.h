@@ -243,10 +243,11 @@ class LegacyPicker : public MenuPicker {
   void setCounter(int k, int item);
   engine::Routine closing(bool leadOn);
   void fadeScreen();
-  // The stored applied or browsed index of slot k; `report` logs one line for a value outside
-  // the items (once per slot and value).
+  // The stored applied or browsed index of slot k.
   int appliedOf(int k) const;
   int browsedOf(int k) const;
+  // Whether `value` is one of the items; one log line for a value outside them, once per slot
+  // and value.
   bool checkItem(int k, int value, bool browsed) const;
 
   const PickerRow& row_;
@@ -291,8 +292,7 @@ void LegacyPicker::DescribePicker(engine::Describer<C>& d, const PickerRow& row)
   auto named = SlotFieldNames;
   std::array<std::string, 4> locks, mirrors;
   for (std::size_t k = 0; k < 4; ++k) {
-    const std::string lock = row.preview == PreviewKind::Textures ? "formalarLockStatus" : "sapkalarLockStatus";
-    locks[k] = lock + std::string(kPickerSlots[k].lockSlot);
+    locks[k] = std::string(row.keys->lockPrefix) + std::string(kPickerSlots[k].lockSlot);
     mirrors[k] = std::string(row.keys->prefix) + std::string(kPickerSlots[k].slot);
   }
   d.field("currentStartStatus", &MenuPicker::currentStartStatus)
