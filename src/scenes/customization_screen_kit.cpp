@@ -103,6 +103,8 @@ game::CustomizationScreenController* BuildCustomizationScreen(GameObject* host) 
     GameObject* mark = SpriteObject("custTypeIndicator_" + std::to_string(t), b->transform(), "custIndicator");
     mark->SetActive(false);
     screen->typeButtonIndicators.push_back(mark);
+    b->GetComponent<engine::Button>()->bind(screen, "resetTypeIndicators",
+                                            engine::MethodArg(engine::Ref<GameObject>(mark)));
   }
   GameObject* players = Object("custPlayers", root, {0, 420, 0});
   for (int p = 1; p <= 4; ++p) {

@@ -10,6 +10,7 @@
 #include "cosmetics/shop/customization_controller.h"
 #include "menu/menu_controller.h"
 #include "menu/menu_fixture.h"
+#include "platform/ui_button.h"
 #include "platform/ui_widget.h"
 #include "scenes/customization_screen_kit.h"
 #include "scenes/menu_shop_kit.h"
@@ -288,11 +289,14 @@ TEST_F(CustScreen, EachShowingStartsAtPlayerOneOnUniformsAndSavesEverySelectionA
   EXPECT_EQ(screen().openSliders[0]->name(), "custSlider_P1_T1");
   EXPECT_EQ(number("sira_bluepivot"), 2);
   EXPECT_EQ(number("sira_bluepivot2"), 2);
-  // Switching players keeps the type shown.
-  screen().openSlider(T::glasses);
-  screen().openPlayerSlider(player(4));
+  // The controls: a type choice moves the highlight; switching players keeps the type shown.
+  ASSERT_TRUE(engine::SimulateClick(find("custType_5")));
+  for (std::size_t k = 0; k < 6; ++k) EXPECT_EQ(screen().typeButtonIndicators[k]->activeSelf(), k == 4) << k;
+  ASSERT_TRUE(engine::SimulateClick(find("custPlayer_4")));
   ASSERT_EQ(screen().openSliders.size(), 1u);
   EXPECT_EQ(screen().openSliders[0]->name(), "custSlider_P4_T5");
+  EXPECT_TRUE(screen().playerButtonIndicators[3]->activeSelf());
+  EXPECT_FALSE(screen().playerButtonIndicators[0]->activeSelf());
 }
 
 TEST_F(CustScreen, OnePlayerShowsTheBotsNamesOnTheOtherTabs) {
