@@ -337,7 +337,11 @@ void CustomizationCategory::initialize() {
   engine::Ref<MenuController> menu(mc);
   for (const auto& ref : itemList) {
     CustomizationItem* item = ref.get();
-    if (!item) continue;
+    if (!item) {
+      engine::log().error("customization: player " + std::to_string(playerNo()) + "'s category " +
+                          std::to_string(TypeNumber(categoryType)) + " has an empty item entry");
+      continue;
+    }
     item->_unlockCompleted = [self](int id) {
       if (CustomizationCategory* c = self.get()) c->unlockItem(id);
     };
@@ -548,7 +552,10 @@ void CustomizationScreenController::swapColors(int player1Color, int player2Colo
   const std::array<int, 4> ids = {player1Color, player2Color, player3Color, player4Color};
   for (std::size_t k = 0; k < ids.size() && k < playerSelectionButtons.size(); ++k) {
     engine::Sprite* button = playerSelectionButtons[k].get();
-    if (!button) continue;
+    if (!button) {
+      engine::log().error("customization screen: player " + std::to_string(k + 1) + "'s button has no sprite");
+      continue;
+    }
     if (std::optional<engine::Color> c = CustomizationColorData::getColorData(ids[k])) button->color = *c;
   }
 }
