@@ -299,6 +299,20 @@ TEST_F(CustScreen, EachShowingStartsAtPlayerOneOnUniformsAndSavesEverySelectionA
   EXPECT_FALSE(screen().playerButtonIndicators[0]->activeSelf());
 }
 
+TEST_F(CustScreen, TwoItemsOfOneIdAreSelectedInTurnAndTheLastKeepsTheMark) {
+  prefs().setString("customization5", "1,2");
+  prefs().setString("PlayerSelect15", "2");
+  openMenu();
+  auto& items = category(1, T::glasses).itemList;
+  items[2]->itemID = 2;
+  show();
+  screen().openSlider(T::glasses);
+  EXPECT_FALSE(items[1]->selectUI->activeSelf());
+  EXPECT_TRUE(items[2]->selectUI->activeSelf());
+  EXPECT_FALSE(items[2]->lockStatus);  // owned by its ID
+  EXPECT_EQ(text("PlayerSelect15"), "2");
+}
+
 TEST_F(CustScreen, OnePlayerShowsTheBotsNamesOnTheOtherTabs) {
   for (int count : {1, 3}) {
     openMenu();

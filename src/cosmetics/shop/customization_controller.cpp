@@ -510,16 +510,18 @@ void CustomizationScreenController::openSlider(customizationType _sliderType) {
   click();
   closeAllSliders();
   activeType = _sliderType;
-  if (activePlayerID >= 1 && activePlayerID <= 4) {
-    if (engine::GameObject* slider =
-            selectSlider(playerSliders[static_cast<std::size_t>(activePlayerID - 1)], _sliderType)) {
-      openSliders.push_back(slider);
-      slider->SetActive(true);
-    }
+  if (activePlayerID < 1 || activePlayerID > 4) {
+    engine::log().error("customization screen: the active player " + std::to_string(activePlayerID) +
+                        " is not one of the four; no strip is opened");
+    return;
+  }
+  const std::size_t k = static_cast<std::size_t>(activePlayerID - 1);
+  if (engine::GameObject* slider = selectSlider(playerSliders[k], _sliderType)) {
+    openSliders.push_back(slider);
+    slider->SetActive(true);
   }
   updateTypeSelectColors();
-  if (CustomizationController* c = playerControllers[static_cast<std::size_t>(activePlayerID - 1)].get())
-    refreshCategories(*c);
+  if (CustomizationController* c = playerControllers[k].get()) refreshCategories(*c);
 }
 
 void CustomizationScreenController::resetTypeIndicators(const ObjectRef& _obj) {
