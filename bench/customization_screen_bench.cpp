@@ -1,7 +1,9 @@
 // The menu's per-player customization screen: one showing (four players' six categories
 // initialised, every saved selection written again with its legacy keys, player 1's uniforms
-// opened; target: under 5 ms).
+// opened; target: under 5 ms), and the first showing of a fresh menu, which also lays the 392 items.
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 #include "cosmetics/shop/customization_controller.h"
 #include "menu/menu_controller.h"
@@ -41,5 +43,25 @@ void BM_CustomizationScreenShow(benchmark::State& state) {
   benchmark::DoNotOptimize(eng.prefs().getString("PlayerSelect11"));
 }
 BENCHMARK(BM_CustomizationScreenShow)->Unit(benchmark::kMillisecond);
+
+void BM_CustomizationScreenFirstShow(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto eng = std::make_unique<engine::Engine>();
+    eng->scenes().loadNow("Menu");
+    eng->runFrames(2);
+    auto* mc = engine::FindComponent<game::MenuController>("Scene");
+    if (!mc) {
+      state.SkipWithError("no menu controller");
+      return;
+    }
+    state.ResumeTiming();
+    mc->openNewCustomizationSystem();
+    state.PauseTiming();
+    eng.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_CustomizationScreenFirstShow)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -58,7 +58,34 @@ game::CustomizationItem* BuildItem(Transform* strip, int p, int t, int id) {
   return item;
 }
 
+// The items of the four players' strips, laid at the screen's first showing (the first activation
+// of its object, before the screen's own enable steps), so that the menu loads without them.
+class CustomizationScreenItems : public engine::Component {
+  ENGINE_COMPONENT(CustomizationScreenItems)
+ public:
+  void Awake() override {
+    auto* screen = gameObject()->GetComponent<game::CustomizationScreenController>();
+    if (!screen) {
+      engine::log().error("customization screen: no screen on \"" + gameObject()->name() + "\" to lay items on");
+      return;
+    }
+    for (const auto& controller : screen->playerControllers) {
+      if (!controller) continue;
+      const int p = controller->playerNo;
+      for (const auto& ref : controller->categoryList) {
+        game::CustomizationCategory* category = ref.get();
+        if (!category || !category->itemList.empty()) continue;
+        const int t = game::TypeNumber(category->categoryType);
+        for (int id = 1; id <= CustomizationItemCount(t); ++id)
+          category->itemList.push_back(BuildItem(category->transform(), p, t, id));
+      }
+    }
+  }
+};
+
 }  // namespace
+
+ENGINE_REGISTER_COMPONENT(CustomizationScreenItems);
 
 int CustomizationItemCount(int type) {
   for (const TypeRow& row : kTypes)
@@ -88,6 +115,7 @@ int CustomizationItemPrice(int type, int id) {
 }
 
 game::CustomizationScreenController* BuildCustomizationScreen(GameObject* host) {
+  host->AddComponent<CustomizationScreenItems>();  // first: its items stand before the screen's enable
   auto* screen = host->AddComponent<game::CustomizationScreenController>();
   Transform* root = host->transform();
   // The type choices, with their highlight and the background tinted with the player's colour.
@@ -137,7 +165,6 @@ game::CustomizationScreenController* BuildCustomizationScreen(GameObject* host) 
       slider->_screenController = screen;
       auto* category = strip->AddComponent<game::CustomizationCategory>();
       category->categoryType = row.type;
-      for (int id = 1; id <= row.items; ++id) category->itemList.push_back(BuildItem(strip->transform(), p, t, id));
       strip->SetActive(false);
       screen->playerSliders[k].push_back(strip);
       controller->categoryList.push_back(category);

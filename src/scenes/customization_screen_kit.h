@@ -3,7 +3,7 @@
 // the player's and the bot's name), the type choices "custType_<t>" and, per player and type, a
 // strip "custSlider_P<p>_T<t>" of items "custItem_P<p>_T<t>_<ID>" with their lock and selection
 // marks (the lock mark is the level label, the price label under it; a colour item's swatch is its
-// first child's first child).
+// first child's first child). The items are laid when the screen is first shown.
 #pragma once
 
 #include "platform/engine.h"

@@ -230,6 +230,8 @@ TEST_F(CustScreen, TheScreenItemsCarryThePickersLevelsAndPrices) {
                {5, 6, 5, 500, 6},
                {6, 2, 1, 100, 6}};
   openMenu();
+  EXPECT_TRUE(category(3, T::forms).itemList.empty());  // the items are laid at the first showing
+  show();
   for (const Case& c : cases) {
     auto t = static_cast<T>(c.type);
     game::CustomizationItem& it = item(3, t, c.id);
@@ -303,6 +305,8 @@ TEST_F(CustScreen, TwoItemsOfOneIdAreSelectedInTurnAndTheLastKeepsTheMark) {
   prefs().setString("customization5", "1,2");
   prefs().setString("PlayerSelect15", "2");
   openMenu();
+  show();
+  hide();
   auto& items = category(1, T::glasses).itemList;
   items[2]->itemID = 2;
   show();
