@@ -63,6 +63,31 @@ bool Near(engine::Color a, engine::Color b) {
          std::abs(a.a - b.a) < 1e-5f;
 }
 
+class CustIdLists : public testing_support::EngineTest {};
+
+TEST_F(CustIdLists, StoredListsReadTheirGoodPiecesAndWriteBackJoined) {
+  struct Case {
+    const char* stored;
+    std::vector<int> ids;
+    bool logged;
+  } cases[] = {{"", {}, false},           {"1,2,3,4", {1, 2, 3, 4}, false}, {"7", {7}, false},
+               {"1,,3", {1, 3}, true},    {"1,2,", {1, 2}, true},           {" 1,2", {2}, true},
+               {"1,x,12", {1, 12}, true}, {"99999999999,5", {5}, true}};
+  for (const Case& c : cases) {
+    log().clear();
+    EXPECT_EQ(game::ParseIdList(c.stored), c.ids) << c.stored;
+    EXPECT_EQ(log().containsError(kBadIdLine), c.logged) << c.stored;
+  }
+  EXPECT_EQ(game::CustomizationController::formatSetter({}), "");
+  EXPECT_EQ(game::CustomizationController::formatSetter({1, 20, 3}), "1,20,3");
+  EXPECT_EQ(game::PlayerSelectKey(1, T::precustoms), "PlayerSelect14");
+  EXPECT_EQ(game::UnlockedListKey(T::shoes), "customization6");
+  // The palette: ID k is row k - 1; outside 1..20 there is none.
+  EXPECT_TRUE(Near(*game::CustomizationColorData::getColorData(1), {0, 130 / 255.0f, 1, 1}));
+  EXPECT_TRUE(Near(*game::CustomizationColorData::getColorData(20), {0, 0, 0, 1}));
+  for (int id : {0, 21, -3}) EXPECT_FALSE(game::CustomizationColorData::getColorData(id)) << id;
+}
+
 TEST_F(CustScreen, AFreshInstallWritesTheDefaultsAndShowsPlayerOneOnUniforms) {
   prefs().setInt("sira_redguard", 6);  // player 4's uniform, chosen in the legacy picker
   prefs().setInt("sira2_blueguard", 2);
