@@ -28,6 +28,9 @@ constexpr TypeRow kTypes[] = {
     {customizationType::glasses, 6, "Glasses"},          {customizationType::shoes, 6, "Shoes"},
 };
 constexpr int kOwnedColors = 4;  // colours 1 to 4 are the players' own
+// The hat picker's values of hat i (0..19).
+int HatLevel(int item) { return 1 + item / 2; }
+int HatPrice(int item) { return 100 * item; }
 
 std::string PlayerTypeName(const char* what, int p, int t) {
   return std::string(what) + "_P" + std::to_string(p) + "_T" + std::to_string(t);
@@ -92,9 +95,6 @@ int CustomizationItemCount(int type) {
     if (game::TypeNumber(row.type) == type) return row.items;
   return 0;
 }
-
-int HatLevel(int item) { return 1 + item / 2; }
-int HatPrice(int item) { return 100 * item; }
 
 int CustomizationItemLevel(int type, int id) {
   switch (type) {

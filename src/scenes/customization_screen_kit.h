@@ -18,9 +18,6 @@ namespace scenes {
 int CustomizationItemCount(int type);
 int CustomizationItemLevel(int type, int id);
 int CustomizationItemPrice(int type, int id);
-// The hat picker's values of hat i (0..19).
-int HatLevel(int item);
-int HatPrice(int item);
 
 game::CustomizationScreenController* BuildCustomizationScreen(engine::GameObject* host);
 
