@@ -413,7 +413,7 @@ TEST_F(CustScreen, AStripListWithoutTheTypeOpensNothing) {
 }
 
 TEST(CustScreenRoad, AScriptOpensTheScreenSwitchesSelectsBuysAndSwapsColours) {
-  const testing_support::ScriptRun run = testing_support::RunScriptFresh(
+  const testing_support::ScriptRun run = testing_support::RunProgramScript(
       "custscreen", "frames 5\n"
           "pref set int currentGold_ 1000\npref set int sonLevelDegeri 3\n"
           "tap customizeButton\nwait 0.5\ntap tutorialHatsCloseButton\nwait 1\ntap openNewCustomizationButton\nwait 0.5\n"

@@ -1,5 +1,5 @@
-// Runs the program on a script, with a fresh data directory of its own under the system's
-// temporary folder (removed afterwards).
+// Runs a script through the program, as `partygame --data-dir <fresh dir> --script <file>` would,
+// in a temporary folder of its own that is removed afterwards.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,15 +14,15 @@
 namespace testing_support {
 
 struct ScriptRun {
-  int code = 0;
-  std::string out, err;
+  int code;
+  std::string out;
+  std::string err;
 };
 
-// `tag` names the directory beside the test's random seed.
-inline ScriptRun RunScriptFresh(const std::string& tag, const std::string& script) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                    ("partygame-" + tag + "-" +
-                                     std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+inline ScriptRun RunProgramScript(const std::string& name, const std::string& script) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() /
+      ("partygame-" + name + "-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   const std::string path = (dir / "run.script").string();
@@ -30,12 +30,9 @@ inline ScriptRun RunScriptFresh(const std::string& tag, const std::string& scrip
   const std::string data = (dir / "data").string();
   const char* argv[] = {"partygame", "--data-dir", data.c_str(), "--script", path.c_str()};
   std::ostringstream out, err;
-  ScriptRun run;
-  run.code = app::Main(5, argv, out, err);
-  run.out = out.str();
-  run.err = err.str();
+  const int code = app::Main(5, argv, out, err);
   std::filesystem::remove_all(dir);
-  return run;
+  return {code, out.str(), err.str()};
 }
 
 }  // namespace testing_support
