@@ -509,3 +509,66 @@ TEST_F(Outfits, TheCopiedCharactersOfSumosAndKnockOutWearEverything) {
 }
 
 }  // namespace
+
+namespace {
+
+// A championship game of Sumos with one player ends with the end-screen characters dressed: the
+// "_UI" sets on their joints with player 1's items and the bots' match picks, player 1's uniform
+// and fresh ones for the bots, and each player's hat copy on the end-screen neck.
+TEST_F(Outfits, AChampionshipGameOfSumosEndsWithTheEndScreenDressed) {
+  using namespace game::fitting;
+  prefs().setInt("championshipMode", 1);
+  prefs().setInt("championshipMode_GameCount", 3);
+  match("Sumos", 1);
+  prefs().setInt("sira2_bluepivot", 9);
+  prefs().setInt("sira_bluepivot", 4);
+  choose(kOutfits, "2", "1", "1", "1");
+  choose(kGlasses, "3", "1", "1", "1");
+  choose(kShoes, "4", "1", "1", "1");
+  const float half[4] = {0.5f, 0.5f, 0.5f, 0.5f};
+  for (const char* key : {"sumoForwardSpeed", "sumoRotateSpeed", "sumoSize"}) game::writeFloatArray(prefs(), key, half);
+  ASSERT_TRUE(eng().scenes().loadNow("Sumos"));
+  frames(1);
+  auto* g = engine::FindComponent<game::GameController>("_Scene");
+  ASSERT_NE(g, nullptr);
+  game::inGameCustomization& d = *g->GetComponent<game::inGameCustomization>();
+  for (int i = 0; i < 300 && !g->GAMESTARTED_; ++i) frames(1);
+  g->sumoGameEnd("Blue");
+  runScaled(1.3);  // past the routine's first second
+
+  ASSERT_NE(engine::Find("championShipEndGame"), nullptr);
+  const int picks[3][3] = {{d.randOutfit_1, d.randOutfit_2, d.randOutfit_3},
+                           {d.randGlasses_1, d.randGlasses_2, d.randGlasses_3},
+                           {d.randShoe_1, d.randShoe_2, d.randShoe_3}};
+  for (int n = 1; n <= 4; ++n) {
+    SCOPED_TRACE("player " + std::to_string(n));
+    Transform* guy = engine::Find("Player_" + std::to_string(n))->transform()->Find("SumoGuy");
+    ASSERT_NE(guy, nullptr);
+    Transform* outfits = guy->Find("Hips_jnt/Spine_jnt/" + SetName(kOutfitSet, n, "_UI"));
+    Transform* glasses = guy->Find("Hips_jnt/Spine_jnt/Spine_jnt 1/Chest_jnt/Neck_jnt/Head_jnt/" + SetName(kGlassesSet, n, "_UI"));
+    Transform* shoe = guy->Find("Hips_jnt/UpperLeg_Right_jnt/LowerLeg_Right_jnt/Foot_Right_jnt/" + SetName(kRightShoeSet, n, "_UI"));
+    ASSERT_TRUE(outfits && glasses && shoe);
+    if (n == 1) {
+      EXPECT_EQ(shown(outfits), std::vector<int>{1});
+      EXPECT_EQ(shown(glasses), std::vector<int>{2});
+      EXPECT_EQ(shown(shoe), std::vector<int>{3});
+    } else {
+      EXPECT_EQ(shown(outfits), std::vector<int>{picks[0][n - 2]});
+      EXPECT_EQ(shown(glasses), std::vector<int>{picks[1][n - 2]});
+      EXPECT_EQ(shown(shoe), std::vector<int>{picks[2][n - 2]});
+    }
+    const std::string uniform =
+        guy->Find("SC_Character_WeightLifter")->gameObject()->GetComponent<engine::SkinnedMeshRenderer>()->mainTexture;
+    if (n == 1) {
+      EXPECT_EQ(uniform, "Uniform_4");
+    } else {
+      EXPECT_EQ(uniform.rfind("Uniform_", 0), 0u) << uniform;
+    }
+    const int hat = prefs().getInt(game::HatKeyOf(4, n));
+    EXPECT_EQ(HatsOn(guy->Find("Hips_jnt/Spine_jnt/Spine_jnt 1/Chest_jnt/Neck_jnt")).size(),
+              (hat >= 1 && hat <= 19) ? 1u : 0u);
+  }
+  EXPECT_EQ(dressingErrors(), "");
+}
+
+}  // namespace
