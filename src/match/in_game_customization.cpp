@@ -213,7 +213,12 @@ void inGameCustomization::setUniform(engine::GameObject* mesh, const std::vector
                         std::to_string(textures.size()) + " uniforms; the texture stays");
     return;
   }
-  renderer->mainTexture = textures[static_cast<std::size_t>(index)];
+  const std::string& texture = textures[static_cast<std::size_t>(index)];
+  if (texture.empty()) {
+    engine::log().error(who + "uniform " + std::to_string(index) + " (" + source + ") has no texture; the texture stays");
+    return;
+  }
+  renderer->mainTexture = texture;
 }
 
 void inGameCustomization::dressFromKeys(const std::array<engine::GameObject*, 4>& meshes) {

@@ -470,6 +470,23 @@ TEST_F(Outfits, UniformsComeFromTheKeysOrAreDrawnForBots) {
   EXPECT_GT(drawn.size(), 20u);
   for (const std::string& t : drawn) EXPECT_EQ(t.rfind("Uniform_", 0), 0u) << t;
   EXPECT_EQ(ErrorsContaining(log(), "uniform"), 1) << errors();
+
+  // Colour arrays shorter than player 2's, or player 1's shorter than those: logged, no reach
+  // past an end, and the rebuild still puts each colour's own uniform first.
+  d.Green_formalar.resize(10);
+  d.Blue_formalar.resize(20);
+  prefs().setInt("playerCount", 2);
+  prefs().setInt("sira_redpivot", 30);
+  const std::string before = texture(3);
+  dress();
+  EXPECT_EQ(d.Green_formalar.size(), d.Red_formalar.size());
+  EXPECT_EQ(d.Green_formalar[0], "Uniform_0_Green");
+  EXPECT_EQ(d.Green_formalar[19], "Uniform_19");
+  EXPECT_EQ(texture(3), before);  // index 30 names no texture any more: left as it was
+  EXPECT_EQ(ErrorsContaining(log(), "player 3 uniform 30 (\"sira_redpivot\") has no texture"), 1) << errors();
+  EXPECT_EQ(ErrorsContaining(log(), "10 textures of player 3"), 1) << errors();
+  EXPECT_EQ(ErrorsContaining(log(), "20 textures of player 1"), 1) << errors();
+  EXPECT_EQ(texture(1), "Uniform_5");
 }
 
 // ---- the visible characters ----
@@ -504,6 +521,17 @@ TEST_F(Outfits, TheCopiedCharactersOfSumosAndKnockOutWearEverything) {
     ASSERT_NE(outfits, nullptr);
     EXPECT_EQ(shown(outfits), std::vector<int>{2});
     EXPECT_EQ(visible->transform()->Find("SC_Character_WeightLifter")->gameObject()->GetComponent<engine::SkinnedMeshRenderer>()->mainTexture,
+              "Uniform_7");
+    if (std::string(type) != "Sumos") continue;
+    // A respawn copies the template again: the new character wears the same.
+    auto* sumo = engine::FindComponent<game::SumoController>("Sumo_1");
+    sumo->resetSumoPlayer();
+    frames(1);
+    GameObject* again = sumo->lastCreatedDummySumo.get();
+    ASSERT_TRUE(again && again != visible);
+    EXPECT_EQ(HatsOn(again->transform()->Find("Hips_jnt/Spine_jnt/Spine_jnt 1/Chest_jnt/Neck_jnt")).size(), 1u);
+    EXPECT_EQ(shown(again->transform()->Find("Hips_jnt/Spine_jnt/Outfits_1")), std::vector<int>{2});
+    EXPECT_EQ(again->transform()->Find("SC_Character_WeightLifter")->gameObject()->GetComponent<engine::SkinnedMeshRenderer>()->mainTexture,
               "Uniform_7");
   }
 }
