@@ -8,6 +8,7 @@
 
 #include "core/float_array_pref.h"
 #include "cosmetics/fitting/hat_fitter.h"
+#include "core/game_types.h"
 #include "cosmetics/fitting/item_sets.h"
 #include "match/match_fixture.h"
 #include "minigames/arena/knock_out_controller.h"
@@ -597,6 +598,52 @@ TEST_F(Outfits, AChampionshipGameOfSumosEndsWithTheEndScreenDressed) {
               (hat >= 1 && hat <= 19) ? 1u : 0u);
   }
   EXPECT_EQ(dressingErrors(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The tables agree with one another and with the match controller's rows: every game type the
+// scene entry sends to hat group g has a block in g (ZombieRun and RugbyRun only write the keys);
+// the match's dressed types are the end screen's 24, with the family the hats use.
+TEST(FittingTables, TheBlocksCoverTheGamesTheirCallersSend) {
+  std::set<std::string> endScreen(game::fitting::EndScreenDressedTypes().begin(),
+                                  game::fitting::EndScreenDressedTypes().end());
+  EXPECT_EQ(endScreen.size(), 24u);
+  for (game::GameType type : game::AllGameTypes()) {
+    const std::string name(game::GameTypeName(type));
+    SCOPED_TRACE(name);
+    const int group = game::InfoOf(type).hatFitter;
+    const game::HatBlock* hats = nullptr;
+    for (int g = 1; g <= 4; ++g)
+      for (const game::HatBlock& b : game::HatBlocksOf(g))
+        for (std::string_view t : b.gameTypes)
+          if (t == name) {
+            EXPECT_EQ(hats, nullptr) << "in two blocks";
+            EXPECT_EQ(g, group);
+            hats = &b;
+          }
+    if (name == "ZombieRun" || name == "RugbyRun") {
+      EXPECT_EQ(group, 4);
+      EXPECT_EQ(hats, nullptr);
+    } else if (group != 0) {
+      ASSERT_NE(hats, nullptr);
+      EXPECT_EQ(hats->family, game::InfoOf(type).family);
+    }
+    const game::fitting::DressBlock* dress = game::fitting::DressBlockOf(name);
+    EXPECT_EQ(dress != nullptr, endScreen.count(name) == 1);
+    if (dress) {
+      EXPECT_EQ(dress->family, game::InfoOf(type).family);
+      EXPECT_EQ(std::string(dress->rigPath), dress->family == game::Family::Combat ? "SumoGuy/SumoGuy/Hips_jnt" : "SumoGuy/Hips_jnt");
+    }
+  }
+  for (const char* undressed : {"Tanks", "WarShips", "Racing", "Parking", "Taxi", "Trucks", "MotoCross", "MonsterTrucks",
+                                "Derby", "Tractor", "WreckedShip", "RugbyRun", "sumos", ""})
+    EXPECT_EQ(game::fitting::DressBlockOf(undressed), nullptr) << undressed;
+  EXPECT_EQ(game::HatKeyOf(3, 2), "HeadCust_3_Player_sira2_blueguard");
+  EXPECT_EQ(game::HatKeyOf(1, 4), "HeadCust_1_Player_sira2_redguard");
+  EXPECT_EQ(game::HatKeyOf(2, 1), "sira2_bluepivot");
 }
 
 }  // namespace
