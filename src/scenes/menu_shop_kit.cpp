@@ -12,9 +12,7 @@
 #include "platform/ui_controls.h"
 #include "platform/ui_rect.h"
 #include "platform/ui_widget.h"
-#include "progression/championship_mode.h"
 #include "progression/menu_economy.h"
-#include "progression/tournament_mode.h"
 #include "scenes/builders.h"
 
 namespace scenes {
@@ -280,6 +278,11 @@ game::MenuEconomy* BuildEconomy(MenuShopKit& kit) {
     economy->leastPanels[i] = panel;
   }
   economy->DailyRewardOpenButton = UiButton("DailyRewardOpenButton", kit.ui, economy, "dailyRewPanelOpen", {-800, 300, 0});
+  // The daily panel's canvas and the shade behind it (the menu's multiplayer prompt shares it).
+  economy->dailyRewPanelCanvas = HiddenPanel("dailyRewPanelCanvas", kit.ui);
+  GameObject* shade = SpriteObject("fakeShadDailyNMulti", kit.ui, "shade", {}, {0, 0, 0, 0});
+  shade->SetActive(false);
+  economy->fakeShadDailyNMulti = shade;
   return economy;
 }
 
@@ -315,47 +318,6 @@ game::Level* BuildLevelDisplays(MenuShopKit& kit) {
 }
 
 // The pickers are built in customization_kit.cpp.
-
-// ---- championship and tournament ----
-
-void BuildModePanels(MenuShopKit& kit) {
-  auto* championship = On<game::ChampionshipMode>(kit.scene);
-  GameObject* mode = HiddenPanel("championShipModePanel", kit.ui);
-  UiButton("championShipClose", mode->transform(), championship, "championShipClose2", {400, 250, 0});
-  UiButton("Cs_1_Random", mode->transform(), championship, "Cs_1_Random", {-200, 0, 0});
-  UiButton("Cs_2_Selectable", mode->transform(), championship, "Cs_2_Selectable", {200, 0, 0});
-  championship->championShipModePanel = mode;
-  GameObject* chosen = HiddenPanel("championShipSelectableGamesModePanel", kit.ui);
-  championship->championShipSelectableGamesModePanel = chosen;
-  for (std::size_t k = 0; k < championship->selectableGameSlots.size(); ++k)
-    championship->selectableGameSlots[k] =
-        Object("selectableGameSlot_" + std::to_string(k + 1), chosen->transform(),
-               {-500.0f + 250.0f * static_cast<float>(k), 0, 0});
-  GameObject* starting = LabelObject("championShipStartingObj", chosen->transform(), "STARTING", {0, -250, 0});
-  starting->SetActive(false);
-  championship->championShipStartingObj = starting;
-
-  auto* tournament = On<game::TournamentMode>(kit.scene);
-  GameObject* tier = HiddenPanel("tournamentModePanel", kit.ui);
-  GameObject* header = LabelObject("tournamentModeCurrentGameName", tier->transform(), "", {0, 300, 0});
-  LabelObject("tournamentheaderLeftPartShad", header->transform(), "", {3, -3, 0}, engine::Color::black());
-  UiButton("tournamentModePanelOut", tier->transform(), tournament, "tournamentModePanelOut", {400, 250, 0});
-  tournament->tournamentModePanel = tier;
-  tournament->tournamentModeCurrentGameName = header;
-  GameObject* country = HiddenPanel("countrypickPanel", kit.ui);
-  UiButton("chooseCountryClose", country->transform(), tournament, "chooseCountryClose", {400, 250, 0});
-  tournament->countrypickPanel = country;
-  GameObject* fixture = HiddenPanel("fixturPanel", kit.ui);
-  LabelObject("gameType_TournamentLabel", fixture->transform(), "", {0, 300, 0});
-  UiButton("FixturClose", fixture->transform(), tournament, "FixturClose", {400, 250, 0});
-  tournament->fixturPanel = fixture;
-  for (std::size_t i = 0; i < tournament->inProgressTournament.size(); ++i) {
-    GameObject* badge = SpriteObject("inProgressTournament_" + std::to_string(i + 1), kit.ui, "inProgress",
-                                     {-600.0f + 150.0f * static_cast<float>(i), -450, 0});
-    badge->SetActive(false);
-    tournament->inProgressTournament[i] = badge;
-  }
-}
 
 void BuildMenuShop(MenuShopKit& kit) {
   BuildEconomy(kit);

@@ -4,7 +4,7 @@
 // displays, coin and icon templates, confetti, the level gate's panels with "LevelLevelAmounth"),
 // the five level display sets, the four legacy pickers with their screen (previews, tabs, arrows,
 // buy buttons, type buttons, captions), and the championship and tournament components with their
-// least panels. The menu scene calls the builders in this order; each one works on its own too (a
+// panels (BuildModePanels, in menu_modes_kit.cpp). The menu scene calls the builders in this order; each one works on its own too (a
 // small fixture).
 #pragma once
 
