@@ -152,6 +152,19 @@ GameObject* Ragdoll(const PlayerRow& row, engine::Transform* parent, engine::Gam
   return root;
 }
 
+// A ragdoll's two legs hang side by side across the pitch and never meet (the root turns only about
+// x), so the pair is left out of the contact tests: each player's legs have a layer of their own
+// that ignores itself, and still meet the other players, the ball and the pitch.
+constexpr int kFirstLegLayer = 12;  // 12 to 15, one per player
+void LegsOnLayer(GameObject* root, int layer) {
+  for (engine::Transform* part : root->transform()->children()) {
+    if (!part->gameObject()->GetComponent<engine::CharacterJoint>()) continue;
+    part->gameObject()->setLayer(layer);
+    for (engine::Transform* collider : part->children()) collider->gameObject()->setLayer(layer);
+  }
+  engine::IgnoreLayerCollision(layer, layer);
+}
+
 GameObject* KickButton(const std::string& hold, const std::string& release, engine::Transform* parent,
                        game::PlayerButtonControls* controls, Vector3 at) {
   GameObject* o = scenes::Object(hold, parent, at);
@@ -289,7 +302,10 @@ ENGINE_SCENE("BallGame", -1) {
   // ---- players ----
   GameObject* team = scenes::Object("Players");
   GameObject* players[4];
-  for (std::size_t i = 0; i < 4; ++i) players[i] = Ragdoll(ballgame::Players()[i], team->transform(), ball, nullptr);
+  for (std::size_t i = 0; i < 4; ++i) {
+    players[i] = Ragdoll(ballgame::Players()[i], team->transform(), ball, nullptr);
+    LegsOnLayer(players[i], kFirstLegLayer + static_cast<int>(i));
+  }
   bs->blue1 = players[0];
   bs->blue2 = players[1];
   bs->red1 = players[2];
