@@ -17,7 +17,8 @@
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/physics2d.h"
-#include "platform/renderer.h"
+#include "core/player_slots.h"
+#include "platform/ui_visual.h"
 #include "platform/ui_widget.h"
 #include "scenes/builders.h"
 
@@ -44,6 +45,22 @@ class sideViewKickOff : public engine::Component {
 };
 ENGINE_REGISTER_COMPONENT(sideViewKickOff);
 
+// The plain shape a window shows for an object, tinted by its name.
+void Look(GameObject* o, engine::VisualShape shape, Vector3 size) {
+  auto* v = o->AddComponent<engine::Visual>();
+  v->shape = shape;
+  v->size = size;
+  v->texture = o->name();
+}
+
+// A kicking ragdoll's shapes in its side's colour.
+void Colour(GameObject* root, engine::Color c) {
+  for (auto* v : root->GetComponentsInChildren<engine::Visual>()) {
+    v->color = c;
+    v->texture.clear();
+  }
+}
+
 GameObject* Box(const std::string& name, engine::Transform* parent, Vector3 at, Vector2 size,
                 const std::string& tag = "Untagged", bool trigger = false) {
   GameObject* o = scenes::Object(name, parent, at);
@@ -51,7 +68,7 @@ GameObject* Box(const std::string& name, engine::Transform* parent, Vector3 at, 
   auto* box = o->AddComponent<engine::BoxCollider2D>();
   box->setSize(size);
   box->setIsTrigger(trigger);
-  if (!trigger) o->AddComponent<engine::MeshRenderer>()->mainTexture = name;
+  if (!trigger) Look(o, engine::VisualShape::Cube, {size.x, size.y, 0.3f});
   return o;
 }
 
@@ -81,7 +98,7 @@ void Kicker(const game::ballgame::PlayerRow& row, float x, GameObject* ball) {
   engine::Rigidbody2D* body = Body(root, 3);
   GameObject* head = scenes::Object("Head", root->transform(), {0, 0.85f, 0});
   head->AddComponent<engine::CircleCollider2D>()->setRadius(0.3f);
-  head->AddComponent<engine::MeshRenderer>()->mainTexture = "Head";
+  Look(head, engine::VisualShape::Sphere, Vector3::one() * 0.6f);
   Body(head, 0.4f);
   Hang(head, body, {0, -0.3f}, -10, 10);
   head->AddComponent<game::HeadCollider>()->tag = "Ball";
@@ -117,6 +134,7 @@ void Kicker(const game::ballgame::PlayerRow& row, float x, GameObject* ball) {
   auto* pc = root->AddComponent<game::PlayerController>();
   pc->ziplama_factor = row.role == 1 ? 1200.0f : 1400.0f;
   pc->tekmebacak = kickLeg;
+  Colour(root, game::PlayerColour(blue ? 0 : 1));
   (void)ball;
 }
 
@@ -127,6 +145,7 @@ void Boxer(float x) {
   engine::Rigidbody2D* body = Body(root, 3);
   GameObject* head = scenes::Object("Head", root->transform(), {0, 0.85f, 0});
   head->AddComponent<engine::CircleCollider2D>()->setRadius(0.3f);
+  Look(head, engine::VisualShape::Sphere, Vector3::one() * 0.6f);
   engine::Rigidbody2D* headBody = Body(head, 0.4f);
   Hang(head, body, {0, -0.3f}, -10, 10);
   (void)headBody;
@@ -187,7 +206,7 @@ ENGINE_SCENE("BallSideView", -1) {
   GameObject* ball = scenes::Object("Top", nullptr, {0, 5, 0});
   ball->setTag("Ball");
   ball->AddComponent<engine::CircleCollider2D>()->setRadius(0.35f);
-  ball->AddComponent<engine::MeshRenderer>()->mainTexture = "Top";
+  Look(ball, engine::VisualShape::Sphere, Vector3::one() * 0.7f);
   engine::Rigidbody2D* ballBody = Body(ball, 0.5f);
   ballBody->setDrag(0.1f);
 
