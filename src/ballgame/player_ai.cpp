@@ -12,8 +12,9 @@ ENGINE_REGISTER_COMPONENT(Player_AI);
 using ballgame::kBlue;
 using ballgame::kRed;
 
-ballgame::BotSet Player_AI::set(int s) {
-  ballgame::BotSet b;
+const ballgame::BotSet& Player_AI::set(int s) {
+  ballgame::BotSet& b = sets_[s == 0 ? 0 : 1];
+  if (b.host) return b;
   b.host = this;
   b.canKick = s == 0 ? &canKick : &canKick_;
   b.canKick2 = s == 0 ? &canKick2 : &canKick2_;

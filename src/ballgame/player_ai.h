@@ -53,8 +53,9 @@ class Player_AI : public engine::Component {
   static void Describe(engine::Describer<Player_AI>& d);
 
  private:
-  // The first (0) or second (1) routine set on this component.
-  ballgame::BotSet set(int s);
+  // The first (0) or second (1) routine set on this component, made at its first use.
+  const ballgame::BotSet& set(int s);
+  ballgame::BotSet sets_[2];
   // Presses (hold) or releases the one-button pair of `side` through the kick buttons.
   void press(int side, bool hold);
 };

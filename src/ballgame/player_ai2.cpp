@@ -31,8 +31,9 @@ int Player_AI2::kickSide() const {
   return -1;
 }
 
-ballgame::BotSet Player_AI2::set() {
-  ballgame::BotSet b;
+const ballgame::BotSet& Player_AI2::set() {
+  ballgame::BotSet& b = set_;
+  if (b.host) return b;
   b.host = this;
   b.canKick = &canKick;
   b.canKick2 = &canKick2;

@@ -40,7 +40,9 @@ class Player_AI2 : public engine::Component {
   static void Describe(engine::Describer<Player_AI2>& d);
 
  private:
-  ballgame::BotSet set();
+  // The routine set on this component, made at its first use.
+  const ballgame::BotSet& set();
+  ballgame::BotSet set_;
   void press(int side, bool hold);
   bool warnedTop_ = false;
 };
