@@ -317,6 +317,35 @@ TEST_F(SideViewTest, WithoutABotMatchTheKickOffEndsInItsPhaseWithBlueHeld) {
   EXPECT_FLOAT_EQ(blue->tekmebacak->GetComponent<engine::HingeJoint2D>()->motor().motorSpeed, 1100);
 }
 
+TEST_F(SideViewTest, AKickOfAnOverTournamentMatchHoldsNothingButStillCoolsDown) {
+  quiet();
+  auto* bot = engine::FindComponent<Player_AI2>("PluginDeposu");
+  auto* ms = engine::FindComponent<MainScript>("MainObj");
+  auto legSpeed = [&](const char* name) {
+    return player(name)->tekmebacak->GetComponent<engine::HingeJoint2D>()->motor().motorSpeed;
+  };
+  struct Case {
+    int tournament;
+    bool over, holds;
+  };
+  for (const Case c : {Case{0, false, true}, Case{1, false, true}, Case{1, true, false}, Case{0, true, true}}) {
+    SCOPED_TRACE(std::to_string(c.tournament) + (c.over ? " over" : ""));
+    eng_->prefs().setInt("isThisTournamentMatch", c.tournament);
+    ms->macBittimi = c.over;
+    player("RedPlayer2")->KickHold();
+    bot->StartCoroutine("kickFunc");
+    EXPECT_FALSE(bot->canKick);
+    EXPECT_FLOAT_EQ(legSpeed("BluePlayer1"), c.holds ? -1100 : 1100);
+    frames(30);  // released after at most 0.4 s
+    EXPECT_FLOAT_EQ(legSpeed("BluePlayer1"), 1100);
+    EXPECT_FLOAT_EQ(legSpeed("RedPlayer2"), c.over ? -1100 : 1100);  // over, both sides let go
+    player("RedPlayer2")->KickRelease();
+    EXPECT_FALSE(bot->canKick);  // the cool-down runs
+    frames(160);
+    EXPECT_TRUE(bot->canKick);
+  }
+}
+
 TEST_F(SideViewTest, TheBotPlaysBlueAndTheBallMoves) {
   auto* bot = engine::FindComponent<Player_AI2>("PluginDeposu");
   engine::Rigidbody2D* ball = body("Top");
