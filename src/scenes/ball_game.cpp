@@ -33,6 +33,7 @@
 #include "platform/renderer.h"
 #include "platform/rigidbody.h"
 #include "platform/ui_widget.h"
+#include "scenes/ball_game_menu_kit.h"
 #include "scenes/builders.h"
 
 namespace {
@@ -370,11 +371,7 @@ ENGINE_SCENE("BallGame", -1) {
   scenes::UiButton("cpuvscpuPlayersgo", menuPanel->transform(), menu, "cpuvscpuPlayersgo", {0, -80, 0});
   scenes::UiButton("penaltyMode", menuPanel->transform(), menu, "penaltyMode", {0, -180, 0});
   scenes::UiButton("playerMissionMode", menuPanel->transform(), menu, "playerMissionMode", {0, -280, 0});
-  scenes::UiButton("effectToggleFunction", menuPanel->transform(), ms, "effectToggleFunction", {300, -280, 0});
   scenes::UiButton("ChangeCam", ui->transform(), ms, "ChangeCam", {560, 300, 0});
-  for (const char* mark : {"musicToggleSprite", "effectsToggleSprite", "replaysToggleSprite", "twoButtonsToggleSprite",
-                           "endlessToggleSprite"})
-    scenes::SpriteObject(mark, menuPanel->transform(), "toggleMark", {400, 0, 0});
   GameObject* settings = scenes::Panel("settingsPanel", ui->transform(), 1);
   ms->settingsPanel = settings;
   scenes::Panel("levelPanel", ui->transform(), 1);
@@ -497,9 +494,6 @@ ENGINE_SCENE("BallGame", -1) {
   ms->OnlinePanel = sidePanel("OnlinePanel");
   GameObject* insufficient = sidePanel("insufficientGoldPanel");
   (void)insufficient;
-  GameObject* daily = scenes::Object("dailyRewardRoot", ui->transform());
-  GameObject* dailyPanel = scenes::Panel("dailyRewardPanel", daily->transform(), 0);
-  dailyPanel->SetActive(false);
 
   // Coin flights: start and end points (entries 0 and 2 are used).
   for (int i = 0; i < 3; ++i) {
@@ -580,6 +574,7 @@ ENGINE_SCENE("BallGame", -1) {
   missions->missionDescTextUnsuc = scenes::LabelObject("missionDescTextUnsuc", missions->misDescBGUnsuc->transform(), "");
   unsuc->SetActive(false);
   missions->EndMissionPanelUnsuccessful = unsuc;
+  scenes::BallGameMenu(*ms, *menu, ui->transform(), menuPanel);
   OnScreenLayer(ui->transform());
   for (int layer = 0; layer < 32; ++layer) engine::IgnoreLayerCollision(kScreenLayer, layer);
 
