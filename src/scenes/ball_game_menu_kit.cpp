@@ -51,6 +51,10 @@ void Twins(const std::string& name, Transform* parent, Vector3 at) {
 void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* ui, GameObject* menuPanel) {
   using game::online::ApiClass_;
   Transform* menuT = menuPanel->transform();
+  // The match players show their uniform on a skinned child, as the online launch dresses them.
+  for (const char* player : {"BluePlayer1", "BluePlayer2", "RedPlayer1", "RedPlayer2"})
+    if (GameObject* p = engine::Find(player); p && !p->transform()->Find("Base_mesh"))
+      Object("Base_mesh", p->transform())->AddComponent<engine::SkinnedMeshRenderer>();
   // ---- main buttons ----
   Controls(menuT, &menu, {"onePlayerStart", "twoPlayerStart", "cpuvscpuPlayerStart"}, {-400, 120, 0});
   UiButton("settingsMenuIn", menuT, &ms, "settingsMenuIn", {400, 120, 0});

@@ -87,7 +87,7 @@ void BallMenuOnline::customization(std::string_view operation) {
   }
   if (Customization* c = Picker()) c->CallMethod(operation);
   else if (!std::exchange(pickerMissingLogged_, true))
-    engine::log().error("ball game: no uniform picker on \"MainObj\"; " + std::string(operation) + " is not run");
+    engine::log().info("ball game: no uniform picker on \"MainObj\"; " + std::string(operation) + " is not run");
 }
 
 void BallMenuOnline::sound(std::string_view operation) {
@@ -121,13 +121,16 @@ std::vector<engine::GameObject*> BallMenuOnline::dummiesForMPEnd() {
   return out;
 }
 
+bool BallMenuOnline::hasUniforms() const {
+  if (Picker()) return true;
+  if (!std::exchange(pickerMissingLogged_, true))
+    engine::log().info("ball game: no uniform picker on \"MainObj\"; the online figures keep their uniforms");
+  return false;
+}
+
 std::string BallMenuOnline::uniformTexture(bool redSet, int n) const {
   const Customization* c = Picker();
-  if (!c) {
-    if (!std::exchange(pickerMissingLogged_, true))
-      engine::log().error("ball game: no uniform picker on \"MainObj\"; the figures keep their uniforms");
-    return {};
-  }
+  if (!c) return {};
   const auto& set = redSet ? c->Red_formalar : c->Blue_formalar;
   if (n < 0 || static_cast<std::size_t>(n) >= set.size()) return {};
   return set[static_cast<std::size_t>(n)];

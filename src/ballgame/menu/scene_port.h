@@ -31,6 +31,7 @@ class BallMenuOnline final : public online::BallGamePort {
   int teamScore(bool blue) const override;
   engine::GameObject* object(std::string_view field) override;
   std::vector<engine::GameObject*> dummiesForMPEnd() override;
+  bool hasUniforms() const override;
   std::string uniformTexture(bool redSet, int n) const override;
   int opponentForm(int player, int candidate) const override;
   void showGold(int gold) override;
