@@ -7,8 +7,10 @@
 #include "ballgame/menu/ball_menu.h"
 #include "ballgame/online/api_class.h"
 #include "ballgame/online/net_status_writer.h"
+#include "ballgame/online/tolvane_ads.h"
 #include "platform/reachability.h"
 #include "platform/renderer.h"
+#include "platform/ui_texture.h"
 #include "platform/ui_widget.h"
 #include "scenes/builders.h"
 
@@ -151,6 +153,17 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   xp->SetActive(false);
   ms.coinPrefab1 = coin;
   ms.xpPrefab1 = xp;
+
+  // ---- the cross-promotion panel ----
+  GameObject* promo = Object("tolvaneAds", ui);
+  auto* ads = promo->AddComponent<game::online::tolvane_ads>();
+  GameObject* adsPanel = Hidden("AdsUnitInGamePanel", promo->transform());
+  GameObject* adsImage = Object("AdsUnitInGame", adsPanel->transform());
+  adsImage->AddComponent<engine::RawImage>();
+  UiButton("linkOpeningOnStore", adsPanel->transform(), ads, "linkOpeningOnStore", {0, -200, 0});
+  UiButton("reklamKapa", adsPanel->transform(), ads, "reklamKapa", {300, 200, 0});
+  ads->AdsUnitInGamePanel = adsPanel;
+  ads->AdsUnitInGame = adsImage;
 
   // ---- online: the client on "Online Root" (kept across loads), the checker, the screens ----
   GameObject* rootObj = Object("Online Root");

@@ -164,8 +164,9 @@ void MainScript::EndMissionPanelSuccessfulMissionMode() {
 }
 
 void MainScript::missionUnsuccesfulRematchButtonFunction_EndGame() {
+  // The panel's flag goes with it whatever the mode, so Back in the next match pauses it.
+  missionUnsuccessfulOpenFlag = false;
   if (engine::prefs().getInt("isThisMissionMode") == 1) {
-    missionUnsuccessfulOpenFlag = false;
     if (Missions* m = mis.get(); m && m->EndMissionPanelUnsuccessful)
       StartCoroutine("panelDeaktif", engine::Ref<engine::GameObject>(m->EndMissionPanelUnsuccessful));
     ballgame::Fade(engine::Find("levelPanel2"), 0, 0.3f);

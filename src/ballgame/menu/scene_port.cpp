@@ -52,10 +52,13 @@ Customization* Picker() { return engine::FindComponent<Customization>("MainObj")
 BallMenuOnline::BallMenuOnline(MainScript& ms, online::ApiClass_* client)
     : ms_(ms), client_(client), screens_(*this, engine::Ref<online::ApiClass_>(client)) {
   if (client) client->setPort(this);
+  promotion_ = engine::FindComponent<online::tolvane_ads>("tolvaneAds");
+  if (online::tolvane_ads* p = promotion_.get()) p->setPort(this);
 }
 
 BallMenuOnline::~BallMenuOnline() {
   if (online::ApiClass_* c = client_.get()) c->setPort(nullptr);
+  if (online::tolvane_ads* p = promotion_.get()) p->setPort(nullptr);
 }
 
 bool MainScript::*BallMenuOnline::FlagField(std::string_view name) {

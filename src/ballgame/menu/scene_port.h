@@ -9,6 +9,7 @@
 #include "ballgame/main_script.h"
 #include "ballgame/online/api_class.h"
 #include "ballgame/online/main_script_online.h"
+#include "ballgame/online/tolvane_ads.h"
 
 namespace game {
 
@@ -42,6 +43,7 @@ class BallMenuOnline final : public online::BallGamePort {
  private:
   MainScript& ms_;
   engine::Ref<online::ApiClass_> client_;
+  engine::Ref<online::tolvane_ads> promotion_;
   online::MainScriptOnline screens_;
   mutable bool pickerMissingLogged_ = false;
 };

@@ -329,5 +329,34 @@ TEST_F(BallMenuTest, TheDailyRewardOpensOnTheFirstStartAndItsCloseControlClosesI
   EXPECT_FALSE(ms->dailyRewPanel->activeSelf());
 }
 
+TEST_F(BallMenuTest, TheMissionPanelsActionsLeaveNoOpenFlagForTheNextMatch) {
+  load();
+  prefs().setInt("isThisMissionMode", 1);
+  menu->onePlayergo();
+  ms->missionUnsuccessfulOpenFlag = true;
+  ms->missionUnsuccesfulRematchButtonFunction_EndGame();
+  EXPECT_FALSE(ms->missionUnsuccessfulOpenFlag);
+  seconds(1);
+  back();
+  EXPECT_TRUE(ms->stoppedFlag) << "Back pauses the rematch";
+  ms->contiuneFunction();
+  ms->missionSuccessfulOpenFlag = true;
+  ms->EndMissionPanelSuccessfulMissionMode();
+  EXPECT_FALSE(ms->missionSuccessfulOpenFlag);
+  EXPECT_TRUE(ms->missionOpenFlag) << "the missions screen is open";
+  back();
+  EXPECT_FALSE(ms->missionOpenFlag);
+}
+
+TEST_F(BallMenuTest, ThePromotionIsAskedForOncePerSceneStart) {
+  prefs().setInt("adsShowd", 3);
+  load();
+  seconds(1);
+  EXPECT_EQ(prefs().getInt("adsShowd"), 2);
+  load();
+  seconds(1);
+  EXPECT_EQ(prefs().getInt("adsShowd"), 1);
+}
+
 }  // namespace
 }  // namespace ball_menu_test
