@@ -101,6 +101,17 @@ class MainScript : public engine::Component {
        inBigLeaderBoardFlag = false, inMultiOppSearching = false, netProblemDetectFlag = false;
   bool mpRoomEnterSpamFlag = true, multiRematchSpamFlag = true;
   bool dailyRewardcanClosable = true;
+  // Tournaments: the tier buttons and badges, the country pick, the fixture and its controls.
+  engine::Ref<engine::GameObject> cup1, cup2, cup3, countrypickPanel, fixturPanel, champLabel, runnerupLabel,
+      fixCupSprite, fiksturStartbuttonMatch1, fiksturStartbuttonMatch2, getRewardButton, getRewardText,
+      getRewardText_afterEndTournament, getRewardText_afterEndTournamentSecLoss,
+      getRewardText_afterEndTournamentFirstLoss, fiksturbackButton, backMenuButtonAfterWin,
+      startSecondMatchAfterFirstWininTournament, getRewardAfterFirstLoseinTournament,
+      getRewardAfterSecondWininTournament, getRewardAfterSecondLoseinTournament, afterrewCount1, afterrewCount2,
+      afterrewCount3;
+  std::vector<engine::Ref<engine::GameObject>> inProgressTournament, cflag_rows;
+  std::vector<std::string> countriesIOC;
+  bool canClaimGold = true;
   engine::Ref<engine::GameObject> dailyRewPanel, dailyRewPanelCanvas;
   engine::Ref<engine::GameObject> insuffPanel, insuffGoldinFormPanel, needAmateurPanel, needSeniorPanel,
       firstRegisterScreenPanel, clickLevelPanel, MuliplayerMenuPanel, startingMultiplayerMatchObj,
@@ -305,6 +316,45 @@ class MainScript : public engine::Component {
   void MultiEnds_OutFunction();
   void RematchRequestMenuIn();
   void RematchRequestMenuOut();
+  // Tournaments (menu/tournament.cpp).
+  void tournament_1();
+  void tournament_2();
+  void tournament_3();
+  void chooseCountryOpen();
+  void chooseCountryClose();
+  void pickCountry(engine::GameObject* button);
+  void FixturStarting();
+  void FixturOpen();
+  void FixturClose();
+  void fixturBack();
+  void fiksturbackbuttonOpen();
+  void fiksturbackbuttonClose();
+  void fiksturstartmatch1();
+  void fiksturstartmatch2();
+  engine::Routine startNumeratorFor1();
+  engine::Routine startNumeratorFor2();
+  engine::Routine flagMove1UpLeft(engine::Ref<engine::GameObject> row);
+  engine::Routine flagMove1UpRight(engine::Ref<engine::GameObject> row);
+  engine::Routine flagMove1UpLeftWinFirst(engine::Ref<engine::GameObject> row);
+  engine::Routine flagMove1UpRightWinFirst(engine::Ref<engine::GameObject> row);
+  engine::Routine flagMoveWin1(engine::Ref<engine::GameObject> row);
+  engine::Routine flagMoveWin2(engine::Ref<engine::GameObject> row);
+  engine::Routine flagMoveWin3(engine::Ref<engine::GameObject> row);
+  engine::Routine flagMoveWin4(engine::Ref<engine::GameObject> row);
+  void getRewardClaimTournament();
+  void getRewardAfterFirstLose();
+  void getRewardAfterSecondWin();
+  void getRewardAfterSecondLose();
+  engine::Routine successendTournament();
+  engine::Routine succTourAfterLossSec();
+  void startSecondMatchAfterFirstWin();
+  engine::Routine succTourAfterWinFirst();
+  void returnMenuinGameAfterTournamentEnds();
+  void tournamentSureQuitOpen();
+  void tournamentSureQuitClose();
+  void tournamentSureQuitCloseLEAVEGAME();
+  engine::Routine canClaimGoldStatusChanger();
+  void backMenuafterWinGameButtonFunc();
   static void DescribeMenuHalf(engine::Describer<MainScript>& d);
   // The menu half's link to the game-server client, made at scene start (menu/scene_port.cpp).
   std::shared_ptr<BallMenuOnline> online_;

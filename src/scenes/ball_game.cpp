@@ -389,7 +389,6 @@ ENGINE_SCENE("BallGame", -1) {
     arrow->SetActive(false);
     ms->arrowIcons.push_back(arrow);
   }
-  for (int t = 1; t <= 3; ++t) scenes::SpriteObject("tournamentBadge" + std::to_string(t), menuPanel->transform(), "badge");
 
   // The ten control groups; each kick button is named after its hold handler.
   GameObject* controls = scenes::Object("ControlButtonsPanel", ui->transform());

@@ -132,6 +132,103 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   UiButton("quitInMultiplayerGame", leave, &ms, "quitInMultiplayerGame", {-150, -150, 0});
   UiButton("areyousureexitButtonOut", leave, &ms, "areyousureexitButtonOut", {150, -150, 0});
 
+  // ---- mode screens: missions, cups, the tournament choice, the reward bag ----
+  Controls(menuT, &menu, {"playerTournamentMode", "playerCupsMode", "bagOpen"}, {-400, -180, 0});
+  if (Transform* missions = ui->Find("missionPanel")) menu.missionsPanel = missions->gameObject();
+  UiButton("closeMissionModeScreen", menu.missionsPanel->transform(), &menu, "closeMissionModeScreen", {500, 300, 0});
+  GameObject* cups = Hidden("cupsPanelGuncel", ui);
+  UiButton("closeCupsModeScreen", cups->transform(), &menu, "closeCupsModeScreen", {500, 300, 0});
+  GameObject* cupCloseUp = Hidden("cupsInformationGuncel", ui);
+  UiButton("closeCupsExplanationModeScreen", cupCloseUp->transform(), &menu, "closeCupsExplanationModeScreen",
+           {500, 300, 0});
+  GameObject* bag = Hidden("bagOpenPanel", ui);
+  UiButton("closeBagOpenScreen", bag->transform(), &menu, "closeBagOpenScreen", {500, 300, 0});
+  menu.cupsPanelGuncel = cups;
+  menu.cupsInformationGuncel = cupCloseUp;
+  menu.bagOpenPanel = bag;
+  for (int k = 0; k < 3; ++k)
+    menu.goldSpriteObjList.push_back(SpriteObject("menuCoin" + std::to_string(k), menuT, "gold1", {-560, 250.0f - 60 * k, 0}));
+  GameObject* goldSprite = SpriteObject("goldSprite", ui, "gold1", {-520, 320, 0});
+  goldSprite->setTag("goldSprite");
+
+  // ---- tournaments: the tier choice, the country pick, the fixture ----
+  GameObject* tiers = Hidden("tournamentPanel", ui);
+  GameObject* tiersPart = Panel("chooseTournamentPanel", tiers->transform(), 0);
+  menu.tournamentPanel = tiers;
+  const char* cupOps[3] = {"tournament_1", "tournament_2", "tournament_3"};
+  Ref game::MainScript::*cupFields[3] = {&game::MainScript::cup1, &game::MainScript::cup2, &game::MainScript::cup3};
+  for (int t = 0; t < 3; ++t) {
+    GameObject* cup = UiButton(cupOps[t], tiersPart->transform(), &ms, cupOps[t], {-400.0f + 400 * t, 0, 0});
+    ms.*cupFields[t] = cup;
+    ms.inProgressTournament.push_back(
+        SpriteObject("inProgressTournament" + std::to_string(t + 1), cup->transform(), "inProgress", {0, 120, 0}));
+  }
+  ms.inProgressTournament.push_back(SpriteObject("inProgressTournament", menuT, "inProgress", {-250, -180, 0}));
+  for (const auto& badge : ms.inProgressTournament) badge->SetActive(false);
+  UiButton("closeTournamentModeScreen", tiersPart->transform(), &menu, "closeTournamentModeScreen", {500, 300, 0});
+
+  // Sixteen countries and more, each flag button named by its code.
+  static const char* kCountries[] = {"TUR", "GER", "FRA", "ESP", "ITA", "ENG", "POR", "NED", "BEL", "BRA",
+                                     "ARG", "URU", "MEX", "USA", "JPN", "KOR", "NGA", "EGY", "CRO", "SWE"};
+  GameObject* pick = Hidden("countrypickPanel", ui);
+  ms.countrypickPanel = pick;
+  int n = 0;
+  for (const char* code : kCountries) {
+    ms.countriesIOC.push_back(code);
+    GameObject* flag = UiButton(code, pick->transform(), &ms, "pickCountry",
+                                {-450.0f + 100 * (n % 10), 100.0f - 120 * (n / 10), 0});
+    flag->GetComponent<engine::Button>()->onClick[0].arg = Ref(flag);
+    flag->GetComponent<engine::Sprite>()->setSprite(code);
+    ++n;
+  }
+  UiButton("chooseCountryClose", pick->transform(), &ms, "chooseCountryClose", {500, 300, 0});
+
+  GameObject* fixture = Hidden("fixturPanel", ui);
+  Transform* fx = fixture->transform();
+  ms.fixturPanel = fixture;
+  ms.champLabel = LabelObject("champLabel", fx, "", {-200, 300, 0});
+  ms.runnerupLabel = LabelObject("runnerupLabel", fx, "", {200, 300, 0});
+  ms.fixCupSprite = SpriteObject("fixCupSprite", fx, "cup", {0, 250, 0});
+  // Each flag row stands in its own slot of the bracket: the player, opponent 1, 2 and 3.
+  const float slots[4] = {-128, -70, 70, 128};
+  for (int r = 0; r < 4; ++r) {
+    GameObject* slot = Object("cflag_slot" + std::to_string(r), fx, {slots[r], -100, 0});
+    ms.cflag_rows.push_back(SpriteObject("cflag_row" + std::to_string(r), slot->transform(), "flag", {0, 1, 0}));
+  }
+  ms.fiksturStartbuttonMatch1 = UiButton("fiksturstartmatch1", fx, &ms, "fiksturstartmatch1", {-300, -280, 0});
+  ms.fiksturStartbuttonMatch2 = UiButton("fiksturstartmatch2", fx, &ms, "fiksturstartmatch2", {-300, -280, 0});
+  ms.getRewardButton = UiButton("getRewardClaimTournament", fx, &ms, "getRewardClaimTournament", {300, -280, 0});
+  ms.getRewardText = LabelObject("getRewardText", ms.getRewardButton->transform(), "");
+  ms.getRewardText_afterEndTournament = LabelObject("getRewardText_afterEndTournament", fx, "", {300, 200, 0});
+  ms.getRewardText_afterEndTournamentSecLoss = LabelObject("getRewardText_afterEndTournamentSecLoss", fx, "", {300, 150, 0});
+  ms.getRewardText_afterEndTournamentFirstLoss =
+      LabelObject("getRewardText_afterEndTournamentFirstLoss", fx, "", {300, 100, 0});
+  ms.fiksturbackButton = UiButton("fixturBack", fx, &ms, "fixturBack", {500, 300, 0});
+  // The after-match controls, inside the fixture.
+  struct AfterMatch {
+    Ref game::MainScript::*field;
+    const char* operation;
+    Ref game::MainScript::*amount;
+  };
+  const AfterMatch after[] = {
+      {&game::MainScript::backMenuButtonAfterWin, "backMenuafterWinGameButtonFunc", nullptr},
+      {&game::MainScript::startSecondMatchAfterFirstWininTournament, "startSecondMatchAfterFirstWin", nullptr},
+      {&game::MainScript::getRewardAfterFirstLoseinTournament, "getRewardAfterFirstLose", &game::MainScript::afterrewCount1},
+      {&game::MainScript::getRewardAfterSecondWininTournament, "getRewardAfterSecondWin", &game::MainScript::afterrewCount2},
+      {&game::MainScript::getRewardAfterSecondLoseinTournament, "getRewardAfterSecondLose", &game::MainScript::afterrewCount3},
+  };
+  float x = -400;
+  for (const AfterMatch& a : after) {
+    GameObject* control = UiButton(a.operation, fx, &ms, a.operation, {x, -200, 0});
+    x += 200;
+    control->SetActive(false);
+    ms.*a.field = control;
+    if (a.amount) ms.*a.amount = LabelObject(std::string(a.operation) + "Amount", control->transform(), "");
+  }
+  Transform* leaveTournament = ms.tournamentSurePanel->transform();
+  UiButton("tournamentSureQuitClose", leaveTournament, &ms, "tournamentSureQuitClose", {-150, -150, 0});
+  UiButton("tournamentSureQuitCloseLEAVEGAME", leaveTournament, &ms, "tournamentSureQuitCloseLEAVEGAME", {150, -150, 0});
+
   // ---- daily reward: the panel, its canvas (a claim shows the amount; the close closes it) ----
   GameObject* daily = Hidden("dailyRewPanel", ui);
   GameObject* dailyCanvas = Hidden("dailyRewPanelCanvas", ui);

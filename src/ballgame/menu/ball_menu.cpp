@@ -59,6 +59,7 @@ void MainMenuScript::Start() {
   if (!m) m = engine::FindComponent<MainScript>("MainObj");
   achievements = engine::FindComponent<Achievements>("PluginDeposu");
   mis = engine::FindComponent<Missions>("PluginDeposu");
+  StartCoroutine("goldSpriteTurner");
 }
 
 void MainMenuScript::openSetUp(const Opener& o) {
@@ -315,28 +316,6 @@ engine::Routine MainMenuScript::panelDeaktif(Obj g) {
   if (engine::GameObject* o = g.get()) o->SetActive(false);
 }
 
-void MainMenuScript::playerMissionMode() {
-  MainScript& ms = engine::need(m, "the match core on \"MainObj\"");
-  if (ms.endlessMode) ms.endlessSwitchOff();
-  ballgame::Fade(engine::Find("levelPanel"), 0, 0.1f);
-  ballgame::Fade(engine::Find("missionPanel"), 1, 0.1f);
-  ms.missionOpenFlag = true;
-  if (Missions* missions = ms.mis.get()) {
-    const int page = engine::prefs().getInt("currentMissionPage");
-    if (page == 1)
-      if (engine::GameObject* o = missions->leftArrow.get()) o->SetActive(false);
-    if (page == missions->missionRange)
-      if (engine::GameObject* o = missions->rightArrow.get()) o->SetActive(false);
-    missions->MissionScreenUpdate();
-  }
-}
-
-void MainMenuScript::closeMissionModeScreen() {
-  ballgame::Fade(engine::Find("missionPanel"), 0, 0.1f);
-  if (MainScript* ms = m.get()) ms->missionOpenFlag = false;
-  ballgame::Fade(engine::Find("levelPanel"), 1, 0.1f);
-}
-
 void MainMenuScript::dailyAc() { CanvasTo(Canvas, 1, 0.25f, true); }
 
 void MainMenuScript::closeDailyFull() {
@@ -406,7 +385,15 @@ void MainMenuScript::Describe(engine::Describer<MainMenuScript>& d) {
       .method("arrowActivator", &M::arrowActivator)
       .method("panelDeaktif", &M::panelDeaktif)
       .method("playerMissionMode", &M::playerMissionMode)
+      .method("playerCupsMode", &M::playerCupsMode)
+      .method("playerTournamentMode", &M::playerTournamentMode)
+      .method("bagOpen", &M::bagOpen)
       .method("closeMissionModeScreen", &M::closeMissionModeScreen)
+      .method("closeCupsModeScreen", &M::closeCupsModeScreen)
+      .method("closeCupsExplanationModeScreen", &M::closeCupsExplanationModeScreen)
+      .method("closeTournamentModeScreen", &M::closeTournamentModeScreen)
+      .method("closeBagOpenScreen", &M::closeBagOpenScreen)
+      .method("goldSpriteTurner", &M::goldSpriteTurner)
       .method("dailyAc", &M::dailyAc)
       .method("closeDailyFull", &M::closeDailyFull)
       .method("claimclaim", &M::claimclaim);

@@ -56,9 +56,17 @@ class MainMenuScript : public engine::Component {
   void arrowActivatorStop();
   engine::Routine arrowActivator(int Whichteam);
   engine::Routine panelDeaktif(Obj g);
-  // Missions screen.
+  // Mode screens.
   void playerMissionMode();
+  void playerCupsMode();
+  void playerTournamentMode();
+  void bagOpen();
   void closeMissionModeScreen();
+  void closeCupsModeScreen();
+  void closeCupsExplanationModeScreen();
+  void closeTournamentModeScreen();
+  void closeBagOpenScreen();
+  engine::Routine goldSpriteTurner();
   // Daily reward.
   void dailyAc();
   void closeDailyFull();
@@ -66,8 +74,13 @@ class MainMenuScript : public engine::Component {
 
   static void Describe(engine::Describer<MainMenuScript>& d);
 
+  // One mode screen's panel, faded part, open-flag and refresh (mode_screens.cpp).
+  struct ModeScreen;
+
  private:
   struct Opener;
+  void openMode(const ModeScreen& s);
+  void closeMode(const ModeScreen& s);
   void openSetUp(const Opener& o);
   void releaseKicks();
   bool cameraOn() const;

@@ -50,16 +50,6 @@ engine::Routine MainScript::gainGoldAnimDailyRew(int) {
   if (MainMenuScript* menu = engine::FindComponent<MainMenuScript>("MainMenuButtonsPanel")) menu->closeDailyFull();
 }
 
-void MainScript::tournamentCheck() {
-  const bool running = engine::prefs().getInt("is_in_tournament") == 1;
-  const int which = engine::prefs().getInt("whichTournament");
-  for (int t = 1; t <= 3; ++t) {
-    const std::string n = std::to_string(t);
-    if (engine::GameObject* badge = engine::Find("tournamentBadge" + n))
-      if (auto* sprite = badge->GetComponent<engine::Sprite>()) sprite->setEnabled(running && which == t);
-  }
-}
-
 engine::Routine MainScript::missionAnimation() {
   engine::Preferences& p = engine::prefs();
   const int id = p.getInt("currentMissionId");
@@ -74,8 +64,6 @@ engine::Routine MainScript::missionAnimation() {
   co_await engine::WaitForSeconds(1);
 }
 
-void MainScript::blueWinsTournament_InFunction() { engine::log().info("tournament match lost"); }
-void MainScript::redWinsTournament_InFunction() { engine::log().info("tournament match won"); }
 
 namespace {
 struct EndPanelParts {
