@@ -5,11 +5,13 @@
 
 #include "ballgame/main_script.h"
 #include "ballgame/menu/ball_menu.h"
+#include "ballgame/menu/open_box.h"
 #include "ballgame/online/api_class.h"
 #include "ballgame/online/net_status_writer.h"
 #include "ballgame/online/tolvane_ads.h"
 #include "platform/reachability.h"
 #include "platform/renderer.h"
+#include "platform/tween_widget.h"
 #include "platform/ui_texture.h"
 #include "platform/ui_widget.h"
 #include "scenes/builders.h"
@@ -143,6 +145,35 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
            {500, 300, 0});
   GameObject* bag = Hidden("bagOpenPanel", ui);
   UiButton("closeBagOpenScreen", bag->transform(), &menu, "closeBagOpenScreen", {500, 300, 0});
+  {
+    Transform* b = bag->transform();
+    auto* box = engine::Find("PluginDeposu")->AddComponent<game::openBox>();
+    for (int k = 1; k <= 30; ++k) box->bags.push_back(k <= 11 ? "A rare prize " + std::to_string(k) : "A prize " + std::to_string(k));
+    GameObject* picture = SpriteObject("outofbagpicture", b, "reward", {0, 100, 0});
+    GameObject* out = LabelObject("outOfTheBag", picture->transform(), "");
+    LabelObject("outOfTheBag1", out->transform(), "");
+    box->outofbagpicture = picture;
+    box->backpicturelabel = LabelObject("backpicturelabel", b, "", {0, -100, 0});
+    box->backpicturelabel1 = LabelObject("backpicturelabel1", b, "", {2, -102, 0});
+    box->bagOpenButton = UiButton("bagOpeningFonk", b, box, "bagOpeningFonk", {-200, -250, 0});
+    box->buyButton = UiButton("buyKutu", b, box, "buyKutu", {200, -250, 0});
+    box->bagEffect = SpriteObject("bagEffect", b, "bagEffect");
+    box->Bag = SpriteObject("Bag", b, "bag");
+    box->bagsayac = LabelObject("bagsayac", b, "", {0, -150, 0});
+    box->bagbutton = menuT->Find("bagOpen")->gameObject();
+    for (GameObject* spinning : {box->Bag.get(), box->bagbutton.get()}) {
+      auto* spin = spinning->AddComponent<engine::TweenRotation>();
+      spin->to = {0, 0, 360};
+      spin->style = engine::WidgetTween::Style::Loop;
+      spin->setEnabled(false);
+    }
+    box->duman = SpriteObject("duman", b, "smoke");
+    box->duman->SetActive(false);
+    box->animLabel = Object("animLabel", b);
+    box->animLabel->transform()->setLocalScale({0, 0, 0});
+    box->odul = SpriteObject("odul", box->animLabel->transform(), "reward");
+    box->odul->SetActive(false);
+  }
   menu.cupsPanelGuncel = cups;
   menu.cupsInformationGuncel = cupCloseUp;
   menu.bagOpenPanel = bag;

@@ -147,16 +147,17 @@ const BackRow* FirstHolding(const MainScript& ms) {
 
 void MainScript::menuFrameStep() {
   const engine::Input& in = engine::input();
-  // Developer keys.
-  if (in.getKeyDown(engine::Key::N)) {
+  // Developer keys, while the program runs with them.
+  const bool dev = engine::app().developerKeys();
+  if (dev && in.getKeyDown(engine::Key::N)) {
     if (engine::GameObject* ball = ballgame::Named("SoccerBall")) ball->transform()->setPosition({0.23f, 2.877275f, 8.95f});
     blueTeamScore = 4;
     redTeamScore = 0;
   }
   engine::Preferences& p = engine::prefs();
-  if (in.getKeyDown(engine::Key::T)) p.setInt("redTeamTotalScore", p.getInt("redTeamTotalScore") + 1);
-  if (in.getKeyDown(engine::Key::R)) p.setInt("redTeamTotalScore", 0);
-  if (in.getKeyDown(engine::Key::L))
+  if (dev && in.getKeyDown(engine::Key::T)) p.setInt("redTeamTotalScore", p.getInt("redTeamTotalScore") + 1);
+  if (dev && in.getKeyDown(engine::Key::R)) p.setInt("redTeamTotalScore", 0);
+  if (dev && in.getKeyDown(engine::Key::L))
     if (engine::GameObject* level = ballgame::Named("levelPanel2"))
       StartCoroutine(XpNum(0.25f, level->transform()->position(), 15));
 

@@ -2,6 +2,7 @@
 
 #include "ballgame/fps_display.h"
 #include "ballgame/main_script.h"
+#include "ballgame/menu/open_box.h"
 #include "ballgame/missions.h"
 #include "ballgame/online/api_class.h"
 #include "ballgame/player_button_controls.h"
@@ -59,6 +60,7 @@ void MainMenuScript::Start() {
   if (!m) m = engine::FindComponent<MainScript>("MainObj");
   achievements = engine::FindComponent<Achievements>("PluginDeposu");
   mis = engine::FindComponent<Missions>("PluginDeposu");
+  ob = engine::FindComponent<openBox>("PluginDeposu");
   StartCoroutine("goldSpriteTurner");
 }
 
@@ -358,6 +360,7 @@ void MainMenuScript::Describe(engine::Describer<MainMenuScript>& d) {
       .field("m", &M::m)
       .field("achievements", &M::achievements)
       .field("mis", &M::mis)
+      .field("ob", &M::ob)
       .field("missionsPanel", &M::missionsPanel)
       .field("cupsPanelGuncel", &M::cupsPanelGuncel)
       .field("cupsInformationGuncel", &M::cupsInformationGuncel)

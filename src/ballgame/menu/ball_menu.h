@@ -14,6 +14,7 @@ namespace game {
 class MainScript;
 class Missions;
 class Achievements;
+class openBox;
 
 class MainMenuScript : public engine::Component {
   ENGINE_COMPONENT(MainMenuScript)
@@ -26,6 +27,7 @@ class MainMenuScript : public engine::Component {
   engine::Ref<MainScript> m;
   engine::Ref<Achievements> achievements;
   engine::Ref<Missions> mis;
+  engine::Ref<openBox> ob;
   Obj missionsPanel, cupsPanelGuncel, cupsInformationGuncel, bagOpenPanel;
   bool startMatchButtonSpamFlag = true;
   bool readyToGoButtonSpamFlag = true;

@@ -4,6 +4,7 @@
 
 #include "ballgame/main_script.h"
 #include "ballgame/menu/ball_menu.h"
+#include "ballgame/menu/open_box.h"
 #include "ballgame/menu/tournament.h"
 #include "ballgame/missions.h"
 #include "ballgame/ui_steps.h"
@@ -47,10 +48,9 @@ void CupsRefresh(M& menu, MS&) {
 
 void TiersRefresh(M&, MS& ms) { ballgame::ApplyCupStates(ms); }
 
-void BagRefresh(M&, MS&) {
-  if (engine::GameObject* depot = engine::Find("PluginDeposu"))
-    for (const auto& c : depot->components())
-      if (std::string_view(c->type().name) == "openBox") c->CallMethod("BagScreenUpdate");
+void BagRefresh(M& menu, MS&) {
+  if (openBox* bag = menu.ob.get()) bag->BagScreenUpdate();
+  else engine::log().error("MainMenuScript: no openBox on \"PluginDeposu\"");
 }
 
 const M::ModeScreen kMissions{"gorevler sayfasindasin", &M::missionsPanel, "missionPanel", &MS::missionOpenFlag,

@@ -358,5 +358,52 @@ TEST_F(BallMenuTest, ThePromotionIsAskedForOncePerSceneStart) {
   EXPECT_EQ(prefs().getInt("adsShowd"), 1);
 }
 
+TEST_F(BallMenuTest, TheRewardBagOpensWithItsAnimationAndCreditsNothing) {
+  load();
+  EXPECT_EQ(prefs().getInt("kackutunvar"), 1) << "the first run's bag";
+  load();
+  EXPECT_EQ(prefs().getInt("kackutunvar"), 1) << "granted once";
+  prefs().setInt("currentGold_", 40);
+  ASSERT_TRUE(tap("bagOpen"));
+  EXPECT_TRUE(ms->bagOpenFlag);
+  EXPECT_EQ(text("backpicturelabel"), "You have [00FF00]1[-] bag");
+  EXPECT_FALSE(active("buyKutu"));
+  ASSERT_TRUE(tap("bagOpeningFonk"));
+  frames(1);
+  EXPECT_EQ(prefs().getInt("kackutunvar"), 0);
+  EXPECT_FALSE(active("bagOpeningFonk"));
+  EXPECT_EQ(text("bagsayac"), "0");
+  EXPECT_FALSE(text("outOfTheBag").empty());
+  seconds(9.3);
+  EXPECT_FALSE(active("buyKutu"));
+  seconds(0.2);
+  ASSERT_TRUE(tap("buyKutu"));
+  EXPECT_EQ(prefs().getInt("kackutunvar"), 1);
+  EXPECT_EQ(prefs().getInt("currentGold_"), 40) << "a bag costs and credits nothing";
+  back();
+  EXPECT_FALSE(ms->bagOpenFlag);
+}
+
+TEST_F(BallMenuTest, TheDeveloperKeysActOnlyWhenTheProgramRunsWithThem) {
+  load();
+  for (bool dev : {false, true}) {
+    SCOPED_TRACE(dev ? "developer keys on" : "off");
+    eng_->app().setDeveloperKeys(dev);
+    prefs().setInt("redTeamTotalScore", 3);
+    prefs().setInt("kackutunvar", 0);
+    ms->blueTeamScore = 0;
+    for (engine::Key k : {engine::Key::T, engine::Key::N, engine::Key::K}) {
+      eng_->input().pressKey(k);
+      frames(2);
+    }
+    EXPECT_EQ(prefs().getInt("redTeamTotalScore"), dev ? 4 : 3);
+    EXPECT_EQ(ms->blueTeamScore, dev ? 4 : 0);
+    EXPECT_EQ(prefs().getInt("kackutunvar"), dev ? 1 : 0);
+    eng_->input().pressKey(engine::Key::R);
+    frames(2);
+    EXPECT_EQ(prefs().getInt("redTeamTotalScore"), dev ? 0 : 3);
+  }
+}
+
 }  // namespace
 }  // namespace ball_menu_test
