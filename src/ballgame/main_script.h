@@ -117,7 +117,7 @@ class MainScript : public engine::Component {
       firstRegisterScreenPanel, clickLevelPanel, MuliplayerMenuPanel, startingMultiplayerMatchObj,
       networkErrorPanelObj, firstnetworkErrorPanelObj, joinRoomPanelObj, leaderBoardFullPanel, ServerErrorOccurredObj,
       netProblemDetectedPanel, MultiEndGamePanel, MultiRematchRequestPanel, matchSettingsScreen,
-      replaysOpenButtonMainMenu, coinPrefab1, xpPrefab1, inClickGoldPanel;
+      replaysOpenButtonMainMenu, coinPrefab1, xpPrefab1, clickGoldPanel;
   std::vector<engine::Ref<engine::GameObject>> dummiesForMPEnd;
   // The menu's gold counters, written with the balance (the uniform picker's own list when the
   // scene has a picker).
@@ -299,7 +299,12 @@ class MainScript : public engine::Component {
   void firstconnectionErrorFirstOut();
   void updateMultiPanel() {}
   void inGoldPanelOpen();
+  void cupsInGoldPanelOpen();
+  void missionInGoldPanelOpen();
   void inGoldPanelClose();
+  void cupsInGoldPanelClose();
+  void missionInGoldPanelClose();
+  engine::Routine gainGoldAnimTournament(int amounth);
   // The controller's online screens of the game-server client (online/main_script_online.h).
   void serverErrorOccurredFirstIn();
   void serverErrorOccurredFirstOut();

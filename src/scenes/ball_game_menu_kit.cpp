@@ -123,7 +123,7 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
                             {&game::MainScript::needAmateurPanel, "needAmateurPanel", "amateurNeedClose"},
                             {&game::MainScript::needSeniorPanel, "needSeniorPanel", "seniorNeedClose"},
                             {&game::MainScript::clickLevelPanel, "clickLevelPanel", "clickLevelPanelClose"},
-                            {&game::MainScript::inClickGoldPanel, "inClickGoldPanel", "inGoldPanelClose"}};
+                            {&game::MainScript::clickGoldPanel, "clickGoldPanel", "inGoldPanelClose"}};
   for (const Notice& n : notices) {
     GameObject* p = ui->Find(n.name) ? ui->Find(n.name)->gameObject() : Hidden(n.name, ui);
     UiButton(n.close, p->transform(), &ms, n.close, {0, -150, 0});
@@ -143,6 +143,9 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   GameObject* cupCloseUp = Hidden("cupsInformationGuncel", ui);
   UiButton("closeCupsExplanationModeScreen", cupCloseUp->transform(), &menu, "closeCupsExplanationModeScreen",
            {500, 300, 0});
+  UiButton("inGoldPanelOpen", menuT, &ms, "inGoldPanelOpen", {-560, 320, 0});
+  UiButton("cupsInGoldPanelOpen", cups->transform(), &ms, "cupsInGoldPanelOpen", {-500, 300, 0});
+  UiButton("missionInGoldPanelOpen", menu.missionsPanel->transform(), &ms, "missionInGoldPanelOpen", {-500, 300, 0});
   GameObject* bag = Hidden("bagOpenPanel", ui);
   UiButton("closeBagOpenScreen", bag->transform(), &menu, "closeBagOpenScreen", {500, 300, 0});
   {

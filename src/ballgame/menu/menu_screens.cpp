@@ -5,6 +5,7 @@
 #include "ballgame/menu/menu_panels.h"
 #include "ballgame/ui_steps.h"
 #include "cosmetics/shop/customization.h"
+#include "progression/achievements.h"
 #include "platform/scene_manager.h"
 
 namespace game {
@@ -37,7 +38,7 @@ const std::array<PanelRow, kScreenCount>& Screens() {
       {"networkErrorPanelObj", &MS::networkErrorPanelObj, "networkErrorPanel", &MS::connectionErrorOpenFlag, 0.3f},
       {"firstnetworkErrorPanelObj", &MS::firstnetworkErrorPanelObj, "firstnetworkErrorPanel",
        &MS::firstconnectionErrorOpenFlag, 0.3f},
-      {"inClickGoldPanel", &MS::inClickGoldPanel, nullptr, &MS::inClickGoldOpenFlag, 0.3f},
+      {"clickGoldPanel", &MS::clickGoldPanel, nullptr, &MS::inClickGoldOpenFlag, 0.3f},
   }};
   return rows;
 }
@@ -118,10 +119,44 @@ void MainScript::inGoldPanelOpen() {
   Open(*this, kInGold);
   ParkMenuFigures(*this, true);
 }
-void MainScript::inGoldPanelClose() {
-  Close(*this, kInGold);
-  ParkMenuFigures(*this, false);
+void MainScript::cupsInGoldPanelOpen() {
+  Achievements* a = achievements.get();
+  if (a && a->Podium_Big) a->Podium_Big->SetActive(false);
+  inGoldPanelOpen();
+  if (a)
+    for (const auto& cup : a->kupalarDizisi)
+      if (engine::GameObject* o = cup.get()) o->SetActive(false);
+  cupsGoldOpenFlag = true;
 }
+void MainScript::missionInGoldPanelOpen() {
+  inGoldPanelOpen();
+  missionGoldOpenFlag = true;
+}
+namespace {
+// The body the gold panel's three exits share.
+void CloseGold(MainScript& ms) {
+  Close(ms, kInGold);
+  ParkMenuFigures(ms, false);
+}
+}  // namespace
+void MainScript::inGoldPanelClose() {
+  if (cupsGoldOpenFlag) cupsInGoldPanelClose();
+  else if (missionGoldOpenFlag) missionInGoldPanelClose();
+  else CloseGold(*this);
+}
+void MainScript::cupsInGoldPanelClose() {
+  CloseGold(*this);
+  if (Achievements* a = achievements.get()) {
+    a->sayfayaGoreAktifPasif();
+    if (a->Podium_Big) a->Podium_Big->SetActive(true);
+  }
+  cupsGoldOpenFlag = false;
+}
+void MainScript::missionInGoldPanelClose() {
+  CloseGold(*this);
+  missionGoldOpenFlag = false;
+}
+engine::Routine MainScript::gainGoldAnimTournament(int) { co_await engine::NextFrame(); }
 
 engine::Routine MainScript::panelDeaktif2(engine::Ref<engine::GameObject>) { co_await engine::WaitForSeconds(4.3); }
 

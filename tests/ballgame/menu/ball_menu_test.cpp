@@ -7,6 +7,7 @@
 #include "ballgame/ball_sounds.h"
 #include "ballgame/menu/awards.h"
 #include "ballgame/menu/back_chain.h"
+#include "progression/achievements.h"
 #include "platform/audio.h"
 
 namespace ball_menu_test {
@@ -356,6 +357,28 @@ TEST_F(BallMenuTest, ThePromotionIsAskedForOncePerSceneStart) {
   load();
   seconds(1);
   EXPECT_EQ(prefs().getInt("adsShowd"), 1);
+}
+
+TEST_F(BallMenuTest, TheGoldPanelLeavesByTheWayItCameIn) {
+  load();
+  auto* cups = engine::FindComponent<game::Achievements>("PluginDeposu");
+  ASSERT_NE(cups, nullptr);
+  ASSERT_TRUE(tap("playerCupsMode"));
+  ASSERT_TRUE(tap("cupsInGoldPanelOpen"));
+  EXPECT_TRUE(ms->inClickGoldOpenFlag && ms->cupsGoldOpenFlag);
+  back();
+  EXPECT_FALSE(ms->inClickGoldOpenFlag || ms->cupsGoldOpenFlag);
+  if (cups->Podium_Big) {
+    EXPECT_TRUE(cups->Podium_Big->activeSelf());
+  }
+  EXPECT_TRUE(ms->cupsOpenFlag) << "the cups screen stays";
+  back();
+  ASSERT_TRUE(tap("playerMissionMode"));
+  ASSERT_TRUE(tap("missionInGoldPanelOpen"));
+  EXPECT_TRUE(ms->missionGoldOpenFlag);
+  ms->inGoldPanelClose();
+  EXPECT_FALSE(ms->missionGoldOpenFlag || ms->inClickGoldOpenFlag);
+  EXPECT_TRUE(ms->missionOpenFlag);
 }
 
 TEST_F(BallMenuTest, TheRewardBagOpensWithItsAnimationAndCreditsNothing) {
