@@ -233,6 +233,8 @@ class MainScript : public engine::Component {
   void missionUnsuccessfullReturnMenuPanel();
   void EndMissionPanelSuccessfulMissionMode();
   void missionUnsuccesfulRematchButtonFunction_EndGame();
+  void missionSureQuitOpen();
+  void missionSureQuitClose();
   void missionSureQuitCloseLEAVEGAME();
   void effectToggleFunction();
   // Clears the open-panel flags of a running menu screen or match.

@@ -489,6 +489,7 @@ ENGINE_SCENE("BallGame", -1) {
   ms->missionSurePanel = sidePanel("missionSurePanel");
   scenes::UiButton("missionSureQuitCloseLEAVEGAME", ms->missionSurePanel->transform(), ms,
                    "missionSureQuitCloseLEAVEGAME");
+  scenes::UiButton("missionSureQuitClose", ms->missionSurePanel->transform(), ms, "missionSureQuitClose", {0, -100, 0});
   ms->youcantrestartPanel = sidePanel("youcantrestartPanel");
   ms->OnlinePanel = sidePanel("OnlinePanel");
   GameObject* insufficient = sidePanel("insufficientGoldPanel");

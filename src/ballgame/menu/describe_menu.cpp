@@ -148,6 +148,8 @@ void MainScript::DescribeMenuHalf(engine::Describer<MainScript>& d) {
       .method("areyousureexitButtonIn", &M::areyousureexitButtonIn)
       .method("areyousureexitButtonOut", &M::areyousureexitButtonOut)
       .method("faceShare", &M::faceShare)
+      .method("missionSureQuitOpen", &M::missionSureQuitOpen)
+      .method("missionSureQuitClose", &M::missionSureQuitClose)
       .method("settingsMenuIn", &M::settingsMenuIn)
       .method("settingsMenuOut", &M::settingsMenuOut)
       .method("musicToggleFunction", &M::musicToggleFunction)

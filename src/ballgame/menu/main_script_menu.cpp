@@ -3,6 +3,7 @@
 #include "ballgame/ball_sounds.h"
 #include "ballgame/main_script.h"
 #include "ballgame/menu/ball_menu.h"
+#include "ballgame/menu/menu_panels.h"
 #include "ballgame/missions.h"
 #include "ballgame/ui_steps.h"
 #include "match/gold_animation.h"
@@ -165,16 +166,25 @@ void MainScript::missionUnsuccesfulRematchButtonFunction_EndGame() {
   endmissionUnsucPanelUpMove();
 }
 
+namespace {
+const ballgame::PanelRow kMissionLeave{"missionSurePanel", &MainScript::missionSurePanel, nullptr,
+                                       &MainScript::missionSureQuitFlag, 0.3f};
+}  // namespace
+
+void MainScript::missionSureQuitOpen() { ballgame::OpenPanel(*this, kMissionLeave); }
+void MainScript::missionSureQuitClose() { ballgame::ClosePanel(*this, kMissionLeave); }
+
 void MainScript::missionSureQuitCloseLEAVEGAME() {
-  missionSureQuitFlag = false;
-  if (missionSurePanel) {
-    ballgame::Fade(missionSurePanel.get(), 0, 0.3f);
-    StartCoroutine("panelDeaktif", engine::Ref<engine::GameObject>(missionSurePanel));
-  }
-  returnMenu_inGameWidgetsOutFunction();
+  missionSureQuitClose();
+  ballgame::Fade(engine::Find("levelPanel"), 1, 0.3f);
+  ballgame::Slide("resumeButton", {0, 537, 0}, 0.4f, easeCurveOut);
+  ballgame::Slide("rematchButton", {0, 638, 0}, 0.4f, easeCurveOut);
+  ballgame::Slide("menuButton", {0, 740, 0}, 0.4f, easeCurveOut);
+  ballgame::Slide(missionEx.get(), {0, 250, 0}, 0.4f, easeCurveOut);
   if (Missions* m = mis.get()) m->gorevBitmedenCikildi();
   if (adsManager* ads = Ads()) ads->showIntAd();
   ballgame::Fade(engine::Find("MainMenuButtonsPanel"), 1, 0.55f);
+  returnMenu_inGameWidgetsOutFunction();
   allControlGroupsOut();
   resetAllVariablesForQuit();
 }

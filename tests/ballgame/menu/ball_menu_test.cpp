@@ -349,6 +349,28 @@ TEST_F(BallMenuTest, TheMissionPanelsActionsLeaveNoOpenFlagForTheNextMatch) {
   EXPECT_FALSE(ms->missionOpenFlag);
 }
 
+TEST_F(BallMenuTest, AMissionMatchIsLeftThroughItsQuestion) {
+  load();
+  prefs().setInt("isThisMissionMode", 1);
+  prefs().setInt("currentMissionId", 1);
+  ASSERT_TRUE(tap("onePlayerStart"));
+  ASSERT_TRUE(tap("custSelectBallBlue"));
+  ASSERT_TRUE(tap("readyToGoMatchSettingsScreen"));
+  ASSERT_TRUE(tap("StartAfterMatchSettings"));
+  seconds(1);
+  back();
+  ASSERT_TRUE(ms->stoppedFlag);
+  ms->missionSureQuitOpen();
+  back();
+  EXPECT_FALSE(ms->missionSureQuitFlag);
+  EXPECT_TRUE(ms->stoppedFlag) << "the match stays paused";
+  ms->missionSureQuitOpen();
+  ASSERT_TRUE(tap("missionSureQuitCloseLEAVEGAME"));
+  seconds(1);
+  EXPECT_FALSE(ms->_1player);
+  EXPECT_EQ(prefs().getInt("isThisMissionMode"), 0);
+}
+
 TEST_F(BallMenuTest, ThePromotionIsAskedForOncePerSceneStart) {
   prefs().setInt("adsShowd", 3);
   load();
