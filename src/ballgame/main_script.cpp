@@ -1,5 +1,6 @@
-// MainScript: scene start, match settings, the per-match reset, the players' reset, the kick
-// cool-downs, and the per-frame Back-key chain.
+// MainScript: scene start, match settings, the per-match reset, the players' reset and the kick
+// cool-downs; the frame step (the Back chain and the developer keys) is the menu half's
+// (menu/back_chain.cpp).
 #include "ballgame/main_script.h"
 
 #include "ballgame/ball_start.h"
