@@ -30,6 +30,29 @@ class BallOnlineSceneTest : public BallMenuTest {
     }
     return done();
   }
+  // Entry, registration as "Ada", the rooms and the first room's match, to its kick-off.
+  void toOnlineMatch() {
+    prefs().setInt("currentGold_", 250);
+    load();
+    ASSERT_TRUE(pumpUntil([&] { return prefs().getString("netStatus_") == "NetVerified"; }));
+    ASSERT_TRUE(tap("startFake"));
+    ASSERT_TRUE(pumpUntil([&] { return ms->firstRegistertoMultiplayer; }));
+    EXPECT_FALSE(ms->escCanClickable) << "no quit prompt while connecting";
+    api()->nicknameField->GetComponent<engine::Label>()->setText("Ada");
+    frames(1);
+    ASSERT_TRUE(tap("tryRegisterUsername"));
+    ASSERT_TRUE(pumpUntil([&] { return ms->multiplayerOpenFlag && !text("nick_0").empty(); }));
+    EXPECT_EQ(prefs().getString("myUserNickName"), "Ada");
+    EXPECT_FALSE(ms->firstRegistertoMultiplayer);
+    EXPECT_TRUE(ms->escCanClickable);
+    ASSERT_TRUE(tap("openRoomsButtonIn"));
+    EXPECT_TRUE(ms->joinRoomFlag);
+    EXPECT_FALSE(ms->multiplayerOpenFlag);
+    ASSERT_TRUE(pumpUntil([&] { return api()->ONLINECOUNT_1int == 24; }));
+    ASSERT_TRUE(tap("mpRoom_1"));
+    ASSERT_TRUE(pumpUntil([&] { return ms->_1player; }, 5000)) << errorLines();
+  }
+
   game::online::ApiClass_* api() { return engine::FindComponent<game::online::ApiClass_>("Online Root"); }
 
   testing_support::GameServerWorld world;
@@ -37,27 +60,7 @@ class BallOnlineSceneTest : public BallMenuTest {
 };
 
 TEST_F(BallOnlineSceneTest, ARegisteredPlayerPlaysAnOnlineMatchAndComesBackToTheOnlineMenu) {
-  prefs().setInt("currentGold_", 250);
-  load();
-  ASSERT_TRUE(pumpUntil([&] { return prefs().getString("netStatus_") == "NetVerified"; }));
-
-  ASSERT_TRUE(tap("startFake"));
-  ASSERT_TRUE(pumpUntil([&] { return ms->firstRegistertoMultiplayer; }));
-  EXPECT_FALSE(ms->escCanClickable) << "no quit prompt while connecting";
-  api()->nicknameField->GetComponent<engine::Label>()->setText("Ada");
-  frames(1);
-  ASSERT_TRUE(tap("tryRegisterUsername"));
-  ASSERT_TRUE(pumpUntil([&] { return ms->multiplayerOpenFlag && !text("nick_0").empty(); }));
-  EXPECT_EQ(prefs().getString("myUserNickName"), "Ada");
-  EXPECT_FALSE(ms->firstRegistertoMultiplayer);
-  EXPECT_TRUE(ms->escCanClickable);
-
-  ASSERT_TRUE(tap("openRoomsButtonIn"));
-  EXPECT_TRUE(ms->joinRoomFlag);
-  EXPECT_FALSE(ms->multiplayerOpenFlag);
-  ASSERT_TRUE(pumpUntil([&] { return api()->ONLINECOUNT_1int == 24; }));
-  ASSERT_TRUE(tap("mpRoom_1"));
-  ASSERT_TRUE(pumpUntil([&] { return ms->_1player; }, 5000)) << errorLines();
+  toOnlineMatch();
   EXPECT_EQ(prefs().getInt("isMultiplayer_"), 1);
   EXPECT_EQ(prefs().getInt("currentGold_"), 150) << "the first room's fee";
   EXPECT_FALSE(ms->inMultiOppSearching);
@@ -85,6 +88,27 @@ TEST_F(BallOnlineSceneTest, ARegisteredPlayerPlaysAnOnlineMatchAndComesBackToThe
     if (l.level == engine::Log::Level::Error && l.text.rfind("prefs:", 0) != 0 && l.text.find("Goal") == std::string::npos &&
         l.text.find("goal") == std::string::npos)
       ADD_FAILURE() << l.text;
+}
+
+TEST_F(BallOnlineSceneTest, TheConnectionLossPanelsBackButtonLeavesTheMatchAsAQuitterDoes) {
+  toOnlineMatch();
+  seconds(2);
+  ms->canGoal = false;  // a goal sequence runs: leaving is still possible from the frozen match
+  prefs().setString("netStatus_", "Offline");
+  ASSERT_TRUE(pumpUntil([&] { return ms->netProblemDetectFlag; }));
+  EXPECT_EQ(eng_->time().timeScale(), 0.0f) << "the match freezes";
+  back();
+  EXPECT_TRUE(ms->netProblemDetectFlag) << "Back does nothing while the panel shows";
+  frames(11 * 60 + 30);  // eleven real seconds of tests, then the way out
+  ASSERT_TRUE(active("netProblemBackButton"));
+  EXPECT_EQ(eng_->time().timeScale(), 0.0f);
+  prefs().setString("netStatus_", "NetVerified");
+  ASSERT_TRUE(tap("netProblemBackButton"));
+  EXPECT_FALSE(ms->netProblemDetectFlag);
+  EXPECT_FALSE(ms->_1player);
+  EXPECT_EQ(eng_->time().timeScale(), 1.4f);
+  ASSERT_TRUE(pumpUntil([&] { return world.players().at(prefs().getString("myUserID")).loss == 1; }))
+      << "the leave is posted as a lost match";
 }
 
 TEST_F(BallOnlineSceneTest, OfflineTheOnlineScreensGiveWayToTheConnectionErrorPanel) {
