@@ -50,7 +50,6 @@ bool TwoPlayerSetUp(int panel) { return panel == 2 || panel == 3; }
 struct MainMenuScript::Opener {
   bool videoAds;       // asks for the (empty) video advert
   bool loadSlots;      // loads the four slots' uniforms into the picker and dresses the figures
-  const char* status;  // Customization.currentStartStatus
   int panel;           // "sira_customizePanel"
   bool onePlayerButton;
   bool cpuAgainstCpu;
@@ -83,16 +82,15 @@ void MainMenuScript::openSetUp(const Opener& o) {
   if (picker) picker->CallMethod("openCustomize");
   Activate(_1playerStartButton, o.onePlayerButton);
   Activate(_2playersStartButton, !o.onePlayerButton);
-  (void)o.status;
   if (o.cpuAgainstCpu) {
     ms._2players = ms._1player = ms._penaltymode = false;
     ms._cpuvscpumode = true;
   }
 }
 
-void MainMenuScript::onePlayerStart() { openSetUp({true, false, "1", 0, true, false}); }
-void MainMenuScript::twoPlayerStart() { openSetUp({true, true, "2", 2, false, false}); }
-void MainMenuScript::cpuvscpuPlayerStart() { openSetUp({false, true, "2", 2, false, true}); }
+void MainMenuScript::onePlayerStart() { openSetUp({true, false, 0, true, false}); }
+void MainMenuScript::twoPlayerStart() { openSetUp({true, true, 2, false, false}); }
+void MainMenuScript::cpuvscpuPlayerStart() { openSetUp({false, true, 2, false, true}); }
 
 void MainMenuScript::custSelectBallBlue() {
   PickerCall("closeCustomize");
