@@ -33,6 +33,7 @@
 #include "platform/renderer.h"
 #include "platform/rigidbody.h"
 #include "platform/ui_widget.h"
+#include "scenes/ball_game_menu_kit.h"
 #include "scenes/builders.h"
 #include "scenes/minigame_kit.h"
 #include "core/player_slots.h"
@@ -430,11 +431,7 @@ ENGINE_SCENE("BallGame", -1) {
   scenes::UiButton("cpuvscpuPlayersgo", menuPanel->transform(), menu, "cpuvscpuPlayersgo", {0, -80, 0});
   scenes::UiButton("penaltyMode", menuPanel->transform(), menu, "penaltyMode", {0, -180, 0});
   scenes::UiButton("playerMissionMode", menuPanel->transform(), menu, "playerMissionMode", {0, -280, 0});
-  scenes::UiButton("effectToggleFunction", menuPanel->transform(), ms, "effectToggleFunction", {300, -280, 0});
   scenes::UiButton("ChangeCam", ui->transform(), ms, "ChangeCam", {560, 300, 0});
-  for (const char* mark : {"musicToggleSprite", "effectsToggleSprite", "replaysToggleSprite", "twoButtonsToggleSprite",
-                           "endlessToggleSprite"})
-    scenes::SpriteObject(mark, menuPanel->transform(), "toggleMark", {400, 0, 0});
   GameObject* settings = scenes::Panel("settingsPanel", ui->transform(), 1);
   ms->settingsPanel = settings;
   scenes::Panel("levelPanel", ui->transform(), 1);
@@ -452,7 +449,6 @@ ENGINE_SCENE("BallGame", -1) {
     arrow->SetActive(false);
     ms->arrowIcons.push_back(arrow);
   }
-  for (int t = 1; t <= 3; ++t) scenes::SpriteObject("tournamentBadge" + std::to_string(t), menuPanel->transform(), "badge");
 
   // The ten control groups; each kick button is named after its hold handler.
   GameObject* controls = scenes::Object("ControlButtonsPanel", ui->transform());
@@ -553,13 +549,11 @@ ENGINE_SCENE("BallGame", -1) {
   ms->missionSurePanel = sidePanel("missionSurePanel");
   scenes::UiButton("missionSureQuitCloseLEAVEGAME", ms->missionSurePanel->transform(), ms,
                    "missionSureQuitCloseLEAVEGAME");
+  scenes::UiButton("missionSureQuitClose", ms->missionSurePanel->transform(), ms, "missionSureQuitClose", {0, -100, 0});
   ms->youcantrestartPanel = sidePanel("youcantrestartPanel");
   ms->OnlinePanel = sidePanel("OnlinePanel");
   GameObject* insufficient = sidePanel("insufficientGoldPanel");
   (void)insufficient;
-  GameObject* daily = scenes::Object("dailyRewardRoot", ui->transform());
-  GameObject* dailyPanel = scenes::Panel("dailyRewardPanel", daily->transform(), 0);
-  dailyPanel->SetActive(false);
 
   // Coin flights: start and end points (entries 0 and 2 are used).
   for (int i = 0; i < 3; ++i) {
@@ -642,6 +636,7 @@ ENGINE_SCENE("BallGame", -1) {
   missions->missionDescTextUnsuc = scenes::LabelObject("missionDescTextUnsuc", missions->misDescBGUnsuc->transform(), "");
   unsuc->SetActive(false);
   missions->EndMissionPanelUnsuccessful = unsuc;
+  scenes::BallGameMenu(*ms, *menu, ui->transform(), menuPanel);
   OnScreenLayer(ui->transform());
   for (int layer = 0; layer < 32; ++layer) engine::IgnoreLayerCollision(kScreenLayer, layer);
 
