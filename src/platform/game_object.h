@@ -110,6 +110,11 @@ class Component : public Object {
   virtual void OnPointerUp(const PointerEvent&) {}
   // Whether a pointer going down at this screen point lands on this component (UI controls).
   virtual bool HitTest(Vector2 /*screenPoint*/) const { return false; }
+  // Whether its class overrides the trigger callbacks (OnTrigger...) or the collision callbacks
+  // (OnCollision...): the physics world sends contacts only to those that do.
+  bool hearsContacts(bool triggers) const {
+    return (contactCallbacks_ & (triggers ? TypeInfo::kTriggerCallbacks : TypeInfo::kCollisionCallbacks)) != 0;
+  }
 
  private:
   friend class World;
@@ -123,6 +128,7 @@ class Component : public Object {
   bool destroying_ = false;
   std::uint64_t seq_ = 0;      // creation order
   unsigned frameCallbacks_ = TypeInfo::kEveryFrameCallback;  // which the world calls (TypeInfo)
+  unsigned contactCallbacks_ = TypeInfo::kEveryContactCallback;  // which the physics world sends
   std::shared_ptr<Random> random_;
 };
 
