@@ -35,6 +35,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), log_(engine.log())
   dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox_);
   dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere_);
   broadphase_ = std::make_unique<btDbvtBroadphase>();
+  // Pairs are found once a step, over the moved objects together, not as each one moves.
+  broadphase_->m_deferedcollide = true;
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   world_ = std::make_unique<StepWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
   // Gravity, forces and drag are applied here, before each Bullet step.
