@@ -19,6 +19,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/math.h"
@@ -316,11 +318,22 @@ T* GameObject::AddComponent() {
   return static_cast<T*>(attach(std::make_unique<T>()));
 }
 
+// `c` as a T, or null. A final class with a type table of its own is told by its table (no
+// cast needed: an object of it has that table and no other object has); others are cast.
+template <class T>
+T* AsComponent(Component* c) {
+  if constexpr (std::is_final_v<T> && requires { T::staticType(); }) {
+    static const bool ownTable = T::staticType().cppType && *T::staticType().cppType == typeid(T);
+    if (ownTable) return &c->type() == &T::staticType() ? static_cast<T*>(c) : nullptr;
+  }
+  return dynamic_cast<T*>(c);
+}
+
 template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& c : components_)
     if (!c->destroying_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = AsComponent<T>(c.get())) return t;
   return nullptr;
 }
 
@@ -329,7 +342,7 @@ std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (const auto& c : components_)
     if (!c->destroying_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = AsComponent<T>(c.get())) out.push_back(t);
   return out;
 }
 
