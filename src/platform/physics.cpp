@@ -27,7 +27,12 @@ ChainKey KeyOf(const Transform* t, const Transform* stop) {
 // ---- construction ----
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), log_(engine.log()) {
-  config_ = std::make_unique<btDefaultCollisionConfiguration>();
+  // Bullet's pools for contact manifolds and pair algorithms start smaller than its default of
+  // 4,096 each (several megabytes zeroed for every world); past them it takes memory from the heap.
+  btDefaultCollisionConstructionInfo pools;
+  pools.m_defaultMaxPersistentManifoldPoolSize = 512;
+  pools.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+  config_ = std::make_unique<btDefaultCollisionConfiguration>(pools);
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
   sphereBox_.solid = config_->getCollisionAlgorithmCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE);
   boxSphere_.solid = config_->getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE);
