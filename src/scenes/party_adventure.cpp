@@ -345,7 +345,6 @@ ENGINE_SCENE("PartyAdventure", -1) {
   // ---- the bots ----
   GameObject* botObject = scenes::Object("BotController", root);
   auto* bots = botObject->AddComponent<game::BotController>();
-  engine::Ref<game::WaypointFollower>* followerOf[3] = {&bots->redFollower, &bots->greenFollower, &bots->yellowFollower};
 
   // ---- the pawns ----
   engine::IgnoreLayerCollision(kPawnLayer, kPawnLayer);
@@ -380,7 +379,7 @@ ENGINE_SCENE("PartyAdventure", -1) {
     follower->_waypointController = graph;
     follower->followerObject = o;
     follower->speed = 9.0f;
-    *followerOf[i - 1] = follower;
+    bots->followers[static_cast<std::size_t>(i - 1)] = follower;
   }
 
   // ---- the camera and the chests ----
