@@ -5,12 +5,11 @@
 #include <numeric>
 #include <sstream>
 
-#include "app/runner.h"
-#include "app/script.h"
 #include "board/bot_controller.h"
 #include "board/ui_controller.h"
 #include "board_game.h"
 #include "match/game_controller.h"
+#include "support/script_lines.h"
 
 namespace {
 
@@ -155,28 +154,19 @@ TEST(BoardPlay, TheThreeBotPawnsRollAndWalkByThemselves) {
 // leads back to the menu.
 TEST(BoardPlay, AScriptPlaysFromTheMenuToATrophyWin) {
   board_test::BoardGame g(7);
-  std::ostringstream out;
-  app::Runner runner(g.eng(), out);
-  bool ok = true;
-  auto line = [&](const std::string& text) {
-    app::Script script = app::parseScript(text + "\n");
-    ASSERT_FALSE(script.error) << text;
-    ASSERT_EQ(script.commands.size(), 1u);
-    const bool ran = runner.run(script.commands[0]);
-    EXPECT_TRUE(ran) << text << "\n" << out.str();
-    ok = ok && ran;
-  };
+  test_support::ScriptLines script(g.eng());
+  auto line = [&](const std::string& text) { script.run(text); };
   ASSERT_TRUE(g.eng().scenes().loadNow("Menu"));
   for (const char* step : {"frames 5", "tap partyModeButton", "wait 1", "tap STARTMATCH_MiniGames", "wait 0.5",
                            "tap selectPlayer_1Button", "wait 1", "tap _1playerStartButton",
                            "until-scene PartyAdventure 5"})
     line(step);
-  ASSERT_TRUE(ok);
+  ASSERT_TRUE(script.ok());
   EXPECT_TRUE(AdventureGameData::hasBots);
   g.scriptLine = line;
   int rounds = 0;
   std::vector<std::string> minigames;
-  while (ok && rounds < 30) {
+  while (script.ok() && rounds < 30) {
     const RoundFigures round = PlayRound(g, 20000);
     if (!round.leftBoard) break;
     ++rounds;
@@ -185,7 +175,7 @@ TEST(BoardPlay, AScriptPlaysFromTheMenuToATrophyWin) {
     line("frames 1");
   }
   SCOPED_TRACE(::testing::PrintToString(minigames));
-  ASSERT_TRUE(ok);
+  ASSERT_TRUE(script.ok());
   game::AdventureGameController* b = g.board();
   ASSERT_NE(b, nullptr);
   ASSERT_TRUE(b->gameWon()) << "after " << rounds << " rounds";
