@@ -116,3 +116,32 @@ TEST(StealPlay, AScriptPlaysAStealMatchFromTheMenuAndBack) {
 }
 
 }  // namespace
+
+namespace {
+
+int ObjectsUnder(engine::Transform* t) {
+  int n = 1;
+  for (int i = 0; i < t->childCount(); ++i) n += ObjectsUnder(t->GetChild(i));
+  return n;
+}
+
+// Every steal scene lays out its field with its props: between 60 and 150 objects under "Arena"
+// (the players, walls, props, sources and traffic templates), the kit's HUD aside.
+TEST(StealScenes, EachArenaHoldsItsProps) {
+  for (const char* game : {"Steal", "Street", "Camping", "WreckedShip", "Seed", "PopABalloon", "GiftPack", "Restaurant",
+                           "Tractor", "ZombieRun", "RugbyRun"}) {
+    SCOPED_TRACE(game);
+    engine::Engine eng;
+    whole_match::Setup s;
+    s.game = game;
+    whole_match::MenuDefaults(eng.prefs(), s);
+    ASSERT_TRUE(eng.scenes().loadNow(game));
+    engine::GameObject* arena = engine::Find("Arena");
+    ASSERT_NE(arena, nullptr);
+    const int objects = ObjectsUnder(arena->transform());
+    EXPECT_GE(objects, 60);
+    EXPECT_LE(objects, 150);
+  }
+}
+
+}  // namespace
