@@ -256,15 +256,15 @@ void CrashOut(C& c) {
 }
 
 // The crash-out routine: a carried load is lost (its coin sound), the vehicle is out
-// (`DestroyTank`), the load's marker `thisMoneyBag` goes; 3 s later `resetSumoPlayer` and the
-// flag clears.
+// (`DestroyTank`), the load's marker `thisMoneyBag` goes; `seconds` (3) later `resetSumoPlayer`
+// and the flag clears.
 template <class C>
-engine::Routine CrashOutTurn(C& c) {
+engine::Routine CrashOutTurn(C& c, double seconds = 3.0) {
   if (c.isStealGotMoney) shape::PlaySound(c.st, c.coinSpending, 2.0f);
   c.DestroyTank();
   c.isStealGotMoney = false;
   sumo::SetActive(c.thisMoneyBag, false);
-  co_await engine::WaitForSeconds(3.0);
+  co_await engine::WaitForSeconds(seconds);
   c.resetSumoPlayer();
   c.isStealDead = false;
 }
