@@ -42,24 +42,10 @@ class Chase : public party_match::PartyScene {
       if (auto* c = o->GetComponent<ChickenController>()) out.push_back(c);
     return out;
   }
-  static engine::Collision Touch(engine::GameObject* other) {
-    engine::Collision c;
-    c.gameObject = other;
-    c.collider = other->GetComponent<engine::Collider>();
-    c.rigidbody = other->GetComponent<engine::Rigidbody>();
-    c.transform = other->transform();
-    return c;
-  }
   static engine::Collider& ColliderOf(const std::string& name) {
     engine::GameObject* o = engine::Find(name);
     EXPECT_NE(o, nullptr) << name;
     return *o->GetComponent<engine::Collider>();
-  }
-  // The on-screen sticks stop writing their keys, so that the test writes them as a finger would.
-  static void QuietSticks() {
-    for (const char* colour : {"Blue", "Red", "Green", "Yellow"})
-      if (auto* stick = engine::FindComponent<game::TouchJoystick>(std::string("Joystick_") + colour))
-        stick->setEnabled(false);
   }
   void stick(const std::string& colour, float x, float y, bool pressed) {
     eng().prefs().setFloat("joystick" + colour + "_X", x);
