@@ -12,15 +12,7 @@
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kSeeds = 2;  // the sanitizer build checks the road, not the figures
-#else
-constexpr int kSeeds = 8;
-#endif
-
-party_match::SeedFigures PlaySeeds(const std::string& game, int difficulty) {
-  return party_match::PlaySeeds(game, difficulty, kSeeds, 250.0);
-}
+constexpr int kSeeds = party_match::kPlaySeeds;
 
 TEST(CarsPlay, EachGameEndsDecidedAndTheIdleHumanLosesToTheBots) {
   // Each game's clock in real seconds (the matches run at a time scale of 1.4).
@@ -28,7 +20,7 @@ TEST(CarsPlay, EachGameEndsDecidedAndTheIdleHumanLosesToTheBots) {
   for (const auto& [game, clock] : games)
     for (int difficulty : {0, 1, 2}) {
       SCOPED_TRACE(std::string(game) + " at difficulty " + std::to_string(difficulty));
-      const party_match::SeedFigures f = PlaySeeds(game, difficulty);
+      const party_match::SeedFigures f = party_match::PlaySeeds(game, difficulty, kSeeds, 250.0);
       EXPECT_EQ(f.ended, kSeeds) << f.tally();
       EXPECT_LT(f.longest, (clock + 5.0) * 1.4) << f.tally();
       EXPECT_LE(f.humanWins + f.draws, difficulty == 2 ? kSeeds / 4 : kSeeds / 2) << f.tally();

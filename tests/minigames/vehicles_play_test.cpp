@@ -10,15 +10,7 @@
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kSeeds = 2;  // the sanitizer build checks the road, not the figures
-#else
-constexpr int kSeeds = 8;
-#endif
-
-party_match::SeedFigures PlaySeeds(const std::string& game, int difficulty) {
-  return party_match::PlaySeeds(game, difficulty, kSeeds, 200.0);
-}
+constexpr int kSeeds = party_match::kPlaySeeds;
 
 TEST(VehiclesPlay, EachGameEndsDecidedAndTheIdleHumanLosesToHardBots) {
   // Each game's clock in real seconds (the matches run at a time scale of 1.4).
@@ -26,7 +18,7 @@ TEST(VehiclesPlay, EachGameEndsDecidedAndTheIdleHumanLosesToHardBots) {
   for (const auto& [game, clock] : games)
     for (int difficulty : {0, 1, 2}) {
       SCOPED_TRACE(std::string(game) + " at difficulty " + std::to_string(difficulty));
-      const party_match::SeedFigures f = PlaySeeds(game, difficulty);
+      const party_match::SeedFigures f = party_match::PlaySeeds(game, difficulty, kSeeds, 200.0);
       const std::string tally = f.tally();
       EXPECT_EQ(f.ended, kSeeds) << tally;
       EXPECT_LT(f.longest, (clock + 5.0) * 1.4) << tally;

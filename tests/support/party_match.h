@@ -71,6 +71,13 @@ inline Outcome Play(engine::Engine& eng, const std::string& scene, int players, 
   return out;
 }
 
+// The seeds the play tests measure their figures over.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr int kPlaySeeds = 2;  // the sanitizer build checks the road, not the figures
+#else
+inline constexpr int kPlaySeeds = 8;
+#endif
+
 // The figures of whole matches of `game`, one idle human (Blue) against the bots at `difficulty`,
 // over the seeds 1 to `seeds`, each given `maxSeconds` of game time.
 struct SeedFigures {
