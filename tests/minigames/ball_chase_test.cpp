@@ -4,6 +4,8 @@
 // the controls of two to four humans, scripted matches, and the bad inputs that must only be logged.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -515,6 +517,16 @@ TEST_F(Chase, EveryKickOffRestartsOneRedBotRoutine) {
   runScaled(1.0);
   EXPECT_EQ(kicker(2).soccerPlayerForceFactor, 54.0f);
   EXPECT_NE(kicker(2).lastDirectionsFor_AI_Player_2.x, 0.0f);
+  // Each of its turns writes its heading at the ball to the log: a unit vector whose x and z are
+  // the stored direction's.
+  int headings = 0;
+  for (const auto& line : engine_->log().lines()) {
+    float x = 0, y = 0, z = 0;
+    if (line.level != engine::Log::Level::Info || std::sscanf(line.text.c_str(), "(%f, %f, %f)", &x, &y, &z) != 3) continue;
+    ++headings;
+    EXPECT_NEAR(x * x + y * y + z * z, 1.0f, 1e-3f) << line.text;
+  }
+  EXPECT_GE(headings, 2);
   (void)gc;
 }
 

@@ -124,6 +124,10 @@ engine::Routine SoccerController::AI_() {
       co_await engine::WaitForSeconds(*wait);
     if (s == 2) {
       if (engine::GameObject* ball = ball_.get()) {
+        // The bot's heading at the ball, written to the log as the three-dimensional unit vector.
+        const engine::Vector3 to = ball->transform()->position() - transform()->position();
+        const float length = to.magnitude();
+        engine::log().info(engine::ToString(length > 1e-5f ? to / length : engine::Vector3{}));
         lastDirectionsFor_AI_Player_2 = shape::AimDirection(transform()->position(), ball->transform()->position());
         WriteBotJoystick(kRed, lastDirectionsFor_AI_Player_2.x, lastDirectionsFor_AI_Player_2.y);
       } else {
