@@ -283,18 +283,7 @@ void Release(C& c) {
 // holding, at most every 0.1 s; offline it waits a frame and ends (the engine is the running sound).
 template <class C>
 engine::Routine WalkSoundTurn(C& c) {
-  const float now = static_cast<float>(engine::time().time());
-  if (sumo::MultiplayerValue() != 1 || now - c.lastButtonClick2 < shape::kWalkTurnGap || !shape::Alive(c) ||
-      c.rotateAvailable || !SoundEffectsOn()) {
-    co_await engine::NextFrame();
-    co_return;
-  }
-  fx::PlayOneShot(c.st, c.sumoWalkSound, 1.0f);
-  const float length = c.sumoWalkSound.length;
-  co_await engine::WaitForSeconds(std::isfinite(length) && length > 0 ? length : 0.0f);
-  c.StartCoroutine(shape::kWalkSoundRoutine);
-  c.lastButtonClick2 = static_cast<float>(engine::time().time());
-  co_await engine::NextFrame();
+  return sumo::OnlineWalkSoundTurn(c);
 }
 
 // ---- sounds ----

@@ -4,9 +4,8 @@
 // the controls of two to four humans, scripted matches, and the bad inputs that must only be logged.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -23,6 +22,7 @@
 #include "platform/physics.h"
 #include "platform/rigidbody.h"
 #include "platform/ui_rect.h"
+#include "scenes/builders.h"
 #include "support/party_match.h"
 
 namespace {
@@ -560,6 +560,54 @@ TEST_F(Chase, ASoccerPlayerIsHeardWalkingOnlyAfterAPress) {
   blue.moveTank();
   runScaled(0.05);
   EXPECT_EQ(audio->count("sumoWalkSound"), 5u) << "a human's step is five plays at once";
+}
+
+// Online ("isMultiplayer_" 1) the players keep their sounds only: a bump with an online player
+// sounds (one of their own family does not), and the footstep loop plays the walk clip once at
+// full volume while the control is held, nothing after the release.
+TEST_F(Chase, OnlineOnlyTheBumpWithAnOnlinePlayerAndTheHeldFootstepsSound) {
+  const struct {
+    const char* game;
+    const char* prefix;
+  } games[] = {{"Chicken", "Chicken"}, {"Basketball", "Basketball"}, {"Soccer", "Soccer"}};
+  for (const auto& g : games) {
+    SCOPED_TRACE(g.game);
+    start(g.game, 2);
+    QuietSticks();
+    eng().prefs().setInt("isMultiplayer_", 1);
+    engine::GameObject* blueObject = engine::Find(std::string(g.prefix) + "_1");
+    ASSERT_NE(blueObject, nullptr);
+    auto* blue = blueObject->GetComponent<game::CharacterFields>();
+    ASSERT_NE(blue, nullptr);
+    engine::GameObject* online = scenes::Object("Sumo_2_Multiplayer", nullptr, {500.0f, 0.0f, 500.0f});
+    online->AddComponent<engine::BoxCollider>();
+    auto hold = [blueObject](bool held) {
+      if (auto* c = blueObject->GetComponent<game::CarryChaseFields>()) c->rotateAvailable = !held;
+      if (auto* c = blueObject->GetComponent<SoccerController>()) c->rotateAvailable = !held;
+    };
+    auto* audio = eng().service<engine::AudioService>();
+    runScaled(0.3);
+    audio->clear();
+    blue->OnCollisionEnter(Touch(engine::Find(std::string(g.prefix) + "_2")));
+    EXPECT_EQ(audio->count("sumoHitSumo"), 0u) << "a player of its own family";
+    runScaled(0.2);
+    blue->OnCollisionEnter(Touch(online));
+    EXPECT_EQ(audio->count("sumoHitSumo"), 1u);
+    // The footsteps: held, one play a turn at full volume; released, none.
+    hold(true);
+    audio->clear();
+    blue->StartCoroutine("TankMoveSound");
+    runScaled(0.05);
+    ASSERT_EQ(audio->count("sumoWalkSound"), 1u);
+    EXPECT_EQ(audio->playsOf("sumoWalkSound")[0].volumeScale, 1.0f);
+    blue->StopCoroutine("TankMoveSound");
+    hold(false);
+    audio->clear();
+    blue->StartCoroutine("TankMoveSound");
+    runScaled(0.5);
+    EXPECT_EQ(audio->count("sumoWalkSound"), 0u);
+    eng().prefs().setInt("isMultiplayer_", 0);
+  }
 }
 
 // ---- controls of two to four humans ----

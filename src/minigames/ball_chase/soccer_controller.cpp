@@ -93,6 +93,8 @@ void SoccerController::stopTank() {
 }
 
 engine::Routine SoccerController::TankMoveSound() {
+  // Online ("isMultiplayer_" 1) the same tests, and the clip once at full volume.
+  if (sumo::MultiplayerValue() == 1) return sumo::OnlineWalkSoundTurn(*this);
   shape::WalkSound w;
   w.clip = sumoWalkSound;
   w.volume = 1.0f;
