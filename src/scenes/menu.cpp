@@ -31,6 +31,7 @@
 #include "progression/tournament_mode.h"
 #include "scenes/builders.h"
 #include "scenes/cup_shelf_kit.h"
+#include "scenes/customization_screen_kit.h"
 #include "scenes/daily_rewards_kit.h"
 #include "scenes/menu_shop_kit.h"
 
@@ -261,6 +262,7 @@ void BuildPickerScreen(MC* mc, game::Customization* picker, Transform* ui) {
   UiButton("tutorialHatsCloseButton", hats->transform(), mc, "tutorialHatsCustPanelOut", {0, -300, 0});
   GameObject* screenController = Object("CustomizationScreenController", ui);
   screenController->SetActive(false);
+  scenes::BuildCustomizationScreen(screenController);
   mc->CustomizationScreenController = screenController;
   GameObject* canvas = Object("NewCust_Canvas", ui);
   UiButton("newCustCloseButton", canvas->transform(), mc, "openNewCustomizationSystemClose", {0, -420, 0});

@@ -10,6 +10,10 @@
 
 #include "platform/engine.h"
 
+namespace engine {
+class TweenRotation;
+}
+
 namespace game {
 class MenuMatchSettings;
 class MenuEconomy;
@@ -41,6 +45,9 @@ game::Customization* BuildPickers(MenuShopKit& kit);
 void BuildModePanels(MenuShopKit& kit);
 // All of the above.
 void BuildMenuShop(MenuShopKit& kit);
+
+// A rotation tween that rocks its object while enabled (off until a view lights it).
+engine::TweenRotation* Rocking(engine::GameObject* o, bool on = false);
 
 // The scene values of the uniforms: 40 textures, their levels and prices.
 inline constexpr int kMenuUniforms = 40;
