@@ -304,8 +304,9 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   net->AddComponent<game::online::NetStatusWriter>();
   UiButton("startFake", menuT, api, "startFake", {400, -80, 0});
 
-  Transform* root = rootObj->transform();
-  GameObject* onlineRootPanel = Panel("OnlineRootPanel", root, 1);
+  // The client's screens stand on the widget root with the others, so taps reach them; the client
+  // kept across a load gives way to the next scene's own (whose screens are the live ones).
+  GameObject* onlineRootPanel = Panel("OnlineRootPanel", ui, 1);
   Transform* orp = onlineRootPanel->transform();
   api->OnlineRootPanel = onlineRootPanel;
   GameObject* connecting = Hidden("ConnectingToserverPanel", orp);

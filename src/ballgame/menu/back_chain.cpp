@@ -121,9 +121,10 @@ const std::array<BackRow, 38> kChain{{
     {"areyousureexitPanel", &MS::areyousureexitPanel, false, [](MS& m) { m.areyousureexitButtonOut(); }, nullptr},
     {"inBigLeaderBoardFlag", &MS::inBigLeaderBoardFlag, false, [](MS& m) { m.openBigLeaderBoardButtonOut(); },
      nullptr},
-    {"one or two players", kNone, false, Pause, nullptr},
-    {"penalty or computers", kNone, false, Pause, nullptr},
-    {"menu", kNone, false, Quit, nullptr},
+    {"one or two players", kNone, false, Pause, nullptr, [](const MS& m) { return m._1player || m._2players; }},
+    {"penalty or computers", kNone, false, Pause, nullptr,
+     [](const MS& m) { return m._penaltymode || m._cpuvscpumode; }},
+    {"menu", kNone, false, Quit, nullptr, [](const MS&) { return true; }},
 }};
 }  // namespace
 
@@ -132,9 +133,7 @@ std::span<const BackRow> BackChain() { return kChain; }
 bool Holds(const BackRow& row, const MainScript& ms) {
   if (row.flag) return ms.*row.flag && !(row.skippedInOnePlayer && ms._1player) &&
                        (row.flag != &MS::dailyRewardOpenFlag || ms.dailyRewardcanClosable);
-  if (&row == &kChain[35]) return ms._1player || ms._2players;
-  if (&row == &kChain[36]) return ms._penaltymode || ms._cpuvscpumode;
-  return true;
+  return row.when && row.when(ms);
 }
 
 const BackRow* FirstHolding(const MainScript& ms) {

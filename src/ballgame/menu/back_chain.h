@@ -10,10 +10,11 @@ namespace game::ballgame {
 
 struct BackRow {
   const char* flagName;
-  bool MainScript::*flag;  // nullptr: the match rows and the menu's quit, decided by `Holds`
+  bool MainScript::*flag;  // nullptr: the row holds when `when` says so
   bool skippedInOnePlayer;  // skipped while a one-player match runs
   void (*action)(MainScript&);
   const char* logText;  // nullptr: no log line
+  bool (*when)(const MainScript&) = nullptr;  // the match rows and the menu's quit
 };
 
 std::span<const BackRow> BackChain();
