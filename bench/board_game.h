@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,19 +72,24 @@ class BoardGame {
         game::Dice* d = static_cast<std::size_t>(i) < list->size() ? (*list)[static_cast<std::size_t>(i)].get() : nullptr;
         if (d && d->gameObject()->activeInHierarchy() && d->_animator && d->_animator->enabled() &&
             d->_animator->currentState() == "Idle" && tapDelay_++ % 30 == 29)
-          eng().input().queueTap(d->gameObject());
+          tap(d->gameObject());
       }
     }
     steer();
   }
 
-  // One frame, with the humans played.
+  // One frame, with the humans played. With `scriptLine` set, what the humans do goes out as the
+  // script's lines, each of which runs a frame itself.
   void frame() {
+    acted_ = false;
     playHumans();
-    eng().runFrames(1);
+    if (!scriptLine || !acted_) eng().runFrames(1);
   }
 
   int walks = 0;  // pointer walks begun
+  // Where the humans' taps and pointer go: straight to the input (unset), or as script lines
+  // ("tap NAME", "pointer down|move|up ID X Y") to a script runner on this engine.
+  std::function<void(const std::string&)> scriptLine;
 
  private:
   void steer();
@@ -102,6 +108,20 @@ class BoardGame {
   std::array<engine::Ref<game::TouchJoystick>, 4> sticks_;
   int tapDelay_ = 0;
   int held_ = -1;  // the player index whose joystick the pointer holds
+  bool acted_ = false;
+
+  void tap(engine::GameObject* o) {
+    acted_ = true;
+    if (scriptLine) scriptLine("tap " + o->name());
+    else eng().input().queueTap(o);
+  }
+  void pointer(int phase, engine::Vector2 at) {
+    acted_ = true;
+    static constexpr const char* kPhases[3] = {"down", "move", "up"};
+    if (scriptLine)
+      scriptLine(std::string("pointer ") + kPhases[phase] + " 7 " + std::to_string(at.x) + " " + std::to_string(at.y));
+    else eng().input().queuePointer(phase, 7, at);
+  }
 };
 
 }  // namespace board_test
@@ -125,7 +145,7 @@ inline void BoardGame::steer() {
   };
   if (!walking) {
     if (held_ >= 0)
-      if (game::TouchJoystick* j = joystickOf(held_)) eng().input().queuePointer(2, 7, screen(j, {0, 0}));
+      if (game::TouchJoystick* j = joystickOf(held_)) pointer(2, screen(j, {0, 0}));
     held_ = -1;
     return;
   }
@@ -158,11 +178,11 @@ inline void BoardGame::steer() {
   const float length = std::sqrt(d.x * d.x + d.y * d.y);
   if (length > 1e-4f) d = {d.x / length * 100.0f, d.y / length * 100.0f};
   if (held_ != index) {
-    eng().input().queuePointer(0, 7, screen(j, {0, 0}));
+    pointer(0, screen(j, {0, 0}));
     held_ = index;
     ++walks;
   }
-  eng().input().queuePointer(1, 7, screen(j, d));
+  pointer(1, screen(j, d));
 }
 
 }  // namespace board_test

@@ -6,35 +6,15 @@
 //   build/benchmarks --benchmark_filter=Steal
 #include <benchmark/benchmark.h>
 
-#include <ctime>
+#include <memory>
 
 #include "match/game_controller.h"
 #include "platform/engine.h"
-#include "whole_match.h"
+#include "whole_match_bench.h"
 
 namespace {
 
-void StealWholeMatch(benchmark::State& state, const char* game) {
-  double played = 0, cpu = 0, real = 0;
-  int matches = 0;
-  std::uint64_t seed = 1;
-  for (auto _ : state) {
-    whole_match::Setup s;
-    s.game = game;
-    s.difficulty = 2;
-    s.seed = seed++;
-    const std::clock_t t0 = std::clock();
-    const whole_match::Outcome o = whole_match::Play(s);
-    cpu += static_cast<double>(std::clock() - t0) / CLOCKS_PER_SEC;
-    played += o.realAtEnd;
-    real += o.realAtEnd;
-    ++matches;
-    if (!o.ended) state.SkipWithError("the match did not end");
-  }
-  state.counters["matches"] = matches;
-  state.counters["x_real_time"] = cpu > 0 ? played / cpu : 0;
-  state.counters["played_s"] = matches > 0 ? real / matches : 0;
-}
+void StealWholeMatch(benchmark::State& state, const char* game) { whole_match::TimeWholeMatches(state, game); }
 BENCHMARK_CAPTURE(StealWholeMatch, Steal, "Steal")->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(StealWholeMatch, ZombieRun, "ZombieRun")->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(StealWholeMatch, Street, "Street")->Iterations(3)->Unit(benchmark::kMillisecond);
@@ -49,19 +29,10 @@ BENCHMARK_CAPTURE(StealWholeMatch, RugbyRun, "RugbyRun")->Iterations(3)->Unit(be
 
 // One frame of a ZombieRun match in play: seven controllers, the physics and the rest of the scene.
 void StealSevenControllersFrame(benchmark::State& state) {
-  engine::EngineOptions options;
-  options.seed = 3;
-  engine::Engine eng(options);
-  whole_match::Setup s;
-  s.game = "ZombieRun";
-  s.players = 4;  // nobody is caught by an idle bot's flight: the zombies chase idle humans
-  whole_match::MenuDefaults(eng.prefs(), s);
-  if (!eng.scenes().loadNow("ZombieRun")) {
-    state.SkipWithError("no ZombieRun scene");
-    return;
-  }
-  eng.runFrames(300);  // past the count-down
-  for (auto _ : state) eng.runFrames(1);
+  // Four idle humans: nobody is caught by an idle bot's flight, the zombies chase idle humans.
+  std::unique_ptr<engine::Engine> eng = whole_match::SceneInPlay(state, "ZombieRun", 4);
+  if (!eng) return;
+  for (auto _ : state) eng->runFrames(1);
 }
 BENCHMARK(StealSevenControllersFrame)->Unit(benchmark::kMicrosecond);
 

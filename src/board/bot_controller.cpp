@@ -175,14 +175,12 @@ void WaypointFollower::Update() {
 // ---- the bot controller ----
 
 WaypointFollower* BotController::followerOf(int playerIndex) {
-  const engine::Ref<WaypointFollower>* f = playerIndex == 1   ? &redFollower
-                                           : playerIndex == 2 ? &greenFollower
-                                           : playerIndex == 3 ? &yellowFollower
-                                                              : nullptr;
-  if (!f) return nullptr;
-  if (!f->get())
-    engine::log().error("board bots: no way-point follower for player index " + std::to_string(playerIndex));
-  return f->get();
+  if (playerIndex < 1 || playerIndex > 3) return nullptr;
+  WaypointFollower* f = followers[static_cast<std::size_t>(playerIndex - 1)].get();
+  if (!f)
+    engine::log().error("board bots: no way-point follower for player index " + std::to_string(playerIndex) + " (" +
+                        kFollowerNames[static_cast<std::size_t>(playerIndex - 1)] + ")");
+  return f;
 }
 
 void BotController::moveBot(const std::optional<pathCode>& _code, int playerIndex) {

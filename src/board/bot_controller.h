@@ -150,8 +150,10 @@ class WaypointFollower : public engine::Component {
 class BotController : public engine::Component {
   ENGINE_COMPONENT(BotController)
  public:
-  // The followers of player indices 1, 2 and 3 (the pawns read them by these names too).
-  engine::Ref<WaypointFollower> redFollower, greenFollower, yellowFollower;
+  // The followers of player indices 1, 2 and 3: "redFollower", "greenFollower", "yellowFollower"
+  // in the scene (the pawns read entry slot - 1).
+  static constexpr std::array<const char*, 3> kFollowerNames{"redFollower", "greenFollower", "yellowFollower"};
+  std::array<engine::Ref<WaypointFollower>, 3> followers;
   engine::Ref<AdventureGameController> _gameController;
 
   // The follower of a player index 1..3; nullptr for any other index (and, logged, when unset).
@@ -164,9 +166,8 @@ class BotController : public engine::Component {
   engine::Routine diceSequence(std::vector<engine::Ref<Dice>> dicesToRoll);
 
   static void Describe(engine::Describer<BotController>& d) {
-    d.field("redFollower", &BotController::redFollower)
-        .field("greenFollower", &BotController::greenFollower)
-        .field("yellowFollower", &BotController::yellowFollower)
+    d.elements(std::array<std::string, 3>{kFollowerNames[0], kFollowerNames[1], kFollowerNames[2]},
+               &BotController::followers)
         .field("_gameController", &BotController::_gameController);
   }
 };

@@ -227,4 +227,24 @@ engine::Routine WalkSoundTurn(C& c, bool needsHold) {
   return shape::WalkSoundTurn(c, w);
 }
 
+// One turn of the footstep loop "TankMoveSound" in the online mode ("isMultiplayer_" 1):
+// `sumoWalkSound` once at full volume while alive and holding (`rotateAvailable` false), at most
+// every 0.1 s and with sound effects on, then after the clip's length a new turn by name;
+// otherwise a frame and the end.
+template <class C>
+engine::Routine OnlineWalkSoundTurn(C& c) {
+  const float now = static_cast<float>(engine::time().time());
+  if (MultiplayerValue() != 1 || now - c.lastButtonClick2 < shape::kWalkTurnGap || !shape::Alive(c) ||
+      c.rotateAvailable || !SoundEffectsOn()) {
+    co_await engine::NextFrame();
+    co_return;
+  }
+  fx::PlayOneShot(c.st, c.sumoWalkSound, 1.0f);
+  const float length = c.sumoWalkSound.length;
+  co_await engine::WaitForSeconds(std::isfinite(length) && length > 0 ? length : 0.0f);
+  c.StartCoroutine(shape::kWalkSoundRoutine);
+  c.lastButtonClick2 = static_cast<float>(engine::time().time());
+  co_await engine::NextFrame();
+}
+
 }  // namespace game::sumo

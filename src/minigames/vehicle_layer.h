@@ -256,15 +256,15 @@ void CrashOut(C& c) {
 }
 
 // The crash-out routine: a carried load is lost (its coin sound), the vehicle is out
-// (`DestroyTank`), the load's marker `thisMoneyBag` goes; 3 s later `resetSumoPlayer` and the
-// flag clears.
+// (`DestroyTank`), the load's marker `thisMoneyBag` goes; `seconds` (3) later `resetSumoPlayer`
+// and the flag clears.
 template <class C>
-engine::Routine CrashOutTurn(C& c) {
+engine::Routine CrashOutTurn(C& c, double seconds = 3.0) {
   if (c.isStealGotMoney) shape::PlaySound(c.st, c.coinSpending, 2.0f);
   c.DestroyTank();
   c.isStealGotMoney = false;
   sumo::SetActive(c.thisMoneyBag, false);
-  co_await engine::WaitForSeconds(3.0);
+  co_await engine::WaitForSeconds(seconds);
   c.resetSumoPlayer();
   c.isStealDead = false;
 }
@@ -283,18 +283,7 @@ void Release(C& c) {
 // holding, at most every 0.1 s; offline it waits a frame and ends (the engine is the running sound).
 template <class C>
 engine::Routine WalkSoundTurn(C& c) {
-  const float now = static_cast<float>(engine::time().time());
-  if (sumo::MultiplayerValue() != 1 || now - c.lastButtonClick2 < shape::kWalkTurnGap || !shape::Alive(c) ||
-      c.rotateAvailable || !SoundEffectsOn()) {
-    co_await engine::NextFrame();
-    co_return;
-  }
-  fx::PlayOneShot(c.st, c.sumoWalkSound, 1.0f);
-  const float length = c.sumoWalkSound.length;
-  co_await engine::WaitForSeconds(std::isfinite(length) && length > 0 ? length : 0.0f);
-  c.StartCoroutine(shape::kWalkSoundRoutine);
-  c.lastButtonClick2 = static_cast<float>(engine::time().time());
-  co_await engine::NextFrame();
+  return sumo::OnlineWalkSoundTurn(c);
 }
 
 // ---- sounds ----

@@ -72,7 +72,9 @@ MINIGAME_SCENE(Chicken) {
                      kCentre + Vector3{-px, 0.0f, pz}, kCentre + Vector3{px, 0.0f, -pz}};
   options.zonePrefix = "Pen_";
   options.zoneLocal = {0.0f, 2.0f, 0.0f};
-  options.zoneSize = {10.0f, 4.0f, 10.0f};
+  // Small pens: chased and edge-pushed chickens gather in the corners, and a bot that catches one
+  // inside another's pen scores for that pen; the corner itself lies outside the pen.
+  options.zoneSize = {6.0f, 4.0f, 6.0f};
   // Blue's chicken flies toward -x and -z, the others' toward +x and +z: each release point
   // stands on the far side of its pen's middle.
   options.releaseLocal = {Vector3{3.0f, 0.0f, 3.0f}, Vector3{-3.0f, 0.0f, -3.0f}, Vector3{-3.0f, 0.0f, -3.0f},

@@ -10,7 +10,8 @@
 // at its centre) and a solid "Lock" box switched on while the tile is locked, at its forward edge
 // (at its entry edge on the branches' first tiles). A pawn's trigger "PawnTrigger" (3 × 3, tagged
 // "Trigger") standing on a tile touches only that tile's detector. The way-point graph has a node
-// on every tile; consecutive nodes differ in z by 4 or more.
+// on every tile; consecutive nodes differ in z by 4 or more. Walls line the way on both sides, so a
+// pawn cannot walk round a locked tile.
 //
 // The HUD: the player blocks "Player 1 UI" .. "Player 4 UI", the banners under "PlayerTurns" and
 // "Winners", the result rows under "EndResults", the panels, and the dice "CornerDice_<Colour>"
@@ -137,6 +138,43 @@ BuiltList MakeList(Transform* tiles, Transform* nodes, const std::string& tag, c
 }
 
 Vector3 At(const TileSpot& s) { return {s.x, 0.0f, s.z}; }
+
+// The corridor: a wall on each side of the way from one tile to the next, half a tile out from it
+// (and a little longer, closing the outer side of a bend), so a pawn walks from tile to tile and
+// cannot go round a locked one. Where two ways meet (the fork's two ends) the walls between them
+// stand back, and where the start's pocket opens beside the last way only its inner wall stands.
+enum class Walls { both, left, right };  // left and right as seen walking the way
+
+constexpr float kWallOffset = kTileSize * 0.5f + 0.25f;
+constexpr float kWallOverlap = 1.5f;
+
+// `openStart`: the way starts where pawns come in from the side (the start's pocket), so its walls
+// begin at its first tile's centre.
+void LayCorridor(Transform* parent, const std::vector<Vector3>& way, Walls walls, bool openStart = false) {
+  for (std::size_t i = 0; i + 1 < way.size(); ++i) {
+    const Vector3 a = way[i], b = way[i + 1];
+    const float dx = b.x - a.x, dz = b.z - a.z;
+    const float length = std::sqrt(dx * dx + dz * dz);
+    if (length < 1e-3f) continue;
+    const Vector3 along{dx / length, 0.0f, dz / length};
+    const Vector3 left{-along.z, 0.0f, along.x};
+    const float back = openStart && i == 0 ? 0.0f : kWallOverlap * 0.5f, ahead = kWallOverlap * 0.5f;
+    for (const float side : {1.0f, -1.0f}) {
+      if ((side > 0 && walls == Walls::right) || (side < 0 && walls == Walls::left)) continue;
+      const Vector3 centre = (a + b) * 0.5f + along * ((ahead - back) * 0.5f) + left * (kWallOffset * side) +
+                             Vector3{0.0f, 1.5f, 0.0f};
+      GameObject* wall = sa::Block("CorridorWall", parent, centre, {0.5f, 3.0f, length + back + ahead});
+      wall->transform()->setRotation(engine::Quaternion::Euler(0.0f, YawAlong(dx, dz), 0.0f));
+    }
+  }
+}
+
+std::vector<Vector3> Way(std::initializer_list<const Route*> routes) {
+  std::vector<Vector3> out;
+  for (const Route* r : routes)
+    for (const TileSpot& t : *r) out.push_back(At(t));
+  return out;
+}
 
 game::Pathway::TileList Tiles(const BuiltList& list) {
   game::Pathway::TileList out;
@@ -325,6 +363,22 @@ ENGINE_SCENE("PartyAdventure", -1) {
   fork->forkTwo = Tiles(f2);
   pathways->pathList = {straight("Pathway_0", p0), fork, straight("Pathway_2", p2), straight("Pathway_3", p3)};
 
+  // The corridor along the loop.
+  GameObject* corridor = scenes::Object("Corridor", root);
+  Transform* c = corridor->transform();
+  const Route forkStart{kPathway0.back()}, forkEnd{kPathway2.front()};
+  const Route oneIn{kForkOne.front()}, oneOut{kForkOne.back()}, twoIn{kForkTwo.front()}, twoOut{kForkTwo.back()};
+  const Route loopEnd{kPathway3.back()}, loopStart{kPathway0.front()};
+  LayCorridor(c, Way({&kPathway0}), Walls::both, true);
+  LayCorridor(c, Way({&kForkOne}), Walls::both);  // the inner branch: forkTwo lies on its left
+  LayCorridor(c, Way({&forkStart, &oneIn}), Walls::right);
+  LayCorridor(c, Way({&oneOut, &forkEnd}), Walls::right);
+  LayCorridor(c, Way({&kForkTwo}), Walls::both);
+  LayCorridor(c, Way({&forkStart, &twoIn}), Walls::left);
+  LayCorridor(c, Way({&twoOut, &forkEnd}), Walls::left);
+  LayCorridor(c, Way({&kPathway2, &kPathway3}), Walls::both);
+  LayCorridor(c, Way({&loopEnd, &loopStart}), Walls::right);  // the start's pocket on the left
+
   // The barrier between the start and the end of the loop.
   pathways->reverseLock = sa::Block("ReverseLock", root, {-19.5f, 1.5f, -13.0f}, {1.0f, 3.0f, 22.0f});
 
@@ -345,7 +399,6 @@ ENGINE_SCENE("PartyAdventure", -1) {
   // ---- the bots ----
   GameObject* botObject = scenes::Object("BotController", root);
   auto* bots = botObject->AddComponent<game::BotController>();
-  engine::Ref<game::WaypointFollower>* followerOf[3] = {&bots->redFollower, &bots->greenFollower, &bots->yellowFollower};
 
   // ---- the pawns ----
   engine::IgnoreLayerCollision(kPawnLayer, kPawnLayer);
@@ -357,6 +410,8 @@ ENGINE_SCENE("PartyAdventure", -1) {
     c->advPlayerBotController = bots;
     GameObject* o = c->gameObject();
     o->setLayer(kPawnLayer);
+    // A pawn makes no copy of its character: its own "SumoGuy" is the figure that is dressed.
+    if (GameObject* figure = c->DummySumoObject.get()) figure->SetActive(true);
     // The pawn's figure: its animator (walk speed, death), on a model child as in the minigames.
     GameObject* model = scenes::Object("PawnModel", o->transform());
     c->a = model->AddComponent<engine::Animator>();
@@ -380,7 +435,7 @@ ENGINE_SCENE("PartyAdventure", -1) {
     follower->_waypointController = graph;
     follower->followerObject = o;
     follower->speed = 9.0f;
-    *followerOf[i - 1] = follower;
+    bots->followers[static_cast<std::size_t>(i - 1)] = follower;
   }
 
   // ---- the camera and the chests ----

@@ -5,7 +5,9 @@
 //
 // The boats stand along z 36.5 (the match set-up moves them closer together for two or three
 // players), the players start between them and the road, the road crosses at z -4 and -12.
+#include <array>
 #include <string>
+#include <vector>
 
 #include "core/player_slots.h"
 #include "platform/renderer.h"
@@ -39,11 +41,17 @@ MINIGAME_SCENE(Steal) {
           ->AddComponent<engine::MeshRenderer>()
           ->mainTexture = "boat_" + std::string(game::ColourOfSlot(i));
 
-  // The money: a pile of solid bags on the far bank; the bots head for its middle.
+  // The money: a pile of solid bags on the far bank. Each bot heads for the bag of the pile on its
+  // own side (Red the east one, Green the middle, Yellow the west one), so that the three do not
+  // jam one another against a single bag.
   engine::GameObject* bag = sa::Block("Bag", root, {70.0f, 1.0f, -38.0f}, {6.0f, 2.0f, 4.0f});
+  std::vector<engine::GameObject*> pile;
   for (float x : {-9.0f, -4.5f, 4.5f, 9.0f, 0.0f})
-    sa::Block("Bag", root, {70.0f + x, 1.0f, x == 0.0f ? -43.0f : -39.0f}, {3.0f, 2.0f, 3.0f});
+    pile.push_back(sa::Block("Bag", root, {70.0f + x, 1.0f, x == 0.0f ? -43.0f : -39.0f}, {3.0f, 2.0f, 3.0f}));
   sa::SetBotGoals(arena, bag);
+  const std::array<engine::GameObject*, 4> goals = {bag, pile[3], bag, pile[0]};
+  for (std::size_t i = 0; i < 4; ++i)
+    if (game::StealController* p = arena.players[i]) p->thisPlayer_TargetCash = goals[i];
 
   // The road: two cars a lane, each way, half a trip apart, riding clear of the ground.
   for (float delay : {0.0f, 2.5f}) {

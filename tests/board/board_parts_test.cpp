@@ -124,7 +124,13 @@ TEST_F(Followers, ForksAreChosenAtRandomAndTheBoardWrapsToTheStart) {
 
 TEST_F(Followers, TheBotControllerMovesTheBotsOnly) {
   auto* bots = engine::CreateObject("Bots")->AddComponent<game::BotController>();
-  bots->greenFollower = follower;
+  bots->followers[1] = follower;
+  // The scene binds the followers by their names, player index 1 to 3.
+  const engine::TypeInfo* type = engine::TypeRegistry::find("BotController");
+  ASSERT_NE(type, nullptr);
+  for (const char* name : {"redFollower", "greenFollower", "yellowFollower"})
+    EXPECT_NE(type->findField(name), nullptr) << name;
+  EXPECT_NE(type->findField("greenFollower")->dump(*bots), type->findField("redFollower")->dump(*bots));
   bots->moveBot(pathCode(0, 0, 1), 0);
   bots->moveBot(pathCode(0, 0, 1), 4);
   EXPECT_FALSE(follower->isActive);

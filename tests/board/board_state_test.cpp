@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "board/test_module.h"
+#include "platform/collider.h"
+#include "platform/rigidbody.h"
 #include "match/game_controller.h"
 #include "platform/audio.h"
 #include "platform/renderer.h"
@@ -218,6 +220,39 @@ TEST_F(BoardScene, AWinnerBannerLeadsBackToTheMenu) {
   EXPECT_NE(g.eng().scenes().activeSceneName(), "PartyAdventure");
   EXPECT_EQ(g.eng().scenes().activeSceneIndex(), 0);
   EXPECT_EQ(AdventureGameData::playerTropies[0], 1) << "the record stays until the next new game";
+}
+
+// The corridor's walls keep a walker on the way: a ball driven across the way from a tile's centre,
+// to either side, stops within half a tile and a wall. The tiles where ways meet (the loop's first
+// tile beside the start's pocket, the fork's two ends and the branches' ends) open to one side.
+TEST_F(BoardScene, TheCorridorKeepsAWalkerOnTheWay) {
+  const std::vector<pathCode> open = {{0, 0, 0}, {0, 0, 4}, {1, 1, 0}, {1, 1, 4}, {1, 2, 0}, {1, 2, 6}, {2, 0, 0}};
+  int tried = 0;
+  for (const auto& p : paths->pathList)
+    for (int fork : p->HaveFork ? std::vector<int>{1, 2} : std::vector<int>{0})
+      for (const auto& t : p->listOf(fork)) {
+        if (std::find(open.begin(), open.end(), t->tileCode) != open.end()) continue;
+        for (const float side : {1.0f, -1.0f}) {
+          SCOPED_TRACE(t->tileCode.text() + (side > 0 ? " right" : " left"));
+          const engine::Vector3 centre = t->transform()->position() + engine::Vector3{0.0f, 1.0f, 0.0f};
+          const engine::Vector3 across = t->transform()->right() * side;
+          engine::GameObject* ball = engine::CreateObject("Walker");
+          ball->transform()->setPosition(centre);
+          ball->AddComponent<engine::SphereCollider>()->radius = 0.8f;
+          auto* body = ball->AddComponent<engine::Rigidbody>();
+          body->setUseGravity(false);
+          for (int f = 0; f < 60; ++f) {
+            body->setVelocity(across * 12.0f);
+            g.eng().runFrames(1);
+          }
+          const engine::Vector3 off = ball->transform()->position() - centre;
+          EXPECT_LT(off.x * across.x + off.z * across.z, 3.3f);
+          engine::Destroy(ball);
+          g.eng().runFrames(1);
+          ++tried;
+        }
+      }
+  EXPECT_GE(tried, 40);
 }
 
 TEST_F(BoardScene, LockTiles) {

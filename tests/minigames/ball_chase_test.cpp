@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "platform/physics.h"
 #include "platform/rigidbody.h"
 #include "platform/ui_rect.h"
+#include "scenes/builders.h"
 #include "support/party_match.h"
 
 namespace {
@@ -42,24 +44,10 @@ class Chase : public party_match::PartyScene {
       if (auto* c = o->GetComponent<ChickenController>()) out.push_back(c);
     return out;
   }
-  static engine::Collision Touch(engine::GameObject* other) {
-    engine::Collision c;
-    c.gameObject = other;
-    c.collider = other->GetComponent<engine::Collider>();
-    c.rigidbody = other->GetComponent<engine::Rigidbody>();
-    c.transform = other->transform();
-    return c;
-  }
   static engine::Collider& ColliderOf(const std::string& name) {
     engine::GameObject* o = engine::Find(name);
     EXPECT_NE(o, nullptr) << name;
     return *o->GetComponent<engine::Collider>();
-  }
-  // The on-screen sticks stop writing their keys, so that the test writes them as a finger would.
-  static void QuietSticks() {
-    for (const char* colour : {"Blue", "Red", "Green", "Yellow"})
-      if (auto* stick = engine::FindComponent<game::TouchJoystick>(std::string("Joystick_") + colour))
-        stick->setEnabled(false);
   }
   void stick(const std::string& colour, float x, float y, bool pressed) {
     eng().prefs().setFloat("joystick" + colour + "_X", x);
@@ -529,6 +517,16 @@ TEST_F(Chase, EveryKickOffRestartsOneRedBotRoutine) {
   runScaled(1.0);
   EXPECT_EQ(kicker(2).soccerPlayerForceFactor, 54.0f);
   EXPECT_NE(kicker(2).lastDirectionsFor_AI_Player_2.x, 0.0f);
+  // Each of its turns writes its heading at the ball to the log: a unit vector whose x and z are
+  // the stored direction's.
+  int headings = 0;
+  for (const auto& line : engine_->log().lines()) {
+    float x = 0, y = 0, z = 0;
+    if (line.level != engine::Log::Level::Info || std::sscanf(line.text.c_str(), "(%f, %f, %f)", &x, &y, &z) != 3) continue;
+    ++headings;
+    EXPECT_NEAR(x * x + y * y + z * z, 1.0f, 1e-3f) << line.text;
+  }
+  EXPECT_GE(headings, 2);
   (void)gc;
 }
 
@@ -562,6 +560,54 @@ TEST_F(Chase, ASoccerPlayerIsHeardWalkingOnlyAfterAPress) {
   blue.moveTank();
   runScaled(0.05);
   EXPECT_EQ(audio->count("sumoWalkSound"), 5u) << "a human's step is five plays at once";
+}
+
+// Online ("isMultiplayer_" 1) the players keep their sounds only: a bump with an online player
+// sounds (one of their own family does not), and the footstep loop plays the walk clip once at
+// full volume while the control is held, nothing after the release.
+TEST_F(Chase, OnlineOnlyTheBumpWithAnOnlinePlayerAndTheHeldFootstepsSound) {
+  const struct {
+    const char* game;
+    const char* prefix;
+  } games[] = {{"Chicken", "Chicken"}, {"Basketball", "Basketball"}, {"Soccer", "Soccer"}};
+  for (const auto& g : games) {
+    SCOPED_TRACE(g.game);
+    start(g.game, 2);
+    QuietSticks();
+    eng().prefs().setInt("isMultiplayer_", 1);
+    engine::GameObject* blueObject = engine::Find(std::string(g.prefix) + "_1");
+    ASSERT_NE(blueObject, nullptr);
+    auto* blue = blueObject->GetComponent<game::CharacterFields>();
+    ASSERT_NE(blue, nullptr);
+    engine::GameObject* online = scenes::Object("Sumo_2_Multiplayer", nullptr, {500.0f, 0.0f, 500.0f});
+    online->AddComponent<engine::BoxCollider>();
+    auto hold = [blueObject](bool held) {
+      if (auto* c = blueObject->GetComponent<game::CarryChaseFields>()) c->rotateAvailable = !held;
+      if (auto* c = blueObject->GetComponent<SoccerController>()) c->rotateAvailable = !held;
+    };
+    auto* audio = eng().service<engine::AudioService>();
+    runScaled(0.3);
+    audio->clear();
+    blue->OnCollisionEnter(Touch(engine::Find(std::string(g.prefix) + "_2")));
+    EXPECT_EQ(audio->count("sumoHitSumo"), 0u) << "a player of its own family";
+    runScaled(0.2);
+    blue->OnCollisionEnter(Touch(online));
+    EXPECT_EQ(audio->count("sumoHitSumo"), 1u);
+    // The footsteps: held, one play a turn at full volume; released, none.
+    hold(true);
+    audio->clear();
+    blue->StartCoroutine("TankMoveSound");
+    runScaled(0.05);
+    ASSERT_EQ(audio->count("sumoWalkSound"), 1u);
+    EXPECT_EQ(audio->playsOf("sumoWalkSound")[0].volumeScale, 1.0f);
+    blue->StopCoroutine("TankMoveSound");
+    hold(false);
+    audio->clear();
+    blue->StartCoroutine("TankMoveSound");
+    runScaled(0.5);
+    EXPECT_EQ(audio->count("sumoWalkSound"), 0u);
+    eng().prefs().setInt("isMultiplayer_", 0);
+  }
 }
 
 // ---- controls of two to four humans ----

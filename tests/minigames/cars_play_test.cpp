@@ -12,33 +12,7 @@
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kSeeds = 2;  // the sanitizer build checks the road, not the figures
-#else
-constexpr int kSeeds = 8;
-#endif
-
-struct Figures {
-  int ended = 0, humanWins = 0, draws = 0;
-  double longest = 0;  // scaled seconds
-  std::string tally;
-};
-
-Figures PlaySeeds(const std::string& game, int difficulty) {
-  Figures f;
-  std::map<std::string, int> results;
-  for (int seed = 1; seed <= kSeeds; ++seed) {
-    engine::Engine eng;
-    const party_match::Outcome o = party_match::Play(eng, game, 1, difficulty, static_cast<std::uint64_t>(seed), 250.0);
-    f.ended += o.ended;
-    f.humanWins += o.ended && o.result == "Blue";
-    f.draws += o.ended && o.result == "Draw";
-    f.longest = std::max(f.longest, o.seconds);
-    ++results[o.ended ? o.result + "/" + o.entry : "none"];
-  }
-  for (const auto& [r, n] : results) f.tally += r + " " + std::to_string(n) + "; ";
-  return f;
-}
+constexpr int kSeeds = party_match::kPlaySeeds;
 
 TEST(CarsPlay, EachGameEndsDecidedAndTheIdleHumanLosesToTheBots) {
   // Each game's clock in real seconds (the matches run at a time scale of 1.4).
@@ -46,10 +20,10 @@ TEST(CarsPlay, EachGameEndsDecidedAndTheIdleHumanLosesToTheBots) {
   for (const auto& [game, clock] : games)
     for (int difficulty : {0, 1, 2}) {
       SCOPED_TRACE(std::string(game) + " at difficulty " + std::to_string(difficulty));
-      const Figures f = PlaySeeds(game, difficulty);
-      EXPECT_EQ(f.ended, kSeeds) << f.tally;
-      EXPECT_LT(f.longest, (clock + 5.0) * 1.4) << f.tally;
-      EXPECT_LE(f.humanWins + f.draws, difficulty == 2 ? kSeeds / 4 : kSeeds / 2) << f.tally;
+      const party_match::SeedFigures f = party_match::PlaySeeds(game, difficulty, kSeeds, 250.0);
+      EXPECT_EQ(f.ended, kSeeds) << f.tally();
+      EXPECT_LT(f.longest, (clock + 5.0) * 1.4) << f.tally();
+      EXPECT_LE(f.humanWins + f.draws, difficulty == 2 ? kSeeds / 4 : kSeeds / 2) << f.tally();
     }
 }
 

@@ -36,30 +36,11 @@ class Cars : public party_match::PartyScene {
     ASSERT_NE(o, nullptr) << name;
     c.OnTriggerExit(*o->GetComponent<engine::Collider>());
   }
-  static engine::Collision Touch(engine::GameObject* other) {
-    engine::Collision c;
-    c.gameObject = other;
-    c.collider = other->GetComponent<engine::Collider>();
-    c.rigidbody = other->GetComponent<engine::Rigidbody>();
-    c.transform = other->transform();
-    return c;
-  }
-  static void QuietSticks() {
-    for (const char* colour : {"Blue", "Red", "Green", "Yellow"})
-      if (auto* stick = engine::FindComponent<game::TouchJoystick>(std::string("Joystick_") + colour))
-        stick->setEnabled(false);
-  }
   int logged(const std::string& text) const {
     int n = 0;
     for (const auto& line : engine_->log().lines())
       n += line.level == engine::Log::Level::Error && line.text.find(text) != std::string::npos;
     return n;
-  }
-  std::size_t played(const std::string& clip) { return eng().service<engine::AudioService>()->count(clip); }
-  static std::string Flags(const std::vector<bool>& f) {
-    std::string s;
-    for (bool b : f) s += b ? '1' : '0';
-    return s;
   }
   // The first passenger still waiting (its collider on).
   static engine::GameObject* WaitingPassenger() {

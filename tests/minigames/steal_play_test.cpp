@@ -3,6 +3,8 @@
 // (Steal) or few (ZombieRun, where the last one not caught wins) of them.
 #include <gtest/gtest.h>
 
+#include "minigames/steal/steal_controller.h"
+#include "support/script_lines.h"
 #include "whole_match.h"
 
 namespace {
@@ -23,6 +25,12 @@ TEST(StealPlay, BotsBeatAnIdleHumanAtEveryDifficulty) {
     const whole_match::Figures f = whole_match::Summarise(whole_match::PlaySeeds("Steal", difficulty, kSeeds));
     EXPECT_EQ(f.ended, f.matches);
     EXPECT_EQ(f.humanWins, 0) << "of " << f.matches;
+    // The bots play to win at every difficulty: they do not stand jammed at the money into a
+    // level score at the clock.
+    const int botWins = f.matches - f.humanWins - f.draws;
+    if (kFigures) {
+      EXPECT_GE(botWins * 2, f.matches) << "bots win " << botWins << " of " << f.matches;
+    }
   }
 }
 
@@ -71,6 +79,73 @@ TEST(StealPlay, HardBotsWinMostMatchesOfEveryStealType) {
       const whole_match::Figures f = whole_match::Summarise(whole_match::PlaySeeds(game, difficulty, kFigures ? 2 : 1));
       EXPECT_EQ(f.ended, f.matches);
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A Steal match as a script plays it: the menu's carousel tile, one player against three hard bots,
+// the whole match with Blue idle, the result panel and back to the menu. The bots carry money to
+// their boats and one of them wins; the idle human scores nothing.
+TEST(StealPlay, AScriptPlaysAStealMatchFromTheMenuAndBack) {
+  for (std::uint64_t seed : {1u, 2u}) {
+    SCOPED_TRACE(seed);
+    engine::EngineOptions options;
+    options.seed = seed;
+    engine::Engine eng(options);
+    test_support::ScriptLines script(eng);
+    ASSERT_TRUE(eng.scenes().loadNow("Menu"));
+    for (const char* line : {"frames 5", "pref set int currentSelectedBots_Status 2", "press 9", "wait 1",
+                             "tap STARTMATCH_MiniGames", "wait 0.5", "tap selectPlayer_1Button", "wait 1",
+                             "tap _1playerStartButton", "until-scene Steal 5"})
+      ASSERT_TRUE(script.run(line));
+    auto* gc = engine::FindComponent<game::GameController>("_Scene");
+    ASSERT_NE(gc, nullptr);
+    EXPECT_EQ(eng.prefs().getInt("playerCount"), 1) << "one human against bots";
+    for (int s = 0; s < 150 && !gc->matchEnded(); ++s) ASSERT_TRUE(script.run("wait 1"));
+    ASSERT_TRUE(gc->matchEnded());
+    EXPECT_NE(gc->matchResult(), "Blue");
+    EXPECT_EQ(gc->steal_Score[0], 0) << "the idle human";
+    EXPECT_GT(gc->steal_Score[1] + gc->steal_Score[2] + gc->steal_Score[3], 3) << "the bots deliver";
+    for (const char* line : {"wait 6", "tap menuButtonEndGame", "until-scene Menu 5", "pref get playedGameCount"})
+      ASSERT_TRUE(script.run(line));
+    EXPECT_NE(script.output().find("pref playedGameCount = 1\n"), std::string::npos) << script.output();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A player's dressing rig ("SumoGuy" and its joints) counts as one object: the joints are the player
+// kit's, not the arena's.
+int ObjectsUnder(engine::Transform* t) {
+  int n = 1;
+  for (int i = 0; i < t->childCount(); ++i) {
+    engine::Transform* child = t->GetChild(i);
+    n += child->gameObject()->name() == "SumoGuy" ? 1 : ObjectsUnder(child);
+  }
+  return n;
+}
+
+// Every steal scene lays out its field with its props: between 60 and 150 objects under "Arena"
+// (the players, walls, props, sources and traffic templates), the kit's HUD aside.
+TEST(StealScenes, EachArenaHoldsItsProps) {
+  for (const char* game : {"Steal", "Street", "Camping", "WreckedShip", "Seed", "PopABalloon", "GiftPack", "Restaurant",
+                           "Tractor", "ZombieRun", "RugbyRun"}) {
+    SCOPED_TRACE(game);
+    engine::Engine eng;
+    whole_match::Setup s;
+    s.game = game;
+    whole_match::MenuDefaults(eng.prefs(), s);
+    ASSERT_TRUE(eng.scenes().loadNow(game));
+    engine::GameObject* arena = engine::Find("Arena");
+    ASSERT_NE(arena, nullptr);
+    const int objects = ObjectsUnder(arena->transform());
+    EXPECT_GE(objects, 60);
+    EXPECT_LE(objects, 150);
   }
 }
 

@@ -749,10 +749,8 @@ TEST_F(Steal, ABotPawnWalksAfterItsFollowerAndNothingElseSteersIt) {
     StealController& pawn = player(c.slot);
     pawn.a = pawn.gameObject()->AddComponent<engine::Animator>();  // the board scene's own animator
     const Vector3 at = pawn.transform()->position();
-    engine::Ref<game::WaypointFollower>* followers[3] = {&board->redFollower, &board->greenFollower,
-                                                          &board->yellowFollower};
-    for (int k = 0; k < 3; ++k)
-      *followers[k] = scenes::Object("follower", nullptr, at + c.followerBy)->AddComponent<game::WaypointFollower>();
+    for (auto& follower : board->followers)
+      follower = scenes::Object("follower", nullptr, at + c.followerBy)->AddComponent<game::WaypointFollower>();
     pawn.advPlayerBotController = board;
     pawn.botMode = true;
     pawn.isStealDead = c.dead;

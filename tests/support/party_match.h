@@ -5,14 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "match/game_controller.h"
+#include "minigames/arena/touch_joystick.h"
 #include "platform/audio.h"
+#include "platform/collider.h"
 #include "platform/engine.h"
+#include "platform/physics.h"
+#include "platform/rigidbody.h"
 #include "support/engine_fixture.h"
 
 namespace party_match {
@@ -65,6 +71,40 @@ inline Outcome Play(engine::Engine& eng, const std::string& scene, int players, 
   return out;
 }
 
+// The seeds the play tests measure their figures over.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr int kPlaySeeds = 2;  // the sanitizer build checks the road, not the figures
+#else
+inline constexpr int kPlaySeeds = 8;
+#endif
+
+// The figures of whole matches of `game`, one idle human (Blue) against the bots at `difficulty`,
+// over the seeds 1 to `seeds`, each given `maxSeconds` of game time.
+struct SeedFigures {
+  int ended = 0, humanWins = 0, draws = 0;
+  double longest = 0;                   // scaled seconds
+  std::map<std::string, int> results;   // "<result>/<end entry>" ("none" unended) to count
+  std::string tally() const {
+    std::string t;
+    for (const auto& [r, n] : results) t += r + " " + std::to_string(n) + "; ";
+    return t;
+  }
+};
+
+inline SeedFigures PlaySeeds(const std::string& game, int difficulty, int seeds, double maxSeconds) {
+  SeedFigures f;
+  for (int seed = 1; seed <= seeds; ++seed) {
+    engine::Engine eng;
+    const Outcome o = Play(eng, game, 1, difficulty, static_cast<std::uint64_t>(seed), maxSeconds);
+    f.ended += o.ended;
+    f.humanWins += o.ended && o.result == "Blue";
+    f.draws += o.ended && o.result == "Draw";
+    f.longest = std::max(f.longest, o.seconds);
+    ++f.results[o.ended ? o.result + "/" + o.entry : "none"];
+  }
+  return f;
+}
+
 // The results of whole matches of `scene`, one idle human (Blue) against three bots at
 // `difficulty`, over the seeds 1 to `seeds`: result ("Blue" .. "Draw", or "none" unended) to count.
 inline std::map<std::string, int> Tally(const std::string& scene, int difficulty, int seeds) {
@@ -106,6 +146,29 @@ class PartyScene : public testing_support::EngineTest {
   }
   void pastCountdown() {
     while (!gc_->GAMESTARTED_) frames(1);
+  }
+  // A collision with `other` as a player's or prop's callback would see it.
+  static engine::Collision Touch(engine::GameObject* other) {
+    engine::Collision c;
+    c.gameObject = other;
+    c.collider = other->GetComponent<engine::Collider>();
+    c.rigidbody = other->GetComponent<engine::Rigidbody>();
+    c.transform = other->transform();
+    return c;
+  }
+  // The on-screen sticks stop writing their keys, so that the test writes them as a finger would.
+  static void QuietSticks() {
+    for (const char* colour : {"Blue", "Red", "Green", "Yellow"})
+      if (auto* stick = engine::FindComponent<game::TouchJoystick>(std::string("Joystick_") + colour))
+        stick->setEnabled(false);
+  }
+  // How often a clip was heard since the scene's load.
+  std::size_t played(const std::string& clip) { return eng().service<engine::AudioService>()->count(clip); }
+  // A list of flags as "1" and "0".
+  static std::string Flags(const std::vector<bool>& f) {
+    std::string s;
+    for (bool b : f) s += b ? '1' : '0';
+    return s;
   }
   game::GameController* gc_ = nullptr;
 };

@@ -260,7 +260,13 @@ void SteerFrame(C& c) {
 // A loose object already taken in this step (its grab flag set) is not taken again.
 template <class C>
 void CatchContact(C& c, const engine::Collision& collision) {
-  if (shape::Blocked(c) || !collision.gameObject) return;
+  if (!collision.gameObject) return;
+  if (shape::Blocked(c)) {
+    // Online only the bump with another online player sounds.
+    if (sumo::IsContactPartner(collision.name(), C::Game().prefix, sumo::MultiplayerValue()))
+      sumo::ContactSound(c, kBumpVolume);
+    return;
+  }
   const std::string& name = collision.name();
   if (sumo::SlotOfName(name, C::Game().prefix) != 0) {
     sumo::ContactSound(c, kBumpVolume);
@@ -427,7 +433,10 @@ class CarryChasePlayer : public CarryChaseFields {
   engine::Routine isThisChickenCanGrabANewChickenNum() {
     return chase::Lock(self(), &CarryChaseFields::isThisChickenCanGrabANewChicken);
   }
-  engine::Routine TankMoveSound() { return sumo::WalkSoundTurn(self(), false); }
+  // The footstep loop; online ("isMultiplayer_" 1) at full volume while holding.
+  engine::Routine TankMoveSound() {
+    return sumo::MultiplayerValue() == 1 ? sumo::OnlineWalkSoundTurn(self()) : sumo::WalkSoundTurn(self(), false);
+  }
   engine::Routine sendDataToRealPositions() { co_await engine::NextFrame(); }
 
  protected:

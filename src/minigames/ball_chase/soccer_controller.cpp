@@ -93,6 +93,8 @@ void SoccerController::stopTank() {
 }
 
 engine::Routine SoccerController::TankMoveSound() {
+  // Online ("isMultiplayer_" 1) the same tests, and the clip once at full volume.
+  if (sumo::MultiplayerValue() == 1) return sumo::OnlineWalkSoundTurn(*this);
   shape::WalkSound w;
   w.clip = sumoWalkSound;
   w.volume = 1.0f;
@@ -124,6 +126,10 @@ engine::Routine SoccerController::AI_() {
       co_await engine::WaitForSeconds(*wait);
     if (s == 2) {
       if (engine::GameObject* ball = ball_.get()) {
+        // The bot's heading at the ball, written to the log as the three-dimensional unit vector.
+        const engine::Vector3 to = ball->transform()->position() - transform()->position();
+        const float length = to.magnitude();
+        engine::log().info(engine::ToString(length > 1e-5f ? to / length : engine::Vector3{}));
         lastDirectionsFor_AI_Player_2 = shape::AimDirection(transform()->position(), ball->transform()->position());
         WriteBotJoystick(kRed, lastDirectionsFor_AI_Player_2.x, lastDirectionsFor_AI_Player_2.y);
       } else {

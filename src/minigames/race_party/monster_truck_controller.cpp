@@ -108,8 +108,7 @@ void MonsterTruckController::DestroyTank() {
 
 void MonsterTruckController::deadSteal() {
   if (isStealDead) return;
-  StartCoroutine("deadStealNum");
-  isStealDead = true;
+  vehicle::CrashOut(*this);
   burst();
 }
 
@@ -146,12 +145,8 @@ void MonsterTruckController::burst() {
     vehicle::ReportOnce(*this, "shadow", describe() + ": no child \"" + std::string(kShadowName) + "\"");
 }
 
-engine::Routine MonsterTruckController::deadStealNum() {
-  DestroyTank();
-  co_await engine::WaitForSeconds(kBurstSeconds);
-  resetSumoPlayer();
-  isStealDead = false;
-}
+// A truck carries no load: the crash-out's load steps find nothing to drop.
+engine::Routine MonsterTruckController::deadStealNum() { return vehicle::CrashOutTurn(*this, kBurstSeconds); }
 
 void MonsterTruckController::resetSumoPlayer() {
   if (sumo::MultiplayerValue() != 0) return;

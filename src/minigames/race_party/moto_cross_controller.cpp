@@ -49,20 +49,10 @@ void MotoCrossController::DestroyTank() {
   if (sumo::Destroy(*this, sumo::DeadBody::Kinematic)) SumoLastPosition = transform()->position();
 }
 
-void MotoCrossController::deadSteal() {
-  if (isStealDead) return;
-  StartCoroutine("deadStealNum");
-  isStealDead = true;
-}
+void MotoCrossController::deadSteal() { vehicle::CrashOut(*this); }
 
-engine::Routine MotoCrossController::deadStealNum() {
-  if (isStealGotMoney) shape::PlaySound(st, coinSpending, 2.0f);
-  DestroyTank();
-  isStealGotMoney = false;
-  sumo::SetActive(thisMoneyBag, false);
-  co_await engine::WaitForSeconds(3.0);
-  isStealDead = false;
-}
+// Its `resetSumoPlayer` is empty: the bike comes back where it fell.
+engine::Routine MotoCrossController::deadStealNum() { return vehicle::CrashOutTurn(*this); }
 
 void MotoCrossController::resetSumoPlayer() {}
 

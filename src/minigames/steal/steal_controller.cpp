@@ -313,9 +313,7 @@ void StealController::boardBotBranch() {
     logOnce("board", describe() + ": no board bot controller (advPlayerBotController) to walk after");
     return;
   }
-  static constexpr engine::Ref<WaypointFollower> BotController::*kFollowers[3] = {
-      &BotController::redFollower, &BotController::greenFollower, &BotController::yellowFollower};
-  WaypointFollower* follower = (board->*kFollowers[slot - 1]).get();
+  WaypointFollower* follower = board->followers[static_cast<std::size_t>(slot - 1)].get();
   if (!follower) {
     logOnce("follower", describe() + ": the board bot controller has no way-point follower for this pawn");
     return;
