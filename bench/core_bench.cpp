@@ -2,7 +2,11 @@
 // building and loading a scene of 1,000 objects.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "platform/engine.h"
+#include "platform/log.h"
 
 namespace {
 
@@ -48,3 +52,20 @@ void BM_BuildAndLoadSceneOf1000Objects(benchmark::State& state) {
 BENCHMARK(BM_BuildAndLoadSceneOf1000Objects)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// An info line of the log echoed to a file, as a headless run's standard output redirected to a
+// file or a pipe would be; beside it the same line written to the stream alone, which shows what
+// the log's own work costs.
+void BM_LogInfoLineEchoedToAFile(benchmark::State& state) {
+  std::ofstream out(std::filesystem::temp_directory_path() / "partygame_log_bench.txt");
+  engine::Log log;
+  log.setEcho(&out);
+  for (auto _ : state) log.info("steal: bot 3 heads for the bag at (12.5, 0, -4.25)");
+}
+BENCHMARK(BM_LogInfoLineEchoedToAFile);
+
+void BM_LineWrittenToAFileWithoutFlush(benchmark::State& state) {
+  std::ofstream out(std::filesystem::temp_directory_path() / "partygame_log_bench.txt");
+  for (auto _ : state) out << "[info] " << "steal: bot 3 heads for the bag at (12.5, 0, -4.25)" << '\n';
+}
+BENCHMARK(BM_LineWrittenToAFileWithoutFlush);

@@ -76,6 +76,7 @@ Engine::~Engine() {
   scenes_.reset();
   scheduler_.reset();
   prefs_.reset();
+  log_.flush();  // what the teardown logged
   g_engine = previous_;
 }
 
@@ -133,6 +134,7 @@ void Engine::shutdown() {
   world_->applicationQuit();
   // The last chance to save: a lock held by another process is waited for, a little.
   prefs_->flush(Preferences::kQuitWaitMs);
+  log_.flush();
 }
 
 GameObject& FindOrThrow(std::string_view name) {

@@ -12,10 +12,16 @@ void Log::add(Level level, std::string_view text) {
   if (lines_.size() >= kKeptLines) lines_.pop_front();
   lines_.push_back({level, std::string(text)});
   std::ostream* out = level == Level::Error && errorEcho_ ? errorEcho_ : echo_;
-  if (out) {
-    *out << (level == Level::Error ? "[error] " : "[info] ") << text << '\n';
-    out->flush();
-  }
+  if (!out) return;
+  // The info lines before an error are written before it, wherever each goes.
+  if (level == Level::Error && echo_ && echo_ != out) echo_->flush();
+  *out << (level == Level::Error ? "[error] " : "[info] ") << text << '\n';
+  if (level == Level::Error) out->flush();
+}
+
+void Log::flush() {
+  if (echo_) echo_->flush();
+  if (errorEcho_) errorEcho_->flush();
 }
 
 bool Log::contains(std::string_view part) const {

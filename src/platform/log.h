@@ -24,11 +24,15 @@ class Log {
   void error(std::string_view text);
 
   // Where lines are echoed as they come ("[info] ..." / "[error] ..."); nullptr echoes nothing.
-  // Error lines go to `errors` when it is given.
+  // Error lines go to `errors` when it is given. Info lines wait in the stream's buffer; an error
+  // line is written at once, after the info lines before it, and flush() (the engine calls it
+  // when it shuts down) writes what waits.
   void setEcho(std::ostream* out, std::ostream* errors = nullptr) {
     echo_ = out;
     errorEcho_ = errors;
   }
+
+  void flush();
 
   const std::deque<Line>& lines() const { return lines_; }
   // True when some kept line of the level (any level when omitted) contains `part`.

@@ -146,6 +146,7 @@ void World::insertBehaviour(Component* c) {
     });
   }
   behaviours_.insert(pos, c);
+  byCallbackStale_ = true;
 }
 
 void World::mergeIncoming() {
@@ -158,6 +159,15 @@ void World::mergeIncoming() {
 void World::compactBehaviours() {
   behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
   behavioursHoles_ = false;
+  byCallbackStale_ = true;
+}
+
+void World::forgetInPasses(const Component* c) {
+  byCallbackStale_ = true;
+  if (iterating_ == 0) return;  // no pass is walking the lists: they are made again before the next
+  for (auto& list : byCallback_)
+    for (Component*& e : list)
+      if (e == c) e = nullptr;
 }
 
 // ---- lifecycle ----
@@ -256,9 +266,21 @@ void World::runStarts() {
 template <class F>
 void World::forEachLive(const char* what, unsigned callback, F&& fn) {
   mergeIncoming();
+  const int list = callback == TypeInfo::kFixedUpdate ? 0 : callback == TypeInfo::kUpdate ? 1
+                   : callback == TypeInfo::kLateUpdate ? 2 : -1;
+  if (list >= 0 && byCallbackStale_ && iterating_ == 0) {
+    for (std::size_t k = 0; k < byCallback_.size(); ++k) {
+      byCallback_[k].clear();
+      for (Component* c : behaviours_)
+        if (c && (c->frameCallbacks_ & (1u << k))) byCallback_[k].push_back(c);
+    }
+    byCallbackStale_ = false;
+  }
+  // A pass started inside another one while the lists are out of date walks every behaviour.
+  std::vector<Component*>& order = list >= 0 && !byCallbackStale_ ? byCallback_[static_cast<std::size_t>(list)] : behaviours_;
   ++iterating_;
-  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-    Component* c = behaviours_[i];
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    Component* c = order[i];
     if (!c || !c->started_ || !c->enabledState_ || c->destroying_) continue;
     if (callback != 0 && (c->frameCallbacks_ & callback) == 0) continue;
     safeCall(*c, what, [&] { fn(*c); });
@@ -550,6 +572,7 @@ void World::destroyNow(GameObject& root) {
     for (auto& c : g->components_) c->destroying_ = true;
   for (auto& c : behaviours_)
     if (c && c->destroying_) {
+      forgetInPasses(c);
       c = nullptr;
       behavioursHoles_ = true;
     }
@@ -590,6 +613,7 @@ void World::destroyComponentNow(Component& c) {
       b = nullptr;
       behavioursHoles_ = true;
     }
+  forgetInPasses(&c);
   incoming_.erase(std::remove(incoming_.begin(), incoming_.end(), &c), incoming_.end());
   GameObject& o = *c.gameObject_;
   auto& v = o.components_;

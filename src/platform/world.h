@@ -2,6 +2,7 @@
 // destruction. Game code reaches it through the free functions in engine.h.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -150,6 +151,11 @@ class World {
   // Every component that takes per-frame callbacks, in (execution order, creation) order.
   std::vector<Component*> behaviours_;
   bool behavioursHoles_ = false;
+  // The behaviours that take FixedUpdate, Update and LateUpdate, each in the same order, so that a
+  // pass visits only those; made again from behaviours_ before a pass after it changed.
+  std::array<std::vector<Component*>, 3> byCallback_;
+  bool byCallbackStale_ = true;
+  void forgetInPasses(const Component* c);
   int iterating_ = 0;                  // >0 while a callback pass walks behaviours_
   std::vector<Component*> incoming_;   // added during a pass; merged after it
   int holdLifecycle_ = 0;              // >0 while cloning: Awake/OnEnable wait for the whole copy
