@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(cmake ninja-build g++ pkg-config clang libclang-rt-14-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libsqlite3-dev libbullet-dev libbox2d-dev libcurl4-openssl-dev libssl-dev nlohmann-json3-dev
+          libbenchmark-dev libsqlite3-dev libbullet-dev libbox2d-dev libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libcpp-httplib-dev
           libsdl2-dev libsdl2-ttf-dev libgl-dev libgl1-mesa-dri libglx-mesa0 xvfb
           fonts-dejavu-core fonts-noto-cjk fonts-kacst-one)
 JOBS=$(nproc 2>/dev/null || echo 4)

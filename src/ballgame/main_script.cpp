@@ -1,5 +1,6 @@
-// MainScript: scene start, match settings, the per-match reset, the players' reset, the kick
-// cool-downs, and the per-frame Back-key chain.
+// MainScript: scene start, match settings, the per-match reset, the players' reset and the kick
+// cool-downs; the frame step (the Back chain and the developer keys) is the menu half's
+// (menu/back_chain.cpp).
 #include "ballgame/main_script.h"
 
 #include "ballgame/ball_start.h"
@@ -81,6 +82,7 @@ void MainScript::Start() {
   StartCoroutine("startInit");
   engine::time().setTimeScale(_timeScale);
   firstStartDaily();
+  menuStart();
 }
 
 void MainScript::firstStartDaily() {
@@ -235,39 +237,9 @@ void MainScript::topPasifles() { StartCoroutine("topPasiflesNum"); }
 engine::Routine MainScript::topAktiflesNum() { co_await engine::WaitForSeconds(0.5); }
 engine::Routine MainScript::topPasiflesNum() { co_await engine::WaitForSeconds(0.5); }
 
-void MainScript::Update() {
-  if (!escapeButtonStatusEnabled || !engine::input().getKeyDown(engine::kBackKey)) return;
-  const bool inMatch = _1player || _2players || _penaltymode || _cpuvscpumode;
-  if (missionSkipOpenFlag && !_1player) {
-    if (Missions* m = mis.get()) m->missionCancel();
-  } else if (missionOpenFlag && !_1player) {
-    if (MainMenuScript* menu = mms.get()) menu->closeMissionModeScreen();
-  } else if (missionSuccessfulOpenFlag) {
-    missionSuccessfullReturnMenuPanel();
-  } else if (missionUnsuccessfulOpenFlag) {
-    missionUnsuccessfullReturnMenuPanel();
-  } else if (inMatch) {
-    if (gameEndFlag || goalWidgetEnable) return;
-    if (!stoppedFlag) stopFunction();
-    else contiuneFunction();
-  } else if (quitFlag) {
-    engine::log().info("App quit");
-    engine::app().quit();
-  } else if (escCanClickable) {
-    if (engine::GameObject* q = quitPanelObj.get()) q->SetActive(true);
-    ballgame::SetText(engine::Find("quittimercounter"), "3");
-    StartCoroutine("quitFunction");
-  }
-}
+void MainScript::Update() { menuFrameStep(); }
 
-void MainScript::LateUpdate() {
-  goalThreshold = endlessMode ? 500 : 5;
-  if (!blueAttacking && !redttacking)
-    if (engine::GameObject* panel = replayPanel.get()) {
-      if (engine::Transform* button = panel->transform()->Find("replayButton"))
-        button->gameObject()->SetActive(replayMode);
-    }
-}
+void MainScript::LateUpdate() {}
 
 void MainScript::Describe(engine::Describer<MainScript>& d) {
   using M = MainScript;
@@ -451,6 +423,7 @@ void MainScript::Describe(engine::Describer<MainScript>& d) {
       .method("missionUnsuccesfulRematchButtonFunction_EndGame", &M::missionUnsuccesfulRematchButtonFunction_EndGame)
       .method("missionSureQuitCloseLEAVEGAME", &M::missionSureQuitCloseLEAVEGAME)
       .method("effectToggleFunction", &M::effectToggleFunction);
+  DescribeMenuHalf(d);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ class Level;
 class GoldAnimation;
 class powerUps_;
 class ballStart;
+class BallMenuOnline;
 
 class MainScript : public engine::Component {
   ENGINE_COMPONENT(MainScript)
@@ -87,6 +89,41 @@ class MainScript : public engine::Component {
        missionSkipOpenFlag = false, missionSuccessfulOpenFlag = false, missionUnsuccessfulOpenFlag = false,
        insufficientGoldOpenFlag = false;
   std::vector<engine::Ref<engine::GameObject>> arrowIcons;
+  // The other open-flags of the menu's screens and notices (menu/, online/); the Back chain reads
+  // them in its fixed order.
+  bool firstRegistertoMultiplayer = false, inClickGoldOpenFlag = false, insufficientGoldFormOpenFlag = false,
+       clickLevelPanelFlag = false, inNeedCompleteAmateur = false, missionGoldOpenFlag = false,
+       cupsGoldOpenFlag = false, cupsExplanationOpenFlag = false, cupsOpenFlag = false, bagOpenFlag = false,
+       inNeedCompleteSenior = false, inFixtureOpenFlag = false, inSelectCountryOpenFlag = false,
+       tournamentOpenFlag = false, redCostimizeEnable = false, settingsOpenFlag = false, leaderBoardFullFlag = false,
+       multiRematchRequestFlag = false, multiplayerOpenFlag = false, connectionErrorOpenFlag = false,
+       firstconnectionErrorOpenFlag = false, serverErrorOccurred = false, joinRoomFlag = false,
+       inBigLeaderBoardFlag = false, inMultiOppSearching = false, netProblemDetectFlag = false;
+  bool mpRoomEnterSpamFlag = true, multiRematchSpamFlag = true;
+  bool dailyRewardcanClosable = true;
+  // Tournaments: the tier buttons and badges, the country pick, the fixture and its controls.
+  engine::Ref<engine::GameObject> cup1, cup2, cup3, countrypickPanel, fixturPanel, champLabel, runnerupLabel,
+      fixCupSprite, fiksturStartbuttonMatch1, fiksturStartbuttonMatch2, getRewardButton, getRewardText,
+      getRewardText_afterEndTournament, getRewardText_afterEndTournamentSecLoss,
+      getRewardText_afterEndTournamentFirstLoss, fiksturbackButton, backMenuButtonAfterWin,
+      startSecondMatchAfterFirstWininTournament, getRewardAfterFirstLoseinTournament,
+      getRewardAfterSecondWininTournament, getRewardAfterSecondLoseinTournament, afterrewCount1, afterrewCount2,
+      afterrewCount3;
+  std::vector<engine::Ref<engine::GameObject>> inProgressTournament, cflag_rows;
+  std::vector<std::string> countriesIOC;
+  bool canClaimGold = true;
+  engine::Ref<engine::GameObject> dailyRewPanel, dailyRewPanelCanvas;
+  engine::Ref<engine::GameObject> insuffPanel, insuffGoldinFormPanel, needAmateurPanel, needSeniorPanel,
+      firstRegisterScreenPanel, clickLevelPanel, MuliplayerMenuPanel, startingMultiplayerMatchObj,
+      networkErrorPanelObj, firstnetworkErrorPanelObj, joinRoomPanelObj, leaderBoardFullPanel, ServerErrorOccurredObj,
+      netProblemDetectedPanel, MultiEndGamePanel, MultiRematchRequestPanel, matchSettingsScreen,
+      replaysOpenButtonMainMenu, coinPrefab1, xpPrefab1, clickGoldPanel;
+  std::vector<engine::Ref<engine::GameObject>> dummiesForMPEnd;
+  // The menu's gold counters, written with the balance (the uniform picker's own list when the
+  // scene has a picker).
+  std::vector<engine::Ref<engine::GameObject>> goldBarLabels;
+  // Where each entry of `dummiesForMPEnd` stands when not parked (scene values).
+  std::vector<engine::Vector3> dummiesForMPEndPlaces;
 
   void Awake() override;
   void Start() override;
@@ -196,10 +233,138 @@ class MainScript : public engine::Component {
   void missionUnsuccessfullReturnMenuPanel();
   void EndMissionPanelSuccessfulMissionMode();
   void missionUnsuccesfulRematchButtonFunction_EndGame();
+  void missionSureQuitOpen();
+  void missionSureQuitClose();
   void missionSureQuitCloseLEAVEGAME();
   void effectToggleFunction();
   // Clears the open-panel flags of a running menu screen or match.
   void clearPanelFlags();
+
+  // ---- menu half (menu/*.cpp) ----
+  // Scene start of the menu half: the online link, the flags, the ad checker.
+  void menuStart();
+  // The frame step: developer keys, the Back chain, the replay button, the goal threshold.
+  void menuFrameStep();
+  engine::Routine panelDeaktif2(engine::Ref<engine::GameObject> g);
+  void requestVideoAdsFunc() {}
+  void dailyRewPanelClose();
+  engine::Routine gainGoldAnimDailyRew(int amounth);
+  // Notices.
+  void insuffGoldClose();
+  void insuffGold_formOpen();
+  void insuffGold_formClose();
+  void youCantRestartOpen();
+  void youCantRestartClose();
+  void amateurNeedOpen();
+  void amateurNeedClose();
+  void seniorNeedOpen();
+  void seniorNeedClose();
+  void firstRegisterOpen();
+  void firstRegisterClose();
+  void clickLevelPanelOpen();
+  void clickLevelPanelClose();
+  void areyousureexitButtonIn();
+  void areyousureexitButtonOut();
+  void faceShare();
+  // Settings.
+  void settingsMenuIn();
+  void settingsMenuOut();
+  void musicToggleFunction();
+  void replaysToggleFunction();
+  void twoButtonsToggleFunction();
+  void endlessToggleFunction();
+  void endlessSwitchOff();
+  void openReplays() {}
+  // The match-settings screen between the ready control and the start control.
+  void openMatchSettingsScreen();
+  void closeMatchSettingsScreen();
+  void powerUpsOn();
+  void powerUpsOff();
+  void weatherNone();
+  void weatherRain();
+  void weatherSnow();
+  // Awards.
+  engine::Routine CoShowTweenMotion1(int coin, engine::Vector3 ilkPozisyon, engine::Vector3 sonPozisyon,
+                                     int animasyondakiAltinGorselSayisi);
+  engine::Routine XpNum(float xpMiktari, engine::Vector3 levelPozisyon, int animasyondakiXpGorselSayisi);
+  // Online screens.
+  void MuliplayerMenuIn();
+  void MuliplayerMenuOut();
+  void openStartMatchButtonIn();
+  void openStartMatchButtonOut();
+  void openBigLeaderBoardButtonIn();
+  void openBigLeaderBoardButtonOut();
+  void connectionErrorFirstIn();
+  void connectionErrorFirstOut();
+  void findMatchRoom1();
+  void firstconnectionErrorFirstIn();
+  void firstconnectionErrorFirstOut();
+  void updateMultiPanel() {}
+  void inGoldPanelOpen();
+  void cupsInGoldPanelOpen();
+  void missionInGoldPanelOpen();
+  void inGoldPanelClose();
+  void cupsInGoldPanelClose();
+  void missionInGoldPanelClose();
+  engine::Routine gainGoldAnimTournament(int amounth);
+  // The controller's online screens of the game-server client (online/main_script_online.h).
+  void serverErrorOccurredFirstIn();
+  void serverErrorOccurredFirstOut();
+  void netProblemMenuIn();
+  void netProblemMenuOut();
+  void netProblemBackButton();
+  void openRoomsButtonIn();
+  void openRoomsButtonOut();
+  void openRoomsButtonOutMulti();
+  void leaderBoardFullMenuIn();
+  void leaderBoardFullMenuOut();
+  void quitInMultiplayerGame();
+  void MultiGoNextMatch();
+  void MultiEnds_OutFunction();
+  void RematchRequestMenuIn();
+  void RematchRequestMenuOut();
+  // Tournaments (menu/tournament.cpp).
+  void tournament_1();
+  void tournament_2();
+  void tournament_3();
+  void chooseCountryOpen();
+  void chooseCountryClose();
+  void pickCountry(engine::GameObject* button);
+  void FixturStarting();
+  void FixturOpen();
+  void FixturClose();
+  void fixturBack();
+  void fiksturbackbuttonOpen();
+  void fiksturbackbuttonClose();
+  void fiksturstartmatch1();
+  void fiksturstartmatch2();
+  engine::Routine startNumeratorFor1();
+  engine::Routine startNumeratorFor2();
+  engine::Routine flagMove1UpLeft(engine::Ref<engine::GameObject> row);
+  engine::Routine flagMove1UpRight(engine::Ref<engine::GameObject> row);
+  engine::Routine flagMove1UpLeftWinFirst(engine::Ref<engine::GameObject> row);
+  engine::Routine flagMove1UpRightWinFirst(engine::Ref<engine::GameObject> row);
+  engine::Routine flagMoveWin1(engine::Ref<engine::GameObject> row);
+  engine::Routine flagMoveWin2(engine::Ref<engine::GameObject> row);
+  engine::Routine flagMoveWin3(engine::Ref<engine::GameObject> row);
+  engine::Routine flagMoveWin4(engine::Ref<engine::GameObject> row);
+  void getRewardClaimTournament();
+  void getRewardAfterFirstLose();
+  void getRewardAfterSecondWin();
+  void getRewardAfterSecondLose();
+  engine::Routine successendTournament();
+  engine::Routine succTourAfterLossSec();
+  void startSecondMatchAfterFirstWin();
+  engine::Routine succTourAfterWinFirst();
+  void returnMenuinGameAfterTournamentEnds();
+  void tournamentSureQuitOpen();
+  void tournamentSureQuitClose();
+  void tournamentSureQuitCloseLEAVEGAME();
+  engine::Routine canClaimGoldStatusChanger();
+  void backMenuafterWinGameButtonFunc();
+  static void DescribeMenuHalf(engine::Describer<MainScript>& d);
+  // The menu half's link to the game-server client, made at scene start (menu/scene_port.cpp).
+  std::shared_ptr<BallMenuOnline> online_;
 
   // The match is over and its end is shown (or handed to the tournament, mission or online end).
   bool matchOver() const { return gameEndFlag; }

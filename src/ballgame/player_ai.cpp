@@ -12,12 +12,31 @@ ENGINE_REGISTER_COMPONENT(Player_AI);
 using ballgame::kBlue;
 using ballgame::kRed;
 
-Player_AI::SetFlags Player_AI::set(int s) {
-  if (s == 0) return {&canKick, &canKick2, &startWaitFlag, ""};
-  return {&canKick_, &canKick2_, &startWaitFlag_, "_"};
+const ballgame::BotSet& Player_AI::set(int s) {
+  ballgame::BotSet& b = sets_[s == 0 ? 0 : 1];
+  if (b.host) return b;
+  b.host = this;
+  b.canKick = s == 0 ? &canKick : &canKick_;
+  b.canKick2 = s == 0 ? &canKick2 : &canKick2_;
+  b.startWait = s == 0 ? &startWaitFlag : &startWaitFlag_;
+  b.suffix = s == 0 ? "" : "_";
+  b.logNear = s == 1;
+  b.side = [this, s] { return kickSide(s); };
+  // Offline the hold waits for the outside switch (and a tournament flag of 0 or 1); online the
+  // side alone decides.
+  b.holdAllowed = [this] {
+    const engine::Preferences& p = engine::prefs();
+    const int tournament = p.getInt("isThisTournamentMatch");
+    return p.getInt("isMultiplayer_") != 0 || (canJumpNow_ExternalFactor && (tournament == 0 || tournament == 1));
+  };
+  b.over = [this] { return m && m->macBittimi; };
+  b.playing = [this, s] {
+    MainScript* ms = m.get();
+    return ms && ms->cpuMode && (s == 0 || ms->_cpuvscpumode);
+  };
+  b.press = [this](int side, bool hold) { press(side, hold); };
+  return b;
 }
-
-std::string Player_AI::name(const char* base, int s) const { return std::string(base) + (s == 0 ? "" : "_"); }
 
 void Player_AI::Start() {
   canJumpNow_ExternalFactor = canKick = canKick2 = canKick_ = canKick2_ = true;
@@ -64,52 +83,8 @@ void Player_AI::Update() {
     engine::GameObject* g = o.get();
     return g && ballgame::Near(g->transform()->position(), b);
   };
-  decide(0, near(p1) || near(p2));
-  if (ms->_cpuvscpumode) decide(1, near(p3) || near(p4));
-}
-
-void Player_AI::decide(int s, bool near) {
-  SetFlags f = set(s);
-  if (near && *f.canKick2 && !*f.startWait) {
-    if (s == 1) engine::log().info("yakin");
-    StartCoroutine(name("canKick2Changer", s));
-    *f.canKick2 = false;
-    StopCoroutine(name("kickFunc", s));
-    *f.canKick = true;
-    StartCoroutine(name("kickFunc", s));
-  } else if (*f.canKick && !*f.startWait) {
-    StartCoroutine(name("kickFunc", s));
-  }
-}
-
-engine::Routine Player_AI::kick(int s) {
-  SetFlags f = set(s);
-  *f.canKick = false;
-  const engine::Preferences& p = engine::prefs();
-  const int side = kickSide(s);
-  const int tournament = p.getInt("isThisTournamentMatch");
-  const bool offline = p.getInt("isMultiplayer_") == 0;
-  if (side >= 0 && (!offline || (canJumpNow_ExternalFactor && (tournament == 0 || tournament == 1)))) press(side, true);
-  co_await engine::WaitForSeconds(random().range(0.1f, 0.4f));
-  if (side >= 0) press(side, false);
-  if (m && m->macBittimi) {
-    press(kRed, false);
-    press(kBlue, false);
-  }
-  co_await engine::WaitForSeconds(random().range(1.0f, 2.5f));
-  *set(s).canKick = true;
-}
-
-engine::Routine Player_AI::firstKick(int s) {
-  const int side = kickSide(s);
-  if (side >= 0) press(side, true);
-  co_await engine::WaitForSeconds(random().range(0.1f, 0.4f));
-  if (side >= 0) press(side, false);
-}
-
-engine::Routine Player_AI::nearTimer(int s) {
-  co_await engine::WaitForSeconds(random().range(0.4f, 1.0f));
-  *set(s).canKick2 = true;
+  ballgame::BotDecide(set(0), near(p1) || near(p2));
+  if (ms->_cpuvscpumode) ballgame::BotDecide(set(1), near(p3) || near(p4));
 }
 
 // The first set's kick-off presses at a red kick-off run when red is the bot's side: always
@@ -175,20 +150,6 @@ void Player_AI::defence_FirstRedAttack() {
 void Player_AI::defence_FirstRedAttack_() {
   engine::log().info("defence_FirstRedAttack_");
   StartCoroutine("defence_FirstRedAttackNum_");
-}
-
-engine::Routine Player_AI::handOff(int s) {
-  engine::log().info(name("defence_FirstRedAttackNum", s));
-  co_await engine::WaitForSeconds(random().range(0.32f, 0.42f));
-  StartCoroutine(name("AI_TurnNormalMode", s));
-}
-
-engine::Routine Player_AI::turnNormal(int s) {
-  MainScript* ms = m.get();
-  if (!ms || !ms->cpuMode || (s == 1 && !ms->_cpuvscpumode)) co_return;
-  StartCoroutine(name("firstkickFunc", s));
-  co_await engine::WaitForSeconds(2.5);
-  *set(s).startWait = false;
 }
 
 void Player_AI::resetVariables() {

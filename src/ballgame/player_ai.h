@@ -10,6 +10,7 @@
 
 #include <array>
 
+#include "ballgame/bot_routines.h"
 #include "platform/engine.h"
 
 namespace game {
@@ -35,16 +36,16 @@ class Player_AI : public engine::Component {
   engine::Routine startDelay_(float t);
   void defence_FirstRedAttack();
   void defence_FirstRedAttack_();
-  engine::Routine kickFunc() { return kick(0); }
-  engine::Routine kickFunc_() { return kick(1); }
-  engine::Routine firstkickFunc() { return firstKick(0); }
-  engine::Routine firstkickFunc_() { return firstKick(1); }
-  engine::Routine canKick2Changer() { return nearTimer(0); }
-  engine::Routine canKick2Changer_() { return nearTimer(1); }
-  engine::Routine defence_FirstRedAttackNum() { return handOff(0); }
-  engine::Routine defence_FirstRedAttackNum_() { return handOff(1); }
-  engine::Routine AI_TurnNormalMode() { return turnNormal(0); }
-  engine::Routine AI_TurnNormalMode_() { return turnNormal(1); }
+  engine::Routine kickFunc() { return ballgame::BotKick(set(0)); }
+  engine::Routine kickFunc_() { return ballgame::BotKick(set(1)); }
+  engine::Routine firstkickFunc() { return ballgame::BotFirstKick(set(0)); }
+  engine::Routine firstkickFunc_() { return ballgame::BotFirstKick(set(1)); }
+  engine::Routine canKick2Changer() { return ballgame::BotNearTimer(set(0)); }
+  engine::Routine canKick2Changer_() { return ballgame::BotNearTimer(set(1)); }
+  engine::Routine defence_FirstRedAttackNum() { return ballgame::BotHandOff(set(0)); }
+  engine::Routine defence_FirstRedAttackNum_() { return ballgame::BotHandOff(set(1)); }
+  engine::Routine AI_TurnNormalMode() { return ballgame::BotTurnNormal(set(0)); }
+  engine::Routine AI_TurnNormalMode_() { return ballgame::BotTurnNormal(set(1)); }
 
   // The side (ballgame::kBlue / kRed) the set's kicks press now, or -1 for none.
   int kickSide(int set) const;
@@ -52,20 +53,9 @@ class Player_AI : public engine::Component {
   static void Describe(engine::Describer<Player_AI>& d);
 
  private:
-  struct SetFlags {
-    bool* canKick;
-    bool* canKick2;
-    bool* startWait;
-    const char* suffix;  // "" or "_"
-  };
-  SetFlags set(int s);
-  std::string name(const char* base, int s) const;
-  void decide(int s, bool near);
-  engine::Routine kick(int s);
-  engine::Routine firstKick(int s);
-  engine::Routine nearTimer(int s);
-  engine::Routine handOff(int s);
-  engine::Routine turnNormal(int s);
+  // The first (0) or second (1) routine set on this component, made at its first use.
+  const ballgame::BotSet& set(int s);
+  ballgame::BotSet sets_[2];
   // Presses (hold) or releases the one-button pair of `side` through the kick buttons.
   void press(int side, bool hold);
 };

@@ -3,6 +3,7 @@
 #include "ballgame/ball_rules.h"
 #include "ballgame/main_script.h"
 #include "ballgame/player_controller2.h"
+#include "ballgame/side_view.h"
 
 namespace game {
 
@@ -90,13 +91,16 @@ bool PlayerButtonControls::run(std::string_view handler) {
     }
   }
   for (const char* name : players) {
-    auto* pc = engine::FindComponent<PlayerController2>(name);
-    if (!pc) {
+    if (auto* pc = engine::FindComponent<PlayerController2>(name)) {
+      if (h->hold) pc->KickHold();
+      else pc->KickRelease();
+    } else if (auto* side = engine::FindComponent<PlayerController>(name)) {  // the side view's player
+      if (h->hold) side->KickHold();
+      else side->KickRelease();
+    } else {
       engine::log().error("PlayerButtonControls: no player \"" + std::string(name) + "\"");
       return true;
     }
-    if (h->hold) pc->KickHold();
-    else pc->KickRelease();
   }
   return true;
 }

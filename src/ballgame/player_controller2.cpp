@@ -27,6 +27,9 @@ void PlayerController2::Start() {
     shadow->transform()->SetParent(nullptr);
     shadowFollowEnabled = true;
   }
+  partsBodies_.assign(physicsParts_.size(), {});
+  for (std::size_t i = 0; i < physicsParts_.size(); ++i)
+    if (engine::GameObject* part = physicsParts_[i].get()) partsBodies_[i] = part->GetComponent<engine::Rigidbody>();
   if (partsMassChange) {
     partsMassValue.assign(physicsParts_.size(), 1.0f);
     for (std::size_t i = 0; i < physicsParts_.size(); ++i)
@@ -249,8 +252,7 @@ void PlayerController2::Update() {
   if (centerOffMassChange) body->setCenterOfMass(centerOffMass_);
   if (partsMassChange2 || partsMassChange3) {
     for (std::size_t i = 0; i < partsMassValue.size(); ++i) {
-      engine::GameObject* part = i < physicsParts_.size() ? physicsParts_[i].get() : nullptr;
-      engine::Rigidbody* limb = part ? part->GetComponent<engine::Rigidbody>() : nullptr;
+      engine::Rigidbody* limb = i < partsBodies_.size() ? partsBodies_[i].get() : nullptr;
       if (!limb) continue;
       if (partsMassChange2 && partsMassValue[i] > 0) limb->setMass(partsMassValue[i] * massMultiplier);
       if (partsMassChange3) limb->setMaxAngularVelocity(maxAng);

@@ -25,6 +25,9 @@ class PlayerController2 : public engine::Component {
  public:
   std::vector<engine::Ref<engine::GameObject>> physicsParts_;
   std::vector<float> partsMassValue;
+  // The limbs' bodies, looked up once at start (the per-frame rewrite walks them with
+  // partsMassValue's index); an entry without a body, or whose body was destroyed, is skipped.
+  std::vector<engine::Ref<engine::Rigidbody>> partsBodies_;
   float massMultiplier = 2;
   engine::Vector2 balanceUpLimits;
   engine::Vector2 balanceDownLimits;

@@ -1,5 +1,4 @@
 // inGameCustomizationHats: the hat fitter of game group 1: Chicken, Basketball, Combat, ShootingRange and KnockOut.
-//.
 // A thin named class over the shared core (cosmetics/fitting/hat_fitter.h).
 #pragma once
 
@@ -12,7 +11,7 @@ class inGameCustomizationHats : public HatFitter {
  public:
   inGameCustomizationHats() : HatFitter(1) {}
 
-  static void Describe(engine::Describer<inGameCustomizationHats>& d) { d.method("checkHats", &inGameCustomizationHats::checkHats); }
+  static void Describe(engine::Describer<inGameCustomizationHats>& d) { DescribeHatFitter(d); }
 };
 
 }  // namespace game

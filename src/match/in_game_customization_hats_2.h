@@ -1,5 +1,5 @@
 // inGameCustomizationHats_2: the hat fitter of game group 2: MonsterTrucks, Derby, MotoCross, PushCars, PullTheRope,
-// PumpUp, JumpUp, Racing, Parking and Taxi.
+// PumpUp, JumpUp, Racing, Parking, Taxi and Trucks.
 // A thin named class over the shared core (cosmetics/fitting/hat_fitter.h).
 #pragma once
 
@@ -12,7 +12,7 @@ class inGameCustomizationHats_2 : public HatFitter {
  public:
   inGameCustomizationHats_2() : HatFitter(2) {}
 
-  static void Describe(engine::Describer<inGameCustomizationHats_2>& d) { d.method("checkHats", &inGameCustomizationHats_2::checkHats); }
+  static void Describe(engine::Describer<inGameCustomizationHats_2>& d) { DescribeHatFitter(d); }
 };
 
 }  // namespace game

@@ -1,5 +1,4 @@
 // inGameCustomizationHats_3: the hat fitter of game group 3: Reflex, Run, RunAway, Soccer and Hockey.
-//.
 // A thin named class over the shared core (cosmetics/fitting/hat_fitter.h).
 #pragma once
 
@@ -12,7 +11,7 @@ class inGameCustomizationHats_3 : public HatFitter {
  public:
   inGameCustomizationHats_3() : HatFitter(3) {}
 
-  static void Describe(engine::Describer<inGameCustomizationHats_3>& d) { d.method("checkHats", &inGameCustomizationHats_3::checkHats); }
+  static void Describe(engine::Describer<inGameCustomizationHats_3>& d) { DescribeHatFitter(d); }
 };
 
 }  // namespace game

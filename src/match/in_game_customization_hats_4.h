@@ -12,7 +12,7 @@ class inGameCustomizationHats_4 : public HatFitter {
  public:
   inGameCustomizationHats_4() : HatFitter(4) {}
 
-  static void Describe(engine::Describer<inGameCustomizationHats_4>& d) { d.method("checkHats", &inGameCustomizationHats_4::checkHats); }
+  static void Describe(engine::Describer<inGameCustomizationHats_4>& d) { DescribeHatFitter(d); }
 };
 
 }  // namespace game

@@ -110,39 +110,27 @@ void MenuController::selectGame(engine::GameObject* tile) {
     menu::Show(championShipMode_ResetGamesButton, false, "championShipMode_ResetGamesButton");
     menu::Show(championShipMode_SelectableCancelButton, false, "championShipMode_SelectableCancelButton");
     menu::Show(championShipMode_SelectableSelectGamesText, false, "championShipMode_SelectableSelectGamesText");
-    scrollCarouselToStart();
-    if (!dailyRewardOpenFlag)
-      openPanel(cs->championShipSelectableGamesModePanel, championShipModeSelectableGamesOpenFlag, 0.3f);
+    scrollCarouselTo(0.0f);
+    cs->championShipSelectableGamesPanelOpen();
     cs->startingSelectablePicking();
   }
 }
 
-void MenuController::scrollCarouselToStart() {
+void MenuController::scrollCarouselTo(float value) {
   engine::GameObject* barObject = menu::Need(mainGamesScrollBar_, "mainGamesScrollBar_");
   auto* bar = barObject ? barObject->GetComponent<engine::ScrollBar>() : nullptr;
   if (!bar) return;
   tweenScrollBar.kill();
   tweenScrollBar = engine::tweens().value(
-      this, [bar] { return bar->value(); }, [bar](float v) { bar->setValue(v); }, 0.0f, tweenScrollBartime);
+      this, [bar] { return bar->value(); }, [bar](float v) { bar->setValue(v); }, value, tweenScrollBartime);
 }
 
 void MenuController::openSelectedGameAnimation(engine::GameObject* tile, int currentSelectedGameRow) {
-  if (!tile) return;
-  if (engine::Transform* bg = tile->transform()->Find("Background"))
-    if (auto* tween = bg->gameObject()->GetComponent<engine::TweenColor>()) tween->setEnabled(true);
-  const std::string text = std::to_string(currentSelectedGameRow);
-  if (engine::Label* l = ChildLabel(*tile, "selectedCsGameRow")) l->setText(text);
-  if (engine::Label* l = ChildLabel(*tile, "selectedCsGameRow/selectedCsGameRowShad")) l->setText(text);
+  if (tile) MarkChampionshipTile(*tile, currentSelectedGameRow);
 }
 
 void MenuController::closeSelectedGameAnimation(engine::GameObject* tile) {
-  if (!tile) return;
-  if (engine::Transform* bg = tile->transform()->Find("Background")) {
-    if (auto* tween = bg->gameObject()->GetComponent<engine::TweenColor>()) tween->setEnabled(false);
-    if (auto* sprite = bg->gameObject()->GetComponent<engine::Sprite>()) sprite->setColor({0, 0, 0, 1});
-  }
-  if (engine::Label* l = ChildLabel(*tile, "selectedCsGameRow")) l->setText("");
-  if (engine::Label* l = ChildLabel(*tile, "selectedCsGameRow/selectedCsGameRowShad")) l->setText("");
+  if (tile) UnmarkChampionshipTile(*tile);
 }
 
 engine::Routine MenuController::selectGameNum(int currentGameId) {
@@ -265,9 +253,11 @@ engine::Routine MenuController::menuRunRunnerNum() {
   if (!runner) co_return;
   if (engine::Transform* guy = runner->transform()->Find("SumoGuy"))
     if (auto* anim = guy->gameObject()->GetComponent<engine::Animator>()) anim->SetFloat("Speed_f", 0.6f);
+  // The walk runs on the game's clock, as the waits do, so the figure turns at each end.
   auto moveX = [runner](float x) {
     engine::Vector3 at = runner->transform()->localPosition();
-    engine::TweenPosition::Begin(runner, 5.0f, {x, at.y, at.z});
+    if (engine::TweenPosition* walk = engine::TweenPosition::Begin(runner, 5.0f, {x, at.y, at.z}))
+      walk->ignoreTimeScale = false;
   };
   moveX(-535.0f);
   co_await engine::WaitForSeconds(5.0f);

@@ -53,7 +53,6 @@ class MenuController : public engine::Component, public MenuLink {
   int playerCount = 0;
   bool testMarketMode = false;
   std::vector<std::string> nameList_1, nameList_2, nameList_3;
-  std::vector<std::string> countries, countriesIOC;
 
   // ---- panel flags (all cleared at every start) ----
   bool gameSettingsOpenFlag = false, removeAdsPanelOpenFlag = false, inFixtureOpenFlag = false,
@@ -73,7 +72,7 @@ class MenuController : public engine::Component, public MenuLink {
 
   // ---- panels (scene objects) ----
   ObjectRef settingsPanel, removeAdsPanel, tutorialHatsPanel, brambleduckFight_Ads, rateUsPanel,
-      championShipRandomGamesPanel, selectAgeSetPanel, setPrivacyPolicyPanel,
+      selectAgeSetPanel, setPrivacyPolicyPanel,
       inFirstLanguagePanel, PlayerCountPanel, infoAboutGamePanel, quitPanelObj, newCustomizationPanel;
 
   // ---- set-up ----
@@ -272,6 +271,14 @@ class MenuController : public engine::Component, public MenuLink {
   void levelExpandedPanelOpen();
   void closeCupsExplanationModeScreen();
   void tournamentModePanelIn();
+  // The tournament (menu_tournament.cpp): the menu's tournament button and the chooser's cancel,
+  // and the fixture's start buttons of the semi-final and the final, which send the one player
+  // through the uniform picker to the launch.
+  void startTournament();
+  void cancelTournamentMode();
+  void startTournament2();
+  void startTournament3();
+  engine::Routine startTournamentNum();
   void FixturStarting() override;
   void FixturClose();
   void areYouSureWatchVideoClose();
@@ -289,6 +296,11 @@ class MenuController : public engine::Component, public MenuLink {
   void testModeXpGoldHandler();
   void championShipPanelOpen();
   void championShipClose();
+  void championShipRandomGamesPanelOpen();
+  void championShipSelectableGamesPanelOpen();
+  // The reset and cancel buttons while five games are chosen.
+  void resetSelectableCsMode();
+  void cancelSelectableCsMode();
   // The championship's launches: an offline local match, then the player-count panel.
   void startGameFULLChampionship();
   void startGameFULLChampionship2();
@@ -304,6 +316,7 @@ class MenuController : public engine::Component, public MenuLink {
   void closePanel(ObjectRef panel, bool& flag, float seconds, std::string_view fadeName = {});
 
   // ---- MenuLink: what the screens beside it reach ----
+  void scrollCarouselTo(float value) override;
   bool* menuFlag(std::string_view name) override;
   std::string menuGameType() const override { return gameType; }
   int menuPlayerCount() const override { return playerCount; }
@@ -324,8 +337,7 @@ class MenuController : public engine::Component, public MenuLink {
 
  private:
   engine::Routine startChampionship(bool selectable);
-  // Tweens the carousel's scroll bar back to its start.
-  void scrollCarouselToStart();
+  void startTournamentMatch(int row);
   engine::Routine openPickerAfterCount();
   void openPicker(int pickerType, bool uniforms, bool hats);
   // Opening `row` of the openings' table (menu_launch.cpp).

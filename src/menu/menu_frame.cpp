@@ -373,6 +373,18 @@ void MenuController::championShipPanelOpen() {
   Pass<ChampionshipMode, &ChampionshipMode::championShipPanelOpen>(*this);
 }
 void MenuController::championShipClose() { Pass<ChampionshipMode, &ChampionshipMode::championShipClose>(*this); }
+void MenuController::championShipRandomGamesPanelOpen() {
+  Pass<ChampionshipMode, &ChampionshipMode::championShipRandomGamesPanelOpen>(*this);
+}
+void MenuController::championShipSelectableGamesPanelOpen() {
+  Pass<ChampionshipMode, &ChampionshipMode::championShipSelectableGamesPanelOpen>(*this);
+}
+void MenuController::resetSelectableCsMode() {
+  Pass<ChampionshipMode, &ChampionshipMode::resetSelectableCsMode>(*this);
+}
+void MenuController::cancelSelectableCsMode() {
+  Pass<ChampionshipMode, &ChampionshipMode::cancelSelectableCsMode>(*this);
+}
 
 void MenuController::startGameFULLChampionship() {
   engine::prefs().setInt("isMultiplayer_", 0);
@@ -397,8 +409,10 @@ engine::Routine MenuController::startChampionship(bool selectable) {
   PlayerCountPanelClose();
   championShipClose();
   if (!selectable) {
-    openPanel(championShipRandomGamesPanel, championShipModeRandomGamesOpenFlag, 0.3f);
-    if (ChampionshipMode* c = championship("the random championship")) c->startingRandomPicking();
+    if (ChampionshipMode* c = championship("the random championship")) {
+      c->championShipRandomGamesPanelOpen();
+      c->startingRandomPicking();
+    }
     co_return;
   }
   menu::Show(championShipUIButtonObj, false, "championShipUIButtonObj");
@@ -407,7 +421,7 @@ engine::Routine MenuController::startChampionship(bool selectable) {
   menu::Show(championShipMode_ResetGamesButton, true, "championShipMode_ResetGamesButton");
   menu::Show(championShipMode_SelectableCancelButton, true, "championShipMode_SelectableCancelButton");
   menu::Show(championShipMode_SelectableSelectGamesText, true, "championShipMode_SelectableSelectGamesText");
-  scrollCarouselToStart();
+  scrollCarouselTo(0.0f);
 }
 
 engine::Routine MenuController::startGameFULL2ChampionshipStarting() { return startChampionship(false); }

@@ -30,6 +30,9 @@ class MenuLink {
   virtual void PlayerCountPanelOpen() = 0;
   virtual void FixturStarting() = 0;
   virtual void checkBotModeStatus_2() = 0;
+  // Stops the carousel's running scroll-bar tween and tweens its value to `value` over the menu's
+  // `tweenScrollBartime` (no carousel: nothing).
+  virtual void scrollCarouselTo(float value) { (void)value; }
   // Opens `panel` (activated, faded to 1 over `seconds`) and sets `flag`; closes it (flag
   // cleared, faded to 0, deactivated 0.3 s later). The fade acts on the active object named
   // `fadeName` when one is given.

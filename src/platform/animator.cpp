@@ -72,6 +72,8 @@ void Animator::note(const Param& p) {
     case ParamKind::Float: v = p.f; break;
     case ParamKind::Int: v = static_cast<float>(p.i); break;
   }
+  if (changes_.size() >= 2 * kChangesKept)  // let the older half go at once, not one a set
+    changes_.erase(changes_.begin(), changes_.begin() + static_cast<std::ptrdiff_t>(kChangesKept));
   changes_.push_back({p.name, p.kind, v, time().time(), time().frameCount()});
 }
 

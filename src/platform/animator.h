@@ -94,7 +94,10 @@ class Animator final : public Component {
   bool IsTriggerSet(std::string_view name) const;
   bool HasParameter(std::string_view name) const;
 
-  // Every change in order; the last value set of one parameter.
+  // The changes in order, the latest ones: a long run keeps at least the last kChangesKept (the
+  // older ones are let go, so that a parameter set every frame does not grow the record without
+  // end); changesOf gives those of one parameter.
+  static constexpr std::size_t kChangesKept = 512;
   const std::vector<Change>& changes() const { return changes_; }
   std::vector<Change> changesOf(std::string_view name) const;
 

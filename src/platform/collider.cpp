@@ -33,6 +33,10 @@ Collider::~Collider() {
   if (proxy_) proxy_->world->removeCollider(*this);
 }
 
+void Collider::FieldWritten() {
+  if (proxy_) proxy_->world->markMoved(*proxy_);
+}
+
 void Collider::OnEnable() {
   if (auto* w = CurrentWorld()) w->addCollider(*this);
 }

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/game_object.h"
@@ -68,6 +69,53 @@ struct FieldTraits<PhysicMaterialPtr> {
   static std::string dump(const PhysicMaterialPtr& m);
 };
 
+class Collider;
+
+// One of a collider's own values (its trigger flag, centre and shape sizes). It reads as the value;
+// writing it tells the physics world, so that a step rebuilds only the colliders whose values were
+// written (an unchanged collider costs a step nothing). Read a vector's parts through get().
+template <class T>
+class ColliderField {
+ public:
+  ColliderField(Collider* owner, T value) : value_(std::move(value)), owner_(owner) {}
+  ColliderField(const ColliderField&) = delete;
+  ColliderField& operator=(const ColliderField& o) { return *this = o.value_; }
+  ColliderField& operator=(const T& v);
+  operator const T&() const { return value_; }
+  const T& get() const { return value_; }
+  const T* operator->() const { return &value_; }
+  template <class U>
+  ColliderField& operator+=(const U& v) { return *this = value_ + v; }
+  template <class U>
+  ColliderField& operator-=(const U& v) { return *this = value_ - v; }
+  template <class U>
+  ColliderField& operator*=(const U& v) { return *this = value_ * v; }
+  template <class U>
+  ColliderField& operator/=(const U& v) { return *this = value_ / v; }
+
+ private:
+  T value_;
+  Collider* owner_;
+};
+
+// Arithmetic reads the value, as the plain field would.
+template <class T, class U>
+auto operator+(const ColliderField<T>& a, const U& b) -> decltype(a.get() + b) { return a.get() + b; }
+template <class T, class U>
+auto operator-(const ColliderField<T>& a, const U& b) -> decltype(a.get() - b) { return a.get() - b; }
+template <class T, class U>
+auto operator*(const ColliderField<T>& a, const U& b) -> decltype(a.get() * b) { return a.get() * b; }
+template <class T, class U>
+auto operator/(const ColliderField<T>& a, const U& b) -> decltype(a.get() / b) { return a.get() / b; }
+template <class T>
+auto operator-(const ColliderField<T>& a) -> decltype(-a.get()) { return -a.get(); }
+
+template <class T>
+struct FieldTraits<ColliderField<T>> {
+  static void copy(ColliderField<T>& d, const ColliderField<T>& s, const RefRemap&) { d = s.get(); }
+  static std::string dump(const ColliderField<T>& v) { return FieldTraits<T>::dump(v.get()); }
+};
+
 // Axis-aligned bounds in world space.
 struct Bounds {
   Vector3 center;
@@ -85,8 +133,8 @@ class Collider : public Component {
  public:
   enum class Kind { Box, Sphere, Capsule, Mesh };
 
-  bool isTrigger = false;
-  Vector3 center;
+  ColliderField<bool> isTrigger{this, false};
+  ColliderField<Vector3> center{this, Vector3{}};
   // The material of this collider; empty means the default one (friction 0.6, bounciness 0,
   // both averaged).
   PhysicMaterialPtr material;
@@ -110,6 +158,10 @@ class Collider : public Component {
 
  private:
   friend class physics_detail::PhysicsWorld;
+  template <class>
+  friend class ColliderField;
+  // One of the values was written: the world looks at this collider again in its next step.
+  void FieldWritten();
   std::uint64_t order_ = 0;
   physics_detail::ColliderProxy* proxy_ = nullptr;
 };
@@ -117,7 +169,7 @@ class Collider : public Component {
 class BoxCollider final : public Collider {
   ENGINE_COMPONENT(BoxCollider)
  public:
-  Vector3 size = Vector3::one();
+  ColliderField<Vector3> size{this, Vector3::one()};
   Kind kind() const override { return Kind::Box; }
   static void Describe(Describer<BoxCollider>& d) {
     d.field("isTrigger", &BoxCollider::isTrigger)
@@ -130,7 +182,7 @@ class BoxCollider final : public Collider {
 class SphereCollider final : public Collider {
   ENGINE_COMPONENT(SphereCollider)
  public:
-  float radius = 0.5f;  // scaled by the largest axis of the object's scale
+  ColliderField<float> radius{this, 0.5f};  // scaled by the largest axis of the object's scale
   Kind kind() const override { return Kind::Sphere; }
   static void Describe(Describer<SphereCollider>& d) {
     d.field("isTrigger", &SphereCollider::isTrigger)
@@ -143,9 +195,9 @@ class SphereCollider final : public Collider {
 class CapsuleCollider final : public Collider {
   ENGINE_COMPONENT(CapsuleCollider)
  public:
-  float radius = 0.5f;
-  float height = 2.0f;  // end to end, caps included (at least twice the radius)
-  int direction = 1;    // the capsule's axis: 0 x, 1 y, 2 z (others are refused and read as y)
+  ColliderField<float> radius{this, 0.5f};
+  ColliderField<float> height{this, 2.0f};  // end to end, caps included (at least twice the radius)
+  ColliderField<int> direction{this, 1};    // the capsule's axis: 0 x, 1 y, 2 z (others are refused and read as y)
   Kind kind() const override { return Kind::Capsule; }
   static void Describe(Describer<CapsuleCollider>& d) {
     d.field("isTrigger", &CapsuleCollider::isTrigger)
@@ -157,8 +209,16 @@ class CapsuleCollider final : public Collider {
   }
 };
 
+template <class T>
+ColliderField<T>& ColliderField<T>::operator=(const T& v) {
+  value_ = v;
+  owner_->FieldWritten();
+  return *this;
+}
+
 // A mesh stands in as the convex hull of `vertices` (local space, offset by `center`); with fewer
-// than four vertices it is approximated by a box of `size`.
+// than four vertices it is approximated by a box of `size`. Its points are plain values, compared
+// by every step.
 class MeshCollider final : public Collider {
   ENGINE_COMPONENT(MeshCollider)
  public:

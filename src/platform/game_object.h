@@ -19,6 +19,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/math.h"
@@ -110,6 +112,11 @@ class Component : public Object {
   virtual void OnPointerUp(const PointerEvent&) {}
   // Whether a pointer going down at this screen point lands on this component (UI controls).
   virtual bool HitTest(Vector2 /*screenPoint*/) const { return false; }
+  // Whether its class overrides the trigger callbacks (OnTrigger...) or the collision callbacks
+  // (OnCollision...): the physics world sends contacts only to those that do.
+  bool hearsContacts(bool triggers) const {
+    return (contactCallbacks_ & (triggers ? TypeInfo::kTriggerCallbacks : TypeInfo::kCollisionCallbacks)) != 0;
+  }
 
  private:
   friend class World;
@@ -123,6 +130,7 @@ class Component : public Object {
   bool destroying_ = false;
   std::uint64_t seq_ = 0;      // creation order
   unsigned frameCallbacks_ = TypeInfo::kEveryFrameCallback;  // which the world calls (TypeInfo)
+  unsigned contactCallbacks_ = TypeInfo::kEveryContactCallback;  // which the physics world sends
   std::shared_ptr<Random> random_;
 };
 
@@ -310,11 +318,22 @@ T* GameObject::AddComponent() {
   return static_cast<T*>(attach(std::make_unique<T>()));
 }
 
+// `c` as a T, or null. A final class with a type table of its own is told by its table (no
+// cast needed: an object of it has that table and no other object has); others are cast.
+template <class T>
+T* AsComponent(Component* c) {
+  if constexpr (std::is_final_v<T> && requires { T::staticType(); }) {
+    static const bool ownTable = T::staticType().cppType && *T::staticType().cppType == typeid(T);
+    if (ownTable) return &c->type() == &T::staticType() ? static_cast<T*>(c) : nullptr;
+  }
+  return dynamic_cast<T*>(c);
+}
+
 template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& c : components_)
     if (!c->destroying_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = AsComponent<T>(c.get())) return t;
   return nullptr;
 }
 
@@ -323,7 +342,7 @@ std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (const auto& c : components_)
     if (!c->destroying_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = AsComponent<T>(c.get())) out.push_back(t);
   return out;
 }
 

@@ -151,7 +151,28 @@ std::string Http::CheckUrl(const std::string& url) {
   return reason;
 }
 
-std::shared_ptr<HttpRequest> Http::get(const std::string& url) {
+std::string PercentEncode(std::string_view text) {
+  // libcurl keeps exactly the unreserved characters.
+  char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
+  if (!escaped) return {};
+  std::string out(escaped);
+  curl_free(escaped);
+  return out;
+}
+
+std::shared_ptr<HttpRequest> Http::get(const std::string& url) { return start(url, nullptr); }
+
+std::shared_ptr<HttpRequest> Http::postForm(const std::string& url,
+                                            const std::vector<std::pair<std::string, std::string>>& fields) {
+  std::string body;
+  for (const auto& [name, value] : fields) {
+    if (!body.empty()) body += '&';
+    body += PercentEncode(name) + "=" + PercentEncode(value);
+  }
+  return start(url, &body);
+}
+
+std::shared_ptr<HttpRequest> Http::start(const std::string& url, const std::string* formBody) {
   std::shared_ptr<HttpRequest> request(new HttpRequest());
   ++started_;
   if (std::string why = CheckUrl(url); !why.empty()) {
@@ -183,6 +204,10 @@ std::shared_ptr<HttpRequest> Http::get(const std::string& url) {
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, request->curlError_);
   curl_easy_setopt(easy, CURLOPT_PRIVATE, request.get());
+  if (formBody) {
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(formBody->size()));
+    curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, formBody->c_str());
+  }
   if (curl_multi_add_handle(static_cast<CURLM*>(multi_), easy) != CURLM_OK) {
     curl_easy_cleanup(easy);
     request->finish(HttpErrorKind::Transport, "libcurl refused the transfer");

@@ -1,5 +1,5 @@
-// The HTTP client: GET requests on libcurl's multi interface, polled once a frame on the main
-// thread (the service's frame work), never blocking a frame.
+// The HTTP client: GET requests and form POSTs on libcurl's multi interface, polled once a frame on
+// the main thread (the service's frame work), never blocking a frame.
 //
 //   auto req = engine::http().get(url);     // starts at once; nullptr-free: a refused URL
 //   ...                                     // gives a request that is already done, with error
@@ -29,6 +29,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/engine.h"
@@ -98,6 +99,10 @@ class Http final : public Service {
 
   // Starts a GET of `url` (no body, no headers of the caller's). Never returns nullptr.
   std::shared_ptr<HttpRequest> get(const std::string& url);
+  // Starts a POST of `fields` to `url` as a form body (application/x-www-form-urlencoded, the
+  // fields in their order, names and values percent-encoded). Never returns nullptr.
+  std::shared_ptr<HttpRequest> postForm(const std::string& url,
+                                        const std::vector<std::pair<std::string, std::string>>& fields);
   // Requests started and not yet done.
   std::size_t inFlight() const { return running_.size(); }
   std::uint64_t started() const { return started_; }
@@ -113,6 +118,7 @@ class Http final : public Service {
 
  private:
   friend class HttpRequest;
+  std::shared_ptr<HttpRequest> start(const std::string& url, const std::string* formBody);
   void detach(HttpRequest& request);
   HttpLimits limits_;
   void* multi_ = nullptr;  // CURLM*, made with the first request
@@ -122,5 +128,9 @@ class Http final : public Service {
 
 // The current engine's client.
 Http& http();
+
+// `text` with every byte but the unreserved ones (A-Z a-z 0-9 - . _ ~) as %XX: safe inside a
+// query value or a form field.
+std::string PercentEncode(std::string_view text);
 
 }  // namespace engine

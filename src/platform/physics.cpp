@@ -27,7 +27,12 @@ ChainKey KeyOf(const Transform* t, const Transform* stop) {
 // ---- construction ----
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), log_(engine.log()) {
-  config_ = std::make_unique<btDefaultCollisionConfiguration>();
+  // Bullet's pools for contact manifolds and pair algorithms start smaller than its default of
+  // 4,096 each (several megabytes zeroed for every world); past them it takes memory from the heap.
+  btDefaultCollisionConstructionInfo pools;
+  pools.m_defaultMaxPersistentManifoldPoolSize = 512;
+  pools.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+  config_ = std::make_unique<btDefaultCollisionConfiguration>(pools);
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
   sphereBox_.solid = config_->getCollisionAlgorithmCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE);
   boxSphere_.solid = config_->getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE);
@@ -35,6 +40,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), log_(engine.log())
   dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox_);
   dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere_);
   broadphase_ = std::make_unique<btDbvtBroadphase>();
+  // Pairs are found once a step, over the moved objects together, not as each one moves.
+  broadphase_->m_deferedcollide = true;
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   world_ = std::make_unique<StepWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
   // Gravity, forces and drag are applied here, before each Bullet step.

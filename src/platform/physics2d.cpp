@@ -15,6 +15,7 @@ ENGINE_DEFAULT_SERVICE(Physics2D, 105);
 ENGINE_REGISTER_COMPONENT(Rigidbody2D);
 ENGINE_REGISTER_COMPONENT(BoxCollider2D);
 ENGINE_REGISTER_COMPONENT(CircleCollider2D);
+ENGINE_REGISTER_COMPONENT(HingeJoint2D);
 
 namespace physics2d_detail {
 
@@ -65,12 +66,19 @@ class World2D final : public b2ContactListener {
       c->fixture_ = c->staticBody_ = nullptr;
       c->world_ = nullptr;
     }
+    for (HingeJoint2D* j : joints_) {
+      j->joint_ = nullptr;
+      j->world_ = nullptr;
+    }
   }
 
   b2World& world() { return world_; }
   std::uint64_t steps() const { return steps_; }
   std::size_t bodyCount() const { return bodies_.size(); }
   std::size_t colliderCount() const { return colliders_.size(); }
+  std::size_t jointCount() const {
+    return static_cast<std::size_t>(std::count_if(joints_.begin(), joints_.end(), [](HingeJoint2D* j) { return j->joint_; }));
+  }
 
   // ---- bodies ----
   void addBody(Rigidbody2D& rb) {
@@ -92,7 +100,7 @@ class World2D final : public b2ContactListener {
     rb.world_ = this;
     bodies_.push_back(&rb);
     poses_[body] = pose;
-    markShapesOf(*rb.gameObject());
+    markShapesUnder(*rb.gameObject());
     updateMass(rb);
   }
 
@@ -101,7 +109,10 @@ class World2D final : public b2ContactListener {
     if (!body) return;
     rb.storedVelocity_ = V(body->GetLinearVelocity());
     rb.storedAngularVelocity_ = body->GetAngularVelocity() * kRadToDeg;
-    // Its shapes stand on as static ones.
+    // Its joints are undone (Box2D would destroy them with the body), made again when it returns.
+    for (HingeJoint2D* j : joints_)
+      if (j->builtOwn_ == &rb || j->builtConnected_ == &rb) dropJoint(*j);
+    // Its shapes stand on as static ones, or join a body above.
     for (Collider2D* c : colliders_)
       if (c->fixture_ && Fixture(c->fixture_)->GetBody() == body) {
         c->fixture_ = nullptr;
@@ -112,6 +123,7 @@ class World2D final : public b2ContactListener {
     rb.body_ = nullptr;
     rb.world_ = nullptr;
     std::erase(bodies_, &rb);
+    markShapesUnder(*rb.gameObject());
   }
 
   void updateBody(Rigidbody2D& rb) {
@@ -125,7 +137,8 @@ class World2D final : public b2ContactListener {
     updateMass(rb);
   }
 
-  // The mass as set, the inertia that the shapes give at that mass.
+  // The mass as set, the inertia that the shapes give at that mass (about their own centre), and
+  // the centre of mass as set or the shapes' own.
   static void updateMass(Rigidbody2D& rb) {
     b2Body* body = Body(rb.body_);
     if (!body || body->GetType() != b2_dynamicBody) return;
@@ -134,12 +147,14 @@ class World2D final : public b2ContactListener {
     body->GetMassData(&md);
     if (md.mass > 0.0f) {
       const float ratio = rb.mass_ / md.mass;
-      md.I = (md.I - md.mass * b2Dot(md.center, md.center)) * ratio + rb.mass_ * b2Dot(md.center, md.center);
+      const b2Vec2 center = rb.customCenterOfMass_ ? B(rb.centerOfMass_) : md.center;
+      md.I = (md.I - md.mass * b2Dot(md.center, md.center)) * ratio + rb.mass_ * b2Dot(center, center);
       md.mass = rb.mass_;
+      md.center = center;
     } else {
       md.mass = rb.mass_;
-      md.center.SetZero();
-      md.I = rb.mass_ * 0.5f;
+      md.center = rb.customCenterOfMass_ ? B(rb.centerOfMass_) : b2Vec2(0.0f, 0.0f);
+      md.I = rb.mass_ * 0.5f + rb.mass_ * b2Dot(md.center, md.center);
     }
     if (rb.freezeRotation_) md.I = 0.0f;
     body->SetMassData(&md);
@@ -159,9 +174,70 @@ class World2D final : public b2ContactListener {
     std::erase(colliders_, &c);
   }
 
-  void markShapesOf(GameObject& o) {
+  // The shapes on `o` and below it: the body they belong to may have changed.
+  void markShapesUnder(GameObject& o) {
     for (Collider2D* c : colliders_)
-      if (c->gameObject() == &o) c->dirty_ = true;
+      for (const Transform* t = c->transform(); t; t = t->parent())
+        if (t == o.transform()) {
+          c->dirty_ = true;
+          break;
+        }
+  }
+
+  // ---- joints ----
+  void addJoint(HingeJoint2D& j) {
+    if (j.world_) return;
+    j.world_ = this;
+    joints_.push_back(&j);
+  }
+
+  void removeJoint(HingeJoint2D& j) {
+    dropJoint(j);
+    j.world_ = nullptr;
+    std::erase(joints_, &j);
+  }
+
+  void dropJoint(HingeJoint2D& j) {
+    if (auto* joint = static_cast<b2Joint*>(j.joint_)) world_.DestroyJoint(joint);
+    j.joint_ = nullptr;
+    j.builtOwn_ = j.builtConnected_ = nullptr;
+  }
+
+  // Joints whose bodies or anchor changed are made again; joints whose bodies are both in the
+  // world are made (the connected side is the ground when the joint has no connected body).
+  void buildJoints() {
+    for (HingeJoint2D* j : joints_) {
+      Rigidbody2D* own = j->attachedRigidbody();
+      Rigidbody2D* conn = j->connectedBody.get();
+      const bool connReady = !conn || conn->inWorld();
+      if (j->joint_ && (own != j->builtOwn_ || conn != j->builtConnected_ || !(j->anchor == j->builtAnchor_)))
+        dropJoint(*j);
+      if (j->joint_ || !own || !connReady || conn == own) continue;
+      b2Body* bodyB = Body(own->body_);
+      b2Body* bodyA = conn ? Body(conn->body_) : groundBody();
+      b2RevoluteJointDef def;
+      const b2Vec2 at = bodyB->GetWorldPoint(B(j->anchor));
+      def.bodyA = bodyA;
+      def.bodyB = bodyB;
+      def.localAnchorA = bodyA->GetLocalPoint(at);
+      def.localAnchorB = B(j->anchor);
+      def.referenceAngle = bodyB->GetAngle() - bodyA->GetAngle();
+      def.collideConnected = false;
+      auto* joint = static_cast<b2RevoluteJoint*>(world_.CreateJoint(&def));
+      j->joint_ = joint;
+      j->builtOwn_ = own;
+      j->builtConnected_ = conn;
+      j->builtAnchor_ = j->anchor;
+      j->applyMotor();
+    }
+  }
+
+  b2Body* groundBody() {
+    if (!ground_) {
+      b2BodyDef def;
+      ground_ = world_.CreateBody(&def);
+    }
+    return ground_;
   }
 
   // ---- the step ----
@@ -169,6 +245,7 @@ class World2D final : public b2ContactListener {
     if (!(dt > 0.0f)) return;
     rebuildShapes();
     syncFromTransforms();
+    buildJoints();
     stepping_ = true;
     world_.Step(dt, kVelocityIterations, kPositionIterations);
     stepping_ = false;
@@ -229,14 +306,22 @@ class World2D final : public b2ContactListener {
       c.staticBody_ = body;
       poses_[body] = pose;
     }
-    const b2Vec2 offset(c.offset_.x * scale.x, c.offset_.y * scale.y);
+    b2Vec2 offset(c.offset_.x * scale.x, c.offset_.y * scale.y);
+    float angle = 0.0f;
+    if (rb && rb->gameObject() != c.gameObject()) {
+      // A shape on an object below the body: where that object stands in the body's frame.
+      const Pose here = PoseOf(*c.transform());
+      const b2Rot turn(here.angle);
+      offset = body->GetLocalPoint(b2Vec2(here.x, here.y) + b2Mul(turn, offset));
+      angle = here.angle - body->GetAngle();
+    }
     b2PolygonShape box;
     b2CircleShape circle;
     b2Shape* shape = nullptr;
     if (auto* bc = dynamic_cast<BoxCollider2D*>(&c)) {
       const float hx = std::max(bc->size_.x * scale.x * 0.5f, b2_linearSlop);
       const float hy = std::max(bc->size_.y * scale.y * 0.5f, b2_linearSlop);
-      box.SetAsBox(hx, hy, offset, 0.0f);
+      box.SetAsBox(hx, hy, offset, angle);
       shape = &box;
     } else if (auto* cc = dynamic_cast<CircleCollider2D*>(&c)) {
       circle.m_radius = std::max(cc->radius_ * std::max(scale.x, scale.y), b2_linearSlop);
@@ -367,6 +452,8 @@ class World2D final : public b2ContactListener {
   b2World world_;
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Collider2D*> colliders_;
+  std::vector<HingeJoint2D*> joints_;
+  b2Body* ground_ = nullptr;  // the world's side of joints without a connected body
   std::unordered_map<b2Body*, Pose> poses_;  // the pose each body was last given or written
   std::vector<Event> events_;
   bool stepping_ = false;
@@ -552,6 +639,93 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
   else b->ApplyAngularImpulse(torque, true);
 }
 
+Vector2 Rigidbody2D::centerOfMass() const {
+  if (customCenterOfMass_) return centerOfMass_;
+  if (b2Body* b = Body(body_)) return {b->GetLocalCenter().x, b->GetLocalCenter().y};
+  return {};
+}
+
+void Rigidbody2D::setCenterOfMass(Vector2 local) {
+  if (refuse(local.x, std::isfinite(local.x) && std::isfinite(local.y), "centre of mass")) return;
+  customCenterOfMass_ = true;
+  centerOfMass_ = local;
+  if (world_) world_->updateBody(*this);
+}
+
+// ---- hinge joints ----
+
+HingeJoint2D::~HingeJoint2D() {
+  if (world_) world_->removeJoint(*this);
+}
+
+void HingeJoint2D::OnEnable() {
+  if (World2D* w = CurrentWorld2D()) w->addJoint(*this);
+}
+
+void HingeJoint2D::OnDisable() {
+  if (world_) world_->removeJoint(*this);
+}
+
+Rigidbody2D* HingeJoint2D::attachedRigidbody() const {
+  for (Rigidbody2D* rb : gameObject()->GetComponents<Rigidbody2D>())
+    if (rb->inWorld()) return rb;
+  return nullptr;
+}
+
+void HingeJoint2D::setUseMotor(bool on) {
+  useMotor_ = on;
+  applyMotor();
+}
+
+void HingeJoint2D::setMotor(JointMotor2D m) {
+  if (!std::isfinite(m.motorSpeed) || !std::isfinite(m.maxMotorTorque) || m.maxMotorTorque < 0.0f) {
+    if (Engine::exists())
+      Engine::current().log().error("2D physics: motor (" + std::to_string(m.motorSpeed) + ", " +
+                                    std::to_string(m.maxMotorTorque) + ") refused for " + describe());
+    return;
+  }
+  motor_ = m;
+  applyMotor();
+}
+
+void HingeJoint2D::setUseLimits(bool on) {
+  useLimits_ = on;
+  applyMotor();
+}
+
+void HingeJoint2D::setLimits(JointAngleLimits2D l) {
+  if (!std::isfinite(l.min) || !std::isfinite(l.max) || l.min > l.max) {
+    if (Engine::exists())
+      Engine::current().log().error("2D physics: limits (" + std::to_string(l.min) + ", " + std::to_string(l.max) +
+                                    ") refused for " + describe());
+    return;
+  }
+  limits_ = l;
+  applyMotor();
+}
+
+void HingeJoint2D::applyMotor() {
+  auto* j = static_cast<b2RevoluteJoint*>(joint_);
+  if (!j) return;
+  j->EnableMotor(useMotor_);
+  j->SetMotorSpeed(motor_.motorSpeed * kDegToRad);
+  j->SetMaxMotorTorque(motor_.maxMotorTorque);
+  j->EnableLimit(useLimits_);
+  j->SetLimits(limits_.min * kDegToRad, limits_.max * kDegToRad);
+  j->GetBodyA()->SetAwake(true);
+  j->GetBodyB()->SetAwake(true);
+}
+
+float HingeJoint2D::jointAngle() const {
+  auto* j = static_cast<b2RevoluteJoint*>(joint_);
+  return j ? j->GetJointAngle() * kRadToDeg : 0.0f;
+}
+
+float HingeJoint2D::jointSpeed() const {
+  auto* j = static_cast<b2RevoluteJoint*>(joint_);
+  return j ? j->GetJointSpeed() * kRadToDeg : 0.0f;
+}
+
 // ---- colliders ----
 
 Collider2D::~Collider2D() {
@@ -584,8 +758,9 @@ void Collider2D::setOffset(Vector2 o) {
 void Collider2D::reshape() { dirty_ = true; }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-  for (Rigidbody2D* rb : gameObject()->GetComponents<Rigidbody2D>())
-    if (rb->inWorld()) return rb;
+  for (const Transform* t = transform(); t; t = t->parent())
+    for (Rigidbody2D* rb : t->gameObject()->GetComponents<Rigidbody2D>())
+      if (rb->inWorld()) return rb;
   return nullptr;
 }
 
@@ -627,6 +802,7 @@ void Physics2D::setGravity(Vector2 g) {
 std::uint64_t Physics2D::stepCount() const { return impl_->steps(); }
 std::size_t Physics2D::bodyCount() const { return impl_->bodyCount(); }
 std::size_t Physics2D::colliderCount() const { return impl_->colliderCount(); }
+std::size_t Physics2D::jointCount() const { return impl_->jointCount(); }
 
 Physics2D& physics2D() {
   Physics2D* p = Engine::current().service<Physics2D>();

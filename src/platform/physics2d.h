@@ -33,8 +33,17 @@
 // Determinism: bodies and shapes are created in component order and Box2D runs single-threaded,
 // so the same scene, inputs and seed give the same motion on one machine.
 //
-// The world's parts are kept behind Physics2D (physics2d.cpp) so that joints and effectors can join
-// them later, each as a component that registers with the service like the bodies do.
+// A collider belongs to the nearest body in the world on its own object or above it; a shape on a
+// child object sits where the child stood relative to the body when the shape was made.
+//
+// Joints: a HingeJoint2D on a body's object pins that body to its connected body (or to the world)
+// at its anchor; it is made at the next step once both bodies are in the world, and undone when
+// either leaves (made again when it returns). Its motor drives the joint's speed (degrees per
+// second, the own body relative to the connected one, counter-clockwise positive) with at most its
+// torque; a motor written while the joint stands takes effect at once.
+//
+// The world's parts are kept behind Physics2D (physics2d.cpp); joints register with the service
+// like the bodies do.
 #pragma once
 
 #include <memory>
@@ -134,6 +143,10 @@ class Rigidbody2D final : public Component {
 
   bool inWorld() const { return body_ != nullptr; }
 
+  // The centre of mass in the body's own frame: the shapes' own until set.
+  Vector2 centerOfMass() const;
+  void setCenterOfMass(Vector2 local);
+
   void OnEnable() override;
   void OnDisable() override;
 
@@ -157,6 +170,8 @@ class Rigidbody2D final : public Component {
   float angularDrag_ = 0.05f;
   float gravityScale_ = 1.0f;
   bool freezeRotation_ = false;
+  bool customCenterOfMass_ = false;
+  Vector2 centerOfMass_;
   Vector2 storedVelocity_;        // while out of the world
   float storedAngularVelocity_ = 0;
   void* body_ = nullptr;          // the Box2D body while in the world
@@ -225,6 +240,68 @@ class CircleCollider2D final : public Collider2D {
   float radius_ = 0.5f;
 };
 
+// A hinge motor as the joint takes it: the speed in degrees per second and the largest torque it
+// may use to hold that speed.
+struct JointMotor2D {
+  float motorSpeed = 0;
+  float maxMotorTorque = 10000;
+};
+
+// The joint's turning range in degrees from where it was made.
+struct JointAngleLimits2D {
+  float min = 0;
+  float max = 359;
+};
+
+class HingeJoint2D final : public Component {
+  ENGINE_COMPONENT(HingeJoint2D)
+ public:
+  ~HingeJoint2D() override;
+
+  // Read when the joint is made (at the next step after a change of either).
+  Ref<Rigidbody2D> connectedBody;  // empty: the joint pins its body to the world
+  Vector2 anchor;                  // in the own body's frame
+
+  bool useMotor() const { return useMotor_; }
+  void setUseMotor(bool on);
+  JointMotor2D motor() const { return motor_; }
+  void setMotor(JointMotor2D m);  // refused with a log line when not finite or the torque is negative
+  bool useLimits() const { return useLimits_; }
+  void setUseLimits(bool on);
+  JointAngleLimits2D limits() const { return limits_; }
+  void setLimits(JointAngleLimits2D l);  // refused when not finite or min > max
+
+  // The own body's angle and turning speed relative to the connected body (degrees, degrees per
+  // second); 0 while the joint is not made.
+  float jointAngle() const;
+  float jointSpeed() const;
+  Rigidbody2D* attachedRigidbody() const;  // the body on the joint's own object
+  bool inWorld() const { return joint_ != nullptr; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  static void Describe(Describer<HingeJoint2D>& d) {
+    d.field("connectedBody", &HingeJoint2D::connectedBody)
+        .field("anchor", &HingeJoint2D::anchor)
+        .field("useMotor", &HingeJoint2D::useMotor_)
+        .field("useLimits", &HingeJoint2D::useLimits_);
+  }
+
+ private:
+  friend class physics2d_detail::World2D;
+  void applyMotor();
+  bool useMotor_ = false;
+  JointMotor2D motor_;
+  bool useLimits_ = false;
+  JointAngleLimits2D limits_;
+  void* joint_ = nullptr;  // the Box2D joint while made
+  Rigidbody2D* builtOwn_ = nullptr;
+  Rigidbody2D* builtConnected_ = nullptr;
+  Vector2 builtAnchor_;
+  physics2d_detail::World2D* world_ = nullptr;
+};
+
 class Physics2D final : public Service {
  public:
   explicit Physics2D(Engine& engine);
@@ -241,6 +318,7 @@ class Physics2D final : public Service {
   std::uint64_t stepCount() const;
   std::size_t bodyCount() const;
   std::size_t colliderCount() const;
+  std::size_t jointCount() const;  // hinge joints made in the world
 
   physics2d_detail::World2D& impl() { return *impl_; }
 

@@ -37,7 +37,7 @@ void PhysicsWorld::addCollider(Collider& c) {
   c.proxy_ = p.get();
   p->transform->AddWatch(*p);
   p->row = colliders_.size();
-  quick_.emplace_back();  // not valid: the first sync takes the full test
+  settled_.push_back(0);  // the first sync takes the full test
   colliders_.push_back(std::move(p));
 }
 
@@ -54,7 +54,7 @@ void PhysicsWorld::removeCollider(Collider& c) {
   auto it = std::find_if(colliders_.begin(), colliders_.end(), [&](const auto& u) { return u.get() == p; });
   if (it != colliders_.end()) {
     std::size_t row = static_cast<std::size_t>(it - colliders_.begin());
-    quick_.erase(quick_.begin() + static_cast<std::ptrdiff_t>(row));
+    settled_.erase(settled_.begin() + static_cast<std::ptrdiff_t>(row));
     colliders_.erase(it);
     for (std::size_t i = row; i < colliders_.size(); ++i) colliders_[i]->row = i;
   }
@@ -268,74 +268,31 @@ void PhysicsWorld::resolveOwner(ColliderProxy& c) {
   }
 }
 
-inline bool PhysicsWorld::FieldsChanged(const QuickRow& q) {
-  const Collider& col = *q.collider;
-  std::uint32_t diff = (Bits(col.center.x) ^ q.center[0]) | (Bits(col.center.y) ^ q.center[1]) |
-                       (Bits(col.center.z) ^ q.center[2]) | static_cast<std::uint32_t>(col.isTrigger != q.trigger);
-  switch (q.kind) {
-    case Collider::Kind::Box: {
-      const Vector3& v = *static_cast<const Vector3*>(q.dims);
-      diff |= (Bits(v.x) ^ q.size[0]) | (Bits(v.y) ^ q.size[1]) | (Bits(v.z) ^ q.size[2]);
-      break;
-    }
-    case Collider::Kind::Sphere: diff |= Bits(*static_cast<const float*>(q.dims)) ^ q.size[0]; break;
-    case Collider::Kind::Capsule: {
-      const auto& k = static_cast<const CapsuleCollider&>(col);
-      diff |= (Bits(k.radius) ^ q.size[0]) | (Bits(k.height) ^ q.size[1]) |
-              static_cast<std::uint32_t>(k.direction != q.direction);
-      break;
-    }
-    case Collider::Kind::Mesh: return true;  // never quick
-  }
-  return diff != 0;
-}
-
-void PhysicsWorld::TakeQuick(const ColliderProxy& c, QuickRow& q) {
-  const Collider& col = *c.collider;
-  q.valid = false;
-  // Meshes compare their points, in the full test.
-  if (c.params.kind == Collider::Kind::Mesh || !c.keyValid || !c.shape || c.ownerDirty || c.shapeDirty ||
-      !(c.objectInWorld || (c.owner && !c.trigger)))
-    return;
-  q.collider = &col;
-  q.kind = c.params.kind;
-  q.center[0] = Bits(c.params.center.x);
-  q.center[1] = Bits(c.params.center.y);
-  q.center[2] = Bits(c.params.center.z);
-  q.size[0] = Bits(c.params.dims.x);
-  q.size[1] = Bits(c.params.dims.y);
-  q.size[2] = Bits(c.params.dims.z);
-  q.trigger = c.trigger;
-  switch (q.kind) {
-    case Collider::Kind::Box: q.dims = &static_cast<const BoxCollider&>(col).size; break;
-    case Collider::Kind::Sphere: q.dims = &static_cast<const SphereCollider&>(col).radius; break;
-    case Collider::Kind::Capsule: q.direction = static_cast<const CapsuleCollider&>(col).direction; break;
-    case Collider::Kind::Mesh: return;
-  }
-  q.valid = true;
+bool PhysicsWorld::Settles(const ColliderProxy& c) {
+  // A mesh's points are compared by every step; others wait to be told. One not yet fully in
+  // the world takes the full test again.
+  return c.params.kind != Collider::Kind::Mesh && c.keyValid && c.shape && !c.ownerDirty && !c.shapeDirty &&
+         (c.objectInWorld || (c.owner && !c.trigger));
 }
 
 void PhysicsWorld::syncColliders() {
   bool checkOwners = ownersDirty_;
   ownersDirty_ = false;
-  // Those told of a move take the full test.
+  // Those told of a change take the full test.
   for (ColliderProxy* c : moved_) {
     c->moved = false;
-    quick_[c->row].valid = false;
+    settled_[c->row] = 0;
   }
   moved_.clear();
   // syncCollider changes no lists, so the count holds for the whole pass.
-  const std::size_t count = quick_.size();
-  constexpr std::size_t kAhead = 8;  // the colliders lie apart in memory: ask for them early
+  const std::size_t count = settled_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if (i + kAhead < count) __builtin_prefetch(quick_[i + kAhead].dims);
-    QuickRow& q = quick_[i];
-    // A collider whose transform, parents and layer did not change (it is told when they do)
-    // and whose own fields are as they were needs nothing.
-    if (q.valid && !(checkOwners && colliders_[i]->ownerDirty) && !FieldsChanged(q)) continue;
+    // A collider whose transform, parents, layer and own values did not change (it is told when
+    // they do) needs nothing.
+    if (settled_[i] && !(checkOwners && colliders_[i]->ownerDirty)) continue;
     ColliderProxy& c = *colliders_[i];
     syncCollider(c);
-    TakeQuick(c, q);
+    settled_[i] = Settles(c) ? 1 : 0;
   }
 }
 

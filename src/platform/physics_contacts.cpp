@@ -256,8 +256,9 @@ void PhysicsWorld::dispatchContacts() {
         receivers_.clear();
         // The transform and the side's own collider are physics parts without asking their type.
         const Component* known[2] = {objects[k]->transform(), side == 0 ? colliderA : colliderB};
+        // Only classes that override the event's callbacks are sent it (the others' are empty).
         for (const auto& c : objects[k]->components())
-          if (c.get() != known[0] && c.get() != known[1] && !IsPhysicsPart(*c))
+          if (c.get() != known[0] && c.get() != known[1] && c->hearsContacts(ev.pair.trigger) && !IsPhysicsPart(*c))
             receivers_.push_back({c.get(), c->id()});
         std::uint64_t receiversSeen = epoch;
         for (const Receiver& r : receivers_) {

@@ -92,9 +92,9 @@ struct ShapeParams {
 };
 
 // A collider as the world keeps it. It watches its transform: moving it or anything above it, a
-// new parent or a new layer put it on the world's list of moved colliders. The fields of the
-// component itself are compared with what they were by every step (PhysicsWorld::QuickRow), as
-// game code sets them directly.
+// new parent or a new layer put it on the world's list of moved colliders, and so does writing
+// one of the component's own values (ColliderField). A mesh's points are plain values: a mesh
+// collider is compared with what it was by every step.
 struct ColliderProxy final : TransformWatch {
   ~ColliderProxy() { Transform::RemoveWatch(*this); }
   void TransformChanged(const Transform& origin) override;
@@ -331,23 +331,12 @@ class PhysicsWorld {
 
   // Everything registered, in registration order (the order of every pass over them).
   std::vector<std::unique_ptr<ColliderProxy>> colliders_;
-  // Per collider (same index), what the quick "nothing changed" test of each step compares: its
-  // fields as they were when it was last brought up to date. Kept apart and dense, as it is read
-  // for every collider in every step; the transform, parents and layer tell when they change.
-  struct QuickRow {
-    const Collider* collider = nullptr;
-    const void* dims = nullptr;  // the shape's size field: a Vector3 (box), or the radius
-    std::uint32_t center[3] = {0, 0, 0};  // bit patterns, so that a NaN equals itself
-    std::uint32_t size[3] = {0, 0, 0};
-    std::int32_t direction = 0;  // capsules
-    Collider::Kind kind = Collider::Kind::Box;
-    bool trigger = false;
-    bool valid = false;  // false: the full test
-  };
-  std::vector<QuickRow> quick_;
+  // Per collider (same index): 1 when it was brought up to date and nothing was told since (its
+  // transform, parents, layer or own values; see ColliderProxy), so that a step passes it by.
+  // Kept apart and dense, as it is read for every collider in every step.
+  std::vector<std::uint8_t> settled_;
   std::vector<ColliderProxy*> moved_;  // told of a change since the last sync
-  static bool FieldsChanged(const QuickRow& q);
-  static void TakeQuick(const ColliderProxy& c, QuickRow& q);
+  static bool Settles(const ColliderProxy& c);
   bool ownersDirty_ = false;  // some collider's owner must be worked out again
   std::vector<std::unique_ptr<BodyProxy>> bodies_;
   std::vector<std::unique_ptr<JointProxy>> joints_;

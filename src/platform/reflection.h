@@ -39,6 +39,8 @@
 namespace engine {
 
 class Component;
+class Collider;
+struct Collision;
 class GameObject;
 
 // Old id -> new id of every object and component of a cloned subtree.
@@ -150,10 +152,13 @@ struct TypeInfo {
   // The per-frame callbacks a class overrides: the world calls only those on its components. An
   // object of a subclass without a type table of its own gets every callback.
   enum FrameCallback : unsigned { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kEveryFrameCallback = 7 };
+  // Likewise the contact callbacks, by kind.
+  enum ContactCallback : unsigned { kTriggerCallbacks = 1, kCollisionCallbacks = 2, kEveryContactCallback = 3 };
 
   std::string name;
   int executionOrder = 0;
   unsigned frameCallbacks = kEveryFrameCallback;
+  unsigned contactCallbacks = kEveryContactCallback;
   const std::type_info* cppType = nullptr;  // the class the table describes
   std::function<Component*()> create;
   std::vector<FieldInfo> fields;
@@ -306,6 +311,15 @@ TypeInfo BuildTypeInfo(const char* name) {
   info.frameCallbacks = (std::is_same_v<decltype(&C::FixedUpdate), void (Component::*)()> ? 0u : TypeInfo::kFixedUpdate) |
                         (std::is_same_v<decltype(&C::Update), void (Component::*)()> ? 0u : TypeInfo::kUpdate) |
                         (std::is_same_v<decltype(&C::LateUpdate), void (Component::*)()> ? 0u : TypeInfo::kLateUpdate);
+  using Trigger = void (Component::*)(Collider&);
+  using Touch = void (Component::*)(const Collision&);
+  const bool triggers = !std::is_same_v<decltype(&C::OnTriggerEnter), Trigger> ||
+                        !std::is_same_v<decltype(&C::OnTriggerStay), Trigger> ||
+                        !std::is_same_v<decltype(&C::OnTriggerExit), Trigger>;
+  const bool collisions = !std::is_same_v<decltype(&C::OnCollisionEnter), Touch> ||
+                          !std::is_same_v<decltype(&C::OnCollisionStay), Touch> ||
+                          !std::is_same_v<decltype(&C::OnCollisionExit), Touch>;
+  info.contactCallbacks = (triggers ? TypeInfo::kTriggerCallbacks : 0u) | (collisions ? TypeInfo::kCollisionCallbacks : 0u);
   if constexpr (std::is_default_constructible_v<C>) info.create = [] { return static_cast<Component*>(new C()); };
   Describer<C> d(info);
   if constexpr (requires { C::Describe(d); }) C::Describe(d);

@@ -119,8 +119,9 @@ Component* World::attach(GameObject& o, std::unique_ptr<Component> c) {
   raw->gameObject_ = &o;
   raw->seq_ = nextSeq_++;
   const TypeInfo& type = raw->type();
-  raw->frameCallbacks_ =
-      type.cppType && *type.cppType == typeid(*raw) ? type.frameCallbacks : unsigned{TypeInfo::kEveryFrameCallback};
+  const bool ownTable = type.cppType && *type.cppType == typeid(*raw);
+  raw->frameCallbacks_ = ownTable ? type.frameCallbacks : unsigned{TypeInfo::kEveryFrameCallback};
+  raw->contactCallbacks_ = ownTable ? type.contactCallbacks : unsigned{TypeInfo::kEveryContactCallback};
   o.components_.push_back(std::move(c));
   insertBehaviour(raw);
   if (!building_ && holdLifecycle_ == 0) updateComponentState(*raw);

@@ -9,6 +9,7 @@
 #include "platform/tween_widget.h"
 #include "platform/ui_widget.h"
 #include "progression/menu_economy.h"
+#include "progression/screen_util.h"
 
 namespace game {
 
@@ -81,13 +82,7 @@ constexpr std::array<CupRule, 30> kCupRules = {{
 
 bool ValidCup(int n) { return n >= 1 && n <= Achievements::kCups; }
 
-void SetActive(const engine::Ref<engine::GameObject>& o, bool on) {
-  if (engine::GameObject* g = o.get()) g->SetActive(on);
-}
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-  if (engine::Label* l = label.get()) l->setText(text);
-}
 
 template <class T>
 void EnableComponent(engine::GameObject& o, bool on) {
@@ -216,18 +211,18 @@ void Achievements::cupsScreenUpdate() {
 void Achievements::sayfayaGoreAktifPasif() {
   const int p = Prefs().getInt("currentCupsPage");
   if (p < 1 || p > kPages) return;
-  for (const ObjectRef& c : kupalarDizisi) SetActive(c, false);
+  for (const ObjectRef& c : kupalarDizisi) ShowScreenObject(c, false);
   for (int k = 0; k < 3; ++k)
     if (engine::GameObject* c = cup(3 * p - 3 + k)) c->SetActive(true);
   for (int k = 1; k <= 3; ++k) {
     const bool claimed = Reclaimed(3 * p - 3 + k) == 2;
-    SetActive(locked[static_cast<std::size_t>(k - 1)], !claimed);
-    SetActive(unlocked[static_cast<std::size_t>(k - 1)], claimed);
+    ShowScreenObject(locked[static_cast<std::size_t>(k - 1)], !claimed);
+    ShowScreenObject(unlocked[static_cast<std::size_t>(k - 1)], claimed);
   }
 }
 
 void Achievements::setCounterText() {
-  SetText(cupsConter, std::to_string(Prefs().getInt("currentCupsPage")) + " / " + std::to_string(cupRange));
+  SetScreenText(cupsConter, std::to_string(Prefs().getInt("currentCupsPage")) + " / " + std::to_string(cupRange));
 }
 
 void Achievements::nextPageMode() {
@@ -235,8 +230,8 @@ void Achievements::nextPageMode() {
   Prefs().setInt("currentCupsPage", p);
   setCounterText();
   cupsScreenUpdate();
-  if (p == 2) SetActive(prevbutton, true);
-  if (p == kPages) SetActive(nextbutton, false);
+  if (p == 2) ShowScreenObject(prevbutton, true);
+  if (p == kPages) ShowScreenObject(nextbutton, false);
 }
 
 void Achievements::prevPageMode() {
@@ -244,16 +239,16 @@ void Achievements::prevPageMode() {
   Prefs().setInt("currentCupsPage", p);
   setCounterText();
   cupsScreenUpdate();
-  if (p == 1) SetActive(prevbutton, false);
-  if (p == kPages - 1) SetActive(nextbutton, true);
+  if (p == 1) ShowScreenObject(prevbutton, false);
+  if (p == kPages - 1) ShowScreenObject(nextbutton, true);
 }
 
 void Achievements::updateArrows() {
-  SetActive(nextbutton, true);
-  SetActive(prevbutton, true);
+  ShowScreenObject(nextbutton, true);
+  ShowScreenObject(prevbutton, true);
   const int p = Prefs().getInt("currentCupsPage");
-  if (p == 1) SetActive(prevbutton, false);
-  if (p == kPages) SetActive(nextbutton, false);
+  if (p == 1) ShowScreenObject(prevbutton, false);
+  if (p == kPages) ShowScreenObject(nextbutton, false);
 }
 
 MenuLink* Achievements::menu() {
@@ -279,15 +274,15 @@ void Achievements::cupTapped(std::string name) {
   const int n = *hit;
   Prefs().setInt("cupsId", n);
   const int claim = Reclaimed(n);
-  SetActive(claimReward, claim == 1);
-  SetActive(claimReward2, claim == 2);
+  ShowScreenObject(claimReward, claim == 1);
+  ShowScreenObject(claimReward2, claim == 2);
   const int page = Prefs().getInt("currentCupsPage");
   const int k = (n - 1) % 3 + 1;
   const int j = 3 * page - 4 + k;  // the cup of slot k on the page on show
-  SetText(cupsExplanationHeaderText, At(cupsExplanationHeader, j, "title"));
+  SetScreenText(cupsExplanationHeaderText, At(cupsExplanationHeader, j, "title"));
   const std::string congratulation = Completed(j + 1) == 1 ? "Congratulations! \n " : "";
-  SetText(cupsExplanationText, congratulation + At(cupsExplanation, j, "description"));
-  SetActive(cupsInformationUpdated, true);
+  SetScreenText(cupsExplanationText, congratulation + At(cupsExplanation, j, "description"));
+  ShowScreenObject(cupsInformationUpdated, true);
   if (engine::GameObject* fade = engine::Find("cupsInformationUpdated")) engine::TweenAlpha::Begin(fade, 0.3f, 1.0f);
   cupsOneGel(n - 1);
 }
@@ -298,21 +293,21 @@ void Achievements::cupsOneGel(int id) {
     engine::log().error("achievements: no cup of index " + std::to_string(id) + " to zoom");
     return;
   }
-  SetActive(nextbutton, false);
-  SetActive(prevbutton, false);
+  ShowScreenObject(nextbutton, false);
+  ShowScreenObject(prevbutton, false);
   if (bool* f = flag("cupsExplanationOpenFlag")) *f = true;
-  for (const ObjectRef& o : kupalarDizisi) SetActive(o, false);
-  SetActive(Podium_Big, false);
+  for (const ObjectRef& o : kupalarDizisi) ShowScreenObject(o, false);
+  ShowScreenObject(Podium_Big, false);
   c->SetActive(true);
   engine::Transform* t = c->transform();
   engine::tweens().scale(t, At(cupsEndScale, id, "zoomed scale", engine::Vector3::one()), 0.5f);
   engine::tweens().localRotate(t, t->localEulerAngles() + engine::Vector3{0.0f, 0.0f, 180.0f}, 0.5f);
   engine::tweens().localMove(t, At(cupsEndPositions, id, "zoomed position", t->localPosition()), 0.5f);
   EnableComponent<engine::TweenScale>(*c, false);
-  SetActive(cupsGoldd, true);
-  SetText(cupsGoldText, "+" + std::to_string(At(cupsGold, id, "gold")));
-  SetActive(cupsXpp, true);
-  SetText(cupsXpText, "+" + std::to_string(At(cupsXp, id, "experience")));
+  ShowScreenObject(cupsGoldd, true);
+  SetScreenText(cupsGoldText, "+" + std::to_string(At(cupsGold, id, "gold")));
+  ShowScreenObject(cupsXpp, true);
+  SetScreenText(cupsXpText, "+" + std::to_string(At(cupsXp, id, "experience")));
   Prefs().setInt("lastClickedCupId", id);
   if (MenuLink* m = menu()) m->ButtonClickPlay();
   const int state = Completed(id + 1);
@@ -322,8 +317,8 @@ void Achievements::cupsOneGel(int id) {
   } else if (state == 1) {
     if (bg) bg->color = openBGColor;
     if (Reclaimed(id + 1) == 2) {
-      SetActive(cupsXpp, false);
-      SetActive(cupsGoldd, false);
+      ShowScreenObject(cupsXpp, false);
+      ShowScreenObject(cupsGoldd, false);
     }
   }
 }
@@ -339,9 +334,9 @@ void Achievements::cupsGeriGit(int id) {
   engine::tweens().localRotate(t, At(cupsStartRotations, id, "rest rotation", t->localEulerAngles()), 0.5f);
   engine::tweens().localMove(t, At(cupsStartPositions, id, "rest position", t->localPosition()), 0.5f);
   sayfayaGoreAktifPasif();
-  SetActive(Podium_Big, true);
-  SetActive(cupsGoldd, false);
-  SetActive(cupsXpp, false);
+  ShowScreenObject(Podium_Big, true);
+  ShowScreenObject(cupsGoldd, false);
+  ShowScreenObject(cupsXpp, false);
   const int state = Completed(id + 1);
   if (state == 0 || state == 1) EnableComponent<engine::TweenScale>(*c, state == 0);
 }
@@ -361,7 +356,7 @@ void Achievements::recordRestPoses() {
 }
 
 void Achievements::claimRewardClick() {
-  SetActive(claimReward, false);
+  ShowScreenObject(claimReward, false);
   const int n = Prefs().getInt("cupsId");
   if (!ValidCup(n)) {
     engine::log().error("achievements: \"cupsId\" " + std::to_string(n) + " names no cup; nothing is claimed");

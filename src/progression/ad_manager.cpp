@@ -71,20 +71,29 @@ void AdManager_RewardedVideo::ShowRewardedAdRematch(std::string zone) {
 
 void AdManager_RewardedVideo::ShowDailyReward_2xAd(std::string zone) {
   if (!canWatch_Daily_2x) return;
+  // The bonus is pending only while its video is on: one that does not start leaves no key.
   Prefs().setInt("isThisDailyReward2xGainer", 1);
-  showWithCallback(zone, "ehe daily rew 2x");
+  if (!showWithCallback(zone, "ehe daily rew 2x")) Prefs().setInt("isThisDailyReward2xGainer", 0);
 }
 
 void AdManager_RewardedVideo::ShowTimedReward_2xAd(std::string zone) {
   if (!canWatch_Timed_2x) return;
+  // The bonus is pending only while its video is on: one that does not start leaves no key.
   Prefs().setInt("isThisTimedReward2xGainer", 1);
-  showWithCallback(zone, "ehe timed rew 2x");
+  if (!showWithCallback(zone, "ehe timed rew 2x")) Prefs().setInt("isThisTimedReward2xGainer", 0);
 }
 
 void AdManager_RewardedVideo::WatchVideoXpReward_2Plus50(std::string zone) {
   if (!canGain_50Xp) return;
+  // The bonus is pending only while its video is on: one that does not start leaves no key.
   Prefs().setInt("isThisReward_50PlusGold", 1);
-  showWithCallback(zone, "ehe +50 XP rewarded");
+  if (!showWithCallback(zone, "ehe +50 XP rewarded")) Prefs().setInt("isThisReward_50PlusGold", 0);
+}
+
+// A video that was skipped or failed pays nothing, now or with a later video.
+void AdManager_RewardedVideo::clearPendingBonuses() {
+  for (const char* key : {"isThisDailyReward2xGainer", "isThisTimedReward2xGainer", "isThisReward_50PlusGold"})
+    Prefs().setInt(key, 0);
 }
 
 void AdManager_RewardedVideo::AdCallbackhandler(engine::ShowResult result) {
@@ -92,10 +101,12 @@ void AdManager_RewardedVideo::AdCallbackhandler(engine::ShowResult result) {
     case engine::ShowResult::Failed:
       engine::log().info("I swear this has never happened to me before");
       canWatchRematchVideo = false;
+      clearPendingBonuses();
       return;
     case engine::ShowResult::Skipped:
       engine::log().info("Ad skipped. Son, I am dissapointed in you");
       canWatchRematchVideo = false;
+      clearPendingBonuses();
       return;
     case engine::ShowResult::Finished: break;
     default:

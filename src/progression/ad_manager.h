@@ -72,6 +72,7 @@ class AdManager_RewardedVideo : public AdvertServiceFields {
   void matchReward();
   // A finished video in the menu: the daily or timed bonus, the experience, else 100 gold.
   void menuReward();
+  void clearPendingBonuses();
 };
 
 class AdManager_Video : public AdvertServiceFields {

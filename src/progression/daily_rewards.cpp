@@ -9,6 +9,7 @@
 #include "platform/ui_controls.h"
 #include "platform/ui_widget.h"
 #include "progression/menu_economy.h"
+#include "progression/screen_util.h"
 
 namespace game {
 
@@ -54,20 +55,8 @@ constexpr std::array<DailyTexts, 12> kTexts = {{
      "تأتي مرة أخرى في {0} لمكافأتك القادمة!", "أنت حصلت ", " عملات معدنية!"},
 }};
 
-const DailyTexts* TextsOfSystemLanguage() {
-  const std::string& lang = engine::app().systemLanguage();
-  for (const DailyTexts& t : kTexts)
-    if (t.language == lang) return &t;
-  return nullptr;
-}
 
-void SetText(const engine::Ref<engine::Label>& l, std::string_view text) {
-  if (engine::Label* label = l.get()) label->setText(text);
-}
 
-void SetActive(const engine::Ref<engine::GameObject>& o, bool on) {
-  if (engine::GameObject* g = o.get()) g->SetActive(on);
-}
 
 std::string Replace0(std::string_view pattern, const std::string& value) {
   std::string s(pattern);
@@ -83,7 +72,7 @@ MenuEconomy* EconomyOnScene() {
 }  // namespace
 
 std::optional<std::string> RewardGainText(int amount) {
-  const DailyTexts* t = TextsOfSystemLanguage();
+  const DailyTexts* t = RowOfSystemLanguage(kTexts);
   if (!t) return std::nullopt;
   return std::string(t->gainPrefix) + std::to_string(amount) + std::string(t->gainSuffix);
 }
@@ -92,17 +81,11 @@ std::optional<std::string> RewardGainText(int amount) {
 
 void DailyRewards::Start() { StartCoroutine(StartCalendar()); }
 
-engine::Routine DailyRewards::StartCalendar() {
-  if (cloudClockList.empty()) cloudClockList = CloudClocksFromEnvironment();
-  const engine::Coroutine starting = StartCoroutine(InitializeDate());
-  co_await starting;
-  if (isInitialized) {
-    LoadDebugTime();
-    CheckRewards();
-    if (onInitialize) onInitialize(false, "");
-  } else if (onInitialize) {
-    onInitialize(true, errorMessage);
-  }
+engine::Routine DailyRewards::StartCalendar() { return StartClock(); }
+
+void DailyRewards::clockReady() {
+  LoadDebugTime();
+  CheckRewards();
 }
 
 void DailyRewards::CheckRewards() {
@@ -205,10 +188,10 @@ void DailyRewardUI::Awake() {
 }
 
 void DailyRewardUI::Initialize() {
-  SetText(textDay, "第 " + std::to_string(day) + " 天");
+  SetScreenText(textDay, "第 " + std::to_string(day) + " 天");
   std::string amount = reward.reward < 1 ? reward.unit : std::to_string(reward.reward);
   if (showRewardName) amount += " " + reward.unit;
-  SetText(textReward, amount);
+  SetScreenText(textReward, amount);
   if (engine::Image* img = imageReward.get()) img->spriteName = reward.sprite;
 }
 
@@ -231,7 +214,7 @@ void DailyRewardUI::Describe(engine::Describer<DailyRewardUI>& d) {
 // ---- the screen ----
 
 void DailyRewardsInterface::Awake() {
-  SetActive(canvas, false);
+  ShowScreenObject(canvas, false);
   dailyRewards = GetComponent<DailyRewards>();
 }
 
@@ -255,15 +238,15 @@ void DailyRewardsInterface::OnDisable() {
 }
 
 void DailyRewardsInterface::writeLanguageTexts() {
-  const DailyTexts* t = TextsOfSystemLanguage();
+  const DailyTexts* t = RowOfSystemLanguage(kTexts);
   if (!t) return;
-  SetText(dailyRewText, t->title);
-  SetText(claimButtonText, t->claim);
-  SetText(congratsText, t->congrats);
-  SetText(closeText, t->close);
-  SetText(closeText2, t->close);
-  SetText(textTimeDue, t->ready);
-  if (t->language == "Dutch") SetText(reklamIzle_2x_DailyRew, "");
+  SetScreenText(dailyRewText, t->title);
+  SetScreenText(claimButtonText, t->claim);
+  SetScreenText(congratsText, t->congrats);
+  SetScreenText(closeText, t->close);
+  SetScreenText(closeText2, t->close);
+  SetScreenText(textTimeDue, t->ready);
+  if (t->language == "Dutch") SetScreenText(reklamIzle_2x_DailyRew, "");
 }
 
 void DailyRewardsInterface::Start() {
@@ -287,8 +270,8 @@ void DailyRewardsInterface::Start() {
     tile->Initialize();
     dailyRewardsUI.push_back(tile);
   }
-  SetActive(panelDebug, isDebug);
-  SetActive(buttonClose, false);
+  ShowScreenObject(panelDebug, isDebug);
+  ShowScreenObject(buttonClose, false);
   UpdateUI();
 }
 
@@ -304,9 +287,9 @@ void DailyRewardsInterface::Update() {
     } else if (i == 1) {
       closeRewardClicked();
     } else {
-      SetActive(canvas, false);
+      ShowScreenObject(canvas, false);
       setMenuFlags(false, false);
-      SetActive(uiRootBlocker, false);
+      ShowScreenObject(uiRootBlocker, false);
     }
     break;
   }
@@ -326,7 +309,7 @@ void DailyRewardsInterface::setMenuFlags(bool open, bool specific) {
 void DailyRewardsInterface::openDaily() {
   setMenuFlags(true, true);
   UpdateUI();
-  SetActive(canvas, true);
+  ShowScreenObject(canvas, true);
 }
 
 void DailyRewardsInterface::UpdateUI() {
@@ -347,11 +330,11 @@ void DailyRewardsInterface::UpdateUI() {
     }
     tile->Refresh();
   }
-  SetActive(buttonClaim, available);
-  SetActive(buttonClose, !available);
+  ShowScreenObject(buttonClaim, available);
+  ShowScreenObject(buttonClose, !available);
   if (available) {
     SnapToReward();
-    if (const DailyTexts* t = TextsOfSystemLanguage()) SetText(textTimeDue, t->ready);
+    if (const DailyTexts* t = RowOfSystemLanguage(kTexts)) SetScreenText(textTimeDue, t->ready);
   }
   readyToClaim = available;
 }
@@ -382,16 +365,16 @@ void DailyRewardsInterface::CheckTimeDifference() {
     SnapToReward();
     return;
   }
-  if (const DailyTexts* t = TextsOfSystemLanguage()) SetText(textTimeDue, Replace0(t->back, GetFormattedTime(left)));
+  if (const DailyTexts* t = RowOfSystemLanguage(kTexts)) SetScreenText(textTimeDue, Replace0(t->back, GetFormattedTime(left)));
 }
 
 void DailyRewardsInterface::OnClaimPrize(int day) {
-  SetActive(panelReward, true);
+  ShowScreenObject(panelReward, true);
   DailyRewards* calendar = dailyRewards.get();
   const Reward* r = calendar ? calendar->GetReward(day) : nullptr;
   if (!r) return;
   if (engine::Image* img = imageReward.get()) img->spriteName = r->sprite;
-  if (const std::optional<std::string> gain = RewardGainText(r->reward)) SetText(textReward, *gain);
+  if (const std::optional<std::string> gain = RewardGainText(r->reward)) SetScreenText(textReward, *gain);
 }
 
 void DailyRewardsInterface::OnInitialize(bool error, const std::string& message) {
@@ -403,8 +386,8 @@ void DailyRewardsInterface::OnInitialize(bool error, const std::string& message)
   if (!calendar) return;
   const bool show = calendar->keepOpen || calendar->availableReward > 0;
   UpdateUI();
-  SetActive(canvas, show);
-  SetActive(uiRootBlocker, show);
+  ShowScreenObject(canvas, show);
+  ShowScreenObject(uiRootBlocker, show);
   setMenuFlags(show, show);
   SnapToReward();
   CheckTimeDifference();
@@ -426,18 +409,18 @@ void DailyRewardsInterface::claimClicked() {
 }
 
 void DailyRewardsInterface::closeRewardClicked() {
-  SetActive(panelReward, false);
+  ShowScreenObject(panelReward, false);
   const bool keep = dailyRewards.get() && dailyRewards->keepOpen;
-  SetActive(canvas, keep);
-  SetActive(uiRootBlocker, keep);
+  ShowScreenObject(canvas, keep);
+  ShowScreenObject(uiRootBlocker, keep);
   setMenuFlags(keep, false);
   if (MenuEconomy* economy = EconomyOnScene()) economy->newCupOpenPlayInstant();
 }
 
 void DailyRewardsInterface::closeClicked() {
-  SetActive(canvas, false);
+  ShowScreenObject(canvas, false);
   setMenuFlags(false, false);
-  SetActive(uiRootBlocker, false);
+  ShowScreenObject(uiRootBlocker, false);
 }
 
 void DailyRewardsInterface::advanceDayClicked() {

@@ -51,6 +51,7 @@ class DailyRewards : public DailyRewardsCore<DailyRewards> {
 
   void Start() override;
   engine::Routine StartCalendar();
+  void clockReady() override;  // the last claim read, the day's reward worked out
   void CheckRewards();
   void ClaimPrize();
   const Reward* GetReward(int day) const;

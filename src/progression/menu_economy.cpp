@@ -11,6 +11,7 @@
 #include "menu/menu_link.h"
 #include "progression/achievements.h"
 #include "progression/daily_rewards.h"
+#include "platform/tween_widget.h"
 #include "platform/ui_widget.h"
 #include "platform/world.h"
 
@@ -54,14 +55,6 @@ void MenuEconomy::Start() {
   if (!levelSystem)
     if (Level* level = GetComponent<Level>()) levelSystem = level;
   dailyFlag_ = menu().menuFlag("dailyRewardOpenFlag");
-  // With the daily-reward screen in the scene, the screen answers the Back key's trigger.
-  dailyScreen_ = !engine::world().findObjectsOfType<DailyRewardsInterface>().empty();
-}
-
-void MenuEconomy::Update() {
-  if (dailyScreen_ || !dailyFlag_ || !*dailyFlag_ || Prefs().getStringView("dailyRewCloseTrigger") != "1") return;
-  dailyRewPanelClose();
-  Prefs().setString("dailyRewCloseTrigger", "0");
 }
 
 // ---- grants ----
@@ -284,15 +277,44 @@ void MenuEconomy::closeCupsExplanationModeScreen() {
 }
 
 void MenuEconomy::dailyRewPanelOpen() {
+  if (engine::GameObject* shade = fakeShadDailyNMulti.get()) {
+    shade->SetActive(true);
+    engine::TweenAlpha::Begin(shade, 0.3f, 1.0f);
+  }
   openLeast(2);
+  if (engine::GameObject* canvas = dailyRewPanelCanvas.get()) canvas->SetActive(true);
+  dailyAc();
   if (engine::GameObject* b = DailyRewardOpenButton.get()) b->SetActive(false);
   engine::log().info("daily open");
 }
 
+namespace {
+void FadeCanvas(engine::GameObject* canvas, float seconds, bool shown) {
+  if (!canvas) return;
+  if (auto* tween = engine::TweenAlpha::Begin(canvas, seconds, shown ? 1.0f : 0.0f)) tween->ignoreTimeScale = false;
+  if (auto* group = canvas->GetComponent<engine::OpacityGroup>()) group->interactable = shown;
+}
+}  // namespace
+
+void MenuEconomy::dailyAc() { FadeCanvas(dailyRewPanelCanvas.get(), 0.25f, true); }
+
+void MenuEconomy::closeDailyFull() {
+  FadeCanvas(dailyRewPanelCanvas.get(), 0.35f, false);
+  dailyRewPanelClose();
+}
+
 void MenuEconomy::dailyRewPanelClose() {
   closeLeast(2);
+  StartCoroutine("dailyPartsOff");
   if (engine::GameObject* b = DailyRewardOpenButton.get()) b->SetActive(true);
   engine::log().info("daily close");
+}
+
+engine::Routine MenuEconomy::dailyPartsOff() {
+  co_await engine::WaitForSeconds(kPanelDeactivateSeconds);
+  if (dailyRewardOpen()) co_return;  // opened again meanwhile
+  for (const ObjectRef* part : {&fakeShadDailyNMulti, &dailyRewPanelCanvas})
+    if (engine::GameObject* o = part->get()) o->SetActive(false);
 }
 
 void MenuEconomy::areYouSureWatchVideoOpen_daily() {
@@ -386,6 +408,11 @@ void MenuEconomy::Describe(engine::Describer<MenuEconomy>& d) {
       .method("closeCupsExplanationModeScreen", &M::closeCupsExplanationModeScreen)
       .method("dailyRewPanelOpen", &M::dailyRewPanelOpen)
       .method("dailyRewPanelClose", &M::dailyRewPanelClose)
+      .method("dailyAc", &M::dailyAc)
+      .method("closeDailyFull", &M::closeDailyFull)
+      .method("dailyPartsOff", &M::dailyPartsOff)
+      .field("dailyRewPanelCanvas", &M::dailyRewPanelCanvas)
+      .field("fakeShadDailyNMulti", &M::fakeShadDailyNMulti)
       .method("areYouSureWatchVideoOpen", &M::areYouSureWatchVideoOpen)
       .method("areYouSureWatchVideoClose", &M::areYouSureWatchVideoClose)
       .method("areYouSureWatchVideoOpen_daily", &M::areYouSureWatchVideoOpen_daily)

@@ -72,11 +72,10 @@ class MenuEconomy : public engine::Component {
   // ---- the least panels, in the order of kLeastPanels ----
   std::array<ObjectRef, kLeastPanels.size()> leastPanels;
   ObjectRef DailyRewardOpenButton;  // hidden while the daily panel is open
+  // The daily panel's canvas (an opacity group) and the shade behind it.
+  ObjectRef dailyRewPanelCanvas, fakeShadDailyNMulti;
 
   void Start() override;
-  // While the daily panel is open it answers the menu's Back key: "dailyRewCloseTrigger" "1"
-  // closes it and is written back to "0".
-  void Update() override;
 
   // ---- grants ----
   void goldVerExternal(int Gold);
@@ -129,8 +128,14 @@ class MenuEconomy : public engine::Component {
   void closeCupsModeScreen();
   void openCupsExplanationModeScreen() { openLeast(1); }
   void closeCupsExplanationModeScreen();
+  // The menu's daily-reward panel: the shade, the panel and its canvas, which fades in (dailyAc)
+  // and, with closeDailyFull, out before the panel closes. The shade and the canvas go off 0.3 s
+  // after a close unless the panel was opened again.
   void dailyRewPanelOpen();
   void dailyRewPanelClose();
+  void dailyAc();
+  void closeDailyFull();
+  engine::Routine dailyPartsOff();
   void areYouSureWatchVideoOpen();
   void areYouSureWatchVideoClose();
   // Only while the daily-reward view is open; it hides the daily screen first.
@@ -165,7 +170,6 @@ class MenuEconomy : public engine::Component {
   std::function<void()> flightSound(int effectType, bool withNewCup);
 
   bool* dailyFlag_ = nullptr;  // the menu's daily-reward flag, found when the scene starts
-  bool dailyScreen_ = false;  // a daily-reward screen answers the Back key instead
 };
 
 }  // namespace game

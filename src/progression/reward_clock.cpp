@@ -4,13 +4,34 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "platform/http.h"
+
 namespace game {
 
 std::string CloudClockBuilder::errorMessage;
 engine::DateTime CloudClockBuilder::cloudClockDate;
 CloudClockBuilder::State CloudClockBuilder::currentState = CloudClockBuilder::State::NotInitialized;
 int CloudClockBuilder::connectionRetries = 0;
-std::function<std::unique_ptr<ClockRequest>(const std::string& url)> CloudClockBuilder::http;
+namespace {
+// A world-time request on the platform's HTTP client (its time-outs and size cap).
+class PlatformClockRequest final : public ClockRequest {
+ public:
+  explicit PlatformClockRequest(std::shared_ptr<engine::HttpRequest> request) : request_(std::move(request)) {}
+  bool done() override { return request_->isDone(); }
+  bool ok() const override { return request_->isDone() && request_->error().empty(); }
+  std::string body() const override { return request_->body(); }
+  std::string error() const override { return request_->error(); }
+
+ private:
+  std::shared_ptr<engine::HttpRequest> request_;
+};
+
+std::unique_ptr<ClockRequest> PlatformClockGet(const std::string& url) {
+  return std::make_unique<PlatformClockRequest>(engine::http().get(url));
+}
+}  // namespace
+
+std::function<std::unique_ptr<ClockRequest>(const std::string& url)> CloudClockBuilder::http = PlatformClockGet;
 
 namespace {
 
@@ -146,6 +167,7 @@ engine::Routine CloudClockBuilder::InitializeCloudClock(std::vector<CloudClock> 
   }
   // An empty list asks nobody: the clocks fall back to the device time.
   if (currentState == State::Initializing) {
+    engine::log().info("Cloud Clock: no world-time service is listed; the device clock is used");
     cloudClockDate = engine::DeviceNow();
     currentState = State::Initialized;
   }
@@ -156,7 +178,7 @@ void CloudClockBuilder::ResetForTests() {
   cloudClockDate = {};
   currentState = State::NotInitialized;
   connectionRetries = 0;
-  http = nullptr;
+  http = PlatformClockGet;
 }
 
 std::string GetFormattedTime(std::int64_t spanTicks) {

@@ -7,10 +7,10 @@
 // World-time services: `CloudClockBuilder` asks the services of a list in order, each up to
 // `maxRetries` times in a row, once per run of the program: the first reply with a date in the
 // service's format wins; every later component takes the stored date or the failure. The
-// requests go through `CloudClockBuilder::http`, set by the program to the platform's HTTP client;
-// without it every request fails at once. A reply that does not hold a date in the service's
+// requests go through `CloudClockBuilder::http`, the platform's HTTP client (its connect and
+// whole-request time-outs) unless a test sets another; without one every request fails at once. A reply that does not hold a date in the service's
 // format counts as that service failing. With the service on and an empty list the clock starts
-// from the device time. No service address is built in: the scene takes it from the environment
+// from the device time (one log line). No service address is built in: the scene takes it from the environment
 // (PARTYGAME_WORLDTIME_URL).
 #pragma once
 
@@ -105,9 +105,28 @@ class DailyRewardsCore : public engine::Component {
   }
   void RefreshTime() { now = useCloudClock ? CloudClockBuilder::cloudClockDate : engine::DeviceNow(); }
 
+  // The screens' clock start: the environment's world-time service when the scene listed none,
+  // the clock, then `clockReady` (the component reads its stored keys), the screens told
+  // (`onInitialize`), then `clockReported`. A clock that could not start tells the screens the error.
+  engine::Routine StartClock() {
+    if (cloudClockList.empty()) cloudClockList = CloudClocksFromEnvironment();
+    const engine::Coroutine starting = StartCoroutine(InitializeDate());
+    co_await starting;
+    if (!isInitialized) {
+      if (onInitialize) onInitialize(true, errorMessage);
+      co_return;
+    }
+    clockReady();
+    if (onInitialize) onInitialize(false, "");
+    clockReported();
+  }
+  virtual void clockReady() {}
+  virtual void clockReported() {}
+
   engine::Routine InitializeDate() {
     using S = CloudClockBuilder::State;
     if (!useCloudClock || cloudClockList.empty()) {
+      if (useCloudClock) engine::log().info("reward clock: no world-time service is listed; the device clock is used");
       now = engine::DeviceNow();
       isInitialized = true;
       co_return;

@@ -9,6 +9,7 @@
 #include "platform/ui_controls.h"
 #include "platform/ui_widget.h"
 #include "progression/menu_economy.h"
+#include "progression/screen_util.h"
 
 namespace game {
 
@@ -40,20 +41,8 @@ constexpr std::array<TimedTexts, 12> kTexts = {{
     {"Arabic", "المكافأة على استعداد!", "شاهد الفيديو"},
 }};
 
-const TimedTexts* TextsOfSystemLanguage() {
-  const std::string& lang = engine::app().systemLanguage();
-  for (const TimedTexts& t : kTexts)
-    if (t.language == lang) return &t;
-  return nullptr;
-}
 
-void SetText(const engine::Ref<engine::Label>& l, std::string_view text) {
-  if (engine::Label* label = l.get()) label->setText(text);
-}
 
-void SetActive(const engine::Ref<engine::GameObject>& o, bool on) {
-  if (engine::GameObject* g = o.get()) g->SetActive(on);
-}
 
 }  // namespace
 
@@ -70,18 +59,7 @@ void TimedRewards::storeStartMoment() {
 
 void TimedRewards::Start() { StartCoroutine(StartCountdown()); }
 
-engine::Routine TimedRewards::StartCountdown() {
-  if (cloudClockList.empty()) cloudClockList = CloudClocksFromEnvironment();
-  const engine::Coroutine starting = StartCoroutine(InitializeDate());
-  co_await starting;
-  if (isInitialized) {
-    LoadTimerData();
-    if (onInitialize) onInitialize(false, "");
-    CheckCanClaim();
-  } else if (onInitialize) {
-    onInitialize(true, errorMessage);
-  }
-}
+engine::Routine TimedRewards::StartCountdown() { return StartClock(); }
 
 void TimedRewards::LoadTimerData() {
   const std::string stored = Prefs().getString(key("TimedRewardsTime"));
@@ -170,8 +148,8 @@ void TimedRewards::Describe(engine::Describer<TimedRewards>& d) {
 // ---- a choice tile ----
 
 void TimedRewardUI::Initialize() {
-  SetText(textUnit, reward.unit);
-  if (reward.reward > 0) SetText(textReward, std::to_string(reward.reward));
+  SetScreenText(textUnit, reward.unit);
+  if (reward.reward > 0) SetScreenText(textReward, std::to_string(reward.reward));
   if (engine::Image* img = imageReward.get()) img->spriteName = reward.sprite;
 }
 
@@ -185,8 +163,8 @@ void TimedRewardUI::Describe(engine::Describer<TimedRewardUI>& d) {
 // ---- the screen ----
 
 void TimedRewardsInterface::Awake() {
-  SetActive(canvas, false);
-  SetActive(panelDebug, isDebug);
+  ShowScreenObject(canvas, false);
+  ShowScreenObject(panelDebug, isDebug);
   timedRewards = GetComponent<TimedRewards>();
 }
 
@@ -238,7 +216,7 @@ void TimedRewardsInterface::Start() {
     }
   }
   setClaimInteractable(false);
-  SetActive(panelAvailableRewards, false);
+  ShowScreenObject(panelAvailableRewards, false);
 }
 
 void TimedRewardsInterface::Update() {
@@ -256,15 +234,15 @@ void TimedRewardsInterface::ClaimReward(int index) {
   TimedRewards* countdown = timedRewards.get();
   if (!countdown) return;
   countdown->ClaimReward(index);
-  SetActive(panelReward, true);
-  SetActive(uiRootBlocker, true);
+  ShowScreenObject(panelReward, true);
+  ShowScreenObject(uiRootBlocker, true);
   const Reward* r = countdown->GetReward(index);
   if (!r) engine::log().error("timed rewards: no reward " + std::to_string(index) + "; the panel shows no amount");
   if (engine::Image* img = imageRewardMessage.get(); img && r) img->spriteName = r->sprite;
-  if (const TimedTexts* t = TextsOfSystemLanguage()) {
+  if (const TimedTexts* t = RowOfSystemLanguage(kTexts)) {
     if (r)
-      if (const std::optional<std::string> gain = RewardGainText(r->reward)) SetText(textReward, *gain);
-    SetText(reklamIzle_2x_TimedRew, t->video);
+      if (const std::optional<std::string> gain = RewardGainText(r->reward)) SetScreenText(textReward, *gain);
+    SetScreenText(reklamIzle_2x_TimedRew, t->video);
   }
   Prefs().setInt("lastClaimedTimedRewardAmount", kTimedGold);
   engine::GameObject* scene = engine::Find("Scene");
@@ -275,18 +253,18 @@ void TimedRewardsInterface::ClaimReward(int index) {
 }
 
 void TimedRewardsInterface::OnClickReward(int index) {
-  SetActive(panelAvailableRewards, false);
+  ShowScreenObject(panelAvailableRewards, false);
   ClaimReward(index);
 }
 
 void TimedRewardsInterface::UpdateTextInfo() {
   TimedRewards* countdown = timedRewards.get();
-  if (countdown && countdown->timer > 0) SetText(textInfo, countdown->GetFormattedTime());
+  if (countdown && countdown->timer > 0) SetScreenText(textInfo, countdown->GetFormattedTime());
 }
 
 void TimedRewardsInterface::OnCanClaim() {
   setClaimInteractable(true);
-  if (const TimedTexts* t = TextsOfSystemLanguage()) SetText(textInfo, t->ready);
+  if (const TimedTexts* t = RowOfSystemLanguage(kTexts)) SetScreenText(textInfo, t->ready);
   if (engine::GameObject* b = buttonClaim.get(); b && !b->activeSelf()) b->SetActive(true);
 }
 
@@ -295,7 +273,7 @@ void TimedRewardsInterface::OnInitialize(bool error, const std::string& message)
     engine::log().info("timed rewards: the clock did not start (" + message + "); the screen stays hidden");
     return;
   }
-  SetActive(canvas, true);
+  ShowScreenObject(canvas, true);
   StartCoroutine("TickTime");
 }
 
@@ -317,19 +295,19 @@ void TimedRewardsInterface::claimClicked() {
   } else if (countdown->isRewardRandom && n > 1) {
     ClaimReward(random().range(0, n));
   } else {
-    SetActive(panelAvailableRewards, true);
+    ShowScreenObject(panelAvailableRewards, true);
   }
 }
 
 void TimedRewardsInterface::closeAvailableClicked() {
-  SetActive(panelAvailableRewards, false);
+  ShowScreenObject(panelAvailableRewards, false);
   setClaimInteractable(true);
 }
 
 void TimedRewardsInterface::closeRewardClicked() {
-  SetActive(panelAvailableRewards, false);
-  SetActive(panelReward, false);
-  SetActive(uiRootBlocker, false);
+  ShowScreenObject(panelAvailableRewards, false);
+  ShowScreenObject(panelReward, false);
+  ShowScreenObject(uiRootBlocker, false);
 }
 
 void TimedRewardsInterface::resetClicked() {

@@ -33,6 +33,8 @@ class TimedRewards : public DailyRewardsCore<TimedRewards> {
 
   void Start() override;
   engine::Routine StartCountdown();
+  void clockReady() override { LoadTimerData(); }
+  void clockReported() override { CheckCanClaim(); }
   void LoadTimerData();
   void CheckCanClaim();
   void TickTime() override;

@@ -114,7 +114,6 @@ Yard OpenYard(const YardOptions& options) {
   engine::Transform* root = yard.root;
   Floor(root, options.floor);
   LookDown(yard, options.floor);
-  yard.characterTemplate = ring::CharacterTemplate(root);
   const engine::PhysicMaterialPtr skin = engine::PhysicMaterial::Create("chaseSkin", 0.0f, 0.1f);
 
   // Per colour: the scoring volume, its aim point, release point and thrown template.
@@ -153,7 +152,7 @@ Yard OpenYard(const YardOptions& options) {
     if (!p) continue;
     GameObject* o = p->gameObject();
     FitBody(o, options.playerDrag, skin);
-    ring::RigSumoLayer(*p, yard.characterTemplate);
+    ring::RigSumoLayer(*p);
     RigCarrier(*p, slot);
     p->soccerPlayerForceFactor = options.playerForce;
     // A player may score in any colour's volume: it holds every colour's points and templates.
@@ -196,7 +195,6 @@ Pitch OpenPitch(const PitchOptions& options) {
   engine::Transform* root = pitch.root;
   Floor(root, options.floor);
   LookDown(pitch, options.floor);
-  pitch.characterTemplate = ring::CharacterTemplate(root);
   const engine::PhysicMaterialPtr skin = engine::PhysicMaterial::Create("soccerSkin", 0.0f, 0.1f);
 
   // The ball and its shadow.
@@ -232,7 +230,7 @@ Pitch OpenPitch(const PitchOptions& options) {
     if (!p) continue;
     GameObject* o = p->gameObject();
     FitBody(o, options.playerDrag, skin);
-    ring::RigSumoLayer(*p, pitch.characterTemplate);
+    ring::RigSumoLayer(*p);
     p->scoreSoccerWistleSound = engine::AudioClip("scoreSoccerWistleSound", 0.6f);
     p->scoreSoccerWistleEndSound = engine::AudioClip("scoreSoccerWistleEndSound", 0.8f);
     p->scoreGoalNetSound = engine::AudioClip("scoreGoalNetSound", 0.6f);

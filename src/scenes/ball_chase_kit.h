@@ -76,7 +76,6 @@ struct YardOptions {
 };
 
 struct Yard : ArenaScene {
-  engine::GameObject* characterTemplate = nullptr;
   std::array<game::CarryChaseFields*, 4> players{};
   std::array<engine::GameObject*, 4> zones{};  // the scoring volumes
 };
@@ -103,7 +102,6 @@ struct PitchOptions {
 };
 
 struct Pitch : ArenaScene {
-  engine::GameObject* characterTemplate = nullptr;
   std::array<game::SoccerController*, 4> players{};
   engine::GameObject* ball = nullptr;
 };

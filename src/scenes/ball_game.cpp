@@ -33,7 +33,11 @@
 #include "platform/renderer.h"
 #include "platform/rigidbody.h"
 #include "platform/ui_widget.h"
+#include "scenes/ball_game_menu_kit.h"
 #include "scenes/builders.h"
+#include "scenes/minigame_kit.h"
+#include "core/player_slots.h"
+#include "platform/ui_visual.h"
 
 namespace {
 
@@ -152,6 +156,19 @@ GameObject* Ragdoll(const PlayerRow& row, engine::Transform* parent, engine::Gam
   return root;
 }
 
+// A ragdoll's two legs hang side by side across the pitch and never meet (the root turns only about
+// x), so the pair is left out of the contact tests: each player's legs have a layer of their own
+// that ignores itself, and still meet the other players, the ball and the pitch.
+constexpr int kFirstLegLayer = 12;  // 12 to 15, one per player
+void LegsOnLayer(GameObject* root, int layer) {
+  for (engine::Transform* part : root->transform()->children()) {
+    if (!part->gameObject()->GetComponent<engine::CharacterJoint>()) continue;
+    part->gameObject()->setLayer(layer);
+    for (engine::Transform* collider : part->children()) collider->gameObject()->setLayer(layer);
+  }
+  engine::IgnoreLayerCollision(layer, layer);
+}
+
 GameObject* KickButton(const std::string& hold, const std::string& release, engine::Transform* parent,
                        game::PlayerButtonControls* controls, Vector3 at) {
   GameObject* o = scenes::Object(hold, parent, at);
@@ -174,6 +191,45 @@ GameObject* Group(const std::string& name, engine::Transform* parent) {
   GameObject* g = scenes::Panel(name, parent, 0);
   g->SetActive(false);
   return g;
+}
+
+// A plain shape for an object that draws a stand-in: its look, size and colour.
+void Look(GameObject* o, engine::VisualShape shape, Vector3 size, engine::Color colour = engine::Color::white()) {
+  auto* v = o->AddComponent<engine::Visual>();
+  v->shape = shape;
+  v->size = size;
+  v->color = colour;
+  v->texture = o->name();
+}
+
+// What a window shows of the pitch: the ball, pick-ups and shadows in their own shapes, the
+// walls that only hold the ball in play unseen, every other solid in the shape of its collider
+// (the pitch white, the four players in their side's colour).
+void DressPitch(GameObject* ball, GameObject* const (&players)[4], const std::vector<GameObject*>& pickUps) {
+  for (const char* wall : {"SideWallLeft", "SideWallRight", "EndWallBlue", "EndWallRed"})
+    if (GameObject* w = engine::Find(wall)) w->AddComponent<engine::MeshRenderer>()->setEnabled(false);
+  Look(ball, engine::VisualShape::Sphere, Vector3::one());
+  for (GameObject* p : pickUps) Look(p, engine::VisualShape::Sphere, Vector3::one() * 0.9f);
+  for (GameObject* shadow : {engine::Find("ballShadow")})
+    if (shadow) Look(shadow, engine::VisualShape::Cylinder, {0.9f, 0.02f, 0.9f}, {0, 0, 0, 0.35f});
+  for (GameObject* p : players)
+    if (engine::Transform* shadow = p->transform()->Find("playerShadow_"))
+      Look(shadow->gameObject(), engine::VisualShape::Cylinder, {0.7f, 0.02f, 0.7f}, {0, 0, 0, 0.35f});
+  scenes::DressSolids();
+  for (std::size_t i = 0; i < 4; ++i) {
+    const engine::Color colour = game::PlayerColour(game::ballgame::Players()[i].side == game::ballgame::kBlue ? 0 : 1);
+    std::vector<engine::Transform*> todo{players[i]->transform()};
+    while (!todo.empty()) {
+      engine::Transform* t = todo.back();
+      todo.pop_back();
+      if (t->name().rfind("playerShadow_", 0) == 0) continue;
+      if (auto* v = t->gameObject()->GetComponent<engine::Visual>()) {
+        v->color = colour;
+        v->texture.clear();
+      }
+      for (engine::Transform* c : t->children()) todo.push_back(c);
+    }
+  }
 }
 
 }  // namespace
@@ -289,7 +345,10 @@ ENGINE_SCENE("BallGame", -1) {
   // ---- players ----
   GameObject* team = scenes::Object("Players");
   GameObject* players[4];
-  for (std::size_t i = 0; i < 4; ++i) players[i] = Ragdoll(ballgame::Players()[i], team->transform(), ball, nullptr);
+  for (std::size_t i = 0; i < 4; ++i) {
+    players[i] = Ragdoll(ballgame::Players()[i], team->transform(), ball, nullptr);
+    LegsOnLayer(players[i], kFirstLegLayer + static_cast<int>(i));
+  }
   bs->blue1 = players[0];
   bs->blue2 = players[1];
   bs->red1 = players[2];
@@ -297,8 +356,10 @@ ENGINE_SCENE("BallGame", -1) {
 
   // ---- pick-up templates ----
   GameObject* templates = scenes::Object("PowerUpTemplates");
+  std::vector<GameObject*> pickUps;
   auto pickUp = [&](engine::Ref<GameObject> powerUps_::*field, const ballgame::PickUpKind& kind) {
     GameObject* o = scenes::Object(kind.name, templates->transform(), {0.2f, -20, 0});
+    pickUps.push_back(o);
     auto* trigger = o->AddComponent<engine::SphereCollider>();
     trigger->radius = 0.45f;
     trigger->isTrigger = true;
@@ -370,11 +431,7 @@ ENGINE_SCENE("BallGame", -1) {
   scenes::UiButton("cpuvscpuPlayersgo", menuPanel->transform(), menu, "cpuvscpuPlayersgo", {0, -80, 0});
   scenes::UiButton("penaltyMode", menuPanel->transform(), menu, "penaltyMode", {0, -180, 0});
   scenes::UiButton("playerMissionMode", menuPanel->transform(), menu, "playerMissionMode", {0, -280, 0});
-  scenes::UiButton("effectToggleFunction", menuPanel->transform(), ms, "effectToggleFunction", {300, -280, 0});
   scenes::UiButton("ChangeCam", ui->transform(), ms, "ChangeCam", {560, 300, 0});
-  for (const char* mark : {"musicToggleSprite", "effectsToggleSprite", "replaysToggleSprite", "twoButtonsToggleSprite",
-                           "endlessToggleSprite"})
-    scenes::SpriteObject(mark, menuPanel->transform(), "toggleMark", {400, 0, 0});
   GameObject* settings = scenes::Panel("settingsPanel", ui->transform(), 1);
   ms->settingsPanel = settings;
   scenes::Panel("levelPanel", ui->transform(), 1);
@@ -392,7 +449,6 @@ ENGINE_SCENE("BallGame", -1) {
     arrow->SetActive(false);
     ms->arrowIcons.push_back(arrow);
   }
-  for (int t = 1; t <= 3; ++t) scenes::SpriteObject("tournamentBadge" + std::to_string(t), menuPanel->transform(), "badge");
 
   // The ten control groups; each kick button is named after its hold handler.
   GameObject* controls = scenes::Object("ControlButtonsPanel", ui->transform());
@@ -493,13 +549,11 @@ ENGINE_SCENE("BallGame", -1) {
   ms->missionSurePanel = sidePanel("missionSurePanel");
   scenes::UiButton("missionSureQuitCloseLEAVEGAME", ms->missionSurePanel->transform(), ms,
                    "missionSureQuitCloseLEAVEGAME");
+  scenes::UiButton("missionSureQuitClose", ms->missionSurePanel->transform(), ms, "missionSureQuitClose", {0, -100, 0});
   ms->youcantrestartPanel = sidePanel("youcantrestartPanel");
   ms->OnlinePanel = sidePanel("OnlinePanel");
   GameObject* insufficient = sidePanel("insufficientGoldPanel");
   (void)insufficient;
-  GameObject* daily = scenes::Object("dailyRewardRoot", ui->transform());
-  GameObject* dailyPanel = scenes::Panel("dailyRewardPanel", daily->transform(), 0);
-  dailyPanel->SetActive(false);
 
   // Coin flights: start and end points (entries 0 and 2 are used).
   for (int i = 0; i < 3; ++i) {
@@ -520,7 +574,9 @@ ENGINE_SCENE("BallGame", -1) {
   for (int i = 0; i < 3; ++i) {
     const std::string s = slots[i];
     GameObject* card = scenes::Object("mission" + s, missionScreen->transform(), {-300.0f + 300.0f * i, 0, 0});
-    card->AddComponent<engine::BoxCollider>()->size = {250, 350, 1};
+    auto* cardBox = card->AddComponent<engine::BoxCollider>();  // a tap target only: drawn by its sprites
+    cardBox->size = {250, 350, 1};
+    cardBox->isTrigger = true;
     auto label = [&](const std::string& n) { return scenes::LabelObject(n, card->transform(), ""); };
     GameObject* colour = scenes::SpriteObject("mission" + s + "Color", card->transform(), "card");
     GameObject* lock = scenes::SpriteObject("kilit" + s, card->transform(), "lock");
@@ -580,6 +636,7 @@ ENGINE_SCENE("BallGame", -1) {
   missions->missionDescTextUnsuc = scenes::LabelObject("missionDescTextUnsuc", missions->misDescBGUnsuc->transform(), "");
   unsuc->SetActive(false);
   missions->EndMissionPanelUnsuccessful = unsuc;
+  scenes::BallGameMenu(*ms, *menu, ui->transform(), menuPanel);
   OnScreenLayer(ui->transform());
   for (int layer = 0; layer < 32; ++layer) engine::IgnoreLayerCollision(kScreenLayer, layer);
 
@@ -599,4 +656,5 @@ ENGINE_SCENE("BallGame", -1) {
     missions->missionXp.push_back(0.25f);
     missions->missionSkipGold.push_back(100 + 20 * k);
   }
+  DressPitch(ball, players, pickUps);
 }

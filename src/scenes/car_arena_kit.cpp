@@ -1,5 +1,7 @@
 #include "scenes/car_arena_kit.h"
 
+#include "scenes/dressing_kit.h"
+
 #include <cmath>
 
 #include "core/player_slots.h"
@@ -57,6 +59,7 @@ CarArena OpenCarArena(const vehicles::TrackOptions& options) {
     if (!car) continue;
     const std::string colour(game::ColourOfSlot(slot - 1));
     CarModel(car->transform(), colour);
+    CharacterRig(car->transform())->transform()->setLocalPosition({0.0f, 0.8f, 0.0f});  // the driver, for the hats
     auto* animator = car->gameObject()->AddComponent<engine::Animator>();
     animator->SetFloat("Speed_f", 0.0f);
     animator->SetBool("Death_b", false);

@@ -3,6 +3,7 @@
 #include "minigames/arena/combat_parts.h"
 #include "minigames/arena/laser.h"
 #include "platform/animator.h"
+#include "scenes/dressing_kit.h"
 
 namespace scenes::arena {
 
@@ -22,11 +23,13 @@ game::CombatController* AddShooter(TankArenaScene& scene, TankPlayer look, int s
   look.rig.barrelHeight = high ? -1.85f : 0.3f;
   look.rig.parkAt = high ? Vector3{0.013f, 3.037f, -2.365f} : Vector3{0.0f, 0.9f, -2.08f};
   auto dress = [&](game::CombatController& p) {
-    // The character: its animator and model, which stay where it fell.
+    // The character "SumoGuy" / "SumoGuy": the inner one the rig with the animator and model,
+    // which stay where it fell.
     engine::Transform* body = p.transform();
-    engine::GameObject* character = Object("character", body);
+    engine::GameObject* character = CharacterRig(Object("SumoGuy", body)->transform());
     p.a = character->AddComponent<engine::Animator>();
-    Object("SC_Character_WeightLifter", character->transform())->AddComponent<game::CharacterSkin>();
+    if (engine::Transform* model = character->transform()->Find("SC_Character_WeightLifter"))
+      model->gameObject()->AddComponent<game::CharacterSkin>();
     p.playerShadow = Object("playerShadow", body, {0, 0.05f, 0});
     p.playerArrow = Object("playerArrow", body, {0, 3.5f, 0});
     for (int b = 0; b < 3; ++b) {

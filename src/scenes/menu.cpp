@@ -9,6 +9,7 @@
 
 #include "core/game_types.h"
 #include "core/panels.h"
+#include "core/routine_starter.h"
 #include "cosmetics/shop/customization.h"
 #include "menu/menu_components.h"
 #include "menu/menu_controller.h"
@@ -30,6 +31,7 @@
 #include "progression/tournament_mode.h"
 #include "scenes/builders.h"
 #include "scenes/cup_shelf_kit.h"
+#include "scenes/customization_screen_kit.h"
 #include "scenes/daily_rewards_kit.h"
 #include "scenes/menu_shop_kit.h"
 
@@ -81,7 +83,6 @@ struct PanelRow {
 };
 constexpr PanelRow kPlainPanels[] = {
     {&MC::removeAdsPanel, "removeAdsPanel"},
-    {&MC::championShipRandomGamesPanel, "championShipRandomGamesPanel"},
     {&MC::newCustomizationPanel, "newCustomizationPanel"},
 };
 
@@ -158,7 +159,7 @@ void BuildModeButtons(MC* mc, game::MenuEconomy* economy, Transform* ui) {
   // The board game's button picks its tile and sets the board-game mode.
   mc->partyModeButton = UiButton("partyModeButton", ui, mc, "partyModePanelIn", {-300, 300, 0},
                                  engine::MethodArg(engine::Ref<GameObject>(engine::Find("34"))));
-  mc->tournamentModeButton = UiButton("tournamentModeButton", ui, mc, "tournamentModePanelIn", {0, 300, 0});
+  mc->tournamentModeButton = UiButton("tournamentModeButton", ui, mc, "startTournament", {0, 300, 0});
   UiButton("levelButton", ui, mc, "levelExpandedPanelOpen", {300, 300, 0});
   // The economy's panels: the cup shelf, the get-gold and the experience panels.
   UiButton("cupsButton", ui, economy, "openCupsModeScreen", {-860, 200, 0});
@@ -167,10 +168,16 @@ void BuildModeButtons(MC* mc, game::MenuEconomy* economy, Transform* ui) {
   mc->removeAdsUIButton = UiButton("removeAdsUIButton", ui, mc, "removeAdsPanelIn", {600, 300, 0});
   UiButton("customizeButton", ui, mc, "spcToCustNumExecute", {860, 300, 0});
   UiButton("infoAboutGameButton", ui, mc, "infoAboutGamePanelOpen", {860, 200, 0});
-  for (auto [field, name] : {std::pair{&MC::championShipMode_ResetGamesButton, "championShipMode_ResetGamesButton"},
-                             std::pair{&MC::championShipMode_SelectableCancelButton,
-                                       "championShipMode_SelectableCancelButton"}}) {
-    GameObject* b = UiButton(name, ui, mc, "resetSelectGame", {0, 200, 0});
+  struct Choosing {
+    MC::ObjectRef MC::*field;
+    const char* name;
+    const char* method;
+  };
+  for (auto [field, name, method] :
+       {Choosing{&MC::championShipMode_ResetGamesButton, "championShipMode_ResetGamesButton", "resetSelectableCsMode"},
+        Choosing{&MC::championShipMode_SelectableCancelButton, "championShipMode_SelectableCancelButton",
+                 "cancelSelectableCsMode"}}) {
+    GameObject* b = UiButton(name, ui, mc, method, {0, 200, 0});
     b->SetActive(false);
     mc->*field = b;
   }
@@ -195,9 +202,7 @@ void BuildModeButtons(MC* mc, game::MenuEconomy* economy, Transform* ui) {
     l->SetActive(false);
     mc->gameInfoLabels.push_back(l);
   }
-  GameObject* shade = SpriteObject("fakeShadDailyNMulti", ui, "shade", {}, {0, 0, 0, 0});
-  shade->SetActive(false);
-  mc->fakeShadDailyNMulti = shade;
+  mc->fakeShadDailyNMulti = economy->fakeShadDailyNMulti;  // the daily panel's shade
   GameObject* black = SpriteObject("blackFadeEffect", ui, "black", {}, {0, 0, 0, 0});
   black->GetComponent<engine::Sprite>()->depth = 100;
   mc->blackFadeEffect2 = SpriteObject("blackFadeEffect2", ui, "fade2", {}, {1, 1, 1, 1});
@@ -257,6 +262,7 @@ void BuildPickerScreen(MC* mc, game::Customization* picker, Transform* ui) {
   UiButton("tutorialHatsCloseButton", hats->transform(), mc, "tutorialHatsCustPanelOut", {0, -300, 0});
   GameObject* screenController = Object("CustomizationScreenController", ui);
   screenController->SetActive(false);
+  scenes::BuildCustomizationScreen(screenController);
   mc->CustomizationScreenController = screenController;
   GameObject* canvas = Object("NewCust_Canvas", ui);
   UiButton("newCustCloseButton", canvas->transform(), mc, "openNewCustomizationSystemClose", {0, -420, 0});
@@ -407,6 +413,10 @@ void BuildWorld(MC* mc) {
         Figure("menuReflexPlayer_" + std::to_string(k), figures->transform(), {-8.0f + 4 * k, 0, -10}));
   GameObject* runner = Figure("menuRunRunner", figures->transform(), {-430.4f, 0, 0}, true);
   mc->menuRunRunnerObj = runner;
+  // The runner's loop only restarts itself: the scene starts it.
+  auto* run = runner->AddComponent<game::StartRoutineOnStart>();
+  run->target = engine::Ref<engine::Component>(mc);
+  run->routine = "menuRunRunnerNum";
   GameObject* die = Object("partyModeDice", nullptr, {0, 2, 0});
   for (int k = 0; k < 6; ++k) {
     GameObject* face = Object("partyModeDice_" + std::to_string(k + 1), die->transform());
@@ -462,7 +472,16 @@ ENGINE_SCENE("Menu", 0) {
   BuildModeButtons(mc, economy, t);
   scenes::BuildTimedRewards(kit);  // in the menu's "TimedRewards_Landscape", on its claim button
   mc->DailyRewardOpenButton = economy->DailyRewardOpenButton;
-  root->GetComponent<game::TournamentMode>()->tournamentModeButton = mc->tournamentModeButton;
+  auto* tournament = root->GetComponent<game::TournamentMode>();
+  tournament->tournamentModeButton = mc->tournamentModeButton;
+  tournament->championShipModeButton = mc->championShipUIButtonObj;
+  tournament->partyModeButton = mc->partyModeButton;
+  championship->championShipModeButton = mc->championShipUIButtonObj;
+  championship->partyModeButton = mc->partyModeButton;
+  championship->tournamentModeButton = mc->tournamentModeButton;
+  championship->championShipMode_ResetGamesButton = mc->championShipMode_ResetGamesButton;
+  championship->championShipMode_SelectableCancelButton = mc->championShipMode_SelectableCancelButton;
+  championship->championShipMode_SelectableSelectGamesText = mc->championShipMode_SelectableSelectGamesText;
   BuildPlayerCountPanel(mc, t);
   BuildSettings(mc, t);
   BuildPickerScreen(mc, root->GetComponent<game::Customization>(), t);

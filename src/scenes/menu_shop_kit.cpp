@@ -12,9 +12,7 @@
 #include "platform/ui_controls.h"
 #include "platform/ui_rect.h"
 #include "platform/ui_widget.h"
-#include "progression/championship_mode.h"
 #include "progression/menu_economy.h"
-#include "progression/tournament_mode.h"
 #include "scenes/builders.h"
 
 namespace scenes {
@@ -23,10 +21,7 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;
 
-namespace {
-
-// A rotation tween that rocks its object while enabled (off until a view lights it).
-engine::TweenRotation* Rocking(GameObject* o, bool on = false) {
+engine::TweenRotation* Rocking(GameObject* o, bool on) {
   auto* rock = o->AddComponent<engine::TweenRotation>();
   rock->from = {0, 0, -6};
   rock->to = {0, 0, 6};
@@ -35,6 +30,8 @@ engine::TweenRotation* Rocking(GameObject* o, bool on = false) {
   rock->setEnabled(on);
   return rock;
 }
+
+namespace {
 
 GameObject* HiddenPanel(const std::string& name, Transform* parent) {
   GameObject* p = Panel(name, parent, 0.0f);
@@ -49,9 +46,6 @@ C* On(GameObject* host) {
 }
 
 }  // namespace
-
-int UniformLevel(int item) { return item == 0 ? 1 : 1 + item / 4; }
-int UniformPrice(int item) { return item == 0 ? 0 : 100 + 25 * item; }
 
 MenuShopKit OpenMenuShopKit(GameObject* scene, Transform* ui, engine::Component* menuController) {
   MenuShopKit kit;
@@ -284,6 +278,11 @@ game::MenuEconomy* BuildEconomy(MenuShopKit& kit) {
     economy->leastPanels[i] = panel;
   }
   economy->DailyRewardOpenButton = UiButton("DailyRewardOpenButton", kit.ui, economy, "dailyRewPanelOpen", {-800, 300, 0});
+  // The daily panel's canvas and the shade behind it (the menu's multiplayer prompt shares it).
+  economy->dailyRewPanelCanvas = HiddenPanel("dailyRewPanelCanvas", kit.ui);
+  GameObject* shade = SpriteObject("fakeShadDailyNMulti", kit.ui, "shade", {}, {0, 0, 0, 0});
+  shade->SetActive(false);
+  economy->fakeShadDailyNMulti = shade;
   return economy;
 }
 
@@ -318,169 +317,7 @@ game::Level* BuildLevelDisplays(MenuShopKit& kit) {
   return level;
 }
 
-// ---- pickers ----
-
-game::Customization* BuildPickers(MenuShopKit& kit) {
-  auto* picker = On<game::Customization>(kit.scene);
-  On<game::MenuEconomy>(kit.scene);
-  picker->Blue_formalar.clear();
-  picker->levelLockList.clear();
-  picker->formaFiyatListesiGold.clear();
-  picker->formaFiyatListesiGoldint.clear();
-  for (int i = 0; i < kMenuUniforms; ++i) {
-    picker->Blue_formalar.push_back("forma_" + std::to_string(i));
-    picker->levelLockList.push_back(UniformLevel(i));
-    picker->formaFiyatListesiGold.push_back(std::to_string(UniformPrice(i)));
-    picker->formaFiyatListesiGoldint.push_back(UniformPrice(i));
-  }
-  picker->Red_formalar = picker->Green_formalar = picker->Yellow_formalar = picker->Blue_formalar;
-  picker->Red_forma1 = "forma_red";
-  picker->Green_forma1 = "forma_green";
-  picker->Yellow_forma1 = "forma_yellow";
-  for (auto& locks : picker->lockStatus) {
-    locks.assign(kMenuUniforms, true);
-    locks[0] = false;
-  }
-  picker->custBgColors = {{0.24f, 0.48f, 0.76f, 1}, {0.83f, 0.22f, 0.14f, 1}, {0.23f, 0.97f, 0.02f, 1},
-                          {0.94f, 0.97f, 0.02f, 1}};
-
-  GameObject* panel = HiddenPanel("customizeMainPanelObj", kit.ui);
-  Transform* p = panel->transform();
-  picker->customizeMainPanelObj = panel;
-  picker->BackgroundBlue = SpriteObject("BackgroundBlue", kit.ui, "backgroundBlue", {0, 0, 10});
-  picker->levelLockObj = SpriteObject("levelLockObj", p, "levelLock", {0, 200, 0});
-  LabelObject("levelLockText", picker->levelLockObj->transform(), "");
-  picker->levelLockObj->SetActive(false);
-
-  engine::Component* menu = kit.menuController;
-  GameObject* start = menu ? UiButton("_1playerStartButton", p, menu, "startGameFULL2", {0, -420, 0})
-                           : SpriteObject("_1playerStartButton", p, "startButton", {0, -420, 0});
-  picker->_1playerStartButton = start;
-  picker->startNormalLabel = LabelObject("startNormalLabel", start->transform(), "PLAY");
-  picker->startChampionshipLabel = LabelObject("startChampionshipLabel", start->transform(), "START CHAMPIONSHIP");
-  picker->startTournamentLabel = LabelObject("startTournamentLabel", start->transform(), "START TOURNAMENT");
-  picker->custLabel_DoneCust = LabelObject("custLabel_DoneCust", start->transform(), "DONE");
-
-  // The type buttons: Forms, Hats, Shoes, Gloves switch the picker through the menu.
-  for (std::size_t i = 0; i < game::kCustTypeButtons.size(); ++i) {
-    std::string name(game::kCustTypeButtons[i]);
-    Vector3 at{-800, 300.0f - 150.0f * static_cast<float>(i), 0};
-    GameObject* b = menu ? UiButton(name, p, menu, "spcToCustNumExecute_" + std::to_string(i + 1), at)
-                         : Object(name, p, at);
-    GameObject* sprite = SpriteObject("Sprite", b->transform(), name);
-    Rocking(sprite);
-  }
-
-  picker->playerLocalCustObjs.clear();
-  picker->playerNamesInputObj.clear();
-  picker->playerBotNamesInputObj.clear();
-  for (std::size_t k = 0; k < game::kPickerSlots.size(); ++k) {
-    const game::PickerSlotRow& slot = game::kPickerSlots[k];
-    std::string s(slot.slot);
-    float x = -450.0f + 300.0f * static_cast<float>(k);
-    // The slot's player card, name input and tab.
-    GameObject* card = Object("playerLocalCust_" + std::to_string(k + 1), p, {x, -250, 0});
-    picker->playerLocalCustObjs.push_back(card);
-    GameObject* name = Object("playerNameInput_" + std::to_string(k + 1), card->transform(), {0, -60, 0});
-    name->AddComponent<engine::UiRect>()->sizeDelta = {220, 50};
-    name->AddComponent<engine::InputField>();
-    picker->playerNamesInputObj.push_back(name);
-    if (k > 0) {
-      GameObject* bot = Object("playerBotNameInput_" + std::to_string(k), card->transform(), {0, -60, 0});
-      bot->AddComponent<engine::UiRect>()->sizeDelta = {220, 50};
-      bot->AddComponent<engine::InputField>();
-      picker->playerBotNamesInputObj.push_back(bot);
-    }
-    picker->tabs[k] = UiButton(s + "Tab", p, picker, s, {x, 420, 0});
-    // The preview: a root shown with its tab, the browsing model and the applied-only model.
-    GameObject* root = Object("dummy" + s, nullptr, {static_cast<float>(k) * 2.0f - 3.0f, 0, 5});
-    root->SetActive(false);
-    picker->previewRoots[k] = root;
-    for (auto [suffix, field] : {std::pair{"_", &picker->previewModels}, std::pair{"_2", &picker->secondModels}}) {
-      GameObject* model = Object("dummy" + s + suffix, root->transform(), {std::string(suffix) == "_" ? 0.0f : 1.5f, 0, 0});
-      Object("Base_mesh", model->transform())->AddComponent<engine::SkinnedMeshRenderer>();
-      (*field)[k] = model;
-    }
-    GameObject* menuPlayer = Object(std::string(k == 0 ? "blue" : k == 1 ? "red" : k == 2 ? "green" : "yellow") +
-                                        "MenuPlayer",
-                                    nullptr, {static_cast<float>(k) * 2.0f - 3.0f, 0, 10});
-    menuPlayer->AddComponent<engine::SkinnedMeshRenderer>();
-    picker->menuPlayers[k] = {menuPlayer};
-    // Arrows and counter, shown with the tab.
-    GameObject* arrows = Object(s + "ChangeArrows", p, {0, 0, 0});
-    UiButton(s + "Left", arrows->transform(), picker, s + "Left", {-300, 0, 0});
-    UiButton(s + "Right", arrows->transform(), picker, s + "Right", {300, 0, 0});
-    arrows->SetActive(false);
-    picker->changeArrows[k] = arrows;
-    GameObject* counter = LabelObject(s + "_Counterform", p, "", {0, -100, 0});
-    counter->SetActive(false);
-    picker->counters[k] = counter;
-    // The buy button with its price, shown while the browsed uniform is locked.
-    GameObject* buy = UiButton("BUYCURRENTFORM" + s, p, picker, "BuyForm" + s, {0, -320, 0});
-    picker->priceLabels[k] = LabelObject("priceBUYCURRENTFORM" + s, buy->transform(), "", {0, 0, -1});
-    buy->SetActive(false);
-    picker->buyButtons[k] = buy;
-  }
-
-  // The hat picker and its two twins share the screen until their own content is built.
-  for (game::LegacyPicker* twin : std::initializer_list<game::LegacyPicker*>{
-           On<game::Customization_2>(kit.scene), On<game::Customization_3>(kit.scene), On<game::Customization_4>(kit.scene)}) {
-    twin->customizeMainPanelObj = panel;
-    twin->BackgroundBlue = picker->BackgroundBlue;
-    twin->_1playerStartButton = picker->_1playerStartButton;
-    twin->startNormalLabel = picker->startNormalLabel;
-    twin->startChampionshipLabel = picker->startChampionshipLabel;
-    twin->startTournamentLabel = picker->startTournamentLabel;
-    twin->custLabel_DoneCust = picker->custLabel_DoneCust;
-    twin->custBgColors = picker->custBgColors;
-    twin->playerLocalCustObjs = picker->playerLocalCustObjs;
-    twin->playerNamesInputObj = picker->playerNamesInputObj;
-    twin->playerBotNamesInputObj = picker->playerBotNamesInputObj;
-    twin->tabs = picker->tabs;
-  }
-  return picker;
-}
-
-// ---- championship and tournament ----
-
-void BuildModePanels(MenuShopKit& kit) {
-  auto* championship = On<game::ChampionshipMode>(kit.scene);
-  GameObject* mode = HiddenPanel("championShipModePanel", kit.ui);
-  UiButton("championShipClose", mode->transform(), championship, "championShipClose2", {400, 250, 0});
-  UiButton("Cs_1_Random", mode->transform(), championship, "Cs_1_Random", {-200, 0, 0});
-  UiButton("Cs_2_Selectable", mode->transform(), championship, "Cs_2_Selectable", {200, 0, 0});
-  championship->championShipModePanel = mode;
-  GameObject* chosen = HiddenPanel("championShipSelectableGamesModePanel", kit.ui);
-  championship->championShipSelectableGamesModePanel = chosen;
-  for (std::size_t k = 0; k < championship->selectableGameSlots.size(); ++k)
-    championship->selectableGameSlots[k] =
-        Object("selectableGameSlot_" + std::to_string(k + 1), chosen->transform(),
-               {-500.0f + 250.0f * static_cast<float>(k), 0, 0});
-  GameObject* starting = LabelObject("championShipStartingObj", chosen->transform(), "STARTING", {0, -250, 0});
-  starting->SetActive(false);
-  championship->championShipStartingObj = starting;
-
-  auto* tournament = On<game::TournamentMode>(kit.scene);
-  GameObject* tier = HiddenPanel("tournamentModePanel", kit.ui);
-  GameObject* header = LabelObject("tournamentModeCurrentGameName", tier->transform(), "", {0, 300, 0});
-  LabelObject("tournamentheaderLeftPartShad", header->transform(), "", {3, -3, 0}, engine::Color::black());
-  UiButton("tournamentModePanelOut", tier->transform(), tournament, "tournamentModePanelOut", {400, 250, 0});
-  tournament->tournamentModePanel = tier;
-  tournament->tournamentModeCurrentGameName = header;
-  GameObject* country = HiddenPanel("countrypickPanel", kit.ui);
-  UiButton("chooseCountryClose", country->transform(), tournament, "chooseCountryClose", {400, 250, 0});
-  tournament->countrypickPanel = country;
-  GameObject* fixture = HiddenPanel("fixturPanel", kit.ui);
-  LabelObject("gameType_TournamentLabel", fixture->transform(), "", {0, 300, 0});
-  UiButton("FixturClose", fixture->transform(), tournament, "FixturClose", {400, 250, 0});
-  tournament->fixturPanel = fixture;
-  for (std::size_t i = 0; i < tournament->inProgressTournament.size(); ++i) {
-    GameObject* badge = SpriteObject("inProgressTournament_" + std::to_string(i + 1), kit.ui, "inProgress",
-                                     {-600.0f + 150.0f * static_cast<float>(i), -450, 0});
-    badge->SetActive(false);
-    tournament->inProgressTournament[i] = badge;
-  }
-}
+// The pickers are built in customization_kit.cpp.
 
 void BuildMenuShop(MenuShopKit& kit) {
   BuildEconomy(kit);

@@ -4,11 +4,15 @@
 // displays, coin and icon templates, confetti, the level gate's panels with "LevelLevelAmounth"),
 // the five level display sets, the four legacy pickers with their screen (previews, tabs, arrows,
 // buy buttons, type buttons, captions), and the championship and tournament components with their
-// least panels. The menu scene calls the builders in this order; each one works on its own too (a
+// panels (BuildModePanels, in menu_modes_kit.cpp). The menu scene calls the builders in this order; each one works on its own too (a
 // small fixture).
 #pragma once
 
 #include "platform/engine.h"
+
+namespace engine {
+class TweenRotation;
+}
 
 namespace game {
 class MenuMatchSettings;
@@ -41,6 +45,9 @@ game::Customization* BuildPickers(MenuShopKit& kit);
 void BuildModePanels(MenuShopKit& kit);
 // All of the above.
 void BuildMenuShop(MenuShopKit& kit);
+
+// A rotation tween that rocks its object while enabled (off until a view lights it).
+engine::TweenRotation* Rocking(engine::GameObject* o, bool on = false);
 
 // The scene values of the uniforms: 40 textures, their levels and prices.
 inline constexpr int kMenuUniforms = 40;

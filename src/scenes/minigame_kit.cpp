@@ -25,6 +25,7 @@
 #include "platform/ui_rect.h"
 #include "platform/ui_widget.h"
 #include "scenes/builders.h"
+#include "scenes/dressing_kit.h"
 #include "scenes/result_kit.h"
 
 namespace scenes {
@@ -281,6 +282,8 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
   GameObject* exitPanel = Panel("areYouSureExit_TounamentPanel", ui, 0.0f);
   BuildMatchOffers(kit, confirm, threeTimes, exitPanel);
 
+  // What the outfits and hats dress the characters with.
+  BuildDressingContent(kit);
   return kit;
 }
 

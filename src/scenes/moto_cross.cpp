@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "scenes/builders.h"
+#include "scenes/dressing_kit.h"
 #include "scenes/vehicle_track_kit.h"
 
 namespace {
@@ -26,6 +27,9 @@ void Bike(game::MotoCrossController& rider, const std::string& colour) {
         ->mainTexture = "dust";
   }
   scenes::Object("riderMount", bike->transform(), {0.0f, 2.2f, 0.0f});
+  // The rider's rig "Moto_<Colour>" / "SumoMotoCrossPlayer", which the hat fitter dresses.
+  engine::GameObject* seat = scenes::Object("Moto_" + colour, rider.transform(), {0.0f, 0.8f, 0.0f});
+  scenes::CharacterRig(seat->transform(), "SumoMotoCrossPlayer");
 }
 
 }  // namespace

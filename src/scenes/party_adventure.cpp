@@ -410,6 +410,8 @@ ENGINE_SCENE("PartyAdventure", -1) {
     c->advPlayerBotController = bots;
     GameObject* o = c->gameObject();
     o->setLayer(kPawnLayer);
+    // A pawn makes no copy of its character: its own "SumoGuy" is the figure that is dressed.
+    if (GameObject* figure = c->DummySumoObject.get()) figure->SetActive(true);
     // The pawn's figure: its animator (walk speed, death), on a model child as in the minigames.
     GameObject* model = scenes::Object("PawnModel", o->transform());
     c->a = model->AddComponent<engine::Animator>();

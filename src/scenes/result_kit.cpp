@@ -10,6 +10,7 @@
 #include "platform/ui_widget.h"
 #include "progression/ad_manager.h"
 #include "scenes/builders.h"
+#include "scenes/dressing_kit.h"
 
 namespace scenes {
 
@@ -69,9 +70,8 @@ void BuildResultPanel(MinigameKit& kit) {
     LabelObject("cs_Player" + k + "_Name", t, "", {x, 180, 0}, game::PlayerColour(n - 1));
     LabelObject("cs_Player" + k + "_Score", t, "0", {x, 120, 0});
     GameObject* character = Object("Player_" + k, t, {x, -60, 0});
-    GameObject* guy = Object("SumoGuy", character->transform());
+    GameObject* guy = CharacterRig(character->transform());
     guy->AddComponent<engine::Animator>();
-    Object("SC_Character_WeightLifter", guy->transform());
   }
   OffLabel("nextGameStartingText", t, "Next game starting...", {0, -220, 0});
   OffLabel("lastChampWinner", t, "", {0, 240, 0});

@@ -8,6 +8,7 @@
 #include "minigames/race_party/run_controller.h"
 #include "platform/camera.h"
 #include "platform/renderer.h"
+#include "scenes/dressing_kit.h"
 #include "scenes/player_kit.h"
 #include "scenes/sumo_arena_kit.h"
 #include "scenes/tank_arena_kit.h"
@@ -82,7 +83,6 @@ MINIGAME_SCENE(Run) {
     pad->GetComponent<engine::BoxCollider>()->isTrigger = true;
   }
 
-  engine::GameObject* dummy = scenes::ring::CharacterTemplate(root);
   for (int slot = 1; slot <= 4; ++slot) {
     scenes::PlayerDesc place;
     place.prefix = "Run";
@@ -101,7 +101,7 @@ MINIGAME_SCENE(Run) {
                                                          engine::RigidbodyConstraints::FreezePositionZ);
     o->AddComponent<engine::ConstantForce>()->setEnabled(false);
     o->GetComponent<engine::BoxCollider>()->material = slick;
-    runner->DummySumoObject = dummy;
+    runner->DummySumoObject = scenes::PlayerTemplate(o->transform());
     runner->arrowIndicatorObj = scenes::Object("arrowIndicator", o->transform(), {0.0f, 4.0f, 0.0f});
     runner->deathParticleFX = scenes::arena::Effect("deathParticleFX", o->transform(), {0.0f, 1.0f, 0.0f}, 24, 0.0f);
     runner->sumoHitSumo = engine::AudioClip("sumoHitSumo", 0.3f);

@@ -49,8 +49,8 @@ constexpr engine::RigidbodyConstraints kGlide =
 
 // The rig of one player: the sumo-layer rig, the load it shows while carrying, its slot's carry
 // marker, the lost-load and cash sounds.
-void RigStealPlayer(game::StealController& c, GameObject* characterTemplate, int slot) {
-  ring::RigSumoLayer(c, characterTemplate);
+void RigStealPlayer(game::StealController& c, int slot) {
+  ring::RigSumoLayer(c);
   engine::Transform* body = c.transform();
   GameObject* load = Object("MoneyBag", body, {0.0f, 2.5f, -0.8f});
   load->SetActive(false);
@@ -87,7 +87,6 @@ StealArena OpenStealArena(const StealArenaOptions& options) {
   ground.viewShare = 0.7f;
   LayGround(arena, ground);
   if (options.walls) arena::Border(root, c, options.floorHalf);
-  arena.characterTemplate = ring::CharacterTemplate(root);
   const engine::PhysicMaterialPtr skin = engine::PhysicMaterial::Create("stealSkin", 0.0f, 0.1f);
 
   // Each slot's home: its boat with the delivery trigger, or (without boats) a plain place at its
@@ -113,7 +112,7 @@ StealArena OpenStealArena(const StealArenaOptions& options) {
     auto* body = o->GetComponent<engine::Rigidbody>();
     body->setDrag(options.drag);
     body->setConstraints(kGlide);
-    RigStealPlayer(*p, arena.characterTemplate, slot);
+    RigStealPlayer(*p, slot);
     p->soccerPlayerForceFactor = options.playerForce;
     gc.Steal_C[i] = p;
     arena.players[i] = p;
@@ -150,7 +149,7 @@ game::StealController* AddZombie(StealArena& arena, int n, Vector3 at) {
   z->zombieMode = true;
   z->m_Rigidbody = body;
   z->st = o->GetComponent<engine::AudioSource>();
-  ring::RigSumoLayer(*z, arena.characterTemplate);
+  ring::RigSumoLayer(*z);
   return z;
 }
 

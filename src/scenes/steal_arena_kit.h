@@ -39,7 +39,6 @@ struct StealArenaOptions {
 };
 
 struct StealArena : ArenaScene {
-  engine::GameObject* characterTemplate = nullptr;
   std::array<game::StealController*, 4> players{};
   std::array<engine::GameObject*, 4> boats{};  // the boats' parents, or the slots' homes without boats
 };

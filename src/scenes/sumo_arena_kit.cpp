@@ -39,15 +39,7 @@ engine::GameObject* Ring(engine::Transform* parent, const RingLayout& layout) {
   return ring;
 }
 
-engine::GameObject* CharacterTemplate(engine::Transform* parent) {
-  engine::GameObject* dummy = Object("DummySumoObject", parent);
-  auto* animator = dummy->AddComponent<engine::Animator>();
-  animator->SetFloat("Speed_f", 0.0f);
-  animator->SetBool("Death_b", false);
-  Object("SC_Character_WeightLifter", dummy->transform());
-  dummy->SetActive(false);
-  return dummy;
-}
+engine::GameObject* CharacterTemplate(engine::Transform* parent) { return PlayerTemplate(parent, "DummySumoObject"); }
 
 engine::Vector3 StartOnCircle(engine::Vector3 center, float radius, int slot, float turn) {
   // Blue and Red face each other across the ring, then Green and Yellow.
@@ -72,7 +64,6 @@ RingScene OpenRingScene(const RingSceneOptions& options) {
   static_cast<ArenaScene&>(scene) = OpenArena(options.kit, game::SetupArray::SumoObjects);
   scene.ring = options.ring;
   Ring(scene.root, scene.ring);
-  scene.characterTemplate = CharacterTemplate(scene.root);
   if (scene.kit.camera) {
     scene.kit.camera->transform()->setPosition({0.0f, 34.0f, -20.0f});
     scene.kit.camera->transform()->setRotation(engine::Quaternion::Euler(60.0f, 0.0f, 0.0f));

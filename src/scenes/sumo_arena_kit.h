@@ -1,6 +1,5 @@
 // Arena builders shared by the ring scenes (Sumos, KnockOut, RunAway): the round ring on its
-// floor with the trigger "ColSphere" that a player must not leave, the bots' stop flags, the
-// character template, and the rig of a sumo-layer player (its markers, its death effect and its
+// floor with the trigger "ColSphere" that a player must not leave, the bots' stop flags, and the rig of a sumo-layer player (its markers, its death effect and its
 // sounds).
 #pragma once
 
@@ -10,6 +9,7 @@
 #include "platform/audio.h"
 #include "platform/collider.h"
 #include "platform/rigidbody.h"
+#include "scenes/dressing_kit.h"
 #include "scenes/minigame_kit.h"
 #include "scenes/player_kit.h"
 #include "scenes/tank_arena_kit.h"
@@ -34,8 +34,8 @@ inline constexpr int kStopFlagLayer = 8;
 // The floor, the ring trigger "ColSphere" and the stop flags under `parent`. Returns the ring.
 engine::GameObject* Ring(engine::Transform* parent, const RingLayout& layout);
 
-// The character template "DummySumoObject": an animator with "Speed_f" 0 and "Death_b" false and
-// the character "SC_Character_WeightLifter" under it, inactive.
+// A character template "DummySumoObject" shared by the players of a scene: the character rig
+// (CharacterRig) with an animator with "Speed_f" 0 and "Death_b" false, inactive.
 engine::GameObject* CharacterTemplate(engine::Transform* parent);
 
 // The slot's place on a circle of `radius` about `center` (turned by `turn` degrees), and the
@@ -46,12 +46,14 @@ engine::Quaternion FacingCenter(engine::Vector3 from, engine::Vector3 center);
 // that a bot's spin up to its first push brings it round toward Blue).
 void TurnFrom(engine::Transform& player, engine::Vector3 center, float startRadius, float degrees);
 
-// The rig of one sumo-layer player: its template, marker "arrowIndicator" (and shadow marker
-// "shadowIndicator" where the class has one), death effect and sounds.
+// The rig of one sumo-layer player: its own character template "SumoGuy" (PlayerTemplate, which
+// the controller copies into the visible character at its start, carrying what the outfits and
+// hats hung on it), marker "arrowIndicator" (and shadow marker "shadowIndicator" where the class
+// has one), death effect and sounds.
 template <class C>
-void RigSumoLayer(C& c, engine::GameObject* characterTemplate) {
+void RigSumoLayer(C& c) {
   engine::Transform* body = c.transform();
-  c.DummySumoObject = characterTemplate;
+  c.DummySumoObject = PlayerTemplate(body);
   c.arrowIndicatorObj = Object("arrowIndicator", body, {0.0f, 3.5f, 0.0f});
   if constexpr (requires { c.shadowIndicatorObj; })
     c.shadowIndicatorObj = Object("shadowIndicator", body, {0.0f, 0.05f, 0.0f});
@@ -63,7 +65,7 @@ void RigSumoLayer(C& c, engine::GameObject* characterTemplate) {
 }
 
 // The opening every ring scene shares: the minigame kit (controls in SumoObjects), the root
-// "Arena" with the ring and the character template, the camera looking down on the ring, and the
+// "Arena" with the ring, the camera looking down on the ring, and the
 // players' skin (by default slick: they slide off one another instead of locking into a shoving
 // knot).
 struct RingSceneOptions {
@@ -74,7 +76,6 @@ struct RingSceneOptions {
 
 struct RingScene : ArenaScene {
   RingLayout ring;
-  engine::GameObject* characterTemplate = nullptr;
   engine::PhysicMaterialPtr skin;  // "sumoSkin"
 };
 
@@ -106,7 +107,7 @@ C* AddRingPlayer(RingScene& scene, const RingPlayer& p, int slot) {
   C* player = AddPlayer<C>(scene.kit, place);
   if (!player) return nullptr;
   FitRingBody(scene, p, player->gameObject(), slot);
-  RigSumoLayer(*player, scene.characterTemplate);
+  RigSumoLayer(*player);
   return player;
 }
 

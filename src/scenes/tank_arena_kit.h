@@ -14,6 +14,7 @@
 #include "platform/rigidbody.h"
 #include "platform/ui_widget.h"
 #include "scenes/builders.h"
+#include "scenes/dressing_kit.h"
 #include "scenes/minigame_kit.h"
 #include "scenes/player_kit.h"
 
@@ -148,9 +149,12 @@ C* AddTankPlayer(TankArenaScene& scene, const TankPlayer& p, int slot, Dress&& d
   return c;
 }
 
+// With the driver in its seat: a character rig "SumoGuy" (no collider) that the hat fitter dresses.
 template <class C, class B>
 C* AddTankPlayer(TankArenaScene& scene, const TankPlayer& p, int slot) {
-  return AddTankPlayer<C, B>(scene, p, slot, [](C&) {});
+  return AddTankPlayer<C, B>(scene, p, slot, [](C& c) {
+    CharacterRig(c.transform())->transform()->setLocalPosition({0.0f, 0.8f, 0.0f});
+  });
 }
 
 }  // namespace scenes::arena

@@ -1,5 +1,7 @@
 #include "scenes/vehicle_track_kit.h"
 
+#include "scenes/dressing_kit.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -162,6 +164,7 @@ engine::GameObject* Obstacle(engine::Transform* parent, engine::Vector3 at, engi
 
 void DressMonsterTruck(game::MonsterTruckController& controller, const std::string& colour) {
   engine::Transform* truck = controller.transform();
+  CharacterRig(truck)->transform()->setLocalPosition({0.0f, 1.5f, 0.0f});  // the driver, for the hats
   controller.blowSound = engine::AudioClip("blowSound", 1.0f);
   // The model's bodies are pieces to look at: on a layer that meets nothing, so they cost the
   // physics nothing beside the truck's own box (and its burst debris falls away on its own).

@@ -52,18 +52,18 @@ TEST_F(Picker, TheFirstRunSeedsTheLockKeysOnce) {
 TEST_F(Picker, BrowsingWrapsAndShowsTheCounterAndTheUniform) {
   EXPECT_EQ(picker().customizeRange, 40);
   EXPECT_EQ(text(picker().counters[0].get()), "1 / 40");
-  EXPECT_EQ(worn(0), "forma_0");
-  EXPECT_EQ(worn(1), "forma_red");  // uniform 0 is the player's own colour
+  EXPECT_EQ(worn(0), "Uniform_0");
+  EXPECT_EQ(worn(1), "Uniform_0_Red");  // uniform 0 is the player's own colour
   picker().bluepivotLeft();
   EXPECT_EQ(prefs().getInt(browsed(0)), 39);
   EXPECT_EQ(text(picker().counters[0].get()), "40 / 40");
-  EXPECT_EQ(worn(0), "forma_39");
-  EXPECT_EQ(worn(0, true), "forma_0");  // the second model keeps the applied one
+  EXPECT_EQ(worn(0), "Uniform_39");
+  EXPECT_EQ(worn(0, true), "Uniform_0");  // the second model keeps the applied one
   picker().bluepivotRight();
   EXPECT_EQ(prefs().getInt(browsed(0)), 0);
   picker().redguardRight();
-  EXPECT_EQ(worn(3), "forma_1");
-  EXPECT_EQ(picker().menuPlayers[3][0]->GetComponent<engine::SkinnedMeshRenderer>()->mainTexture, "forma_1");
+  EXPECT_EQ(worn(3), "Uniform_1");
+  EXPECT_EQ(picker().menuPlayers[3][0]->GetComponent<engine::SkinnedMeshRenderer>()->mainTexture, "Uniform_1");
   EXPECT_EQ(prefs().getInt(applied(3)), 0);
 }
 
@@ -164,18 +164,20 @@ TEST_F(Picker, TheCommitBeforeAMatchAdoptsWhatWasBrowsedLockedOrNot) {
   EXPECT_EQ(prefs().getInt("sira2_redguard"), 0);  // the uniform picker commits uniforms only
   on<game::Customization_2>().closeCustomizeStartGame();
   EXPECT_EQ(prefs().getInt("sira2_redguard"), 6);
-  // The third and fourth pickers commit the uniform keys.
+  // The third and fourth pickers commit the hat keys too, never the uniforms.
   prefs().setInt("sira_blueguard2", 9);
+  prefs().setInt("sira2_blueguard2", 11);
   on<game::Customization_4>().closeCustomizeStartGame();
-  EXPECT_EQ(prefs().getInt("sira_blueguard"), 9);
+  EXPECT_EQ(prefs().getInt("sira_blueguard"), 0);
+  EXPECT_EQ(prefs().getInt("sira2_blueguard"), 11);
   EXPECT_EQ(game::PickerOfType(*kit_.scene, 3), &on<game::Customization_4>());
   EXPECT_EQ(game::PickerOfType(*kit_.scene, 7), nullptr);
 }
 
 TEST_F(Picker, TheHatTwinsCloseOnTheHatKeysAndReopenTheCountOnTypeOne) {
-  prefs().setInt("sapkalarLockStatusBluePivot4", 1);
+  on<game::Customization_3>().lockStatus[3][3] = false;  // bought this visit
   prefs().setInt("sira2_bluepivot2", 4);  // locked: dropped
-  prefs().setInt("sira2_redguard2", 3);   // no lock key: owned
+  prefs().setInt("sira2_redguard2", 3);   // owned: adopted
   prefs().setInt("customizeInputMode", 0);
   prefs().setInt("tournamentMode", 1);    // the twins have no tournament branch
   prefs().setInt("customizationType", 1);
@@ -231,8 +233,8 @@ TEST_F(Picker, TheTypeButtonOfTheOpenPickerIsLit) {
     prefs().setInt("customizationType", type);
     picker().checkCustTypeButtons();
     int lit = type == 0 ? 0 : type <= 2 ? 1 : type == 3 ? 3 : -1;
-    for (std::size_t i = 0; i < game::kCustTypeButtons.size(); ++i) {
-      engine::GameObject* b = find(std::string(game::kCustTypeButtons[i]));
+    for (std::size_t i = 0; i < game::kCustTypeKinds.size(); ++i) {
+      engine::GameObject* b = find(game::TypeButtonName(picker().row(), i));
       bool on = static_cast<int>(i) == lit;
       EXPECT_FLOAT_EQ(b->transform()->localScale().x, on ? 4.3f : 3.860473f) << type << " " << i;
       EXPECT_EQ(b->transform()->Find("Sprite")->GetComponent<engine::TweenRotation>()->enabled(), on);
@@ -240,15 +242,20 @@ TEST_F(Picker, TheTypeButtonOfTheOpenPickerIsLit) {
   }
 }
 
-TEST_F(Picker, AStoredIndexOutsideTheUniformsReadsUniformZero) {
+TEST_F(Picker, AStoredIndexOutsideTheUniformsShowsNoneAndBrowsesBackIn) {
+  picker().bluepivotRight();
+  picker().bluepivotStart();
   prefs().setInt(applied(0), 57);
   prefs().setInt(browsed(0), 57);
   picker().bluepivotStart();
-  EXPECT_EQ(worn(0), "forma_0");
+  EXPECT_EQ(worn(0, true), "Uniform_0");  // the last uniform shown stays
   EXPECT_EQ(text(picker().counters[0].get()), "1 / 40");
-  EXPECT_TRUE(log().containsError("uniform 57 of bluepivot"));
+  EXPECT_TRUE(log().containsError("applied item 57 of bluepivot"));
   picker().bluepivotRight();
-  EXPECT_EQ(prefs().getInt(browsed(0)), 1);
+  EXPECT_EQ(prefs().getInt(browsed(0)), 0);
+  prefs().setInt(browsed(0), -3);
+  picker().bluepivotLeft();
+  EXPECT_EQ(prefs().getInt(browsed(0)), 39);
 }
 
 }  // namespace

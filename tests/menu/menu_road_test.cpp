@@ -364,11 +364,11 @@ TEST_F(MenuJoin, AFinishedChoiceOfFiveGamesLoadsTheFirst) {
   seconds(1.4);
   // The five copies stand in the chosen-games panel, not in the carousel.
   auto& championship = on<game::ChampionshipMode>();
-  for (const auto& slot : championship.selectableGameSlots) {
+  for (const auto& slot : championship.selectableGameList) {
     ASSERT_EQ(slot->transform()->childCount(), 1);
     EXPECT_EQ(slot->transform()->GetChild(0)->gameObject()->GetComponent<game::H_ScrollListMenu>(), nullptr);
   }
-  EXPECT_EQ(championship.selectableGameSlots[0]->transform()->GetChild(0)->gameObject()->name().rfind("5", 0), 0u);
+  EXPECT_EQ(championship.selectableGameList[0]->transform()->GetChild(0)->gameObject()->name().rfind("5", 0), 0u);
   seconds(2.6);  // the five shown one by one, the caption, then the load
   EXPECT_EQ(eng().scenes().activeSceneName(), "Tanks");
   EXPECT_EQ(eng().prefs().getString("gameType"), "Tanks");

@@ -119,9 +119,14 @@ TEST(StealPlay, AScriptPlaysAStealMatchFromTheMenuAndBack) {
 
 namespace {
 
+// A player's dressing rig ("SumoGuy" and its joints) counts as one object: the joints are the player
+// kit's, not the arena's.
 int ObjectsUnder(engine::Transform* t) {
   int n = 1;
-  for (int i = 0; i < t->childCount(); ++i) n += ObjectsUnder(t->GetChild(i));
+  for (int i = 0; i < t->childCount(); ++i) {
+    engine::Transform* child = t->GetChild(i);
+    n += child->gameObject()->name() == "SumoGuy" ? 1 : ObjectsUnder(child);
+  }
   return n;
 }
 

@@ -43,6 +43,23 @@ Animator* DieAnimator(GameObject* o) {
 
 class AnimatorTest : public EngineTest {};
 
+// A parameter set every frame of a long run keeps the record of changes bounded, with the latest
+// changes in it, in order.
+TEST_F(AnimatorTest, TheRecordOfChangesKeepsTheLatestAndStaysBounded) {
+  auto* a = CreateObject("Runner")->AddComponent<Animator>();
+  a->SetBool("Death_b", false);
+  constexpr int kSets = 100000;
+  for (int i = 1; i <= kSets; ++i) a->SetFloat("Speed_f", static_cast<float>(i));
+  const auto& all = a->changes();
+  EXPECT_GE(all.size(), Animator::kChangesKept);
+  EXPECT_LE(all.size(), 2 * Animator::kChangesKept);
+  EXPECT_EQ(all.back().value, static_cast<float>(kSets));
+  for (std::size_t i = 1; i < all.size(); ++i) ASSERT_EQ(all[i].value, all[i - 1].value + 1) << i;
+  EXPECT_TRUE(a->changesOf("Death_b").empty()) << "the oldest change was let go";
+  EXPECT_FLOAT_EQ(a->GetFloat("Speed_f"), static_cast<float>(kSets));
+  EXPECT_FALSE(a->GetBool("Death_b")) << "the parameter itself is kept";
+}
+
 TEST_F(AnimatorTest, ParametersAreKeptByNameAndEveryChangeIsRecorded) {
   auto* a = CreateObject("SumoGuy")->AddComponent<Animator>();
   a->SetFloat("Speed_f", 0.6f);

@@ -1,6 +1,7 @@
 // The 2D physics: forces in world and body axes, impulses and torque acting once, the drag law,
 // the mass, teleports by the transform, trigger and collision callbacks with their contact points,
-// a collider leaving quietly, and bad values refused.
+// a collider leaving quietly, and bad values refused; hinge joints with motors and limits, shapes
+// of child objects joining the body above, and a centre of mass that is set.
 #include "platform/physics2d.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +151,88 @@ TEST_F(Physics2DTest, ADisabledColliderSendsNothingAndBadValuesAreRefused) {
   int refused = 0;
   for (const auto& l : log().lines()) refused += l.text.find("refused") != std::string::npos;
   EXPECT_EQ(refused, 4);
+}
+
+TEST_F(Physics2DTest, AHingeMotorTurnsItsBodyAtItsSpeedAboutTheAnchorAndLimitsStopIt) {
+  Rigidbody2D* arm = body("arm", {1, 0}, {2, 0.2f});
+  auto* hinge = arm->gameObject()->AddComponent<engine::HingeJoint2D>();
+  hinge->anchor = {-1, 0};  // the arm's left end, pinned to the world at (0, 0)
+  hinge->setUseMotor(true);
+  hinge->setMotor({90, 1000});
+  step(50);  // one second
+  EXPECT_EQ(engine::physics2D().jointCount(), 1u);
+  EXPECT_NEAR(hinge->jointSpeed(), 90, 1);
+  EXPECT_NEAR(hinge->jointAngle(), 90, 4);
+  EXPECT_NEAR(arm->position().x, 0, 0.1f);  // turned a quarter about the pin
+  EXPECT_NEAR(arm->position().y, 1, 0.1f);
+  // A motor written while the joint stands acts at once; limits hold it in its range.
+  hinge->setLimits({-30, 30});
+  hinge->setUseLimits(true);
+  hinge->setMotor({-180, 1000});
+  step(100);
+  EXPECT_NEAR(hinge->jointAngle(), -30, 2);
+  // Switched off, the motor no longer holds the arm, which swings freely under gravity.
+  hinge->setUseLimits(false);
+  hinge->setUseMotor(false);
+  engine::physics2D().setGravity({0, -9.81f});
+  step(10);
+  EXPECT_LT(hinge->jointAngle(), -35);
+  hinge->setMotor({NAN, 10});
+  hinge->setMotor({10, -1});
+  hinge->setLimits({10, -10});
+  EXPECT_FLOAT_EQ(hinge->motor().motorSpeed, -180);
+  EXPECT_FLOAT_EQ(hinge->limits().min, -30);
+  int refused = 0;
+  for (const auto& l : log().lines()) refused += l.text.find("refused") != std::string::npos;
+  EXPECT_EQ(refused, 3);
+}
+
+TEST_F(Physics2DTest, AJointBetweenTwoBodiesIsUndoneWhenOneLeavesAndMadeAgainWhenItReturns) {
+  Rigidbody2D* a = body("a", {0, 0});
+  Rigidbody2D* b = body("b", {2, 0});
+  auto* hinge = a->gameObject()->AddComponent<engine::HingeJoint2D>();
+  hinge->connectedBody = b;
+  hinge->anchor = {1, 0};
+  step();
+  ASSERT_TRUE(hinge->inWorld());
+  b->AddForce({0, 5000});
+  step(10);
+  EXPECT_GT(a->position().y, 0.05f);  // pulled along by the pin
+  EXPECT_NEAR(Vector2::Distance(a->GetRelativePoint({1, 0}), b->GetRelativePoint({-1, 0})), 0, 0.05f);
+  b->setEnabled(false);
+  EXPECT_FALSE(hinge->inWorld());
+  EXPECT_EQ(engine::physics2D().jointCount(), 0u);
+  step(3);
+  b->setEnabled(true);
+  step();
+  EXPECT_TRUE(hinge->inWorld());
+  hinge->setEnabled(false);
+  EXPECT_EQ(engine::physics2D().jointCount(), 0u);
+}
+
+TEST_F(Physics2DTest, AChildShapeJoinsTheBodyAboveAndItsContactsReachBothObjects) {
+  Rigidbody2D* b = body("player", {0, 2});
+  b->setMass(3);
+  engine::GameObject* foot = engine::CreateObject("foot", b->transform());
+  foot->transform()->setLocalPosition({0, -1, 0});
+  foot->AddComponent<engine::BoxCollider2D>()->setSize({0.2f, 0.2f});
+  listen(foot);
+  listen(b->gameObject());
+  wall("ground", {0, -0.6f}, {10, 1});
+  engine::physics2D().setGravity({0, -9.81f});
+  step(60);
+  EXPECT_EQ(foot->GetComponent<engine::BoxCollider2D>()->attachedRigidbody(), b);
+  EXPECT_NE(std::find(journal.begin(), journal.end(), "foot:enter:ground"), journal.end());
+  EXPECT_NE(std::find(journal.begin(), journal.end(), "player:enter:ground"), journal.end());
+  EXPECT_NEAR(foot->transform()->position().y, 0, 0.05f);  // the foot stands on the ground's top at -0.1
+  EXPECT_FLOAT_EQ(b->mass(), 3);
+  // A centre of mass set off to the side tips a body that would otherwise balance.
+  Rigidbody2D* pole = body("pole", {5, 5}, {0.2f, 2});
+  pole->setCenterOfMass({0.3f, -1});
+  EXPECT_FLOAT_EQ(pole->centerOfMass().x, 0.3f);
+  pole->AddForceAtPosition({10, 0}, pole->position());
+  step();
+  EXPECT_LT(pole->angularVelocity(), 0);  // a push at the shape's own centre turns it clockwise
 }
 
 }  // namespace

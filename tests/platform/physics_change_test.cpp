@@ -115,6 +115,64 @@ TEST_F(PhysicsChangeTest, ShapesOfEveryKindFollowTheirFieldsAfterSettling) {
   EXPECT_FALSE(solidAt({10, 2.8f, 0}));
 }
 
+// Every way game code writes a collider's own values is seen by the next step, on a static
+// collider and on one that moves with a body: plain and compound writes, the trigger flag, a copy
+// from another collider, a clone's values; the collider is left alone for some steps first.
+TEST_F(PhysicsChangeTest, EveryWriteOfAColliderValueIsSeenAfterSettling) {
+  struct Case {
+    const char* what;
+    std::function<void(BoxCollider&, GameObject*& probed)> change;
+    Vector3 nowAt, noMoreAt;
+    QueryTriggerInteraction query = QueryTriggerInteraction::Collide;
+  };
+  const Case cases[] = {
+      {"the size shrinks by -=", [](BoxCollider& b, GameObject*&) { b.size -= Vector3{0.8f, 0, 0}; }, {0, 0.4f, 0},
+       {0.4f, 0, 0}},
+      {"the centre moves by +=", [](BoxCollider& b, GameObject*&) { b.center += Vector3{0, -3, 0}; }, {0, -3, 0},
+       {0, 0, 0}},
+      {"it turns into a trigger", [](BoxCollider& b, GameObject*&) { b.isTrigger = true; }, {0, 0, 0}, {0, 0, 0},
+       QueryTriggerInteraction::Ignore},
+      {"its size is copied from another collider",
+       [](BoxCollider& b, GameObject*&) {
+         GameObject* other = CreateObject("template");
+         other->transform()->setPosition({50, 0, 0});
+         other->AddComponent<BoxCollider>()->size = {0.2f, 6, 0.2f};
+         b.size = other->GetComponent<BoxCollider>()->size;
+       },
+       {0, 2.8f, 0}, {0.4f, 0, 0}},
+      {"a clone is made of it after its size was changed",
+       [](BoxCollider& b, GameObject*& probed) {
+         b.size = {1, 1, 8};
+         probed = Instantiate(*b.gameObject());
+         probed->transform()->setPosition({20, 0, 0});
+       },
+       {20, 0, 3.8f}, {20, 0, 4.5f}},
+  };
+  for (bool withBody : {false, true}) {
+    for (const Case& c : cases) {
+      GameObject* o = CreateObject("box");
+      auto* box = o->AddComponent<BoxCollider>();
+      if (withBody) {
+        auto* rb = o->AddComponent<Rigidbody>();
+        rb->setUseGravity(false);
+        rb->setIsKinematic(true);
+      }
+      step(3);
+      ASSERT_TRUE(solidAt({}));
+      GameObject* clone = nullptr;
+      c.change(*box, clone);
+      step();
+      const std::string what = std::string(c.what) + (withBody ? " (with a body)" : "");
+      EXPECT_TRUE(solidAt(c.nowAt)) << what;
+      EXPECT_FALSE(CheckSphere(c.noMoreAt, 0.05f, kAllLayers, c.query)) << what << ": still as it was";
+      world().destroyImmediate(o);
+      if (clone) world().destroyImmediate(clone);
+      if (GameObject* t = Find("template")) world().destroyImmediate(t);
+      ASSERT_EQ(physics().colliderCount(), 0u) << what;
+    }
+  }
+}
+
 TEST_F(PhysicsChangeTest, ANewLayerCountsAtOnceForQueries) {
   GameObject* o = CreateObject("wall");
   o->AddComponent<BoxCollider>();

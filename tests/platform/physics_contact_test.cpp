@@ -307,6 +307,48 @@ TEST_F(PhysicsContactTest, DisabledComponentsStillHearContacts) {
   (void)bl;
 }
 
+// Contacts go to the classes that override their callbacks, however they came by them: their
+// own, a base class's, or a subclass that has no type table of its own.
+namespace {
+class HearsTriggerEnter : public Component {
+  ENGINE_COMPONENT(HearsTriggerEnter)
+ public:
+  int enters = 0;
+  void OnTriggerEnter(Collider&) override { ++enters; }
+};
+class InheritsTriggerEnter : public HearsTriggerEnter {
+  ENGINE_COMPONENT(InheritsTriggerEnter)
+};
+class HearsNothing : public Component {
+  ENGINE_COMPONENT(HearsNothing)
+};
+class UntabledHearsCollisions : public HearsNothing {
+ public:
+  int enters = 0;
+  void OnCollisionEnter(const Collision&) override { ++enters; }
+};
+}  // namespace
+
+TEST_F(PhysicsContactTest, ContactsReachEveryClassThatOverridesTheirCallbacks) {
+  EXPECT_EQ(HearsNothing::staticType().contactCallbacks, 0u);
+  EXPECT_EQ(HearsTriggerEnter::staticType().contactCallbacks, unsigned{TypeInfo::kTriggerCallbacks});
+  EXPECT_EQ(InheritsTriggerEnter::staticType().contactCallbacks, unsigned{TypeInfo::kTriggerCallbacks});
+  EXPECT_EQ(ContactLog::staticType().contactCallbacks, unsigned{TypeInfo::kEveryContactCallback});
+  box("volume", {0, 0, 0}, {1, 1, 1}, true);
+  box("wall", {2.5f, 0, 0}, {1, 4, 4});
+  Rigidbody* rb = ball("ball", {-2, 0, 0});
+  GameObject* o = rb->gameObject();
+  o->AddComponent<HearsNothing>();
+  auto* own = o->AddComponent<HearsTriggerEnter>();
+  auto* inherited = o->AddComponent<InheritsTriggerEnter>();
+  auto* untabled = o->AddComponent<UntabledHearsCollisions>();
+  rb->setVelocity({5, 0, 0});
+  step(40);
+  EXPECT_EQ(own->enters, 1);
+  EXPECT_EQ(inherited->enters, 1);
+  EXPECT_EQ(untabled->enters, 1) << "the ball reaches the wall";
+}
+
 TEST_F(PhysicsContactTest, AnExceptionInOneCallbackStopsNoOther) {
   GameObject* volume = box("volume", {0, 0, 0}, {2, 2, 2}, true);
   volume->AddComponent<Thrower>();

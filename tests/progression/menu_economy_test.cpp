@@ -191,3 +191,41 @@ TEST_F(Economy, TheLeastPanelsOpenAndCloseWithTheirFlags) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace menu_shop_test;
+
+class DailyPanel : public MenuShopTest {
+ protected:
+  void SetUp() override { load(); }
+  float alphaOf(const engine::Ref<engine::GameObject>& o) { return o->GetComponent<engine::OpacityGroup>()->alpha; }
+};
+
+TEST_F(DailyPanel, TheShadeAndCanvasComeWithThePanelAndGoAfterItUnlessItReopens) {
+  game::MenuEconomy& e = on<game::MenuEconomy>();
+  e.dailyRewPanelOpen();
+  EXPECT_TRUE(flag("dailyRewardOpenFlag"));
+  EXPECT_TRUE(e.fakeShadDailyNMulti->activeSelf());
+  EXPECT_TRUE(e.dailyRewPanelCanvas->activeSelf());
+  seconds(0.3);
+  EXPECT_NEAR(alphaOf(e.dailyRewPanelCanvas), 1.0f, 1e-3);
+  EXPECT_TRUE(e.dailyRewPanelCanvas->GetComponent<engine::OpacityGroup>()->interactable);
+  // Closed and reopened within 0.3 s: everything stays.
+  e.dailyRewPanelClose();
+  seconds(0.1);
+  e.dailyRewPanelOpen();
+  seconds(0.4);
+  EXPECT_TRUE(e.fakeShadDailyNMulti->activeSelf());
+  EXPECT_TRUE(e.dailyRewPanelCanvas->activeSelf());
+  // The full close fades the canvas out and makes it deaf, then both go.
+  e.closeDailyFull();
+  EXPECT_FALSE(flag("dailyRewardOpenFlag"));
+  EXPECT_FALSE(e.dailyRewPanelCanvas->GetComponent<engine::OpacityGroup>()->interactable);
+  seconds(0.35);
+  EXPECT_FALSE(e.fakeShadDailyNMulti->activeSelf());
+  EXPECT_FALSE(e.dailyRewPanelCanvas->activeSelf());
+  EXPECT_TRUE(e.DailyRewardOpenButton->activeSelf());
+}
+
+}  // namespace

@@ -73,3 +73,33 @@ TEST_F(MenuVideos, APaidDailyBonusCoolsDownFiveSeconds) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace menu_shop_test;
+
+// A bonus video that is not shown, is skipped or fails leaves no pending bonus, so a later,
+// different video pays its own reward.
+TEST_F(MenuVideos, OnlyAVideoThatRunsLeavesItsBonusPending) {
+  const struct {
+    engine::AdvertOutcome outcome;
+    int dailyKeyAfterAsking;
+  } cases[] = {{engine::AdvertOutcome::None, 0}, {engine::AdvertOutcome::Skipped, 1}, {engine::AdvertOutcome::Failed, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.outcome));
+    engine::adverts().setOutcome(c.outcome);
+    prefs().setInt("currentGold_", 0);
+    ads().ShowDailyReward_2xAd("rewardedVideo");
+    EXPECT_EQ(prefs().getInt("isThisDailyReward2xGainer"), c.dailyKeyAfterAsking);
+    seconds(0.2);  // the result arrives a frame after the show
+    EXPECT_EQ(prefs().getInt("isThisDailyReward2xGainer"), 0);
+    // A later 100-gold video pays 100, not the daily bonus.
+    engine::adverts().setOutcome(engine::AdvertOutcome::Finished);
+    ads().ShowRewardedAd("rewardedVideo");
+    seconds(1.0);
+    EXPECT_EQ(prefs().getInt("currentGold_"), 100);
+    seconds(6.0);  // the bonus buttons' cool-downs
+  }
+}
+
+}  // namespace

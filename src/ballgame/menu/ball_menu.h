@@ -1,44 +1,95 @@
-// The least of the ball game's menu that its match needs until the menus are built in full:
-// MainMenuScript (on "MainMenuButtonsPanel") with the mode starters that set the mode flags and
-// kick off, the arrows, and the missions screen's opening and closing; adsManager (the
-// interstitial calls, which show nothing), on "PluginDeposu".
+// The ball game's menu, MainMenuScript on "MainMenuButtonsPanel": the set-up of a match (uniform
+// screen, ball screen, ready, match settings, start), the launches of the four kinds of match, the
+// hint arrows, the missions screen and the daily-reward canvas; adsManager (the interstitial
+// calls, which show nothing) on "PluginDeposu".
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/engine.h"
 
 namespace game {
 
 class MainScript;
+class Missions;
+class Achievements;
+class openBox;
 
 class MainMenuScript : public engine::Component {
   ENGINE_COMPONENT(MainMenuScript)
  public:
+  using Obj = engine::Ref<engine::GameObject>;
+  Obj blueCustPanel, BallCustPanel, BallblueCustPanel, BallredCustPanel, redCustPanel;
+  std::vector<Obj> goldSpriteObjList;
+  Obj MatchSettingsPanel, _1playerStartButton, _2playersStartButton, tournamentPanel;
+  Obj Canvas, dailyrewLabelAmounthtext1, dailyrewLabelAmounthtext2;
   engine::Ref<MainScript> m;
+  engine::Ref<Achievements> achievements;
+  engine::Ref<Missions> mis;
+  engine::Ref<openBox> ob;
+  Obj missionsPanel, cupsPanelGuncel, cupsInformationGuncel, bagOpenPanel;
   bool startMatchButtonSpamFlag = true;
+  bool readyToGoButtonSpamFlag = true;
 
   void Start() override;
+
+  // Set-up.
+  void onePlayerStart();
+  void twoPlayerStart();
+  void cpuvscpuPlayerStart();
+  void custSelectBallBlue();
+  void custSelectUniform();
+  engine::Routine custSelectUniformNum();
+  void readyToGoMatchSettingsScreen();
+  engine::Routine readyToGoMatchSettingsScreenSpamFlagNum();
+  void StartAfterMatchSettings();
+  engine::Routine StartAfterMatchSettingsSpamFlagNum();
+  // Launches.
   void onePlayergo();
   void twoPlayersgo();
   void cpuvscpuPlayersgo();
   void penaltyMode();
-  void StartAfterMatchSettings();
-  void onePlayerStart();
-  void twoPlayerStart();
+  void turnToMainMenu();
+  // The one-player match start of an online launch (the online client has shown its controls).
+  void onePlayerMatchStart();
+  // Hint arrows.
   void arrowActivatorTrig(int team);
   void arrowActivatorStop();
-  engine::Routine arrowActivatorNum(int team);
+  engine::Routine arrowActivator(int Whichteam);
+  engine::Routine panelDeaktif(Obj g);
+  // Mode screens.
   void playerMissionMode();
+  void playerCupsMode();
+  void playerTournamentMode();
+  void bagOpen();
   void closeMissionModeScreen();
+  void closeCupsModeScreen();
+  void closeCupsExplanationModeScreen();
+  void closeTournamentModeScreen();
+  void closeBagOpenScreen();
+  engine::Routine goldSpriteTurner();
+  // Daily reward.
   void dailyAc();
+  void closeDailyFull();
+  engine::Routine claimclaim(int GoldAmounth);
 
   static void Describe(engine::Describer<MainMenuScript>& d);
 
+  // One mode screen's panel, faded part, open-flag and refresh (mode_screens.cpp).
+  struct ModeScreen;
+
  private:
+  struct Opener;
+  void openMode(const ModeScreen& s);
+  void closeMode(const ModeScreen& s);
+  void openSetUp(const Opener& o);
   void releaseKicks();
-  // The mode starter's common part: the group, the ball and the kick-off.
-  void kickOff(int group);
+  bool cameraOn() const;
+  void fadeOutMainButtons();
+  // The launch's hand-over to the uniform picker and the end of the set-up screens.
+  void commitSetUp();
+  void matchStart();
 };
 
 class adsManager : public engine::Component {
@@ -54,6 +105,5 @@ class adsManager : public engine::Component {
         .method("requestIntAd", &adsManager::requestIntAd);
   }
 };
-
 
 }  // namespace game

@@ -1,10 +1,9 @@
-// MainScript: the members of the ball game's menu half that its match calls, in the least form the
-// match needs until the menus are built in full: panel closing, the daily panel, tournament badges,
-// the gold and experience rewards, the tournament and online ends, the mission end panels and the
-// effects toggle.
+// MainScript: the members of the ball game's menu half that its match calls: panel closing, the
+// daily panel, tournament badges, the tournament ends and the mission end panels.
 #include "ballgame/ball_sounds.h"
 #include "ballgame/main_script.h"
 #include "ballgame/menu/ball_menu.h"
+#include "ballgame/menu/menu_panels.h"
 #include "ballgame/missions.h"
 #include "ballgame/ui_steps.h"
 #include "match/gold_animation.h"
@@ -33,23 +32,23 @@ engine::Routine MainScript::panelDeaktif(engine::Ref<engine::GameObject> g) {
 void MainScript::dailyRewPanelOpen() {
   ballgame::Fade(engine::Find("levelPanel"), 0, 0.3f);
   dailyRewardOpenFlag = true;
-  if (engine::GameObject* panel = engine::Find("dailyRewardRoot")) {
-    if (engine::Transform* p = panel->transform()->Find("dailyRewardPanel")) {
-      p->gameObject()->SetActive(true);
-      ballgame::Fade(p->gameObject(), 1, 0.3f);
-    }
-  }
+  for (const auto& o : {dailyRewPanel, dailyRewPanelCanvas})
+    if (engine::GameObject* g = o.get()) g->SetActive(true);
+  if (engine::GameObject* panel = dailyRewPanel.get()) ballgame::Fade(panel, 1, 0.3f);
+  else engine::log().error("MainScript: no daily-reward panel \"dailyRewPanel\"");
   if (MainMenuScript* menu = mms.get()) menu->dailyAc();
 }
 
-void MainScript::tournamentCheck() {
-  const bool running = engine::prefs().getInt("is_in_tournament") == 1;
-  const int which = engine::prefs().getInt("whichTournament");
-  for (int t = 1; t <= 3; ++t) {
-    const std::string n = std::to_string(t);
-    if (engine::GameObject* badge = engine::Find("tournamentBadge" + n))
-      if (auto* sprite = badge->GetComponent<engine::Sprite>()) sprite->setEnabled(running && which == t);
-  }
+void MainScript::dailyRewPanelClose() {
+  dailyRewardOpenFlag = false;
+  for (const auto& o : {dailyRewPanel, dailyRewPanelCanvas})
+    if (o) StartCoroutine("panelDeaktif", o);
+  if (engine::GameObject* panel = dailyRewPanel.get()) ballgame::Fade(panel, 0, 0.2f);
+}
+
+engine::Routine MainScript::gainGoldAnimDailyRew(int) {
+  co_await engine::WaitForSeconds(1.25);
+  if (MainMenuScript* menu = engine::FindComponent<MainMenuScript>("MainMenuButtonsPanel")) menu->closeDailyFull();
 }
 
 engine::Routine MainScript::missionAnimation() {
@@ -66,47 +65,6 @@ engine::Routine MainScript::missionAnimation() {
   co_await engine::WaitForSeconds(1);
 }
 
-void MainScript::GoldVer(int AltinMiktari, engine::Vector3 ilkPozisyon, engine::Vector3 sonPozisyon,
-                         int animasyondakiAltinGorselSayisi) {
-  StartCoroutine(GoldVerNum(AltinMiktari, ilkPozisyon, sonPozisyon, animasyondakiAltinGorselSayisi));
-}
-
-engine::Routine MainScript::GoldVerNum(int amount, engine::Vector3, engine::Vector3, int) {
-  engine::prefs().setInt("currentGold_", engine::prefs().getInt("currentGold_") + amount);
-  if (GoldAnimation* g = ga.get()) g->GoldTextUpdate();
-  if (engine::GameObject* o = engine::Find("effectSource"))
-    if (auto* fx = o->GetComponent<effectController>()) fx->bigwingold();
-  co_await engine::NextFrame();
-}
-
-void MainScript::XpVer(float xpMiktari, engine::Vector3, int) {
-  Level* level = l.get();
-  if (!level) {
-    engine::log().error("MainScript: no Level on \"PluginDeposu\"; the experience is not credited");
-    return;
-  }
-  Level::GrantHooks hooks;
-  hooks.payGold = [](int gold) { engine::prefs().setInt("currentGold_", engine::prefs().getInt("currentGold_") + gold); };
-  level->StartCoroutine(level->grant(xpMiktari, std::move(hooks)));
-}
-
-void MainScript::MultiEnds_InFunction(int winnerTeam) {
-  const int side = engine::prefs().getInt("currentSide");
-  const bool won = (winnerTeam == 1 && side == 1) || (winnerTeam == 0 && side == 0);
-  engine::log().info(std::string("online match end: ") + (won ? "VICTORY" : "DEFEAT"));
-  ballgame::SetText(engine::Find("onlineEndLabel"), won ? "VICTORY" : "DEFEAT");
-}
-
-void MainScript::blueWinsTournament_InFunction() { engine::log().info("tournament match lost"); }
-void MainScript::redWinsTournament_InFunction() { engine::log().info("tournament match won"); }
-
-void MainScript::insuffGoldOpen() {
-  insufficientGoldOpenFlag = true;
-  if (engine::GameObject* panel = engine::Find("insufficientGoldPanel")) {
-    panel->SetActive(true);
-    ballgame::Fade(panel, 1, 0.3f);
-  }
-}
 
 namespace {
 struct EndPanelParts {
@@ -195,8 +153,9 @@ void MainScript::EndMissionPanelSuccessfulMissionMode() {
 }
 
 void MainScript::missionUnsuccesfulRematchButtonFunction_EndGame() {
+  // The panel's flag goes with it whatever the mode, so Back in the next match pauses it.
+  missionUnsuccessfulOpenFlag = false;
   if (engine::prefs().getInt("isThisMissionMode") == 1) {
-    missionUnsuccessfulOpenFlag = false;
     if (Missions* m = mis.get(); m && m->EndMissionPanelUnsuccessful)
       StartCoroutine("panelDeaktif", engine::Ref<engine::GameObject>(m->EndMissionPanelUnsuccessful));
     ballgame::Fade(engine::Find("levelPanel2"), 0, 0.3f);
@@ -207,32 +166,27 @@ void MainScript::missionUnsuccesfulRematchButtonFunction_EndGame() {
   endmissionUnsucPanelUpMove();
 }
 
+namespace {
+const ballgame::PanelRow kMissionLeave{"missionSurePanel", &MainScript::missionSurePanel, nullptr,
+                                       &MainScript::missionSureQuitFlag, 0.3f};
+}  // namespace
+
+void MainScript::missionSureQuitOpen() { ballgame::OpenPanel(*this, kMissionLeave); }
+void MainScript::missionSureQuitClose() { ballgame::ClosePanel(*this, kMissionLeave); }
+
 void MainScript::missionSureQuitCloseLEAVEGAME() {
-  missionSureQuitFlag = false;
-  if (missionSurePanel) {
-    ballgame::Fade(missionSurePanel.get(), 0, 0.3f);
-    StartCoroutine("panelDeaktif", engine::Ref<engine::GameObject>(missionSurePanel));
-  }
-  returnMenu_inGameWidgetsOutFunction();
+  missionSureQuitClose();
+  ballgame::Fade(engine::Find("levelPanel"), 1, 0.3f);
+  ballgame::Slide("resumeButton", {0, 537, 0}, 0.4f, easeCurveOut);
+  ballgame::Slide("rematchButton", {0, 638, 0}, 0.4f, easeCurveOut);
+  ballgame::Slide("menuButton", {0, 740, 0}, 0.4f, easeCurveOut);
+  ballgame::Slide(missionEx.get(), {0, 250, 0}, 0.4f, easeCurveOut);
   if (Missions* m = mis.get()) m->gorevBitmedenCikildi();
   if (adsManager* ads = Ads()) ads->showIntAd();
   ballgame::Fade(engine::Find("MainMenuButtonsPanel"), 1, 0.55f);
+  returnMenu_inGameWidgetsOutFunction();
   allControlGroupsOut();
   resetAllVariablesForQuit();
-}
-
-void MainScript::effectToggleFunction() {
-  engine::Preferences& p = engine::prefs();
-  const bool turnOn = p.getInt("effectToggleStatus") != 0;
-  p.setInt("effectToggleStatus", turnOn ? 0 : 1);
-  if (engine::GameObject* mark = engine::Find("effectsToggleSprite")) {
-    const float size = turnOn ? 1.0f : 2.0f;
-    engine::tweens().scale(mark->transform(), {size, size, size}, 0.1f);
-    engine::TweenAlpha::Begin(mark, 0.1f, turnOn ? 1.0f : 0.0f);
-  }
-  for (const char* tag : {"effectSource", "effectSourceBall"})
-    for (engine::GameObject* o : engine::FindGameObjectsWithTag(tag))
-      if (auto* s = o->GetComponent<engine::AudioSource>()) s->setEnabled(turnOn);
 }
 
 }  // namespace game

@@ -353,6 +353,7 @@ void ApiClass_::dress(engine::GameObject* figure, bool redSet, int n) {
     engine::log().error("online: a figure to dress is missing");
     return;
   }
+  if (!port().hasUniforms()) return;
   const std::string texture = port().uniformTexture(redSet, n);
   if (texture.empty()) {
     engine::log().error("online: no uniform " + std::to_string(n) + " in the " + (redSet ? "red" : "blue") +

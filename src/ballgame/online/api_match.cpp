@@ -356,7 +356,10 @@ void ApiClass_::onlineLaunch() {
   startnetworkControl();
   if (port().flag("endlessMode")) port().customization("endlessSwitchOff");
   const int side = p.getInt("currentSide");
-  if (side != 0 && side != 1) return;
+  if (side != 0 && side != 1) {
+    engine::log().error("ApiClass_: \"currentSide\" " + std::to_string(side) + " is not a side; the online match does not start");
+    return;
+  }
   if (side == 0) port().customization("successcloseCustomize");
   port().mainMenu("fadeOutMainButtons");
   const bool one = port().flag("oneButtonMode");

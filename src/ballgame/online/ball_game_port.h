@@ -40,6 +40,9 @@ class BallGamePort {
   virtual engine::GameObject* object(std::string_view field) = 0;
   virtual std::vector<engine::GameObject*> dummiesForMPEnd() = 0;
 
+  // Whether the scene has uniform sets at all (without them the figures keep what they wear; the
+  // port says so once).
+  virtual bool hasUniforms() const { return true; }
   // The texture name of uniform `n` of the red or the blue set; "" when there is none.
   virtual std::string uniformTexture(bool redSet, int n) const = 0;
   // Entry `candidate` of `oppFoundedForms1` (player 1) or `oppFoundedForms2` (player 2); -1 when

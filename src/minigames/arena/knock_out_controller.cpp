@@ -10,10 +10,10 @@ namespace {
 constexpr std::string_view kPrefix = "KnockOut";
 }
 
-void KnockOutController::Awake() {
-  canAiSetterWorks = true;
-  sumo::Create(*this);
-}
+void KnockOutController::Awake() { canAiSetterWorks = true; }
+
+// The visible character: copied from the dressed template at the start (see SumoController).
+void KnockOutController::Start() { sumo::Create(*this); }
 
 void KnockOutController::FixedUpdate() {
   if (!m_Rigidbody) return;

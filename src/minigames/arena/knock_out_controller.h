@@ -39,6 +39,7 @@ class KnockOutController : public RingFields {
   static constexpr const char* kRockName = "Rock__";
 
   void Awake() override;
+  void Start() override;
   void FixedUpdate() override;
   void OnCollisionEnter(const engine::Collision& collision) override;
   void OnTriggerEnter(engine::Collider& other) override;

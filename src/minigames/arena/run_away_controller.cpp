@@ -17,8 +17,10 @@ float ContactVolume() { return engine::prefs().getFloat(sumo::kHitVolumeKey); }
 void RunAwayController::Awake() {
   if (gameObject()->name() == "RunAway_1") StartCoroutine("spawnRocks");
   SumoLastPosition = transform()->position();
-  sumo::Create(*this);
 }
+
+// The visible character: copied from the dressed template at the start (see SumoController).
+void RunAwayController::Start() { sumo::Create(*this); }
 
 void RunAwayController::FixedUpdate() {
   if (sumo::MultiplayerValue() != 0 || !m_Rigidbody) return;

@@ -46,6 +46,7 @@ class RunAwayController : public RingFields {
   static constexpr const char* kSpawnPointName = "rockSpawnPoint";
 
   void Awake() override;
+  void Start() override;
   void FixedUpdate() override;
   void OnCollisionEnter(const engine::Collision& collision) override;
   void OnTriggerExit(engine::Collider& other) override;

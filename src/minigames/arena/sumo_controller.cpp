@@ -10,7 +10,9 @@ namespace {
 constexpr std::string_view kPrefix = "Sumo";
 }
 
-void SumoController::Awake() { sumo::Create(*this); }
+// The visible character is copied from the template at the start, after the scene set-up has
+// hung the outfits and hats on it and the count-down has given it its uniform.
+void SumoController::Start() { sumo::Create(*this); }
 
 void SumoController::FixedUpdate() {
   if (!m_Rigidbody) return;

@@ -31,7 +31,7 @@ class SumoController : public RingFields {
   // The bots' pushing force at each difficulty (easy, normal, hard).
   static constexpr float kBotForce[3] = {45.0f, 50.0f, 55.0f};
 
-  void Awake() override;
+  void Start() override;
   void FixedUpdate() override;
   void OnCollisionEnter(const engine::Collision& collision) override;
   void OnTriggerEnter(engine::Collider& other) override;

@@ -55,8 +55,9 @@ void RunController::Describe(engine::Describer<RunController>& d) {
       .method("AI_", &RunController::AI_);
 }
 
-// The character clone, before the first frame.
-void RunController::Awake() { sumo::CreateModel(*this); }
+// The character clone, before the first frame: copied from the dressed template at the start,
+// after the count-down has given the template its uniform.
+void RunController::Start() { sumo::CreateModel(*this); }
 
 bool RunController::playsAsBot() const { return GM && GM->isAI && sumo::IsBotSlotName(tankName, kPrefix); }
 

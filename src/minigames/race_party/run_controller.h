@@ -43,7 +43,7 @@ class RunController : public CharacterFields {
   engine::Tween runAnimUpPart_1, runAnimUpPart_2, runAnimDownPart_1, runAnimDownPart_2;
   float runTurnFloatTime = 0.05f;   // the flip tweens' duration
 
-  void Awake() override;
+  void Start() override;
   void Update() override;
   void FixedUpdate() override;
   void OnTriggerEnter(engine::Collider& other) override;

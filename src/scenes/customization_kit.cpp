@@ -1,0 +1,226 @@
+#include "scenes/customization_kit.h"
+
+#include <array>
+#include <string>
+
+#include "cosmetics/shop/customization.h"
+#include "platform/renderer.h"
+#include "platform/tween_widget.h"
+#include "platform/ui_controls.h"
+#include "platform/ui_rect.h"
+#include "platform/ui_widget.h"
+#include "progression/menu_economy.h"
+#include "scenes/builders.h"
+
+namespace scenes {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector3;
+
+int UniformLevel(int item) { return 1 + item / 4; }
+int UniformPrice(int item) { return 50 * item; }
+int HatLevel(int item) { return 1 + item / 2; }
+int HatPrice(int item) { return 100 * item; }
+int SmallItemPrice(int item) { return 80 * item; }
+
+namespace {
+
+template <class C>
+C* On(GameObject* host) {
+  if (C* c = host->GetComponent<C>()) return c;
+  return host->AddComponent<C>();
+}
+
+// One picker's screen: its panel, its items and their values, what stands on it.
+struct PickerScreen {
+  int type;               // "customizationType" of the picker
+  const char* panel;      // its `customizeMainPanelObj`
+  const char* item;       // the item objects' name ("Hat_3"); none for the uniforms
+  int count;              // items per slot
+  int (*level)(int);      // nullptr: gold only
+  int (*price)(int);
+  bool typeButtons;       // the menu shows this screen: it carries the type buttons
+  float previewZ;         // where its preview figures stand
+};
+constexpr PickerScreen kScreens[] = {
+    {0, "customizeMainPanelObj", nullptr, kMenuUniforms, UniformLevel, UniformPrice, true, 5},
+    {1, "customizeMainPanelObj_Hats", "Hat", kMenuHats, HatLevel, HatPrice, true, 6},
+    {2, "customizeMainPanelObj_Shoes", "Shoe", kMenuSmallItems, nullptr, SmallItemPrice, false, 7},
+    {3, "customizeMainPanelObj_Gloves", "Glove", kMenuSmallItems, nullptr, SmallItemPrice, false, 8},
+};
+
+const engine::Color kTabColours[4] = {
+    {0.24f, 0.48f, 0.76f, 1}, {0.83f, 0.22f, 0.14f, 1}, {0.23f, 0.97f, 0.02f, 1}, {0.94f, 0.97f, 0.02f, 1}};
+
+GameObject* NameInput(const std::string& name, Transform* parent) {
+  GameObject* o = Object(name, parent, {0, -60, 0});
+  o->AddComponent<engine::UiRect>()->sizeDelta = {220, 50};
+  o->AddComponent<engine::InputField>();
+  return o;
+}
+
+// The item values and the lock lists of the first run (item 0 owned, the rest locked).
+void FillValues(game::LegacyPicker& picker, const PickerScreen& s) {
+  picker.levelLockList.clear();
+  picker.formaFiyatListesiGold.clear();
+  picker.formaFiyatListesiGoldint.clear();
+  for (int i = 0; i < s.count; ++i) {
+    if (s.level) picker.levelLockList.push_back(s.level(i));
+    picker.formaFiyatListesiGold.push_back(std::to_string(s.price(i)));
+    picker.formaFiyatListesiGoldint.push_back(s.price(i));
+  }
+  for (auto& locks : picker.lockStatus) {
+    locks.assign(static_cast<std::size_t>(s.count), true);
+    locks[0] = false;
+  }
+  picker.custBgColors.assign(std::begin(kTabColours), std::end(kTabColours));
+}
+
+// The uniforms' textures: each player's own kit first, the rest the same for all.
+void FillTextures(game::Customization& uniforms) {
+  uniforms.Blue_formalar.clear();
+  for (int i = 0; i < kMenuUniforms; ++i) uniforms.Blue_formalar.push_back("Uniform_" + std::to_string(i));
+  uniforms.Red_formalar = uniforms.Green_formalar = uniforms.Yellow_formalar = uniforms.Blue_formalar;
+  uniforms.Red_forma1 = "Uniform_0_Red";
+  uniforms.Green_forma1 = "Uniform_0_Green";
+  uniforms.Yellow_forma1 = "Uniform_0_Yellow";
+}
+
+// A preview model: a figure with its skinned mesh "Base_mesh".
+GameObject* Model(const std::string& name, Transform* parent, Vector3 at) {
+  GameObject* model = Object(name, parent, at);
+  Object("Base_mesh", model->transform())->AddComponent<engine::SkinnedMeshRenderer>();
+  return model;
+}
+
+// One set of item objects on a model, each with its own renderer, all hidden.
+std::vector<engine::Ref<GameObject>> ItemSet(const PickerScreen& s, Transform* model) {
+  std::vector<engine::Ref<GameObject>> set;
+  for (int i = 0; i < s.count; ++i) {
+    std::string name = std::string(s.item) + "_" + std::to_string(i);
+    GameObject* o = Object(name, model, {0, 1.8f, 0});
+    o->AddComponent<engine::MeshRenderer>()->mainTexture = name;
+    o->SetActive(false);
+    set.push_back(o);
+  }
+  return set;
+}
+
+// The per-player screen's items on player k + 1's preview figure, hidden: item ID i (2 to 6; 1 is
+// none) of each kind at entry i - 2.
+void AddPlayerItems(game::Customization& uniforms, std::size_t k, Transform* figure) {
+  struct Kind {
+    const char* name;
+    std::array<std::vector<engine::Ref<GameObject>>, 4> game::Customization::*lists;
+  } kinds[] = {{"Outfit", &game::Customization::newCustOutfits},
+               {"Glasses", &game::Customization::newCustGlasses},
+               {"ShoeLeft", &game::Customization::newCustShoesLeft},
+               {"ShoeRight", &game::Customization::newCustShoesRight}};
+  for (const Kind& kind : kinds) {
+    auto& list = (uniforms.*kind.lists)[k];
+    list.clear();
+    for (int id = 2; id <= kPlayerItemIds; ++id) {
+      std::string name = std::string(kind.name) + "_" + std::to_string(id);
+      GameObject* o = Object(name, figure, {0, 1, 0});
+      o->AddComponent<engine::MeshRenderer>()->mainTexture = name;
+      o->SetActive(false);
+      list.push_back(o);
+    }
+  }
+}
+
+void BuildScreen(MenuShopKit& kit, game::LegacyPicker& picker, const PickerScreen& s) {
+  engine::Component* menu = kit.menuController;
+  FillValues(picker, s);
+  GameObject* panel = Panel(s.panel, kit.ui, 0.0f);
+  panel->SetActive(false);
+  Transform* p = panel->transform();
+  picker.customizeMainPanelObj = panel;
+  picker.BackgroundBlue = SpriteObject("BackgroundBlue", p, "backgroundBlue", {0, 0, 10});
+  if (picker.row().badge != game::BadgeRule::None) {
+    picker.levelLockObj = SpriteObject("levelLockObj", p, "levelLock", {0, 200, 0});
+    LabelObject("levelLockText", picker.levelLockObj->transform(), "");
+    picker.levelLockObj->SetActive(false);
+  }
+  GameObject* start = menu ? UiButton("_1playerStartButton", p, menu, "startGameFULL2", {0, -420, 0})
+                           : SpriteObject("_1playerStartButton", p, "startButton", {0, -420, 0});
+  picker._1playerStartButton = start;
+  picker.startNormalLabel = LabelObject("startNormalLabel", start->transform(), "PLAY");
+  picker.startChampionshipLabel = LabelObject("startChampionshipLabel", start->transform(), "START CHAMPIONSHIP");
+  if (picker.row().tournamentCaption)
+    picker.startTournamentLabel = LabelObject("startTournamentLabel", start->transform(), "START TOURNAMENT");
+  picker.custLabel_DoneCust = LabelObject("custLabel_DoneCust", start->transform(), "DONE");
+
+  // The type buttons: Forms, Hats, Shoes, Gloves switch the picker through the menu.
+  if (s.typeButtons)
+    for (std::size_t i = 0; i < game::kCustTypeKinds.size(); ++i) {
+      std::string name = game::TypeButtonName(picker.row(), i);
+      Vector3 at{-800, 300.0f - 150.0f * static_cast<float>(i), 0};
+      GameObject* b = menu ? UiButton(name, p, menu, "spcToCustNumExecute_" + std::to_string(i + 1), at)
+                           : Object(name, p, at);
+      Rocking(SpriteObject("Sprite", b->transform(), name));
+    }
+
+  picker.playerLocalCustObjs.clear();
+  picker.playerNamesInputObj.clear();
+  picker.playerBotNamesInputObj.clear();
+  auto* uniforms = dynamic_cast<game::Customization*>(&picker);
+  for (std::size_t k = 0; k < game::kPickerSlots.size(); ++k) {
+    std::string slot(game::kPickerSlots[k].slot);
+    float x = -450.0f + 300.0f * static_cast<float>(k);
+    // The slot's player card with its name input (and the bot's, players 2 to 4), and its tab.
+    GameObject* card = Object("playerLocalCust_" + std::to_string(k + 1), p, {x, -250, 0});
+    picker.playerLocalCustObjs.push_back(card);
+    picker.playerNamesInputObj.push_back(NameInput("playerNameInput_" + std::to_string(k + 1), card->transform()));
+    if (k > 0) picker.playerBotNamesInputObj.push_back(NameInput("playerBotNameInput_" + std::to_string(k), card->transform()));
+    picker.tabs[k] = UiButton(slot + "Tab", p, &picker, slot, {x, 420, 0});
+    // The preview: a root shown with its tab, the browsing model and the applied-only model.
+    GameObject* root = Object("dummy" + slot, nullptr, {static_cast<float>(k) * 2.0f - 3.0f, 0, s.previewZ});
+    root->SetActive(false);
+    picker.previewRoots[k] = root;
+    GameObject* browsing = Model("dummy" + slot + "_", root->transform(), {0, 0, 0});
+    GameObject* second = Model("dummy" + slot + "_2", root->transform(), {1.5f, 0, 0});
+    if (uniforms) {
+      uniforms->previewModels[k] = browsing;
+      uniforms->secondModels[k] = second;
+      AddPlayerItems(*uniforms, k, browsing->transform());
+      static const char* kColours[4] = {"blue", "red", "green", "yellow"};
+      GameObject* menuPlayer =
+          Object(std::string(kColours[k]) + "MenuPlayer", nullptr, {static_cast<float>(k) * 2.0f - 3.0f, 0, 10});
+      menuPlayer->AddComponent<engine::SkinnedMeshRenderer>();
+      uniforms->menuPlayers[k] = {menuPlayer};
+    } else {
+      picker.browseSets[k] = ItemSet(s, browsing->transform());
+      picker.appliedSets[k] = ItemSet(s, second->transform());
+    }
+    // Arrows and counter, shown with the tab.
+    GameObject* arrows = Object(slot + "ChangeArrows", p, {0, 0, 0});
+    UiButton(slot + "Left", arrows->transform(), &picker, slot + "Left", {-300, 0, 0});
+    UiButton(slot + "Right", arrows->transform(), &picker, slot + "Right", {300, 0, 0});
+    arrows->SetActive(false);
+    picker.changeArrows[k] = arrows;
+    GameObject* counter = LabelObject(slot + "_Counterform", p, "", {0, -100, 0});
+    counter->SetActive(false);
+    picker.counters[k] = counter;
+    // The buy button with its price, shown while the browsed item is locked.
+    GameObject* buy = UiButton("BUYCURRENTFORM" + slot, p, &picker, "BuyForm" + slot, {0, -320, 0});
+    picker.priceLabels[k] = LabelObject("priceBUYCURRENTFORM" + slot, buy->transform(), "", {0, 0, -1});
+    buy->SetActive(false);
+    picker.buyButtons[k] = buy;
+  }
+}
+
+}  // namespace
+
+game::Customization* BuildPickers(MenuShopKit& kit) {
+  On<game::MenuEconomy>(kit.scene);
+  auto* uniforms = On<game::Customization>(kit.scene);
+  FillTextures(*uniforms);
+  game::LegacyPicker* pickers[4] = {uniforms, On<game::Customization_2>(kit.scene),
+                                    On<game::Customization_3>(kit.scene), On<game::Customization_4>(kit.scene)};
+  for (const PickerScreen& s : kScreens) BuildScreen(kit, *pickers[s.type], s);
+  return uniforms;
+}
+
+}  // namespace scenes

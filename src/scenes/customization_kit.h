@@ -1,0 +1,27 @@
+// The menu scene's four legacy cosmetics pickers, each under its own `customizeMainPanelObj`:
+// the uniform picker (40 textures "Uniform_0".. on the preview meshes, the colour kits
+// "Uniform_0_Red", "_Green", "_Yellow"), the hat picker (20 hat objects per slot, twice: the
+// browse set and the applied set) and the two 13-item pickers (shoes, gloves), which keep their
+// own hidden screens (the menu shows the hat picker for their types). Each screen holds its
+// tabs "<slot>Tab", arrows "<slot>Right"/"<slot>Left", counters, buy buttons "BUYCURRENTFORM<slot>"
+// with their prices, player cards and name inputs, captions and start button; the uniform and
+// hat screens their badge and their row of type buttons ("customizationTypebutton_Hats_1" ..,
+// "_2" ..) calling the menu's `spcToCustNumExecute_1` .. `_4`.
+#pragma once
+
+#include "scenes/menu_shop_kit.h"
+
+namespace scenes {
+
+// The scene values of the items, by index: level needed and gold charged (the price text is the
+// same number).
+int HatLevel(int item);
+int HatPrice(int item);
+int SmallItemPrice(int item);  // the 13-item pickers
+
+inline constexpr int kMenuHats = 20;
+inline constexpr int kMenuSmallItems = 13;
+// The per-player screen's outfit sets, glasses and shoes: IDs 1 (none) to 6.
+inline constexpr int kPlayerItemIds = 6;
+
+}  // namespace scenes

@@ -1,0 +1,454 @@
+// The ball game's menu in its scene: the set-up road to each kind of match and back, the gate of
+// the start control, the double-tap guards, the toggles, the Back chain, the awards and the daily
+// reward.
+#include <algorithm>
+
+#include "ball_menu_fixture.h"
+#include "ballgame/ball_sounds.h"
+#include "ballgame/menu/awards.h"
+#include "ballgame/menu/back_chain.h"
+#include "progression/achievements.h"
+#include "platform/audio.h"
+
+namespace ball_menu_test {
+namespace {
+
+using game::MainScript;
+
+TEST_F(BallMenuTest, TheSetUpRoadStartsEachKindOfMatchAndComesBack) {
+  struct Case {
+    const char* opener;
+    bool one, two, cpu;
+    int group;  // the control group shown (one-button mode is the first start's setting)
+  } cases[] = {
+      {"onePlayerStart", true, false, false, 0},
+      {"twoPlayerStart", false, true, false, 1},
+      {"cpuvscpuPlayerStart", false, false, true, 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.opener);
+    load();
+    ASSERT_TRUE(tap(c.opener));
+    EXPECT_TRUE(active("blueCustPanel"));
+    // The start control acts only once the ready control has opened the match settings.
+    menu->StartAfterMatchSettings();
+    EXPECT_FALSE(ms->_1player || ms->_2players || ms->cpuMode) << "no launch before the match settings";
+    ASSERT_TRUE(tap("custSelectBallBlue"));
+    EXPECT_TRUE(active("BallCustPanel"));
+    ASSERT_TRUE(tap("readyToGoMatchSettingsScreen"));
+    EXPECT_TRUE(ms->matchSettingsEnable);
+    ASSERT_TRUE(tap("powerUpsOff"));
+    ASSERT_TRUE(tap("weatherRain"));
+    EXPECT_EQ(prefs().getInt("powerUpStatus_"), 1);
+    EXPECT_EQ(prefs().getInt("weatherStatus_"), 1);
+    ASSERT_TRUE(tap("StartAfterMatchSettings"));
+    EXPECT_EQ(ms->_1player, c.one);
+    EXPECT_EQ(ms->_2players, c.two);
+    EXPECT_EQ(ms->_cpuvscpumode, c.cpu);
+    EXPECT_FALSE(ms->matchSettingsEnable) << "the match settings are left with the launch";
+    EXPECT_FALSE(ms->powerUps);
+    EXPECT_TRUE(ms->rainObj->activeSelf());
+    EXPECT_TRUE(ms->controlButtons[static_cast<std::size_t>(c.group)]->activeSelf());
+    seconds(0.5);
+    EXPECT_FALSE(active("blueCustPanel"));
+    EXPECT_FALSE(active("matchSettingsScreen"));
+    seconds(3);
+    // Back pauses the match; the pause screen's menu control leaves it.
+    back();
+    EXPECT_TRUE(ms->stoppedFlag);
+    ASSERT_TRUE(tap("returnMenuinGame"));
+    seconds(1);
+    EXPECT_FALSE(ms->_1player || ms->_2players || ms->_cpuvscpumode);
+    EXPECT_EQ(errors(), 0) << errorLines();
+  }
+}
+
+TEST_F(BallMenuTest, AOnePlayerSetUpNamesTheSidesAndPlaysToTheEnd) {
+  prefs().setString("myUserNickName", "Kaan");
+  load();
+  ASSERT_TRUE(tap("onePlayerStart"));
+  ASSERT_TRUE(tap("custSelectBallBlue"));
+  ASSERT_TRUE(tap("readyToGoMatchSettingsScreen"));
+  ASSERT_TRUE(tap("StartAfterMatchSettings"));
+  EXPECT_EQ(text("playerinfo_Blue"), "Kaan");
+  EXPECT_EQ(text("playerinfo_Red"), "CPU");
+  EXPECT_TRUE(ms->arrowIcons[2]->activeSelf());
+  EXPECT_FALSE(ms->arrowIcons[0]->activeSelf());
+  const double until = eng_->time().time() + 1500;
+  while (!ms->gameEndFlag && eng_->time().time() < until) frames(30);
+  ASSERT_TRUE(ms->gameEndFlag) << "the match is played to the fifth goal";
+  EXPECT_EQ(std::max(ms->blueTeamScore, ms->redTeamScore), 5);
+  seconds(6);
+  ASSERT_TRUE(tap("whoWins_OutFunction"));
+  seconds(1);
+  EXPECT_FALSE(ms->_1player);
+  EXPECT_TRUE(active("onePlayerStart"));
+}
+
+TEST_F(BallMenuTest, TheReadyAndStartControlsRefuseASecondTapWithinOneAndAHalfSeconds) {
+  load();
+  ASSERT_TRUE(tap("onePlayerStart"));
+  ASSERT_TRUE(tap("custSelectBallBlue"));
+  ASSERT_TRUE(tap("readyToGoMatchSettingsScreen"));
+  EXPECT_FALSE(menu->readyToGoButtonSpamFlag);
+  seconds(1.4);
+  EXPECT_FALSE(menu->readyToGoButtonSpamFlag);
+  seconds(0.15);
+  EXPECT_TRUE(menu->readyToGoButtonSpamFlag);
+  ASSERT_TRUE(tap("StartAfterMatchSettings"));
+  EXPECT_FALSE(menu->startMatchButtonSpamFlag);
+  seconds(1.55);
+  EXPECT_TRUE(menu->startMatchButtonSpamFlag);
+}
+
+TEST_F(BallMenuTest, BackOnTheMatchSettingsReopensTheUniformScreenOfTheSetUp) {
+  load();
+  ASSERT_TRUE(tap("cpuvscpuPlayerStart"));
+  ASSERT_TRUE(tap("custSelectBallBlue"));
+  ASSERT_TRUE(tap("readyToGoMatchSettingsScreen"));
+  back();
+  EXPECT_FALSE(ms->matchSettingsEnable);
+  EXPECT_TRUE(active("blueCustPanel"));
+  EXPECT_TRUE(ms->_cpuvscpumode) << "the way back keeps computer against computer";
+  ASSERT_TRUE(tap("custSelectBallBlue"));
+  seconds(1.6);
+  ASSERT_TRUE(tap("readyToGoMatchSettingsScreen"));
+  ASSERT_TRUE(tap("StartAfterMatchSettings"));
+  EXPECT_TRUE(ms->_cpuvscpumode && ms->cpuMode);
+  EXPECT_EQ(text("playerinfo_Blue"), "CPU");
+}
+
+TEST_F(BallMenuTest, TheFiveTogglesWriteTheirKeysAndFields) {
+  load();
+  ASSERT_TRUE(tap("settingsMenuIn"));
+  EXPECT_TRUE(ms->settingsOpenFlag);
+  struct Case {
+    const char* toggle;
+    const char* key;
+    int before, after;
+    bool onLook;
+  } cases[] = {
+      {"musicToggleFunction", "musicToggleStatus", 0, 1, false},
+      {"musicToggleFunction", "musicToggleStatus", 1, 0, true},
+      {"effectToggleFunction", "effectToggleStatus", 0, 1, false},
+      {"replaysToggleFunction", "replaysToggleStatus", 0, 1, true},
+      {"replaysToggleFunction", "replaysToggleStatus", 2, 1, true},
+      {"replaysToggleFunction", "replaysToggleStatus", 1, 0, false},
+      {"twoButtonsToggleFunction", "twoButtonsToggleStatus", 1, 0, true},
+      {"twoButtonsToggleFunction", "twoButtonsToggleStatus", 0, 1, false},
+      {"endlessToggleFunction", "endlessToggleStatus", 0, 1, true},
+      {"endlessToggleFunction", "endlessToggleStatus", 1, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.toggle) + " from " + std::to_string(c.before));
+    prefs().setInt(c.key, c.before);
+    ASSERT_TRUE(tap(c.toggle));
+    EXPECT_EQ(prefs().getInt(c.key), c.after);
+    frames(12);
+    const std::string toggle = c.toggle;
+    if (toggle == "replaysToggleFunction") {
+      EXPECT_EQ(ms->replayMode, c.onLook);
+    }
+    if (toggle == "twoButtonsToggleFunction") {
+      EXPECT_EQ(ms->oneButtonMode, !c.onLook);
+    }
+    if (toggle == "endlessToggleFunction") {
+      EXPECT_EQ(ms->endlessMode, c.onLook);
+      EXPECT_EQ(ms->goalThreshold, c.onLook ? 500 : 5);
+    }
+    if (toggle == "musicToggleFunction") {
+      EXPECT_EQ(engine::Find("musicSource")->GetComponent<engine::AudioSource>()->enabled(), c.onLook);
+    }
+  }
+  // The replay button follows the setting in the menu.
+  EXPECT_FALSE(ms->replayMode);
+  EXPECT_FALSE(ms->replaysOpenButtonMainMenu->activeSelf());
+  ASSERT_TRUE(tap("replaysToggleFunction"));
+  EXPECT_TRUE(ms->replaysOpenButtonMainMenu->activeSelf());
+  back();
+  EXPECT_FALSE(ms->settingsOpenFlag);
+  seconds(0.4);
+  EXPECT_FALSE(ms->settingsPanel->activeSelf());
+}
+
+TEST_F(BallMenuTest, ATournamentMatchIsPlayedWithEndlessOff) {
+  load();
+  ms->settingsMenuIn();
+  ms->endlessToggleFunction();
+  ms->settingsMenuOut();
+  seconds(0.4);
+  ASSERT_TRUE(ms->endlessMode);
+  prefs().setInt("isThisTournamentMatch", 1);
+  menu->onePlayergo();
+  EXPECT_FALSE(ms->endlessMode);
+  EXPECT_EQ(prefs().getInt("endlessToggleStatus"), 0);
+  EXPECT_FALSE(ms->settingsPanel->activeSelf());
+}
+
+// Which row the Back key acts on: the first whose flag is up, some skipped during a one-player
+// match.
+TEST_F(BallMenuTest, TheBackChainActsOnTheFirstRaisedRowOnly) {
+  load();
+  struct Case {
+    std::vector<bool MainScript::*> raised;
+    bool onePlayer;
+    const char* expected;
+  } cases[] = {
+      {{&MainScript::insufficientGoldOpenFlag, &MainScript::settingsOpenFlag}, false, "insufficientGoldOpenFlag"},
+      {{&MainScript::settingsOpenFlag}, false, "settingsOpenFlag"},
+      {{&MainScript::tournamentOpenFlag}, true, "one or two players"},
+      {{&MainScript::missionOpenFlag, &MainScript::joinRoomFlag}, true, "joinRoomFlag"},
+      {{&MainScript::missionOpenFlag}, false, "missionOpenFlag"},
+      {{&MainScript::firstRegistertoMultiplayer, &MainScript::inClickGoldOpenFlag}, false, "firstRegistertoMultiplayer"},
+      {{&MainScript::inBigLeaderBoardFlag}, false, "inBigLeaderBoardFlag"},
+      {{}, false, "menu"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    game::MainScript probe;
+    for (auto f : c.raised) probe.*f = true;
+    probe._1player = c.onePlayer;
+    EXPECT_STREQ(game::ballgame::FirstHolding(probe)->flagName, c.expected);
+  }
+  // While the daily reward is being claimed its row is passed over.
+  game::MainScript probe;
+  probe.dailyRewardOpenFlag = true;
+  EXPECT_STREQ(game::ballgame::FirstHolding(probe)->flagName, "dailyRewardOpenFlag");
+  probe.dailyRewardcanClosable = false;
+  EXPECT_STREQ(game::ballgame::FirstHolding(probe)->flagName, "menu");
+  EXPECT_EQ(game::ballgame::BackChain().size(), 38u);
+}
+
+TEST_F(BallMenuTest, TwoBacksInTheMenuQuitAndTheNetProblemPanelStopsTheChain) {
+  load();
+  back();
+  EXPECT_TRUE(ms->quitFlag);
+  EXPECT_EQ(text("quittimercounter"), "3");
+  seconds(7);
+  EXPECT_FALSE(ms->quitFlag);
+  back();
+  EXPECT_TRUE(ms->quitFlag) << "after the countdown Back asks again";
+  seconds(1);
+  back();
+  EXPECT_TRUE(eng_->log().contains("App quit"));
+
+  load();
+  ms->netProblemDetectFlag = true;
+  ms->settingsOpenFlag = true;
+  back();
+  EXPECT_TRUE(ms->settingsOpenFlag) << "nothing while the connection problem shows";
+  ms->escCanClickable = false;
+  ms->netProblemDetectFlag = ms->settingsOpenFlag = false;
+  back();
+  EXPECT_FALSE(ms->quitFlag) << "no quit prompt while the online entry connects";
+}
+
+TEST_F(BallMenuTest, ANoticeClosedByBackLetsTheNextBackReachTheNextRow) {
+  load();
+  ms->insuffGoldOpen();
+  ms->settingsMenuIn();
+  frames(2);
+  back();
+  EXPECT_FALSE(ms->insufficientGoldOpenFlag);
+  EXPECT_TRUE(ms->settingsOpenFlag);
+  EXPECT_TRUE(ms->insuffPanel->activeSelf()) << "deactivated after its fade";
+  back();
+  EXPECT_FALSE(ms->settingsOpenFlag);
+  seconds(0.4);
+  EXPECT_FALSE(ms->insuffPanel->activeSelf());
+  // The first registration's close lets the quit prompt open again.
+  ms->escCanClickable = false;
+  ms->firstRegisterOpen();
+  back();
+  EXPECT_FALSE(ms->firstRegistertoMultiplayer);
+  EXPECT_TRUE(ms->escCanClickable);
+  // The gold panel parks the end-screen figures and puts them back.
+  const engine::Vector3 place = ms->dummiesForMPEnd[0]->transform()->position();
+  ms->inGoldPanelOpen();
+  EXPECT_EQ(ms->dummiesForMPEnd[0]->transform()->position(), (engine::Vector3{1000, 1000, 1000}));
+  back();
+  EXPECT_EQ(ms->dummiesForMPEnd[0]->transform()->position(), place);
+  EXPECT_FALSE(ms->inClickGoldOpenFlag);
+}
+
+TEST_F(BallMenuTest, AGoldAwardCreditsOnceAtHalfASecondThenFliesItsCoins) {
+  load();
+  prefs().setInt("currentGold_", 10);
+  auto* audio = eng_->service<engine::AudioService>();
+  audio->clear();
+  ms->GoldVer(50, {}, {}, 4);
+  seconds(0.45);
+  EXPECT_EQ(prefs().getInt("currentGold_"), 10);
+  seconds(0.1);
+  EXPECT_EQ(prefs().getInt("currentGold_"), 60) << "the whole amount at 0.5 s";
+  EXPECT_EQ(audio->count("bigwin"), 1u);
+  const std::string before = text("goldLabel");
+  ms->GoldVer(5, {}, {}, 0);
+  seconds(0.55);
+  EXPECT_EQ(prefs().getInt("currentGold_"), 65);
+  seconds(0.5);
+  // Four coins leave 0.25 s apart; the labels follow when the last has left, with both awards.
+  EXPECT_EQ(prefs().getInt("currentGold_"), 65);
+  EXPECT_EQ(text("goldLabel"), "65");
+  (void)before;
+  // Every shape begins at the root's origin and ends at (500, 290, 0), with 3 to 5 points.
+  engine::Random random(7);
+  for (int shape = 0; shape < game::ballgame::kFlightShapes; ++shape) {
+    const auto path = game::ballgame::FlightPath(shape, random);
+    ASSERT_GE(path.size(), 3u);
+    ASSERT_LE(path.size(), 5u);
+    EXPECT_EQ(path.front(), (engine::Vector3{0, 0, 0}));
+    EXPECT_EQ(path.back(), (engine::Vector3{500, 290, 0}));
+  }
+  EXPECT_EQ(game::ballgame::FlightPath(5, random).size(), 3u);
+}
+
+TEST_F(BallMenuTest, TheDailyRewardOpensOnTheFirstStartAndItsCloseControlClosesIt) {
+  load(false);
+  EXPECT_TRUE(ms->dailyRewardOpenFlag);
+  EXPECT_TRUE(ms->dailyRewPanel->activeSelf());
+  // No control of the screen is bound to the claim show, which credits nothing.
+  EXPECT_EQ(engine::Find("claimclaim"), nullptr);
+  const int gold = prefs().getInt("currentGold_");
+  menu->StartCoroutine("claimclaim", 150);
+  frames(1);
+  EXPECT_EQ(text("dailyrewLabelAmounthtext1"), "YOU GOT [FFff00]150 [-]COINS!!!");
+  EXPECT_EQ(text("dailyrewLabelAmounthtext2"), text("dailyrewLabelAmounthtext1"));
+  back();
+  EXPECT_TRUE(ms->dailyRewardOpenFlag) << "Back passes the daily screen during the claim show";
+  EXPECT_TRUE(ms->quitFlag);
+  ms->quitBackFunction();
+  seconds(1.6);
+  EXPECT_FALSE(ms->dailyRewardOpenFlag) << "the show closes the screen itself";
+  EXPECT_EQ(prefs().getInt("currentGold_"), gold);
+
+  load();
+  ms->dailyRewPanelOpen();
+  ASSERT_TRUE(tap("closeDailyFull"));
+  EXPECT_FALSE(ms->dailyRewardOpenFlag);
+  seconds(0.4);
+  EXPECT_FALSE(ms->dailyRewPanel->activeSelf());
+}
+
+TEST_F(BallMenuTest, TheMissionPanelsActionsLeaveNoOpenFlagForTheNextMatch) {
+  load();
+  prefs().setInt("isThisMissionMode", 1);
+  menu->onePlayergo();
+  ms->missionUnsuccessfulOpenFlag = true;
+  ms->missionUnsuccesfulRematchButtonFunction_EndGame();
+  EXPECT_FALSE(ms->missionUnsuccessfulOpenFlag);
+  seconds(1);
+  back();
+  EXPECT_TRUE(ms->stoppedFlag) << "Back pauses the rematch";
+  ms->contiuneFunction();
+  ms->missionSuccessfulOpenFlag = true;
+  ms->EndMissionPanelSuccessfulMissionMode();
+  EXPECT_FALSE(ms->missionSuccessfulOpenFlag);
+  EXPECT_TRUE(ms->missionOpenFlag) << "the missions screen is open";
+  back();
+  EXPECT_FALSE(ms->missionOpenFlag);
+}
+
+TEST_F(BallMenuTest, AMissionMatchIsLeftThroughItsQuestion) {
+  load();
+  prefs().setInt("isThisMissionMode", 1);
+  prefs().setInt("currentMissionId", 1);
+  ASSERT_TRUE(tap("onePlayerStart"));
+  ASSERT_TRUE(tap("custSelectBallBlue"));
+  ASSERT_TRUE(tap("readyToGoMatchSettingsScreen"));
+  ASSERT_TRUE(tap("StartAfterMatchSettings"));
+  seconds(1);
+  back();
+  ASSERT_TRUE(ms->stoppedFlag);
+  ms->missionSureQuitOpen();
+  back();
+  EXPECT_FALSE(ms->missionSureQuitFlag);
+  EXPECT_TRUE(ms->stoppedFlag) << "the match stays paused";
+  ms->missionSureQuitOpen();
+  ASSERT_TRUE(tap("missionSureQuitCloseLEAVEGAME"));
+  seconds(1);
+  EXPECT_FALSE(ms->_1player);
+  EXPECT_EQ(prefs().getInt("isThisMissionMode"), 0);
+}
+
+TEST_F(BallMenuTest, ThePromotionIsAskedForOncePerSceneStart) {
+  prefs().setInt("adsShowd", 3);
+  load();
+  seconds(1);
+  EXPECT_EQ(prefs().getInt("adsShowd"), 2);
+  load();
+  seconds(1);
+  EXPECT_EQ(prefs().getInt("adsShowd"), 1);
+}
+
+TEST_F(BallMenuTest, TheGoldPanelLeavesByTheWayItCameIn) {
+  load();
+  auto* cups = engine::FindComponent<game::Achievements>("PluginDeposu");
+  ASSERT_NE(cups, nullptr);
+  ASSERT_TRUE(tap("playerCupsMode"));
+  ASSERT_TRUE(tap("cupsInGoldPanelOpen"));
+  EXPECT_TRUE(ms->inClickGoldOpenFlag && ms->cupsGoldOpenFlag);
+  back();
+  EXPECT_FALSE(ms->inClickGoldOpenFlag || ms->cupsGoldOpenFlag);
+  if (cups->Podium_Big) {
+    EXPECT_TRUE(cups->Podium_Big->activeSelf());
+  }
+  EXPECT_TRUE(ms->cupsOpenFlag) << "the cups screen stays";
+  back();
+  ASSERT_TRUE(tap("playerMissionMode"));
+  ASSERT_TRUE(tap("missionInGoldPanelOpen"));
+  EXPECT_TRUE(ms->missionGoldOpenFlag);
+  ms->inGoldPanelClose();
+  EXPECT_FALSE(ms->missionGoldOpenFlag || ms->inClickGoldOpenFlag);
+  EXPECT_TRUE(ms->missionOpenFlag);
+}
+
+TEST_F(BallMenuTest, TheRewardBagOpensWithItsAnimationAndCreditsNothing) {
+  load();
+  EXPECT_EQ(prefs().getInt("kackutunvar"), 1) << "the first run's bag";
+  load();
+  EXPECT_EQ(prefs().getInt("kackutunvar"), 1) << "granted once";
+  prefs().setInt("currentGold_", 40);
+  ASSERT_TRUE(tap("bagOpen"));
+  EXPECT_TRUE(ms->bagOpenFlag);
+  EXPECT_EQ(text("backpicturelabel"), "You have [00FF00]1[-] bag");
+  EXPECT_FALSE(active("buyKutu"));
+  ASSERT_TRUE(tap("bagOpeningFonk"));
+  frames(1);
+  EXPECT_EQ(prefs().getInt("kackutunvar"), 0);
+  EXPECT_FALSE(active("bagOpeningFonk"));
+  EXPECT_EQ(text("bagsayac"), "0");
+  EXPECT_FALSE(text("outOfTheBag").empty());
+  seconds(9.3);
+  EXPECT_FALSE(active("buyKutu"));
+  seconds(0.2);
+  ASSERT_TRUE(tap("buyKutu"));
+  EXPECT_EQ(prefs().getInt("kackutunvar"), 1);
+  EXPECT_EQ(prefs().getInt("currentGold_"), 40) << "a bag costs and credits nothing";
+  back();
+  EXPECT_FALSE(ms->bagOpenFlag);
+}
+
+TEST_F(BallMenuTest, TheDeveloperKeysActOnlyWhenTheProgramRunsWithThem) {
+  load();
+  for (bool dev : {false, true}) {
+    SCOPED_TRACE(dev ? "developer keys on" : "off");
+    eng_->app().setDeveloperKeys(dev);
+    prefs().setInt("redTeamTotalScore", 3);
+    prefs().setInt("kackutunvar", 0);
+    ms->blueTeamScore = 0;
+    for (engine::Key k : {engine::Key::T, engine::Key::N, engine::Key::K}) {
+      eng_->input().pressKey(k);
+      frames(2);
+    }
+    EXPECT_EQ(prefs().getInt("redTeamTotalScore"), dev ? 4 : 3);
+    EXPECT_EQ(ms->blueTeamScore, dev ? 4 : 0);
+    EXPECT_EQ(prefs().getInt("kackutunvar"), dev ? 1 : 0);
+    eng_->input().pressKey(engine::Key::R);
+    frames(2);
+    EXPECT_EQ(prefs().getInt("redTeamTotalScore"), dev ? 0 : 3);
+  }
+}
+
+}  // namespace
+}  // namespace ball_menu_test

@@ -1,0 +1,138 @@
+// The online road in the "BallGame" scene against the loopback stand-in of the game server:
+// entry, registration, the online menu, a room, matchmaking, the match against the bot under the
+// opponent's name, the result and the way back; and the scene's answers when offline.
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "ball_menu_fixture.h"
+#include "ballgame/online/api_class.h"
+#include "ballgame/online/game_server.h"
+#include "platform/http.h"
+#include "support/game_server_standin.h"
+#include "support/game_server_world.h"
+
+namespace ball_menu_test {
+namespace {
+
+class BallOnlineSceneTest : public BallMenuTest {
+ protected:
+  BallOnlineSceneTest() : server(world.script()) { setenv(game::online::kGameServerEnv, server.base().c_str(), 1); }
+  ~BallOnlineSceneTest() override { unsetenv(game::online::kGameServerEnv); }
+
+  // Frames with a short real pause each, so the stand-in gets real time, until `done` holds.
+  template <class F>
+  bool pumpUntil(F done, int maxFrames = 3000) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      frames(1);
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return done();
+  }
+  // Entry, registration as "Ada", the rooms and the first room's match, to its kick-off.
+  void toOnlineMatch() {
+    prefs().setInt("currentGold_", 250);
+    load();
+    ASSERT_TRUE(pumpUntil([&] { return prefs().getString("netStatus_") == "NetVerified"; }));
+    ASSERT_TRUE(tap("startFake"));
+    ASSERT_TRUE(pumpUntil([&] { return ms->firstRegistertoMultiplayer; }));
+    EXPECT_FALSE(ms->escCanClickable) << "no quit prompt while connecting";
+    api()->nicknameField->GetComponent<engine::Label>()->setText("Ada");
+    frames(1);
+    ASSERT_TRUE(tap("tryRegisterUsername"));
+    ASSERT_TRUE(pumpUntil([&] { return ms->multiplayerOpenFlag && !text("nick_0").empty(); }));
+    EXPECT_EQ(prefs().getString("myUserNickName"), "Ada");
+    EXPECT_FALSE(ms->firstRegistertoMultiplayer);
+    EXPECT_TRUE(ms->escCanClickable);
+    ASSERT_TRUE(tap("openRoomsButtonIn"));
+    EXPECT_TRUE(ms->joinRoomFlag);
+    EXPECT_FALSE(ms->multiplayerOpenFlag);
+    ASSERT_TRUE(pumpUntil([&] { return api()->ONLINECOUNT_1int == 24; }));
+    ASSERT_TRUE(tap("mpRoom_1"));
+    ASSERT_TRUE(pumpUntil([&] { return ms->_1player; }, 5000)) << errorLines();
+  }
+
+  game::online::ApiClass_* api() { return engine::FindComponent<game::online::ApiClass_>("Online Root"); }
+
+  testing_support::GameServerWorld world;
+  testing_support::GameServerStandin server;
+};
+
+TEST_F(BallOnlineSceneTest, ARegisteredPlayerPlaysAnOnlineMatchAndComesBackToTheOnlineMenu) {
+  toOnlineMatch();
+  EXPECT_EQ(prefs().getInt("isMultiplayer_"), 1);
+  EXPECT_EQ(prefs().getInt("currentGold_"), 150) << "the first room's fee";
+  EXPECT_FALSE(ms->inMultiOppSearching);
+  const bool blue = prefs().getInt("currentSide") == 1;
+  // The player's group: 7 (one button, blue) or 5 (one button, red).
+  EXPECT_TRUE(ms->controlButtons[blue ? 7u : 5u]->activeSelf());
+  EXPECT_FALSE(text("playerinfo_Red").empty());
+  EXPECT_TRUE(ms->cpuMode);
+
+  // The player's side scores the fifth goal.
+  seconds(2);
+  (blue ? ms->blueTeamScore : ms->redTeamScore) = 4;
+  ms->StartCoroutine(blue ? "blueGoal_InFunction" : "redGoal_InFunction");
+  ASSERT_TRUE(pumpUntil([&] { return eng_->log().contains("oyun basarili sekilde bitti"); }));
+  EXPECT_TRUE(ms->MultiEndGamePanel->activeSelf());
+  EXPECT_EQ(text("MpEndStatusText_"), "VICTORY");
+  EXPECT_EQ(text("MpEndStatusText_S"), "VICTORY");
+  EXPECT_EQ(world.players().at(prefs().getString("myUserID")).win, 1);
+
+  ASSERT_TRUE(tap("MultiEnds_OutFunction"));
+  ASSERT_TRUE(pumpUntil([&] { return ms->multiplayerOpenFlag; })) << "logged in again, back on the online menu";
+  EXPECT_FALSE(ms->_1player);
+  EXPECT_EQ(prefs().getInt("isMultiplayer_"), 0);
+  for (const auto& l : eng_->log().lines())
+    if (l.level == engine::Log::Level::Error && l.text.rfind("prefs:", 0) != 0 && l.text.find("Goal") == std::string::npos &&
+        l.text.find("goal") == std::string::npos)
+      ADD_FAILURE() << l.text;
+}
+
+TEST_F(BallOnlineSceneTest, TheConnectionLossPanelsBackButtonLeavesTheMatchAsAQuitterDoes) {
+  toOnlineMatch();
+  seconds(2);
+  ms->canGoal = false;  // a goal sequence runs: leaving is still possible from the frozen match
+  prefs().setString("netStatus_", "Offline");
+  ASSERT_TRUE(pumpUntil([&] { return ms->netProblemDetectFlag; }));
+  EXPECT_EQ(eng_->time().timeScale(), 0.0f) << "the match freezes";
+  back();
+  EXPECT_TRUE(ms->netProblemDetectFlag) << "Back does nothing while the panel shows";
+  frames(11 * 60 + 30);  // eleven real seconds of tests, then the way out
+  ASSERT_TRUE(active("netProblemBackButton"));
+  EXPECT_EQ(eng_->time().timeScale(), 0.0f);
+  prefs().setString("netStatus_", "NetVerified");
+  ASSERT_TRUE(tap("netProblemBackButton"));
+  EXPECT_FALSE(ms->netProblemDetectFlag);
+  EXPECT_FALSE(ms->_1player);
+  EXPECT_EQ(eng_->time().timeScale(), 1.4f);
+  ASSERT_TRUE(pumpUntil([&] { return world.players().at(prefs().getString("myUserID")).loss == 1; }))
+      << "the leave is posted as a lost match";
+}
+
+TEST_F(BallOnlineSceneTest, OfflineTheOnlineScreensGiveWayToTheConnectionErrorPanel) {
+  load();
+  prefs().setString("netStatus_", "Offline");
+  ms->openStartMatchButtonIn();
+  EXPECT_FALSE(ms->inMultiOppSearching);
+  EXPECT_TRUE(ms->connectionErrorOpenFlag);
+  EXPECT_TRUE(ms->networkErrorPanelObj->activeSelf());
+  // Its close starts the scene again.
+  const int loads = eng_->scenes().loadCount();
+  back();
+  frames(2);
+  EXPECT_GT(eng_->scenes().loadCount(), loads);
+  ms = engine::FindComponent<game::MainScript>("MainObj");
+  ASSERT_NE(ms, nullptr);
+  EXPECT_FALSE(ms->connectionErrorOpenFlag);
+  // The reload keeps one client: the new scene's.
+  int roots = 0;
+  eng_->world().forEachObject([&](engine::GameObject& o) { roots += o.name() == "Online Root"; });
+  EXPECT_EQ(roots, 1);
+  EXPECT_EQ(engine::FindComponent<game::online::ApiClass_>("Online Root")->port().flag("escCanClickable"), true)
+      << "the kept client speaks to the new scene";
+}
+
+}  // namespace
+}  // namespace ball_menu_test

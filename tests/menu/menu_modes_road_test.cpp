@@ -1,0 +1,236 @@
+// The modes played from scene 0: a tournament entered, both of its matches played and its prize
+// claimed (a script through the program); championships of three random and of five chosen games
+// played to the champion's label and back to the menu, which ends them; the choosing of five games.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "app/runner.h"
+#include "menu/menu_fixture.h"
+#include "platform/ui_controls.h"
+#include "platform/ui_widget.h"
+#include "progression/championship_mode.h"
+
+namespace {
+
+struct ScriptRun {
+  int code = 0;
+  std::string out, err;
+};
+
+ScriptRun RunScript(const std::string& name, const std::string& text) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() /
+      ("partygame-" + name + "-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::string script = (dir / "s.script").string();
+  std::ofstream(script) << text;
+  const std::string data = (dir / "data").string();
+  const char* argv[] = {"partygame", "--data-dir", data.c_str(), "--script", script.c_str(), "--seed", "7"};
+  std::ostringstream out, err;
+  ScriptRun run;
+  run.code = app::Main(7, argv, out, err);
+  run.out = out.str();
+  run.err = err.str();
+  std::filesystem::remove_all(dir);
+  return run;
+}
+
+// The values a script's "pref get KEY" printed, in order.
+std::vector<std::string> Values(const std::string& out, const std::string& key) {
+  std::vector<std::string> values;
+  const std::regex line("pref " + key + " = ([^\n]*)\n");
+  for (auto it = std::sregex_iterator(out.begin(), out.end(), line); it != std::sregex_iterator(); ++it)
+    values.push_back((*it)[1]);
+  return values;
+}
+
+// One tournament match: the fixture's start button, the picker's start, the match (shortened by
+// the match's Z key) and its menu button. `won` is written in the match (a Blue win writes it too).
+std::string Match(int row, const char* wonKey) {
+  return "tap fiksturStartbuttonMatch" + std::to_string(row) +
+         "\nwait 0.6\npref get playerCount\ntap _1playerStartButton\nuntil-scene Tanks 3\n"
+         "pref get tournamentMatchStatus\npref set int " + wonKey + " 1\n"
+         "wait 4\nkey Z\nwait 14\ntap menuButtonEndGame\nuntil-scene Menu 5\n";
+}
+
+TEST(MenuModesRoad, ATournamentIsEnteredPlayedThroughBothMatchesAndClaimed) {
+  const std::string script = std::string("frames 5\npref set int sonLevelDegeri 8\npref set int currentGold_ 5000\n") +
+                             // The tournament's game on the carousel, tier 3, a country.
+                             "tap tournamentModeButton\nwait 0.2\npress 5\nwait 0.3\ntap Tournament_3\nwait 0.5\n"
+                             "pref get currentGold_\npref get whichTournament\ntap TUR\nwait 1.2\n" +
+                             Match(1, "tournament_firstMatch_Status") +
+                             // Back in the menu the fixture reopens; the final's button after 2.5 s.
+                             "wait 3\npref get tournamentMode\n" + Match(2, "tournament_secondMatch_Status") +
+                             "wait 7.5\npref get currentGold_\ntap getRewardButton\nwait 1.5\n"
+                             "pref get currentGold_\npref get is_in_tournament\npref get whichTournament\n"
+                             "pref get tournament_3completed_1time\npref get currentCountry\npref get tournamentMode\n";
+  const ScriptRun run = RunScript("tournament", script);
+  ASSERT_EQ(run.code, 0) << run.out << run.err;
+  const std::vector<std::string> gold = Values(run.out, "currentGold_");
+  ASSERT_EQ(gold.size(), 3u) << run.out;
+  EXPECT_EQ(gold[0], "4000");  // the fee of tier 3
+  EXPECT_EQ(std::stoi(gold[2]) - std::stoi(gold[1]), 2000) << "the champion's award";
+  EXPECT_EQ(Values(run.out, "playerCount"), (std::vector<std::string>{"1", "1"}));
+  EXPECT_EQ(Values(run.out, "tournamentMatchStatus"), (std::vector<std::string>{"1", "2"}));
+  EXPECT_EQ(Values(run.out, "whichTournament"), (std::vector<std::string>{"3", "0"}));
+  EXPECT_EQ(Values(run.out, "tournamentMode"), (std::vector<std::string>{"1", "0"}));
+  EXPECT_EQ(Values(run.out, "is_in_tournament"), std::vector<std::string>{"0"});
+  EXPECT_EQ(Values(run.out, "tournament_3completed_1time"), std::vector<std::string>{"1"});
+  EXPECT_EQ(Values(run.out, "currentCountry"), std::vector<std::string>{""});
+}
+
+class ChampionshipRoad : public menu_test::MenuTest {
+ protected:
+  game::ChampionshipMode& championship() { return *find("Scene")->GetComponent<game::ChampionshipMode>(); }
+  // Runs frames until `done` holds or `limit` seconds of game time have passed.
+  bool until(const std::function<bool()>& done, double limit) {
+    const double end = eng().time().time() + limit;
+    while (!done() && eng().time().time() < end) frames(1);
+    return done();
+  }
+  int key(const std::string& k) { return eng().prefs().getInt(k); }
+  std::string label(const char* name) {
+    engine::GameObject* o = engine::Find(name);
+    auto* l = o ? o->GetComponent<engine::Label>() : nullptr;
+    return l ? l->text() : "<none>";
+  }
+
+  // The mode chosen on its panel, two players, the picker's play button.
+  void choose(const char* modeButton) {
+    mc_->championShipPanelOpen();
+    championship().CallMethod(modeButton);
+    ASSERT_TRUE(mc_->playerCountPanelOpenFlag);
+    mc_->SelectPlayerCount("2");
+    seconds(0.5);
+    mc_->startGameFULL2();
+  }
+
+  // Plays the championship's games (each shortened by the match's Z key) to its final result:
+  // returns the scenes played.
+  std::vector<std::string> playGames(int games) {
+    std::vector<std::string> played;
+    std::string last = "Menu";
+    for (int g = 1; g <= games; ++g) {
+      EXPECT_TRUE(until([&] { return eng().scenes().activeSceneName() != last; }, 12)) << "game " << g;
+      played.push_back(eng().scenes().activeSceneName());
+      EXPECT_EQ(eng().prefs().getString("gameType"), played.back());
+      EXPECT_EQ(key("championshipMode_GameCount"), games - g + 1);
+      seconds(4.5);
+      eng().input().pressKey(engine::Key::Z);
+      EXPECT_TRUE(until([&] { return key("championshipMode_GameCount") == games - g; }, 20)) << "game " << g;
+      last = played.back();
+    }
+    return played;
+  }
+
+  // The final result: the champion beats each other total, else the top is shared.
+  void expectFinalResult() {
+    seconds(0.2);
+    int totals[4];
+    for (int n = 1; n <= 4; ++n) totals[n - 1] = key("championShip_Player" + std::to_string(n) + "_CurrentScore");
+    int champion = -1;
+    for (int i = 0; i < 4; ++i) {
+      bool above = true;
+      for (int j = 0; j < 4; ++j) above = above && (i == j || totals[i] > totals[j]);
+      if (above) champion = i;
+    }
+    const std::string result = label("lastChampWinner");
+    if (champion >= 0)
+      EXPECT_EQ(result, label(("cs_Player" + std::to_string(champion + 1) + "_Name").c_str()) + " Wins");
+    else
+      EXPECT_EQ(result, "Draw");
+  }
+
+  void backToTheMenu() {
+    eng().input().queueTap(engine::Find("menuButtonEndGame"));
+    EXPECT_TRUE(until([&] { return eng().scenes().activeSceneName() == "Menu"; }, 5));
+    frames(2);
+    for (const char* k : {"championshipMode", "championshipMode_GameCount", "championShip_Game1_Id",
+                          "championShip_Game5_Id", "championShip_Player1_CurrentScore",
+                          "championShip_Player4_CurrentScore", "championShipSelectableGamesMode"})
+      EXPECT_EQ(key(k), 0) << k;
+  }
+};
+
+TEST_F(ChampionshipRoad, ThreeRandomGamesArePlayedToTheChampionAndTheMenuEndsThem) {
+  ASSERT_NE(open(), nullptr);
+  choose("Cs_1_Random");
+  seconds(0.6);
+  EXPECT_TRUE(mc_->championShipModeRandomGamesOpenFlag);
+  EXPECT_FALSE(mc_->playerCountPanelOpenFlag);
+  const std::vector<std::string> played = playGames(3);
+  ASSERT_EQ(played.size(), 3u);
+  EXPECT_NE(played[1], played[0]);
+  EXPECT_NE(played[1], played[2]);
+  expectFinalResult();
+  backToTheMenu();
+}
+
+TEST_F(ChampionshipRoad, FiveChosenGamesArePlayedInTheOrderOfTheirChoice) {
+  ASSERT_NE(open(), nullptr);
+  choose("Cs_2_Selectable");
+  seconds(0.6);
+  ASSERT_EQ(key("championShipSelectableGamesMode"), 1);
+  // A, B, C; B again clears it; D takes 3 while C still shows 3; then two more.
+  for (const char* tile : {"5", "1", "4", "1", "13"}) mc_->selectGame(engine::Find(tile));
+  EXPECT_EQ(championship().currentSelectableSelectedGameCounter, 3);
+  EXPECT_EQ(championship().selectableBlockIds, (std::vector<int>{5, 4, 13}));
+  engine::GameObject* c = engine::Find("4");
+  engine::GameObject* d = engine::Find("13");
+  EXPECT_EQ(c->transform()->Find("selectedCsGameRow")->gameObject()->GetComponent<engine::Label>()->text(), "3");
+  EXPECT_EQ(d->transform()->Find("selectedCsGameRow")->gameObject()->GetComponent<engine::Label>()->text(), "3");
+  for (const char* tile : {"11", "3", "7"}) mc_->selectGame(engine::Find(tile));  // the sixth is ignored
+  EXPECT_EQ(championship().selectableBlockIds, (std::vector<int>{5, 4, 13, 11, 3}));
+  EXPECT_TRUE(mc_->championShipModeSelectableGamesOpenFlag);
+  const std::vector<std::string> played = playGames(5);
+  EXPECT_EQ(played, (std::vector<std::string>{"Tanks", "Combat", "WarShips", "KnockOut", "PushCars"}));
+  expectFinalResult();
+  backToTheMenu();
+}
+
+TEST_F(ChampionshipRoad, ResetKeepsTheChoosingOpenAndCancelEndsIt) {
+  ASSERT_NE(open(), nullptr);
+  choose("Cs_2_Selectable");
+  seconds(0.6);
+  for (const char* tile : {"2", "9"}) mc_->selectGame(engine::Find(tile));
+  eng().input().queueTap(engine::Find("championShipMode_ResetGamesButton"));
+  frames(1);
+  EXPECT_EQ(championship().currentSelectableSelectedGameCounter, 0);
+  EXPECT_TRUE(championship().selectableBlockIds.empty());
+  EXPECT_EQ(engine::Find("9")->transform()->Find("selectedCsGameRow")->gameObject()->GetComponent<engine::Label>()->text(), "");
+  EXPECT_EQ(key("championshipMode"), 2);
+  EXPECT_EQ(key("championShipSelectableGamesMode"), 1);
+  mc_->selectGame(engine::Find("9"));
+  EXPECT_EQ(championship().selectableBlockIds, std::vector<int>{9});
+  eng().input().queueTap(engine::Find("championShipMode_SelectableCancelButton"));
+  frames(1);
+  EXPECT_EQ(key("championshipMode"), 0);
+  EXPECT_EQ(key("championShipSelectableGamesMode"), 0);
+  seconds(0.7);
+  EXPECT_TRUE(mc_->championShipUIButtonObj->activeSelf());
+  EXPECT_TRUE(mc_->tournamentModeButton->activeSelf());
+  EXPECT_FALSE(mc_->championShipMode_SelectableCancelButton->activeSelf());
+  EXPECT_NEAR(mc_->mainGamesScrollBar_->GetComponent<engine::ScrollBar>()->value(), 0.135f, 1e-3);
+  // The next tile tap picks an ordinary game.
+  mc_->selectGame(engine::Find("9"));
+  seconds(0.6);
+  EXPECT_EQ(eng().prefs().getString("gameType"), "Steal");
+}
+
+TEST_F(ChampionshipRoad, TheMenuStartsTheRunnerFigureOnItsLoop) {
+  ASSERT_NE(open(), nullptr);
+  engine::GameObject* runner = mc_->menuRunRunnerObj.get();
+  ASSERT_NE(runner, nullptr);
+  seconds(5.1);  // to x -535 over 5 s, then the turn
+  EXPECT_NEAR(runner->transform()->localPosition().x, -535.0f, 0.5f);
+  seconds(5.2);  // back at -430.4, before the next lap
+  EXPECT_NEAR(runner->transform()->localPosition().x, -430.4f, 0.5f);
+  EXPECT_FALSE(log().containsError("menuRunRunner"));
+}
+
+}  // namespace
