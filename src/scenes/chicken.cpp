@@ -90,8 +90,10 @@ MINIGAME_SCENE(Chicken) {
   EdgeVolume("wallC_Trigger_Down", root, kCentre + Vector3{0.0f, 1.5f, -kHalfZ + kDepth / 2}, {2 * kHalfX, 3.0f, kDepth});
   EdgeVolume("wallC_Trigger_Right", root, kCentre + Vector3{kHalfX - kDepth / 2, 1.5f, 0.0f}, {kDepth, 3.0f, 2 * kHalfZ});
   EdgeVolume("wallC_Trigger_Left", root, kCentre + Vector3{-kHalfX + kDepth / 2, 1.5f, 0.0f}, {kDepth, 3.0f, 2 * kHalfZ});
+  // The rows stand a little towards Red's corner: the bots' first chase (at the first chicken of
+  // the list, the south-west one) then starts farther from Blue's pen.
   for (int k = 0; k < kChickens; ++k) {
     const int row = k / 5, col = k % 5;
-    AddChicken(yard, kCentre + Vector3{-24.0f + 12.0f * col, 0.0f, -15.0f + 10.0f * row});
+    AddChicken(yard, kCentre + Vector3{-20.0f + 12.0f * col, 0.0f, -12.0f + 10.0f * row});
   }
 }
