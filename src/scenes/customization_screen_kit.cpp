@@ -7,6 +7,7 @@
 #include "platform/collider.h"
 #include "platform/ui_widget.h"
 #include "scenes/builders.h"
+#include "scenes/customization_kit.h"
 #include "scenes/menu_shop_kit.h"
 
 namespace scenes {
@@ -28,9 +29,6 @@ constexpr TypeRow kTypes[] = {
     {customizationType::glasses, 6, "Glasses"},          {customizationType::shoes, 6, "Shoes"},
 };
 constexpr int kOwnedColors = 4;  // colours 1 to 4 are the players' own
-// The hat picker's values of hat i (0..19).
-int HatLevel(int item) { return 1 + item / 2; }
-int HatPrice(int item) { return 100 * item; }
 
 std::string PlayerTypeName(const char* what, int p, int t) {
   return std::string(what) + "_P" + std::to_string(p) + "_T" + std::to_string(t);

@@ -166,8 +166,11 @@ void CustomizationController::writeMissingUnlockedList(customizationType t) cons
       engine::log().error("customization: no uniform picker on \"Scene\"; the owned uniforms start at \"1\"");
     }
   } else if (t == customizationType::hat) {
-    text = OwnedIdsOf(HatPickerFirstSlotLocks());
-    engine::log().info(text);
+    // The hat picker's first-slot flags in memory when it stands beside us, else as it would
+    // hold them from the store.
+    engine::GameObject* host = MenuHost();
+    Customization_2* hats = host ? host->GetComponent<Customization_2>() : nullptr;
+    text = OwnedIdsOf(hats && !hats->lockStatus[0].empty() ? hats->lockStatus[0] : HatPickerFirstSlotLocks());
   } else if (t == customizationType::color) {
     text = "1,2,3,4";
   }
