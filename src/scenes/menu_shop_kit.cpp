@@ -1,5 +1,6 @@
 #include "scenes/menu_shop_kit.h"
 
+#include <functional>
 #include <string>
 
 #include "cosmetics/shop/customization.h"
@@ -126,7 +127,7 @@ game::MenuMatchSettings* BuildMatchSettings(MenuShopKit& kit) {
               &game::MenuMatchSettings::setSaveCombatSize,    &game::MenuMatchSettings::setSaveCombatReloadTime,
               &game::MenuMatchSettings::setSaveSumoSpeed,     &game::MenuMatchSettings::setSaveSumoRotate,
               &game::MenuMatchSettings::setSaveSumoSize};
-          (target.get()->*kHandlers[c])(self.get(), v);
+          std::invoke(kHandlers[c], target.get(), self.get(), v);
         });
         settings->rowsOf(c)[static_cast<std::size_t>(player - 1)] = rowObj;
       }
