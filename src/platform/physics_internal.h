@@ -68,6 +68,29 @@ struct TriggerSphereBox final : btCollisionAlgorithmCreateFunc {
   }
 };
 
+// What a world takes over from one that has gone: Bullet's collision configuration (its pools and
+// algorithm table), the dispatcher wired to it, with the trigger sphere-box tests, and the solver.
+// Building them costs a short match a few percent, so the worlds of a process share a few spares,
+// each kit used by one world at a time. The broad phase and the world itself are built afresh for
+// every world, so that no order of finding pairs carries over from one world to the next.
+struct BulletKit {
+  BulletKit();
+  std::unique_ptr<btDefaultCollisionConfiguration> config;
+  std::unique_ptr<btCollisionDispatcher> dispatcher;
+  TriggerSphereBox sphereBox, boxSphere;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+  // A spare kit, or a new one when there is none.
+  static std::unique_ptr<BulletKit> Take();
+  // No manifold or pool entry is left in use: every object of its world was taken out.
+  bool Clean() const;
+  // Back to the spares once its world has gone; a kit that is not clean, or one past the spares
+  // kept, is dropped instead (it returns false).
+  static bool Return(std::unique_ptr<BulletKit> kit);
+  // Spares kept (the rest are dropped), and how many there are now (for tests).
+  static constexpr std::size_t kMaxSpares = 4;
+  static std::size_t Spares();
+};
+
 class PhysicsWorld;
 struct BodyProxy;
 struct ColliderProxy;
@@ -311,12 +334,10 @@ class PhysicsWorld {
 
   Engine& engine_;
   Log& log_;
-  std::unique_ptr<btDefaultCollisionConfiguration> config_;
-  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<BulletKit> kit_;
+  btCollisionDispatcher* dispatcher_ = nullptr;  // the kit's
   std::unique_ptr<btDbvtBroadphase> broadphase_;
-  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<StepWorld> world_;
-  TriggerSphereBox sphereBox_, boxSphere_;
   std::unique_ptr<btOverlapFilterCallback> filter_;
 
   Vector3 gravity_{0, -9.81f, 0};
