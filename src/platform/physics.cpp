@@ -197,6 +197,13 @@ void StepWorld::updateAabbs() {
   }
 }
 
+void StepWorld::saveKinematicState(btScalar timeStep) {
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody* body = m_nonStaticRigidBodies[i];
+    if (body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject()) body->saveKinematicState(timeStep);
+  }
+}
+
 void PhysicsWorld::reAddEverything() {
   layersChanged_ = false;
   for (auto& c : colliders_)

@@ -53,6 +53,8 @@ class StepWorld final : public btDiscreteDynamicsWorld {
  public:
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
   void updateAabbs() override;
+  // Only bodies can be kinematic: the static objects are passed by.
+  void saveKinematicState(btScalar timeStep) override;
 };
 
 // A sphere against a box where one of them is a trigger: only the overlap counts, which the
@@ -124,6 +126,7 @@ struct ColliderProxy final : TransformWatch {
   void LayerChanged() override;
   bool moved = false;  // on the world's list of moved colliders
   bool boundsLater = false;  // on the world's list of triggers whose bounds wait for a query
+  bool unsettled = false;    // on the world's list of colliders the next sync visits
   std::size_t row = 0;  // index in the world's lists of colliders
 
   Collider* collider = nullptr;
@@ -356,6 +359,9 @@ class PhysicsWorld {
   // transform, parents, layer or own values; see ColliderProxy), so that a step passes it by.
   // Kept apart and dense, as it is read for every collider in every step.
   std::vector<std::uint8_t> settled_;
+  // The colliders with settled_ 0 (each once, marked `unsettled`): a sync visits only them.
+  std::vector<ColliderProxy*> unsettled_, syncing_;
+  void markUnsettled(ColliderProxy& c);
   std::vector<ColliderProxy*> moved_;  // told of a change since the last sync
   static bool Settles(const ColliderProxy& c);
   bool ownersDirty_ = false;  // some collider's owner must be worked out again
