@@ -333,7 +333,7 @@ void PhysicsWorld::writeBack() {
     bool kinematic = b->rb->isKinematic();
     bool write = kinematic ? b->movedThisStep : (b->body->isActive() || b->movedThisStep || !(KeyOf(tr) == b->key));
     if (!write) continue;
-    btTransform t = b->body->getWorldTransform() * b->localFrame.inverse();
+    btTransform t = b->body->getWorldTransform() * b->fromFrame;
     tr->setPosition(FromBt(t.getOrigin()));
     tr->setRotation(FromBt(t.getRotation()));
   }

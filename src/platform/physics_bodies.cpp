@@ -126,17 +126,20 @@ void PhysicsWorld::rebuildBody(BodyProxy& b) {
   if (b.solids.size() == 1 && !rb.customCenterOfMass_) {
     ColliderProxy* c = b.solids.front();
     b.localFrame = c->localPose;
+    b.fromFrame = b.localFrame.inverse();
     shape = c->shape.get();
     c->childIndex = -1;
     shape->calculateLocalInertia(unit, inertia);
   } else if (b.solids.empty()) {
     b.localFrame = btTransform(btQuaternion::getIdentity(), com);
+    b.fromFrame = b.localFrame.inverse();
     shape = b.empty.get();
     inertia = btVector3(0.1f, 0.1f, 0.1f);  // a solid ball of radius 0.5
   } else {
     b.localFrame = btTransform(btQuaternion::getIdentity(), com);
+    b.fromFrame = b.localFrame.inverse();
     b.compound = std::make_unique<btCompoundShape>(b.solids.size() > 8);
-    btTransform toFrame = b.localFrame.inverse();
+    btTransform toFrame = b.fromFrame;
     btMatrix3x3 sum(0, 0, 0, 0, 0, 0, 0, 0, 0);
     for (std::size_t i = 0; i < b.solids.size(); ++i) {
       ColliderProxy* c = b.solids[i];

@@ -379,7 +379,7 @@ Bounds PhysicsWorld::boundsOf(const ColliderProxy& c) const {
   if (c.shape && c.objectInWorld) {
     c.shape->getAabb(c.object->getWorldTransform(), mn, mx);
   } else if (c.shape && c.owner && c.owner->body) {
-    btTransform t = c.owner->body->getWorldTransform() * c.owner->localFrame.inverse() * c.localPose;
+    btTransform t = c.owner->body->getWorldTransform() * c.owner->fromFrame * c.localPose;
     c.shape->getAabb(t, mn, mx);
   } else {
     Vector3 centre = c.collider->transform()->TransformPoint(c.collider->center);

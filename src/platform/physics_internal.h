@@ -174,6 +174,7 @@ struct BodyProxy {
   std::vector<ColliderProxy*> triggers;
   std::vector<ColliderProxy*> children;  // compound child index -> collider
   btTransform localFrame = btTransform::getIdentity();  // Bullet body frame in the transform frame
+  btTransform fromFrame = btTransform::getIdentity();   // its inverse, kept beside it
   Vector3 scale = Vector3::one();
   bool shapeDirty = true;
   bool inWorld = false;
