@@ -1,6 +1,6 @@
 // The match controller's families of per-player controllers and its score quartets, as members
-// the operations that walk the slots take. Private to the controller's source files; a file that
-// reaches into one game's controller includes that controller's header itself.
+// the operations that walk the slots take. Private to the controller's source files, which reach a
+// game's own fields only through its family's hooks (match/slot_hooks.h).
 #pragma once
 
 #include <array>
