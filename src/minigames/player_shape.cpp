@@ -68,8 +68,12 @@ engine::Vector2 AimDirection(engine::Vector3 from, engine::Vector3 to) {
   return {o.x / length, o.z / length};
 }
 
+engine::Vector2* BotDirectionAt(BotDirections& store, int slotIndex) {
+  return slotIndex >= 1 && slotIndex <= 3 ? &store[static_cast<std::size_t>(slotIndex - 1)] : nullptr;
+}
+
 engine::Vector2* BotDirectionOf(BotDirections& store, int slotIndex, const engine::Component& owner) {
-  if (slotIndex >= 1 && slotIndex <= 3) return &store[static_cast<std::size_t>(slotIndex - 1)];
+  if (engine::Vector2* d = BotDirectionAt(store, slotIndex)) return d;
   static std::set<std::pair<std::uint32_t, std::uint32_t>> reported;
   const engine::ObjectId id = owner.id();
   if (reported.insert({id.index, id.generation}).second)
@@ -83,8 +87,8 @@ bool StoreBotDirection(BotDirections& store, int slotIndex, engine::Vector2 dire
   if (!d) return false;
   *d = direction;
   if (const JoystickKeys* keys = JoystickKeysOfSlot(slotIndex)) {
-    engine::prefs().setFloat(keys->x, direction.x);
-    engine::prefs().setFloat(keys->y, direction.y);
+    engine::prefs().setFloat(keys->x, detail::FiniteOr0(direction.x));
+    engine::prefs().setFloat(keys->y, detail::FiniteOr0(direction.y));
   }
   return true;
 }

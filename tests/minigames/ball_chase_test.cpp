@@ -413,8 +413,8 @@ TEST_F(Chase, BotsAimAtTheFirstChickenNotTakenAndTheirPenWhileCarrying) {
   runScaled(8.0);
   const Vector2 d = game::shape::AimDirection(red.transform()->position(), red.redScorePoint->transform()->position());
   (void)d;
-  EXPECT_NEAR(eng().prefs().getFloat("joystickRed_X"), red.lastDirectionsFor_AI_Player_2.x, 1e-6f)
-      << eng().prefs().getFloat("joystickRed_Y") << " " << red.lastDirectionsFor_AI_Player_2.y;
+  EXPECT_NEAR(eng().prefs().getFloat("joystickRed_X"), red.lastDirectionsFor_AI_Player_[0].x, 1e-6f)
+      << eng().prefs().getFloat("joystickRed_Y") << " " << red.lastDirectionsFor_AI_Player_[0].y;
   EXPECT_GT(gc.chicken_Score[1] + (red.isStealGotMoney ? 0 : 1), 0)
       << "it reached its pen: " << red.transform()->position().x << " " << red.transform()->position().z << " aim "
       << red.redScorePoint->transform()->position().x << " " << red.redScorePoint->transform()->position().z;
@@ -737,7 +737,7 @@ TEST_F(Chase, BadInputsAreLoggedOnceAndNothingBreaks) {
   pastCountdown();
   runScaled(3.0);
   EXPECT_EQ(logged("difficulty 7 is not 0, 1 or 2"), 3) << "once per bot";
-  EXPECT_NE(catcher(2).lastDirectionsFor_AI_Player_2.magnitude(), 0.0f) << "the bots still play";
+  EXPECT_NE(catcher(2).lastDirectionsFor_AI_Player_[0].magnitude(), 0.0f) << "the bots still play";
   // Non-finite stick keys move nothing and poison nothing.
   start("Basketball", 2);
   QuietSticks();

@@ -57,7 +57,7 @@ class CarryChaseFields : public CharacterFields {
   ObjectList releasePoints;  // "chickenReleasePoints" / "releaseAnimatonPoint": Blue, Red, Green, Yellow
   ObjectRef blueScorePoint, redScorePoint, greenScorePoint, yellowScorePoint;  // bots' aim points
   ObjectRef thisPlayer_TargetChicken;
-  engine::Vector2 lastDirectionsFor_AI_Player_2, lastDirectionsFor_AI_Player_3, lastDirectionsFor_AI_Player_4;
+  shape::BotDirections lastDirectionsFor_AI_Player_{};  // slots 2 .. 4
   ObjectList looseObjects;  // "Chickens_" / "BasketballBalls_": gathered at set-up
   engine::Vector3 SumoStartPosition, SumoLastPosition;
   engine::Quaternion SumoStartRotation;
@@ -100,9 +100,7 @@ class CarryChaseFields : public CharacterFields {
         .field("greenScorePoint", &C::greenScorePoint)
         .field("yellowScorePoint", &C::yellowScorePoint)
         .field("thisPlayer_TargetChicken", &C::thisPlayer_TargetChicken)
-        .field("lastDirectionsFor_AI_Player_2", &C::lastDirectionsFor_AI_Player_2)
-        .field("lastDirectionsFor_AI_Player_3", &C::lastDirectionsFor_AI_Player_3)
-        .field("lastDirectionsFor_AI_Player_4", &C::lastDirectionsFor_AI_Player_4)
+        .elements("lastDirectionsFor_AI_Player_", "", &C::lastDirectionsFor_AI_Player_, 2)
         .field(looseName, &C::looseObjects)
         .field("SumoStartPosition", &C::SumoStartPosition)
         .field("SumoLastPosition", &C::SumoLastPosition)
@@ -221,39 +219,13 @@ void MarkerFrame(C& c) {
   if (slot > 0) carry::ShowSlotMarker(c, kMarkers, slot - 1);
 }
 
-// The physics step of a player. With several humans each reads its own stick (also before GO);
-// with one human nothing moves before GO, then slot 1 reads the Blue stick and the bots steer by
-// their stored direction, pressed. After the match everyone stands.
+// The physics step of a player (`shape::StickOrBotStep`). With several humans each reads its own
+// stick (also before GO); with one human nothing moves before GO, then slot 1 reads the Blue stick
+// and the bots steer by their stored direction, pressed, each arming its walk sound on its own
+// colour's key. After the match everyone stands.
 template <class C>
 void SteerFrame(C& c) {
-  if (shape::Blocked(c) || !c.Joystick || c.isStealDead) return;
-  GameController& gm = engine::need(c.GM, "GM");
-  const bool over = gm.*C::Game().over;
-  if (!gm.isAI) {
-    shape::JoystickStep(c, over);
-    return;
-  }
-  if (!gm.GAMESTARTED_) return;
-  const int slot = SlotOf(c);
-  engine::Vector2* stored = shape::BotDirection(c, slot);
-  if (!stored) {
-    if (slot == 1) shape::JoystickStep(c, over);
-    else TellOnce(c, "slot", c.describe() + ": tankName \"" + c.tankName + "\" names no slot; it does not move");
-    return;
-  }
-  if (over) {
-    shape::SetSpeed(c, 0.0f);
-    c.StopCoroutine(shape::kWalkSoundRoutine);
-    return;
-  }
-  shape::Steer(c, FiniteOr0(stored->x), FiniteOr0(stored->y));
-  if (const JoystickKeys* keys = JoystickKeysOfSlot(slot - 1)) {
-    engine::Preferences& p = engine::prefs();
-    if (p.getInt(keys->walkSoundBool) == 1) {
-      c.StartCoroutine(shape::kWalkSoundRoutine);
-      p.setInt(keys->walkSoundBool, 0);
-    }
-  }
+  shape::StickOrBotStep(c, c.lastDirectionsFor_AI_Player_, SlotOf(c) - 1, C::Game().over, shape::BotWalkKey::Own);
 }
 
 // A collision of a player: the bump sound against another player, the catch of a loose object.
@@ -385,7 +357,8 @@ engine::GameObject* OwnScorePoint(C& c) {
 template <class C>
 void AimAt(C& c, engine::GameObject* target) {
   if (!target) return;
-  shape::StoreBotDirection(c, SlotOf(c), shape::AimDirection(c.transform()->position(), target->transform()->position()));
+  shape::StoreBotDirection(c.lastDirectionsFor_AI_Player_, SlotOf(c) - 1,
+                           shape::AimDirection(c.transform()->position(), target->transform()->position()), c);
 }
 
 // The bot gate: alive, bots playing, a bot slot, GO, the match on.
@@ -445,7 +418,7 @@ class CarryChasePlayer : public CarryChaseFields {
   void StartPlayer(std::string_view looseTag) {
     looseObjects.clear();
     for (engine::GameObject* o : engine::FindGameObjectsWithTag(looseTag)) looseObjects.emplace_back(o);
-    shape::ClearBotDirections(*this);
+    lastDirectionsFor_AI_Player_ = {};
     sumo::Create(self());
     SumoLastPosition = SumoStartPosition;
   }

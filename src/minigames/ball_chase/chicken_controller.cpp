@@ -64,7 +64,7 @@ void ChickenController::Start() {
     const float n = std::sqrt(y * y + 1.0f);
     transform()->setRotation(engine::Quaternion(0.0f, y / n, 0.0f, 1.0f / n));
     lastDirectionsOfLastPlayer = {};
-    shape::ClearBotDirections(*this);
+    lastDirectionsFor_AI_Player_ = {};
     if (isThisChicken_IdleSound) StartCoroutine(kIdle);
     return;
   }

@@ -276,25 +276,7 @@ void StealController::FixedUpdate() {
 void StealController::playerBranch() { shape::JoystickStep(*this, GM->stealGameOver); }
 
 void StealController::botBranch() {
-  const int slot = slotIndex();
-  if (slot == 0) {
-    playerBranch();
-    return;
-  }
-  if (GM->stealGameOver) {
-    shape::SetSpeed(*this, 0.0f);
-    StopCoroutine(shape::kWalkSoundRoutine);
-    return;
-  }
-  const engine::Vector2* d = shape::BotDirectionOf(lastDirectionsFor_AI_Player_, slot, *this);
-  if (!d) return;
-  shape::SteerStep(engine::need(m_Rigidbody, "m_Rigidbody"), *d, soccerPlayerForceFactor);
-  shape::SetSpeed(*this, shape::kMovingSpeed);
-  const JoystickKeys* keys = JoystickKeysOfSlot(slot);
-  if (keys && engine::prefs().getInt(keys->walkSoundBool) == 1) {
-    StartCoroutine(shape::kWalkSoundRoutine);
-    engine::prefs().setInt(keys->walkSoundBool, 0);
-  }
+  shape::BotSteerStep(*this, lastDirectionsFor_AI_Player_, slotIndex(), GM->stealGameOver, shape::BotWalkKey::Own);
 }
 
 void StealController::zombieBranch() {
