@@ -221,8 +221,9 @@ void GameController::totalsBlock(GameType type) {
       break;
     case TotalsRule::BalloonBurst: {
       const auto& balloonOf = HooksOf(info.family).balloon;
+      const std::array<SlotPlayer*, 4> players = PlayersOf(*this, info.family);
       auto balloonSize = [&](int i) -> float {
-        SlotPlayer* p = PlayerAt(*this, info.family, i);
+        SlotPlayer* p = players[static_cast<std::size_t>(i)];
         engine::GameObject* balloon = p && balloonOf ? balloonOf(*p) : nullptr;
         return balloon ? balloon->transform()->localScale().x : 0.0f;
       };
