@@ -347,6 +347,41 @@ TEST_F(Vehicles, AChainsawBurstsTheTruckAndItComesBackAtItsStart) {
 
 // ---- the Derby wrecks ----
 
+// A wreck that has all but stopped goes to sleep at once instead of drifting; one still moving
+// stays awake, and a truck's push wakes a settled one.
+TEST_F(Vehicles, AnAllButStoppedDerbyWreckSettlesAndAPushWakesIt) {
+  start("Derby", 4);
+  pastCountdown();
+  game::derbyCrashedCars* wreck = nullptr;
+  for (engine::GameObject* root : engine::world().activeScene()->roots())
+    for (auto* w : root->GetComponentsInChildren<game::derbyCrashedCars>())
+      if (w->thisColorCar == "Yellow") wreck = w;
+  ASSERT_NE(wreck, nullptr);
+  engine::Rigidbody& body = *wreck->GetComponent<engine::Rigidbody>();
+  body.setDrag(0.0f);  // each case keeps its speed
+  body.setPosition({-500.0f, 0.8f, 500.0f});  // out of everyone's way
+  frames(2);
+  const struct {
+    float speed;  // m/s along x
+    bool settles;
+  } cases[] = {{0.0f, true}, {0.3f, true}, {0.45f, true}, {0.6f, false}, {5.0f, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.speed);
+    body.WakeUp();
+    body.setVelocity({c.speed, 0.0f, 0.0f});
+    runScaled(0.3);  // fifteen fixed steps
+    EXPECT_EQ(body.IsSleeping(), c.settles);
+  }
+  body.Sleep();  // the last case was still moving
+  ASSERT_TRUE(body.IsSleeping());
+  MonsterTruckController& red = truck(2);
+  red.transform()->setRotation(engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));
+  wreck->OnCollisionEnter(Touch(red.gameObject()));
+  runScaled(0.1);
+  EXPECT_FALSE(body.IsSleeping());
+  EXPECT_GT(body.velocity().x, 1.0f) << "pushed along the truck's forward";
+}
+
 TEST_F(Vehicles, DerbyWrecksScoreTheirOwnColourOnceAndKeepTheirLocks) {
   game::GameController& gc = start("Derby", 4);
   pastCountdown();
