@@ -104,9 +104,9 @@ void StealController::buildCharacter() {
 
 void StealController::Start() {
   lastDirectionsFor_AI_Player_ = {};
-  for (int z = 1; z <= 3; ++z) {
-    engine::prefs().setFloat("joystickZombie_" + std::to_string(z) + "_X", 0.0f);
-    engine::prefs().setFloat("joystickZombie_" + std::to_string(z) + "_Y", 0.0f);
+  for (const steal::ZombieStickKeys& keys : steal::kZombieStickKeys) {
+    engine::prefs().setFloat(keys.x, 0.0f);
+    engine::prefs().setFloat(keys.y, 0.0f);
   }
   GameController& gm = engine::need(GM, "GM (the match controller) of " + describe());
   const GameType type = gameType();
