@@ -229,11 +229,13 @@ engine::Routine ChickenController::chickenAI_FollowPass() {
 }
 
 void ChickenController::runStep() {
-  if (shape::MultiplayerOn() || !GM || !GM->GAMESTARTED_ || gameObject()->name() != kLooseName) return;
+  if (!GM || !GM->GAMESTARTED_) return;
+  // A calm chicken off the edges does nothing: that is most of them, so the cheap tests come first.
   engine::Vector2 d;
   if (isThisChickenOnEdge) d = lastDirectionsOfLastWall;
   else if (!chickenAvailableForNextRoamTarget && !GM->chickenGameOver) d = lastDirectionsOfLastPlayer;
   else return;
+  if (gameObject()->name() != kLooseName || shape::MultiplayerOn()) return;
   if (!m_Rigidbody) {
     chase::TellOnce(*this, "body", describe() + ": a chicken without a rigid body (m_Rigidbody) stands still");
     return;
