@@ -1,6 +1,7 @@
 #include "minigames/player_shape.h"
 
 #include <cmath>
+#include <limits>
 #include <set>
 #include <string>
 #include <utility>
@@ -143,8 +144,12 @@ void RestoreButton(engine::GameObject* button) { PaintButton(button, true, 1.0f,
 int BotDifficulty() { return engine::prefs().getInt("currentSelectedBots_Status"); }
 
 float BotRandomFactor(std::string_view suffix) {
-  const std::string key = "const_Bot_RandomFactor_" + std::string(suffix);
+  // The bots ask every cycle: the key is built in a buffer kept for it, and a set finite value
+  // costs one look-up.
+  thread_local std::string key;
+  key.assign("const_Bot_RandomFactor_").append(suffix);
   engine::Preferences& p = engine::prefs();
+  if (const float v = p.getFloat(key, std::numeric_limits<float>::quiet_NaN()); std::isfinite(v)) return v;
   if (!p.hasKey(key)) {
     TellOnce("bot timing key \"" + key + "\" is not set: the bots' waits on it are 0");
     return 0.0f;

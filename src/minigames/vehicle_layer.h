@@ -396,11 +396,14 @@ engine::Routine BotCycle(C& c, const Track& t) {
     c.StartCoroutine(kBotRoutine);
     co_return;
   }
-  CheckedBotDifficulty(c, t);
+  // The difficulty is read again for each level; between two levels without a wait nothing can
+  // change it, so it is read after each wait.
+  int difficulty = CheckedBotDifficulty(c, t);
   for (int level = 0; level < 3; ++level) {
-    if (shape::BotDifficulty() != level) continue;  // read again for each level
+    if (difficulty != level) continue;
     c.soccerPlayerForceFactor = t.botForces[static_cast<std::size_t>(level)];
     co_await engine::WaitForSeconds(shape::BotOpeningWait(c, gm, level, t.botWaitLow, t.botWaitHigh));
+    difficulty = shape::BotDifficulty();
   }
   if (engine::GameObject* target = c.nextCheckpointObj.get())
     shape::StoreBotDirection(c.lastDirectionsFor_AI_Player_, slot - 1,

@@ -162,18 +162,13 @@ bool StickPressed(int slotIndex);
 // The finite value, or 0.
 float FiniteOr0(float v);
 
-// The wait of a bot at difficulty `level`: uniform between "const_Bot_RandomFactor_<low>" and
-// "_<high>" times that level's delay factor; nullopt while "currentSelectedBots_Status" does not
-// read `level` now.
-std::optional<float> WaitAtLevel(const engine::Component& bot, const GameController& gm, int level,
-                                 std::string_view low, std::string_view high);
-
 // The bot wait W, one level at a time:
 //
 //   for (chase::LevelWait w(*this, gm, "0_5", "1_25"); auto s = w.next();) co_await engine::WaitForSeconds(*s);
 //
 // For the levels 0, 1 and 2 in turn, the difficulty read again at each (so after the previous
-// wait), the wait of the level it reads, after writing that level's entry of `forces` to `*force`
+// wait), the wait of the level it reads (uniform between "const_Bot_RandomFactor_<low>" and
+// "_<high>" times that level's delay factor), after writing that level's entry of `forces` to `*force`
 // when both are given. With a difficulty that stays put this is one wait. A difficulty outside 0..2
 // (logged once for the bot) gives the normal level's wait, so a cycle always waits.
 class LevelWait {
@@ -296,9 +291,11 @@ void ReleaseByColour(C& c, std::string_view colour) {
 // delivers it for the volume's colour.
 template <class C>
 void DeliverStep(C& c, std::string_view triggerName) {
-  if (shape::Blocked(c) || !c.isThisChickenCanThrowChicken || !CatchPressed(c)) return;
+  // The player stands in the arena volume every step, and mostly without a load: the tests that
+  // read no preference come first.
+  if (!c.isStealGotMoney || !c.isThisChickenCanThrowChicken || !c.sumoActive || c.isStealDead) return;
   const std::optional<int> colour = ScoringColourOf(triggerName);
-  if (!colour || !c.sumoActive || c.isStealDead || !c.isStealGotMoney) return;
+  if (!colour || shape::Blocked(c) || !CatchPressed(c)) return;
   GameController& gm = engine::need(c.GM, "GM");
   (gm.*C::Game().round)(std::string(ColourOfSlot(*colour)));
   Throw(c, *colour);
