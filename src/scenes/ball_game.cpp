@@ -30,6 +30,7 @@
 #include "platform/collider.h"
 #include "platform/joints.h"
 #include "platform/physics.h"
+#include "platform/physics_solver.h"
 #include "platform/renderer.h"
 #include "platform/rigidbody.h"
 #include "platform/ui_widget.h"
@@ -99,8 +100,10 @@ GameObject* Leg(const PlayerRow& row, GameObject* root, const char* side, float 
   joint->axis = row.side == game::ballgame::kBlue ? Vector3{-1, 0, 0} : Vector3{1, 0, 0};
   joint->lowTwistLimit.limit = kicking ? -5.0f : -8.0f;
   joint->highTwistLimit.limit = kicking ? 5.0f : 8.0f;
-  joint->swing1Limit.limit = 1;
-  joint->swing2Limit.limit = 1;
+  // The leg swings only about the hip's axis: the two swing axes are locked (a locked axis costs
+  // the solver one row a step, a range of even one degree two).
+  joint->swing1Limit.limit = 0;
+  joint->swing2Limit.limit = 0;
   auto* sensor = leg->AddComponent<game::CheckOnGorund>();
   sensor->isThisLeg = true;
   sensor->thisLegName = side;
@@ -343,6 +346,9 @@ ENGINE_SCENE("BallGame", -1) {
   ms->_Top = ball;
 
   // ---- players ----
+  // Eight sweeps of the solver a step hold the legs on their hips and drive the kicks as well as
+  // ten did, over the fixed seeds of the play tests.
+  engine::SetSolverSettings({8, 0});
   GameObject* team = scenes::Object("Players");
   GameObject* players[4];
   for (std::size_t i = 0; i < 4; ++i) {
