@@ -1,7 +1,6 @@
-// The solver settings of the physics world (see physics_solver.h).
+// The solver setting of the physics world (see physics_solver.h).
 #include "platform/physics_solver.h"
 
-#include <cmath>
 #include <string>
 
 #include "platform/physics_internal.h"
@@ -12,23 +11,16 @@ namespace {
 constexpr int kMaxIterations = 1000;
 }
 
-SolverSettings GetSolverSettings() {
-  const btContactSolverInfo& info = physics().impl().solverInfo();
-  return {info.m_numIterations, info.m_leastSquaresResidualThreshold};
-}
+int SolverIterations() { return physics().impl().solverInfo().m_numIterations; }
 
-bool SetSolverSettings(const SolverSettings& s) {
+bool SetSolverIterations(int iterations) {
   physics_detail::PhysicsWorld& world = physics().impl();
-  if (s.iterations < 1 || s.iterations > kMaxIterations || !std::isfinite(s.residualThreshold) ||
-      s.residualThreshold < 0) {
-    world.log().error("physics: solver settings of " + std::to_string(s.iterations) + " iterations and residual " +
-                      FormatFloat(s.residualThreshold) + " refused: iterations are 1 to " +
-                      std::to_string(kMaxIterations) + ", the residual finite and 0 or more");
+  if (iterations < 1 || iterations > kMaxIterations) {
+    world.log().error("physics: " + std::to_string(iterations) + " solver iterations refused: they are 1 to " +
+                      std::to_string(kMaxIterations));
     return false;
   }
-  btContactSolverInfo& info = world.solverInfo();
-  info.m_numIterations = s.iterations;
-  info.m_leastSquaresResidualThreshold = s.residualThreshold;
+  world.solverInfo().m_numIterations = iterations;
   return true;
 }
 

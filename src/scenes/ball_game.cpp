@@ -357,7 +357,7 @@ ENGINE_SCENE("BallGame", -1) {
   // ---- players ----
   // Eight sweeps of the solver a step hold the legs on their hips and drive the kicks as well as
   // ten did, over the fixed seeds of the play tests.
-  engine::SetSolverSettings({8, 0});
+  engine::SetSolverIterations(8);
   GameObject* team = scenes::Object("Players");
   GameObject* players[4];
   for (std::size_t i = 0; i < 4; ++i) {

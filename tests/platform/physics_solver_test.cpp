@@ -1,9 +1,8 @@
-// The solver settings of the physics world: defaults, refused values, and what the sweeps do to a
-// chain of joints hanging under gravity.
+// The solver setting of the physics world: the default, refused values, and what the sweeps do to
+// a chain of joints swinging under gravity.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 
 #include "platform/physics.h"
 #include "platform/physics_solver.h"
@@ -44,7 +43,6 @@ class PhysicsSolverTest : public EngineTest {
     }
     return stretch;
   }
-  float lastLinkY() { return engine::Find("link6")->transform()->position().y; }
   // A new engine, and with it a new world at the default settings.
   void freshEngine() {
     engine_.reset();
@@ -53,55 +51,34 @@ class PhysicsSolverTest : public EngineTest {
 };
 
 TEST_F(PhysicsSolverTest, StartsAtTenSweepsAndRefusesValuesOutOfRange) {
-  EXPECT_EQ(GetSolverSettings(), (SolverSettings{10, 0}));
-  ASSERT_TRUE(SetSolverSettings({6, 1e-4f}));
-  EXPECT_EQ(GetSolverSettings(), (SolverSettings{6, 1e-4f}));
-
-  const float nan = std::numeric_limits<float>::quiet_NaN();
-  const float inf = std::numeric_limits<float>::infinity();
-  const SolverSettings refused[] = {{0, 0}, {-3, 0}, {1001, 0}, {6, -1e-6f}, {6, nan}, {6, inf}};
-  for (const SolverSettings& s : refused) {
+  EXPECT_EQ(SolverIterations(), 10);
+  ASSERT_TRUE(SetSolverIterations(6));
+  EXPECT_EQ(SolverIterations(), 6);
+  for (int refused : {0, -3, 1001}) {
     const std::size_t errors = log().errorCount();
-    EXPECT_FALSE(SetSolverSettings(s)) << s.iterations << " / " << s.residualThreshold;
-    EXPECT_EQ(log().errorCount(), errors + 1) << "one line for " << s.iterations << " / " << s.residualThreshold;
-    EXPECT_EQ(GetSolverSettings(), (SolverSettings{6, 1e-4f})) << "nothing changed";
+    EXPECT_FALSE(SetSolverIterations(refused)) << refused;
+    EXPECT_EQ(log().errorCount(), errors + 1) << "one line for " << refused;
+    EXPECT_EQ(SolverIterations(), 6) << "nothing changed by " << refused;
   }
-  EXPECT_TRUE(SetSolverSettings({1000, 0}));
-  EXPECT_TRUE(SetSolverSettings({1, 0}));
+  EXPECT_TRUE(SetSolverIterations(1000));
+  EXPECT_TRUE(SetSolverIterations(1));
 }
 
 TEST_F(PhysicsSolverTest, MoreSweepsHoldAJointChainTighter) {
-  ASSERT_TRUE(SetSolverSettings({2, 0}));
+  ASSERT_TRUE(SetSolverIterations(2));
   const float loose = chainStretch(40);
   freshEngine();
-  ASSERT_TRUE(SetSolverSettings({40, 0}));
+  ASSERT_TRUE(SetSolverIterations(40));
   const float tight = chainStretch(40);
   EXPECT_LT(tight, loose * 0.25f) << "2 sweeps: " << loose << " m, 40 sweeps: " << tight << " m";
   EXPECT_LT(tight, 0.1f) << "seven joints, 40 sweeps";
 }
 
-TEST_F(PhysicsSolverTest, AResidualThresholdEndsTheSweepsOnceTheyChangeLittle) {
-  // A threshold no sweep can stay above stops every step after its first sweep: the chain moves
-  // exactly as with one sweep, whatever the iterations allow.
-  ASSERT_TRUE(SetSolverSettings({1, 0}));
-  chainStretch(20);
-  const float oneSweep = lastLinkY();
-  freshEngine();
-  ASSERT_TRUE(SetSolverSettings({50, 1e9f}));
-  chainStretch(20);
-  EXPECT_EQ(lastLinkY(), oneSweep);
-  // A threshold of 0 runs all fifty.
-  freshEngine();
-  ASSERT_TRUE(SetSolverSettings({50, 0}));
-  chainStretch(20);
-  EXPECT_NE(lastLinkY(), oneSweep);
-}
-
-TEST_F(PhysicsSolverTest, TheSettingsOutlastASceneLoad) {
-  ASSERT_TRUE(SetSolverSettings({7, 0.5f}));
+TEST_F(PhysicsSolverTest, TheSettingOutlastsASceneLoad) {
+  ASSERT_TRUE(SetSolverIterations(7));
   SceneList::add("SolverEmpty", -1, [] { CreateObject("thing"); });
   ASSERT_TRUE(eng().scenes().loadNow("SolverEmpty"));
-  EXPECT_EQ(GetSolverSettings(), (SolverSettings{7, 0.5f}));
+  EXPECT_EQ(SolverIterations(), 7);
 }
 
 }  // namespace
