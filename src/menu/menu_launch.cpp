@@ -412,10 +412,18 @@ void MenuController::showNewCustomization(bool open) {
     backdrop->SetActive(false);
   }
   menu::Show(CustomizationScreenController, open, "CustomizationScreenController");
-  if (MenuPicker* uniforms = MenuPickerOf(*gameObject(), 0)) {
-    if (engine::GameObject* panel = uniforms->customizeMainPanelObj.get()) panel->SetActive(!open);
+  // The screen covers the picker screen the menu shows for "customizationType" (the uniform
+  // picker's, or the hat picker's for the hat, shoe and glove types) and gives it back.
+  const int type = engine::prefs().getInt("customizationType");
+  const bool known = type >= 0 && type <= 3;
+  if (!known)
+    engine::log().error("menu: \"customizationType\" " + std::to_string(type) +
+                        " names no picker; the uniform screen is covered");
+  const int shown = known ? kOpenings[static_cast<std::size_t>(2 + type)].picker : 0;
+  if (MenuPicker* picker = MenuPickerOf(*gameObject(), shown)) {
+    if (engine::GameObject* panel = picker->customizeMainPanelObj.get()) panel->SetActive(!open);
   } else {
-    engine::log().error("menu: no uniform picker whose panel the customization screen covers");
+    engine::log().error("menu: no picker " + std::to_string(shown) + " whose panel the customization screen covers");
   }
   menu::Show(NewCust_Canvas, open, "NewCust_Canvas");
 }

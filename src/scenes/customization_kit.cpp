@@ -40,7 +40,9 @@ struct PickerScreen {
   int count;              // items per slot
   int (*level)(int);      // nullptr: gold only
   int (*price)(int);
-  bool typeButtons;       // the menu shows this screen: it carries the type buttons
+  // The menu shows this screen: it carries the type buttons, the second start button and the
+  // button to the per-player screen.
+  bool shownByMenu;
   float previewZ;         // where its preview figures stand
 };
 constexpr PickerScreen kScreens[] = {
@@ -152,8 +154,13 @@ void BuildScreen(MenuShopKit& kit, game::LegacyPicker& picker, const PickerScree
     picker.startTournamentLabel = LabelObject("startTournamentLabel", start->transform(), "START TOURNAMENT");
   picker.custLabel_DoneCust = LabelObject("custLabel_DoneCust", start->transform(), "DONE");
 
-  // The type buttons: Forms, Hats, Shoes, Gloves switch the picker through the menu.
-  if (s.typeButtons)
+  // The type buttons: Forms, Hats, Shoes, Gloves switch the picker through the menu; beside them
+  // the second play button and the way to the per-player screen.
+  if (s.shownByMenu && menu) {
+    UiButton("_2playerStartButton", p, menu, "startGameFULL3", {300, -420, 0});
+    UiButton("openNewCustomizationButton", p, menu, "openNewCustomizationSystem", {600, 420, 0});
+  }
+  if (s.shownByMenu)
     for (std::size_t i = 0; i < game::kCustTypeKinds.size(); ++i) {
       std::string name = game::TypeButtonName(picker.row(), i);
       Vector3 at{-800, 300.0f - 150.0f * static_cast<float>(i), 0};
@@ -162,6 +169,16 @@ void BuildScreen(MenuShopKit& kit, game::LegacyPicker& picker, const PickerScree
       Rocking(SpriteObject("Sprite", b->transform(), name));
     }
 
+  // The shoe and glove pickers' fields that no operation reads, for the scenes that bind them.
+  auto* small = dynamic_cast<game::SmallItemPicker*>(&picker);
+  if (small) {
+    small->BackgroundRed = SpriteObject("BackgroundRed", p, "backgroundRed", {0, 0, 11});
+    small->BackgroundRed->SetActive(false);
+    for (std::size_t i = 0; i < small->customizemainlabels.size(); ++i)
+      small->customizemainlabels[i] =
+          LabelObject(i == 0 ? "customizemainlabel" : "customizemainlabel" + std::to_string(i + 1), p, "",
+                      {-450.0f + 300.0f * static_cast<float>(i), 340, 0});
+  }
   picker.playerLocalCustObjs.clear();
   picker.playerNamesInputObj.clear();
   picker.playerBotNamesInputObj.clear();
@@ -191,6 +208,7 @@ void BuildScreen(MenuShopKit& kit, game::LegacyPicker& picker, const PickerScree
       menuPlayer->AddComponent<engine::SkinnedMeshRenderer>();
       uniforms->menuPlayers[k] = {menuPlayer};
     } else {
+      if (small) small->secondFigures[k] = browsing;
       picker.browseSets[k] = ItemSet(s, browsing->transform());
       picker.appliedSets[k] = ItemSet(s, second->transform());
     }
@@ -220,6 +238,9 @@ game::Customization* BuildPickers(MenuShopKit& kit) {
   game::LegacyPicker* pickers[4] = {uniforms, On<game::Customization_2>(kit.scene),
                                     On<game::Customization_3>(kit.scene), On<game::Customization_4>(kit.scene)};
   for (const PickerScreen& s : kScreens) BuildScreen(kit, *pickers[s.type], s);
+  // The panel every picker's slide moves: waiting out of sight, found by name.
+  GameObject* slide = Panel("BlueCustomizePanel", kit.ui, 0.0f);
+  slide->transform()->setLocalPosition({0, 1200, 0});
   return uniforms;
 }
 

@@ -18,14 +18,8 @@ void Customization_2::Describe(engine::Describer<Customization_2>& d) {
   DescribePicker(d, kPickers[1]);
   d.method("foundOppForms", &Customization_2::foundOppForms);
 }
-void Customization_3::Describe(engine::Describer<Customization_3>& d) {
-  DescribePicker(d, kPickers[2]);
-  d.method("foundOppForms", &Customization_3::foundOppForms);
-}
-void Customization_4::Describe(engine::Describer<Customization_4>& d) {
-  DescribePicker(d, kPickers[3]);
-  d.method("foundOppForms", &Customization_4::foundOppForms);
-}
+void Customization_3::Describe(engine::Describer<Customization_3>& d) { DescribeSmallItemPicker(d, kPickers[2]); }
+void Customization_4::Describe(engine::Describer<Customization_4>& d) { DescribeSmallItemPicker(d, kPickers[3]); }
 
 namespace {
 

@@ -268,19 +268,37 @@ class Customization_2 : public LegacyPicker {
   static void Describe(engine::Describer<Customization_2>& d);
 };
 // The third and fourth pickers (shoes and gloves): 13 items on the hat keys, for gold only. The
-// menu shows the hat picker for their types and closes or commits through them.
-class Customization_3 : public LegacyPicker {
+// menu shows the hat picker for their types and closes or commits through them. Beside the core's
+// fields they declare some that none of their operations reads, kept for the scenes that bind
+// them: a second figure per slot, four main labels, a red background, two colours, the gold
+// labels, the opponents' uniform lists and the menu's players per colour.
+class SmallItemPicker : public LegacyPicker {
+ public:
+  using LegacyPicker::LegacyPicker;
+  SlotObjects secondFigures;                          // dummy<slot>_
+  std::array<ObjectRef, 4> customizemainlabels;       // customizemainlabel, customizemainlabel2 ..4
+  ObjectRef BackgroundRed;
+  engine::Color blueColor{52 / 255.0f, 164 / 255.0f, 201 / 255.0f, 1};
+  engine::Color redColor{231 / 255.0f, 29 / 255.0f, 29 / 255.0f, 1};
+  std::vector<ObjectRef> goldBarLabels;
+  std::vector<int> oppFoundedForms1, oppFoundedForms2;
+  std::array<std::vector<ObjectRef>, 4> menuPlayers;  // blue/red/green/yellowMenuPlayers
+  void foundOppForms(int) {}
+
+ protected:
+  template <class C>
+  static void DescribeSmallItemPicker(engine::Describer<C>& d, const PickerRow& row);
+};
+class Customization_3 : public SmallItemPicker {
   ENGINE_COMPONENT(Customization_3)
  public:
-  Customization_3() : LegacyPicker(kPickers[2]) {}
-  void foundOppForms(int) {}
+  Customization_3() : SmallItemPicker(kPickers[2]) {}
   static void Describe(engine::Describer<Customization_3>& d);
 };
-class Customization_4 : public LegacyPicker {
+class Customization_4 : public SmallItemPicker {
   ENGINE_COMPONENT(Customization_4)
  public:
-  Customization_4() : LegacyPicker(kPickers[3]) {}
-  void foundOppForms(int) {}
+  Customization_4() : SmallItemPicker(kPickers[3]) {}
   static void Describe(engine::Describer<Customization_4>& d);
 };
 
@@ -372,6 +390,25 @@ void LegacyPicker::DescribePicker(engine::Describer<C>& d, const PickerRow& row)
     std::array<std::string, 4> names = named(op.before, op.after);
     for (std::size_t k = 0; k < 4; ++k) d.method(names[k], op.ops[k]);
   }
+}
+
+template <class C>
+void SmallItemPicker::DescribeSmallItemPicker(engine::Describer<C>& d, const PickerRow& row) {
+  using S = SmallItemPicker;
+  DescribePicker(d, row);
+  d.elements(SlotFieldNames("dummy", "_"), &S::secondFigures)
+      .elements(std::array<std::string, 4>{"customizemainlabel", "customizemainlabel2", "customizemainlabel3",
+                                           "customizemainlabel4"},
+                &S::customizemainlabels)
+      .field("BackgroundRed", &S::BackgroundRed)
+      .field("blueColor", &S::blueColor)
+      .field("redColor", &S::redColor)
+      .field("goldBarLabels", &S::goldBarLabels)
+      .field("oppFoundedForms1", &S::oppFoundedForms1)
+      .field("oppFoundedForms2", &S::oppFoundedForms2)
+      .elements(std::array<std::string, 4>{"blueMenuPlayers", "redMenuPlayers", "greenMenuPlayers", "yellowMenuPlayers"},
+                &S::menuPlayers)
+      .method("foundOppForms", &S::foundOppForms);
 }
 
 }  // namespace game
