@@ -1,5 +1,6 @@
 #include "scenes/ball_game_menu_kit.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -9,12 +10,14 @@
 #include "ballgame/online/api_class.h"
 #include "ballgame/online/net_status_writer.h"
 #include "ballgame/online/tolvane_ads.h"
+#include "cosmetics/shop/customization.h"
 #include "platform/reachability.h"
 #include "platform/renderer.h"
 #include "platform/tween_widget.h"
 #include "platform/ui_texture.h"
 #include "platform/ui_widget.h"
 #include "scenes/builders.h"
+#include "scenes/customization_kit.h"
 
 namespace scenes {
 
@@ -66,25 +69,32 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   ms.replaysOpenButtonMainMenu = menuT->Find("openReplays")->gameObject();
 
   // ---- set-up: uniform screen, ball screen, match settings ----
+  // The uniform screen is the uniform picker's (on "MainObj"), dressing the match players. Its
+  // start control goes on to the ball screen: the picker's own for one player (hidden while a
+  // locked uniform is browsed), a second one for the two-player set-ups.
   GameObject* uniforms = Hidden("blueCustPanel", ui);
-  Controls(uniforms->transform(), &menu, {"custSelectBallBlue"}, {0, -200, 0});
+  std::array<GameObject*, 4> players{};
+  const char* playerNames[4] = {"BluePlayer1", "BluePlayer2", "RedPlayer1", "RedPlayer2"};
+  for (std::size_t k = 0; k < players.size(); ++k) players[k] = engine::Find(playerNames[k]);
+  game::Customization* picker = BuildBallGamePicker(ms.gameObject(), ui, uniforms, &menu, players);
+  for (int i = 0; i < 24; ++i) {  // the online candidates' uniforms
+    picker->oppFoundedForms1.push_back((5 * i + 1) % kMenuUniforms);
+    picker->oppFoundedForms2.push_back((5 * i + 3) % kMenuUniforms);
+  }
   GameObject* ball = Hidden("BallCustPanel", ui);
   Controls(ball->transform(), &menu, {"custSelectUniform"}, {-300, -200, 0});
   GameObject* ballBlue = Object("BallblueCustPanel", ball->transform());
   GameObject* ballRed = Object("BallredCustPanel", ball->transform());
   SpriteObject("ballChoiceBlue", ballBlue->transform(), "ball");
   SpriteObject("ballChoiceRed", ballRed->transform(), "ball");
-  // Both start controls of the set-up are the ready control.
-  GameObject* start1 = UiButton("readyToGoMatchSettingsScreen", ball->transform(), &menu, "readyToGoMatchSettingsScreen",
-                                {300, -200, 0});
-  GameObject* start2 = UiButton("readyToGoMatchSettingsScreen", ball->transform(), &menu,
-                                "readyToGoMatchSettingsScreen", {300, -200, 0});
+  UiButton("readyToGoMatchSettingsScreen", ball->transform(), &menu, "readyToGoMatchSettingsScreen", {300, -200, 0});
   menu.blueCustPanel = uniforms;
   menu.BallCustPanel = ball;
   menu.BallblueCustPanel = ballBlue;
   menu.BallredCustPanel = ballRed;
-  menu._1playerStartButton = start1;
-  menu._2playersStartButton = start2;
+  menu._1playerStartButton = picker->_1playerStartButton;
+  menu._2playersStartButton =
+      UiButton("custSelectBallBlue", uniforms->transform(), &menu, "custSelectBallBlue", {0, -420, 0});
   GameObject* matchSettings = Hidden("matchSettingsScreen", ui);
   Controls(matchSettings->transform(), &ms, {"powerUpsOn", "powerUpsOff"}, {-300, 100, 0});
   Controls(matchSettings->transform(), &ms, {"weatherNone", "weatherRain", "weatherSnow"}, {0, 100, 0});
@@ -275,6 +285,7 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   ms.dailyRewPanelCanvas = dailyCanvas;
 
   if (engine::Transform* gold = ui->Find("goldLabel")) ms.goldBarLabels.push_back(gold->gameObject());
+  picker->goldBarLabels = ms.goldBarLabels;  // the gold counters the menu's awards and fees refresh
 
   // ---- award sprites ----
   GameObject* templates = Object("awardTemplates", ui);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cosmetics/shop/customization.h"
+#include "menu/menu_link.h"
 #include "platform/renderer.h"
 #include "platform/tween_widget.h"
 #include "platform/ui_controls.h"
@@ -43,14 +44,24 @@ struct PickerScreen {
   // The menu shows this screen: it carries the type buttons, the second start button and the
   // button to the per-player screen.
   bool shownByMenu;
-  float previewZ;         // where its preview figures stand
+  float previewZ;          // where its preview figures stand
+  const char* start;       // the start button, bound to the kit's menu under the same name..
+  const char* startMethod;  // ..calling this operation
+  bool playerCards;        // a card with a name input per player
 };
 constexpr PickerScreen kScreens[] = {
-    {0, "customizeMainPanelObj", nullptr, kMenuUniforms, UniformLevel, UniformPrice, true, 5},
-    {1, "customizeMainPanelObj_Hats", "Hat", kMenuHats, HatLevel, HatPrice, true, 6},
-    {2, "customizeMainPanelObj_Shoes", "Shoe", kMenuSmallItems, nullptr, SmallItemPrice, false, 7},
-    {3, "customizeMainPanelObj_Gloves", "Glove", kMenuSmallItems, nullptr, SmallItemPrice, false, 8},
+    {0, "customizeMainPanelObj", nullptr, kMenuUniforms, UniformLevel, UniformPrice, true, 5, "_1playerStartButton",
+     "startGameFULL2", true},
+    {1, "customizeMainPanelObj_Hats", "Hat", kMenuHats, HatLevel, HatPrice, true, 6, "_1playerStartButton",
+     "startGameFULL2", true},
+    {2, "customizeMainPanelObj_Shoes", "Shoe", kMenuSmallItems, nullptr, SmallItemPrice, false, 7,
+     "_1playerStartButton", "startGameFULL2", true},
+    {3, "customizeMainPanelObj_Gloves", "Glove", kMenuSmallItems, nullptr, SmallItemPrice, false, 8,
+     "_1playerStartButton", "startGameFULL2", true},
 };
+// The ball game's uniform screen: its one-player start goes on to the ball screen.
+constexpr PickerScreen kBallGameScreen{0,     "blueCustPanel", nullptr, kMenuUniforms, UniformLevel, UniformPrice,
+                                       false, 60,              "custSelectBallBlue", "custSelectBallBlue", false};
 
 const engine::Color kTabColours[4] = {
     {0.24f, 0.48f, 0.76f, 1}, {0.83f, 0.22f, 0.14f, 1}, {0.23f, 0.97f, 0.02f, 1}, {0.94f, 0.97f, 0.02f, 1}};
@@ -132,11 +143,14 @@ void AddPlayerItems(game::Customization& uniforms, std::size_t k, Transform* fig
   }
 }
 
-void BuildScreen(MenuShopKit& kit, game::LegacyPicker& picker, const PickerScreen& s) {
+// The picker's screen on `panel`, or on a new hidden panel.
+void BuildScreen(MenuShopKit& kit, game::LegacyPicker& picker, const PickerScreen& s, GameObject* panel = nullptr) {
   engine::Component* menu = kit.menuController;
   FillValues(picker, s);
-  GameObject* panel = Panel(s.panel, kit.ui, 0.0f);
-  panel->SetActive(false);
+  if (!panel) {
+    panel = Panel(s.panel, kit.ui, 0.0f);
+    panel->SetActive(false);
+  }
   Transform* p = panel->transform();
   picker.customizeMainPanelObj = panel;
   picker.BackgroundBlue = SpriteObject("BackgroundBlue", p, "backgroundBlue", {0, 0, 10});
@@ -145,8 +159,8 @@ void BuildScreen(MenuShopKit& kit, game::LegacyPicker& picker, const PickerScree
     LabelObject("levelLockText", picker.levelLockObj->transform(), "");
     picker.levelLockObj->SetActive(false);
   }
-  GameObject* start = menu ? UiButton("_1playerStartButton", p, menu, "startGameFULL2", {0, -420, 0})
-                           : SpriteObject("_1playerStartButton", p, "startButton", {0, -420, 0});
+  GameObject* start = menu ? UiButton(s.start, p, menu, s.startMethod, {0, -420, 0})
+                           : SpriteObject(s.start, p, "startButton", {0, -420, 0});
   picker._1playerStartButton = start;
   picker.startNormalLabel = LabelObject("startNormalLabel", start->transform(), "PLAY");
   picker.startChampionshipLabel = LabelObject("startChampionshipLabel", start->transform(), "START CHAMPIONSHIP");
@@ -187,10 +201,13 @@ void BuildScreen(MenuShopKit& kit, game::LegacyPicker& picker, const PickerScree
     std::string slot(game::kPickerSlots[k].slot);
     float x = -450.0f + 300.0f * static_cast<float>(k);
     // The slot's player card with its name input (and the bot's, players 2 to 4), and its tab.
-    GameObject* card = Object("playerLocalCust_" + std::to_string(k + 1), p, {x, -250, 0});
-    picker.playerLocalCustObjs.push_back(card);
-    picker.playerNamesInputObj.push_back(NameInput("playerNameInput_" + std::to_string(k + 1), card->transform()));
-    if (k > 0) picker.playerBotNamesInputObj.push_back(NameInput("playerBotNameInput_" + std::to_string(k), card->transform()));
+    if (s.playerCards) {
+      GameObject* card = Object("playerLocalCust_" + std::to_string(k + 1), p, {x, -250, 0});
+      picker.playerLocalCustObjs.push_back(card);
+      picker.playerNamesInputObj.push_back(NameInput("playerNameInput_" + std::to_string(k + 1), card->transform()));
+      if (k > 0)
+        picker.playerBotNamesInputObj.push_back(NameInput("playerBotNameInput_" + std::to_string(k), card->transform()));
+    }
     picker.tabs[k] = UiButton(slot + "Tab", p, &picker, slot, {x, 420, 0});
     // The preview: a root shown with its tab, the browsing model and the applied-only model.
     GameObject* root = Object("dummy" + slot, nullptr, {static_cast<float>(k) * 2.0f - 3.0f, 0, s.previewZ});
@@ -241,6 +258,34 @@ game::Customization* BuildPickers(MenuShopKit& kit) {
   // The panel every picker's slide moves: waiting out of sight, found by name.
   GameObject* slide = Panel("BlueCustomizePanel", kit.ui, 0.0f);
   slide->transform()->setLocalPosition({0, 1200, 0});
+  return uniforms;
+}
+
+game::Customization* BuildBallGamePicker(GameObject* host, Transform* ui, GameObject* screen, engine::Component* menu,
+                                         const std::array<GameObject*, 4>& players) {
+  MenuShopKit kit{host, ui, menu};
+  // What the picker asks of a menu controller on its object: the flags and the player count, and
+  // the level gate's panels with the coin sound.
+  auto* link = On<game::MenuStandIn>(host);
+  link->playerCount = 4;
+  auto* economy = On<game::MenuEconomy>(host);
+  if (!host->GetComponent<engine::AudioSource>()) host->AddComponent<engine::AudioSource>()->playOnAwake = false;
+  economy->Coin_spending = {"coinSpending", 0.6f};
+  BuildGatePanels(kit, *economy);
+  auto* uniforms = On<game::Customization>(host);
+  uniforms->useRow(game::kBallGameUniforms);
+  FillTextures(*uniforms);
+  // Blue's own kit for the blue pair, red's for the red pair.
+  uniforms->Green_forma1 = uniforms->Yellow_forma1 = uniforms->Red_forma1;
+  BuildScreen(kit, *uniforms, kBallGameScreen, screen);
+  // The menu characters are the match players: what the picker applies, they wear.
+  for (std::size_t k = 0; k < players.size(); ++k) {
+    Transform* mesh = players[k] ? players[k]->transform()->Find("Base_mesh") : nullptr;
+    if (mesh)
+      uniforms->menuPlayers[k] = {mesh->gameObject()};
+    else
+      engine::log().error("ball game: match player " + std::to_string(k + 1) + " has no \"Base_mesh\" to dress");
+  }
   return uniforms;
 }
 

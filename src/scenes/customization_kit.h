@@ -12,6 +12,8 @@
 // The slide panel "BlueCustomizePanel" waits out of sight for every picker.
 #pragma once
 
+#include <array>
+
 #include "scenes/menu_shop_kit.h"
 
 namespace scenes {
@@ -21,6 +23,14 @@ namespace scenes {
 int HatLevel(int item);
 int HatPrice(int item);
 int SmallItemPrice(int item);  // the 13-item pickers
+
+// The ball game's uniform picker on its host "MainObj", with the stand-in for the menu controller
+// the picker asks and the level gate's panels under `ui`: the picker's screen goes on `screen`
+// (the set-up's uniform screen), its start button "custSelectBallBlue" calls `menu`, and the four
+// match players (slots bluepivot, blueguard, redpivot, redguard) are its menu characters, so the
+// match wears the applied uniforms.
+game::Customization* BuildBallGamePicker(engine::GameObject* host, engine::Transform* ui, engine::GameObject* screen,
+                                         engine::Component* menu, const std::array<engine::GameObject*, 4>& players);
 
 inline constexpr int kMenuHats = 20;
 inline constexpr int kMenuSmallItems = 13;

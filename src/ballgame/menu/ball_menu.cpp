@@ -70,9 +70,12 @@ void MainMenuScript::openSetUp(const Opener& o) {
   engine::Preferences& p = engine::prefs();
   Customization* picker = Picker();
   if (o.loadSlots && picker) {
+    for (std::size_t k = 0; k < kPickerSlots.size(); ++k)
+      picker->siraMirror[k] = p.getInt(AppliedKey(kUniformKeys, kPickerSlots[k]));
     for (const char* slot : {"bluepivotStart", "blueguardStart", "redpivotStart", "redguardStart"})
       picker->CallMethod(slot);
   }
+  if (picker) picker->currentStartStatus = o.onePlayerButton ? "1" : "2";
   p.setInt("sira_customizePanel", o.panel);
   for (const char* slot : {"sira_bluepivot", "sira_blueguard", "sira_redpivot", "sira_redguard"})
     p.setInt(std::string(slot) + "2", p.getInt(slot));

@@ -81,7 +81,7 @@ struct PickerRow {
   std::string_view firstRunFlag;  // set once the lock keys are seeded
   bool levelGate;                 // a purchase needs the item's level first
   BadgeRule badge;
-  std::string_view typeButtonRow;  // the type buttons "customizationTypebutton_<Kind><row>"
+  std::string_view typeButtonRow;  // the type buttons "customizationTypebutton_<Kind><row>"; "" none
   float typeButtonScale, typeButtonLitScale;
   float tabScale;                  // the open tab's player entry
   bool tournamentCaption;          // a tournament shows `startTournamentLabel`
@@ -103,6 +103,13 @@ inline constexpr std::array<PickerRow, 4> kPickers = {{
      3.65f, 3.65f, false, false, true, false, 1, false, 1},
 }};
 
+// The ball game's copy of the uniform picker on its "MainObj": the uniform picker's items, keys,
+// badge and openings, without type buttons (the ball game has no other picker) and with no step
+// after a close (its menu leads on by itself).
+inline constexpr PickerRow kBallGameUniforms{kMenuPickerTypes[0], 0, 40, PreviewKind::Textures, &kUniformKeys,
+                                             "FirstLogin", true, BadgeRule::Browsed, "", 3.860473f, 4.3f, 3.8f,
+                                             true, true, false, false, -1, true, 0};
+
 // The four kinds of type button, in their order on the screen; which "customizationType"
 // lights which (the Shoes button never: type 2 opens the hat picker).
 inline constexpr std::array<std::string_view, 4> kCustTypeKinds = {"Forms", "Hats", "Shoes", "Gloves"};
@@ -115,7 +122,7 @@ class LegacyPicker : public MenuPicker {
   using SlotObjects = std::array<ObjectRef, 4>;
   using ItemSets = std::array<std::vector<ObjectRef>, 4>;
 
-  explicit LegacyPicker(const PickerRow& row) : row_(row) {}
+  explicit LegacyPicker(const PickerRow& row) : row_(&row) {}
 
   // ---- scene objects (beside the port's `currentStartStatus`, "1": the one-player start button
   // shows on an owned item, and `customizeMainPanelObj`) ----
@@ -216,7 +223,10 @@ class LegacyPicker : public MenuPicker {
   // Whether item `item` is locked for slot k (an index outside the lock list counts as owned).
   bool locked(int k, int item) const;
   bool inItems(int item) const { return item >= 0 && item < customizeRange; }
-  const PickerRow& row() const { return row_; }
+  const PickerRow& row() const { return *row_; }
+  // The scene's choice of row for its copy of a picker (the ball game's uniform picker), made when
+  // the picker is added.
+  void useRow(const PickerRow& row) { row_ = &row; }
 
  protected:
   MenuLink& menu();
@@ -250,7 +260,7 @@ class LegacyPicker : public MenuPicker {
   // and value.
   bool checkItem(int k, int value, bool browsed) const;
 
-  const PickerRow& row_;
+  const PickerRow* row_;
   int openings_ = 0;  // a close leaves the panel of a picker opened again meanwhile
   mutable std::array<int, 4> reportedApplied_{INT_MIN, INT_MIN, INT_MIN, INT_MIN};
   mutable std::array<int, 4> reportedBrowsed_{INT_MIN, INT_MIN, INT_MIN, INT_MIN};
