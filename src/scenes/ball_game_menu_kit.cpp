@@ -1,6 +1,5 @@
 #include "scenes/ball_game_menu_kit.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -72,8 +71,8 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   ms.replaysOpenButtonMainMenu = menuT->Find("openReplays")->gameObject();
 
   // ---- set-up: uniform screen, ball screen, match settings ----
-  // The uniform screen is the uniform picker's (on "MainObj"), dressing the match players. Its
-  // start control goes on to the ball screen: the picker's own for one player (hidden while a
+  // The uniform screen is the uniform picker's (on "MainObj"); the launch dresses the match players
+  // from what it applied. Its start control goes on to the ball screen: the picker's own for one player (hidden while a
   // locked uniform is browsed), a second one for the two-player set-ups.
   // (The picker itself is built last, once the notices have their panels.)
   GameObject* uniforms = Hidden("blueCustPanel", ui);
@@ -288,10 +287,7 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   if (engine::Transform* gold = ui->Find("goldLabel")) ms.goldBarLabels.push_back(gold->gameObject());
 
   // ---- the uniform picker on "MainObj", the set-up's uniform screen ----
-  std::array<GameObject*, 4> players{};
-  const char* playerNames[4] = {"BluePlayer1", "BluePlayer2", "RedPlayer1", "RedPlayer2"};
-  for (std::size_t k = 0; k < players.size(); ++k) players[k] = engine::Find(playerNames[k]);
-  game::Customization* picker = BuildBallGamePicker(ms.gameObject(), ui, uniforms, &menu, players);
+  game::Customization* picker = BuildBallGamePicker(ms.gameObject(), ui, uniforms, &menu);
   menu._1playerStartButton = picker->_1playerStartButton;
   // The cups ask the menu controller on "MainObj" for their screen's flags.
   if (auto* achievements = engine::FindComponent<game::Achievements>("PluginDeposu"))

@@ -261,8 +261,7 @@ game::Customization* BuildPickers(MenuShopKit& kit) {
   return uniforms;
 }
 
-game::Customization* BuildBallGamePicker(GameObject* host, Transform* ui, GameObject* screen, engine::Component* menu,
-                                         const std::array<GameObject*, 4>& players) {
+game::Customization* BuildBallGamePicker(GameObject* host, Transform* ui, GameObject* screen, engine::Component* menu) {
   MenuShopKit kit{host, ui, menu};
   // What the picker asks of a menu controller on its object: the flags and the player count, and
   // the level gate's panels with the coin sound.
@@ -275,17 +274,9 @@ game::Customization* BuildBallGamePicker(GameObject* host, Transform* ui, GameOb
   auto* uniforms = On<game::Customization>(host);
   uniforms->useRow(game::kBallGameUniforms);
   FillTextures(*uniforms);
-  // Blue's own kit for the blue pair, red's for the red pair.
+  // The red pair's previews in red's own kit.
   uniforms->Green_forma1 = uniforms->Yellow_forma1 = uniforms->Red_forma1;
   BuildScreen(kit, *uniforms, kBallGameScreen, screen);
-  // The menu characters are the match players: what the picker applies, they wear.
-  for (std::size_t k = 0; k < players.size(); ++k) {
-    Transform* mesh = players[k] ? players[k]->transform()->Find("Base_mesh") : nullptr;
-    if (mesh)
-      uniforms->menuPlayers[k] = {mesh->gameObject()};
-    else
-      engine::log().error("ball game: match player " + std::to_string(k + 1) + " has no \"Base_mesh\" to dress");
-  }
   return uniforms;
 }
 

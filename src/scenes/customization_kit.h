@@ -12,8 +12,6 @@
 // The slide panel "BlueCustomizePanel" waits out of sight for every picker.
 #pragma once
 
-#include <array>
-
 #include "scenes/menu_shop_kit.h"
 
 namespace scenes {
@@ -26,11 +24,9 @@ int SmallItemPrice(int item);  // the 13-item pickers
 
 // The ball game's uniform picker on its host "MainObj", with the stand-in for the menu controller
 // the picker asks and the level gate's panels under `ui`: the picker's screen goes on `screen`
-// (the set-up's uniform screen), its start button "custSelectBallBlue" calls `menu`, and the four
-// match players (slots bluepivot, blueguard, redpivot, redguard) are its menu characters, so the
-// match wears the applied uniforms.
+// (the set-up's uniform screen) and its start button "custSelectBallBlue" calls `menu`.
 game::Customization* BuildBallGamePicker(engine::GameObject* host, engine::Transform* ui, engine::GameObject* screen,
-                                         engine::Component* menu, const std::array<engine::GameObject*, 4>& players);
+                                         engine::Component* menu);
 
 inline constexpr int kMenuHats = 20;
 inline constexpr int kMenuSmallItems = 13;

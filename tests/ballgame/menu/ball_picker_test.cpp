@@ -1,7 +1,7 @@
 // The ball game's uniform picker in its scene: each set-up opens it on its slot tab with its own
 // start control, a locked uniform is bought behind level and gold, the uniform screen leads on to
-// the ball screen, and the launched match wears the applied uniforms; a stored uniform number past
-// the set is logged once and left undressed.
+// the ball screen, and the launched match wears the applied uniforms, each player from its side's
+// set; a stored uniform number past the set is logged once and left undressed.
 #include "ball_menu_fixture.h"
 #include "cosmetics/shop/customization.h"
 #include "menu/menu_link.h"
@@ -121,6 +121,7 @@ TEST_F(BallPicker, ABoughtUniformIsWornInTheLaunchedMatch) {
   EXPECT_EQ(worn("RedPlayer1"), "Uniform_3");
   EXPECT_EQ(worn("RedPlayer2"), "Uniform_3");
   EXPECT_EQ(worn("BluePlayer1"), "Uniform_0");
+  EXPECT_EQ(worn("BluePlayer2"), "Uniform_0") << "the blue pair wears the blue set's own kit";
   EXPECT_EQ(errors(), 0) << errorLines();
 }
 
@@ -129,15 +130,26 @@ TEST_F(BallPicker, AStoredUniformPastTheSetIsLoggedOnceAndLeftUndressed) {
   prefs().setInt("sira_bluepivot", 5);
   load();
   const std::string before = worn("RedPlayer1");
-  ASSERT_TRUE(tap("onePlayerStart"));
-  ASSERT_TRUE(tap("custSelectBallBlue"));
-  seconds(0.5);
-  ASSERT_TRUE(tap("readyToGoMatchSettingsScreen"));
-  ASSERT_TRUE(tap("StartAfterMatchSettings"));
-  EXPECT_TRUE(ms->_1player);
-  EXPECT_EQ(worn("BluePlayer1"), "Uniform_5");
-  EXPECT_EQ(worn("RedPlayer1"), before) << "no uniform 57: the player keeps what it wore";
+  // Two matches in a row: each launch dresses the players, the bad number is reported once.
+  for (int match = 0; match < 2; ++match) {
+    SCOPED_TRACE(match);
+    ASSERT_TRUE(tap("onePlayerStart"));
+    ASSERT_TRUE(tap("custSelectBallBlue"));
+    seconds(0.5);
+    ASSERT_TRUE(tap("readyToGoMatchSettingsScreen"));
+    seconds(1.6);  // past the ready and start controls' guards
+    ASSERT_TRUE(tap("StartAfterMatchSettings"));
+    EXPECT_TRUE(ms->_1player);
+    EXPECT_EQ(worn("BluePlayer1"), "Uniform_5");
+    EXPECT_EQ(worn("RedPlayer2"), "Uniform_0_Red");
+    EXPECT_EQ(worn("RedPlayer1"), before) << "no uniform 57: the player keeps what it wore";
+    seconds(1);
+    back();
+    ASSERT_TRUE(tap("returnMenuinGame"));
+    seconds(1);
+  }
   EXPECT_EQ(errorsWith("applied item 57 of redpivot"), 1);
+  EXPECT_EQ(errorsWith("no uniform 57 in the red set"), 1);
   EXPECT_EQ(prefs().getInt("sira_redpivot"), 57) << "the stored value is left as it is";
 }
 
