@@ -47,7 +47,7 @@ struct PickerScreen {
   float previewZ;          // where its preview figures stand
   const char* start;       // the start button, bound to the kit's menu under the same name..
   const char* startMethod;  // ..calling this operation
-  bool playerCards;        // a card with a name input per player
+  bool inMenu;             // a card with a name input per player, the uniforms' menu characters
 };
 constexpr PickerScreen kScreens[] = {
     {0, "customizeMainPanelObj", nullptr, kMenuUniforms, UniformLevel, UniformPrice, true, 5, "_1playerStartButton",
@@ -201,7 +201,7 @@ void BuildScreen(MenuShopKit& kit, game::LegacyPicker& picker, const PickerScree
     std::string slot(game::kPickerSlots[k].slot);
     float x = -450.0f + 300.0f * static_cast<float>(k);
     // The slot's player card with its name input (and the bot's, players 2 to 4), and its tab.
-    if (s.playerCards) {
+    if (s.inMenu) {
       GameObject* card = Object("playerLocalCust_" + std::to_string(k + 1), p, {x, -250, 0});
       picker.playerLocalCustObjs.push_back(card);
       picker.playerNamesInputObj.push_back(NameInput("playerNameInput_" + std::to_string(k + 1), card->transform()));
@@ -219,11 +219,13 @@ void BuildScreen(MenuShopKit& kit, game::LegacyPicker& picker, const PickerScree
       uniforms->previewModels[k] = browsing;
       uniforms->secondModels[k] = second;
       AddPlayerItems(*uniforms, k, browsing->transform());
-      static const char* kColours[4] = {"blue", "red", "green", "yellow"};
-      GameObject* menuPlayer =
-          Object(std::string(kColours[k]) + "MenuPlayer", nullptr, {static_cast<float>(k) * 2.0f - 3.0f, 0, 10});
-      menuPlayer->AddComponent<engine::SkinnedMeshRenderer>();
-      uniforms->menuPlayers[k] = {menuPlayer};
+      if (s.inMenu) {
+        static const char* kColours[4] = {"blue", "red", "green", "yellow"};
+        GameObject* menuPlayer =
+            Object(std::string(kColours[k]) + "MenuPlayer", nullptr, {static_cast<float>(k) * 2.0f - 3.0f, 0, 10});
+        menuPlayer->AddComponent<engine::SkinnedMeshRenderer>();
+        uniforms->menuPlayers[k] = {menuPlayer};
+      }
     } else {
       if (small) small->secondFigures[k] = browsing;
       picker.browseSets[k] = ItemSet(s, browsing->transform());

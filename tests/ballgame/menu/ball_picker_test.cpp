@@ -122,6 +122,8 @@ TEST_F(BallPicker, ABoughtUniformIsWornInTheLaunchedMatch) {
   EXPECT_EQ(worn("RedPlayer2"), "Uniform_3");
   EXPECT_EQ(worn("BluePlayer1"), "Uniform_0");
   EXPECT_EQ(worn("BluePlayer2"), "Uniform_0") << "the blue pair wears the blue set's own kit";
+  EXPECT_FALSE(active("blueMenuPlayer")) << "the pitch holds no figures of the party menu";
+  EXPECT_FALSE(active("dummyredpivot")) << "the previews go with the uniform screen";
   EXPECT_EQ(errors(), 0) << errorLines();
 }
 
