@@ -268,7 +268,13 @@ MenuPicker* MenuController::currentPicker(std::string_view what) {
 }
 
 void MenuController::closeCurrentPicker() {
-  if (MenuPicker* picker = currentPicker("close")) picker->closeCustomize();
+  MenuPicker* picker = currentPicker("close");
+  if (!picker) return;
+  picker->closeCustomize();
+  // The screen shown for the shoe and glove types is the hat picker's: it goes with the close.
+  const int shown = shownPicker();
+  if (shown != engine::prefs().getInt("customizationType"))
+    if (MenuPicker* screen = MenuPickerOf(*gameObject(), shown)) screen->closeScreen();
 }
 
 void MenuController::commitCurrentPicker() {
@@ -312,6 +318,16 @@ constexpr Opening kOpenings[] = {
     {1, false, true, false},
     {1, false, true, false},
 };
+
+int MenuController::shownPicker() const {
+  const int type = engine::prefs().getInt("customizationType");
+  if (type < 0 || type > 3) {
+    engine::log().error("menu: \"customizationType\" " + std::to_string(type) +
+                        " names no picker; the uniform screen counts as shown");
+    return 0;
+  }
+  return kOpenings[static_cast<std::size_t>(2 + type)].picker;  // the type switch's opening
+}
 
 engine::Routine MenuController::opening(int row) {
   const Opening& o = kOpenings[row];
@@ -412,14 +428,8 @@ void MenuController::showNewCustomization(bool open) {
     backdrop->SetActive(false);
   }
   menu::Show(CustomizationScreenController, open, "CustomizationScreenController");
-  // The screen covers the picker screen the menu shows for "customizationType" (the uniform
-  // picker's, or the hat picker's for the hat, shoe and glove types) and gives it back.
-  const int type = engine::prefs().getInt("customizationType");
-  const bool known = type >= 0 && type <= 3;
-  if (!known)
-    engine::log().error("menu: \"customizationType\" " + std::to_string(type) +
-                        " names no picker; the uniform screen is covered");
-  const int shown = known ? kOpenings[static_cast<std::size_t>(2 + type)].picker : 0;
+  // The screen covers the picker screen the menu shows for "customizationType" and gives it back.
+  const int shown = shownPicker();
   if (MenuPicker* picker = MenuPickerOf(*gameObject(), shown)) {
     if (engine::GameObject* panel = picker->customizeMainPanelObj.get()) panel->SetActive(!open);
   } else {

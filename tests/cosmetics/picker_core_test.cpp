@@ -327,23 +327,33 @@ TEST_F(Pickers, AStoredIndexOutsideAPickersItemsIsShownAsNoneRefusedAndLeft) {
   EXPECT_EQ(prefs().getInt("customizeUniformBoughtCount"), 0);
 }
 
+// The menu closes a 13-item picker and, beside it, the hat screen it showed for that type.
 TEST_F(Pickers, ClosingAThirteenItemPickerTakesTheHatScreenItShowedAway) {
   LegacyPicker& hats = pick(1);
   prefs().setInt("customizationType", 2);
   hats.customizeMainPanelObj->SetActive(true);
   hats.openCustomize();
   EXPECT_TRUE(hats.tabs[0]->activeSelf());
+  prefs().setInt("sira2_bluepivot2", 5);  // a locked hat browsed: the screen's close settles nothing
   pick(2).closeCustomize();
+  hats.closeScreen();
   EXPECT_FALSE(flag("blueCostimizeEnable"));
   EXPECT_FALSE(hats.tabs[0]->activeSelf());
+  EXPECT_FALSE(hats.previewRoots[0]->activeSelf());
   seconds(0.35);
   EXPECT_FALSE(hats.customizeMainPanelObj->activeSelf());
   // Opened again while the close waits, the hat screen stays.
   hats.customizeMainPanelObj->SetActive(true);
   pick(3).closeCustomize();
+  hats.closeScreen();
   hats.openCustomize();
   seconds(0.35);
   EXPECT_TRUE(hats.customizeMainPanelObj->activeSelf());
+  // A screen already away is left alone.
+  hats.customizeMainPanelObj->SetActive(false);
+  hats.closeScreen();
+  seconds(0.35);
+  EXPECT_FALSE(hats.customizeMainPanelObj->activeSelf());
 }
 
 TEST_F(Pickers, TheLockerControlRedrawsEverySlotAndPlayerThreeDecides) {

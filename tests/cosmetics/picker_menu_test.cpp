@@ -88,4 +88,23 @@ TEST_F(PickerCloses, TheShownScreenCarriesBothPlayButtonsAndTheWayToThePerPlayer
   EXPECT_FALSE(game::PickerOfType(*find("Scene"), 0)->customizeMainPanelObj->activeSelf());
 }
 
+// The Back key on the shoe or glove type closes that picker and the hat screen the menu showed.
+TEST_F(PickerCloses, BackOnTheShoeOrGloveTypeTakesTheHatScreenAway) {
+  ASSERT_NE(open(), nullptr);
+  prefs().setInt("customizeInputMode", 1);
+  game::LegacyPicker* hats = game::PickerOfType(*find("Scene"), 1);
+  for (int type : {2, 3}) {
+    SCOPED_TRACE(type);
+    ASSERT_TRUE(mc_->CallMethod("spcToCustNumExecute_" + std::to_string(type + 1)));
+    seconds(0.5);
+    ASSERT_TRUE(hats->customizeMainPanelObj->activeSelf());
+    EXPECT_TRUE(mc_->blueCostimizeEnable);
+    back();
+    EXPECT_FALSE(mc_->blueCostimizeEnable);
+    seconds(0.4);
+    EXPECT_FALSE(hats->customizeMainPanelObj->activeSelf());
+    for (const auto& root : hats->previewRoots) EXPECT_FALSE(root->activeSelf());
+  }
+}
+
 }  // namespace

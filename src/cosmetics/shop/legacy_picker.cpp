@@ -438,10 +438,10 @@ void LegacyPicker::closeCustomize() {
   formakontrol();
   SetMenuFlag(menu(), "blueCostimizeEnable", false);
   StartCoroutine(closeCustomizenum());
-  // The menu shows the hat picker for the third and fourth pickers' types: its screen goes too.
-  if (row_->shownAs != row_->type)
-    if (LegacyPicker* shown = PickerOfType(*gameObject(), row_->shownAs))
-      if (shown->customizeMainPanelObj && shown->customizeMainPanelObj->activeSelf()) shown->StartCoroutine(shown->closing(false));
+}
+
+void LegacyPicker::closeScreen() {
+  if (customizeMainPanelObj && customizeMainPanelObj->activeSelf()) StartCoroutine(closing(false));
 }
 
 engine::Routine LegacyPicker::closeCustomizenum() { return closing(true); }

@@ -90,17 +90,16 @@ struct PickerRow {
   bool toFixtureInTournament;      // the close's last step: the fixture while "tournamentMode" is 1
   int reopensCountOnType;          // the close's last step: the player-count panel on this type
   bool logsOpening;                // "Cs Open Cust Status : " + "championshipMode"
-  int shownAs;                     // the picker whose screen the menu shows for this type
 };
 inline constexpr std::array<PickerRow, 4> kPickers = {{
     {kMenuPickerTypes[0], 0, 40, PreviewKind::Textures, &kUniformKeys, "FirstLogin", true, BadgeRule::Browsed, "_1",
-     3.860473f, 4.3f, 3.8f, true, true, false, true, 0, true, 0},
+     3.860473f, 4.3f, 3.8f, true, true, false, true, 0, true},
     {kMenuPickerTypes[1], 1, 20, PreviewKind::Objects, &kHatKeys, "FirstLogin_Hats", true,
-     BadgeRule::BrowsedLockAppliedLevel, "_2", 3.860473f, 4.3f, 3.8f, true, true, false, true, 1, false, 1},
+     BadgeRule::BrowsedLockAppliedLevel, "_2", 3.860473f, 4.3f, 3.8f, true, true, false, true, 1, false},
     {kMenuPickerTypes[2], 2, 13, PreviewKind::Objects, &kHatKeys, "FirstLogin_2", false, BadgeRule::None, "_2", 3.0f,
-     3.65f, 3.65f, false, false, true, false, 1, false, 1},
+     3.65f, 3.65f, false, false, true, false, 1, false},
     {kMenuPickerTypes[3], 3, 13, PreviewKind::Objects, &kHatKeys, "FirstLogin_2", false, BadgeRule::None, "_2", 3.0f,
-     3.65f, 3.65f, false, false, true, false, 1, false, 1},
+     3.65f, 3.65f, false, false, true, false, 1, false},
 }};
 
 // The ball game's copy of the uniform picker on its "MainObj": the uniform picker's items, keys,
@@ -108,7 +107,7 @@ inline constexpr std::array<PickerRow, 4> kPickers = {{
 // after a close (its menu leads on by itself).
 inline constexpr PickerRow kBallGameUniforms{kMenuPickerTypes[0], 0, 40, PreviewKind::Textures, &kUniformKeys,
                                              "FirstLogin", true, BadgeRule::Browsed, "", 3.860473f, 4.3f, 3.8f,
-                                             true, true, false, false, -1, true, 0};
+                                             true, true, false, false, -1, true};
 
 // The four kinds of type button, in their order on the screen; which "customizationType"
 // lights which (the Shoes button never: type 2 opens the hat picker).
@@ -166,6 +165,7 @@ class LegacyPicker : public MenuPicker {
   void openCustomize() override;
   void closeCustomize() override;
   void closeCustomizeStartGame() override;
+  void closeScreen() override;
   void checkCustTypeButtons();
   void successcloseCustomize();
   engine::Routine closeCustomizenum();
