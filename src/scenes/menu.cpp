@@ -241,14 +241,11 @@ void BuildPlayerCountPanel(MC* mc, Transform* ui) {
   }
 }
 
-// The picker screen's additions to the kit's: the second start button, the per-player screen's
-// button and the bot-difficulty ticks 9 and 10; then the hats tutorial and the per-player
-// customization screen.
+// The uniform screen's additions to the kit's: the bot-difficulty ticks 9 and 10; then the hats
+// tutorial and the per-player customization screen.
 void BuildPickerScreen(MC* mc, game::Customization* picker, Transform* ui) {
   engine::GameObject* screen = picker->customizeMainPanelObj.get();
   Transform* p = screen ? screen->transform() : ui;
-  UiButton("_2playerStartButton", p, mc, "startGameFULL3", {300, -420, 0});
-  UiButton("openNewCustomizationButton", p, mc, "openNewCustomizationSystem", {600, 420, 0});
   for (int k = 9; k <= 10; ++k)
     mc->botStatusTicks.push_back(
         SpriteObject("botStatusTick_" + std::to_string(k), p, "tick", {800, -100.0f * static_cast<float>(k - 9), 0}));

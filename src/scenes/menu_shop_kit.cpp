@@ -203,6 +203,34 @@ void BuildMapPanels(MenuShopKit& kit) {
 
 // ---- economy ----
 
+// The level gate's panels: insufficient level (with its caption and shadow), get gold, insufficient
+// gold, experience and the level detail, each hidden with its close button.
+void BuildGatePanels(MenuShopKit& kit, game::MenuEconomy& economy) {
+  GameObject* insuffLevel = HiddenPanel("clickInsuffLevelPanel", kit.ui);
+  GameObject* amount = LabelObject("LevelLevelAmounthShad", insuffLevel->transform(), "", {3, -3, 0}, engine::Color::black());
+  economy.LevelLevelAmounthShad = amount;
+  economy.LevelLevelAmounth = LabelObject("LevelLevelAmounth", insuffLevel->transform(), "", {0, 0, 0});
+  UiButton("inInsuffLevelPanelClose", insuffLevel->transform(), &economy, "inInsuffLevelPanelClose", {400, 250, 0});
+  economy.clickInsuffLevelPanel = insuffLevel;
+  GameObject* gold = HiddenPanel("clickGoldPanel", kit.ui);
+  UiButton("inGoldPanelClose", gold->transform(), &economy, "inGoldPanelClose", {400, 250, 0});
+  UiButton("areYouSureWatchVideoOpen", gold->transform(), &economy, "areYouSureWatchVideoOpen", {0, -150, 0});
+  economy.clickGoldPanel = gold;
+  GameObject* insuffGold = HiddenPanel("clickInsuffGoldPanel", kit.ui);
+  UiButton("inInsuffGoldPanelClose", insuffGold->transform(), &economy, "inInsuffGoldPanelClose", {400, 250, 0});
+  economy.clickInsuffGoldPanel = insuffGold;
+  GameObject* xp = HiddenPanel("clickXpPanel", kit.ui);
+  UiButton("inXpPanelClose", xp->transform(), &economy, "inXpPanelClose", {400, 250, 0});
+  economy.clickXpPanel = xp;
+  GameObject* expanded = HiddenPanel("levelExpandedPanel", kit.ui);
+  economy.levelExpandedObjs.clear();
+  for (const char* name : {"levelExpandedLevel", "levelExpandedLevelShad", "levelExpandedBar", "levelExpandedIcon",
+                           "levelExpandedGold"})
+    economy.levelExpandedObjs.push_back(LabelObject(name, expanded->transform(), ""));
+  UiButton("levelExpandedPanelClose", expanded->transform(), &economy, "levelExpandedPanelClose", {400, 250, 0});
+  economy.levelExpandedPanel = expanded;
+}
+
 game::MenuEconomy* BuildEconomy(MenuShopKit& kit) {
   auto* economy = On<game::MenuEconomy>(kit.scene);
   if (!kit.scene->GetComponent<engine::AudioSource>()) kit.scene->AddComponent<engine::AudioSource>()->playOnAwake = false;
@@ -242,30 +270,7 @@ game::MenuEconomy* BuildEconomy(MenuShopKit& kit) {
   confetti->SetActive(false);
   economy->Particle_Confetti_DailyRewClaimed = confetti;
 
-  // The gate's panels.
-  GameObject* insuffLevel = HiddenPanel("clickInsuffLevelPanel", kit.ui);
-  GameObject* amount = LabelObject("LevelLevelAmounthShad", insuffLevel->transform(), "", {3, -3, 0}, engine::Color::black());
-  economy->LevelLevelAmounthShad = amount;
-  economy->LevelLevelAmounth = LabelObject("LevelLevelAmounth", insuffLevel->transform(), "", {0, 0, 0});
-  UiButton("inInsuffLevelPanelClose", insuffLevel->transform(), economy, "inInsuffLevelPanelClose", {400, 250, 0});
-  economy->clickInsuffLevelPanel = insuffLevel;
-  GameObject* gold = HiddenPanel("clickGoldPanel", kit.ui);
-  UiButton("inGoldPanelClose", gold->transform(), economy, "inGoldPanelClose", {400, 250, 0});
-  UiButton("areYouSureWatchVideoOpen", gold->transform(), economy, "areYouSureWatchVideoOpen", {0, -150, 0});
-  economy->clickGoldPanel = gold;
-  GameObject* insuffGold = HiddenPanel("clickInsuffGoldPanel", kit.ui);
-  UiButton("inInsuffGoldPanelClose", insuffGold->transform(), economy, "inInsuffGoldPanelClose", {400, 250, 0});
-  economy->clickInsuffGoldPanel = insuffGold;
-  GameObject* xp = HiddenPanel("clickXpPanel", kit.ui);
-  UiButton("inXpPanelClose", xp->transform(), economy, "inXpPanelClose", {400, 250, 0});
-  economy->clickXpPanel = xp;
-  GameObject* expanded = HiddenPanel("levelExpandedPanel", kit.ui);
-  economy->levelExpandedObjs.clear();
-  for (const char* name : {"levelExpandedLevel", "levelExpandedLevelShad", "levelExpandedBar", "levelExpandedIcon",
-                           "levelExpandedGold"})
-    economy->levelExpandedObjs.push_back(LabelObject(name, expanded->transform(), ""));
-  UiButton("levelExpandedPanelClose", expanded->transform(), economy, "levelExpandedPanelClose", {400, 250, 0});
-  economy->levelExpandedPanel = expanded;
+  BuildGatePanels(kit, *economy);
 
   // The least panels.
   const char* names[] = {"cupsPanelUpdated", "cupsInformationUpdated", "dailyRewPanel", "areYouSureWatchAdsPanel",
