@@ -71,7 +71,7 @@ class MenuEconomy : public engine::Component {
 
   // ---- the least panels, in the order of kLeastPanels ----
   std::array<ObjectRef, kLeastPanels.size()> leastPanels;
-  ObjectRef DailyRewardOpenButton;  // hidden while the daily panel is open
+  ObjectRef dailyRewUiClickButton;  // the menu button that opens the daily panel, hidden while it is open
   // The daily panel's canvas (an opacity group) and the shade behind it.
   ObjectRef dailyRewPanelCanvas, fakeShadDailyNMulti;
 

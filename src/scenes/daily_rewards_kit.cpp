@@ -61,9 +61,9 @@ game::DailyRewards* BuildDailyRewards(MenuShopKit&) {
   screen->scrollRect = scroll;
   screen->dailyRewardsGroup = group;
   screen->textTimeDue = LabelOf(LabelObject("textTimeDue", c, "", {0, -300, 0}));
-  screen->buttonClaim = UiButton("buttonClaim", c, screen, "claimClicked", {0, -400, 0});
+  screen->buttonClaim = UiButton("daily_buttonClaim", c, screen, "claimClicked", {0, -400, 0});
   screen->claimButtonText = LabelOf(LabelObject("claimButtonText", screen->buttonClaim->transform(), "CLAIM"));
-  screen->buttonClose = UiButton("buttonClose", c, screen, "closeClicked", {0, -400, 0});
+  screen->buttonClose = UiButton("daily_buttonClose", c, screen, "closeClicked", {0, -400, 0});
   screen->closeText = LabelOf(LabelObject("closeText", screen->buttonClose->transform(), "CLOSE"));
   screen->buttonCloseWindow = UiButton("buttonCloseWindow", c, screen, "closeClicked", {850, 450, 0});
 
@@ -73,7 +73,7 @@ game::DailyRewards* BuildDailyRewards(MenuShopKit&) {
   screen->imageReward = ImageObject("imageRewardPanel", panel->transform(), "dailyGold", {}, {200, 200})
                             ->GetComponent<engine::Image>();
   screen->textReward = LabelOf(LabelObject("textRewardPanel", panel->transform(), "", {0, -150, 0}));
-  screen->buttonCloseReward = UiButton("buttonCloseReward", panel->transform(), screen, "closeRewardClicked", {0, -300, 0});
+  screen->buttonCloseReward = UiButton("daily_buttonCloseReward", panel->transform(), screen, "closeRewardClicked", {0, -300, 0});
   screen->closeText2 = LabelOf(LabelObject("closeText2", screen->buttonCloseReward->transform(), "CLOSE"));
   screen->reklamIzle_2x_DailyRew = LabelOf(LabelObject("reklamIzle_2x_DailyRew", panel->transform(), "x2", {250, -300, 0}));
   panel->SetActive(false);

@@ -100,7 +100,9 @@ std::vector<engine::Ref<GameObject>> BuildCarousel(MC* mc, Transform* ui) {
     tile->AddComponent<engine::BoxCollider>()->size = {220, 300, 1};
     tile->AddComponent<game::uiSlider_InputDetect>()->mController = mc;
     tile->AddComponent<game::H_ScrollListMenu>()->thisUIObjName = "Scroll_UIRoot_Wrapper";
-    LabelObject("Caption_players", tile->transform(), std::string(game::GameTypeName(row.type)), {0, -120, 0});
+    const std::string caption(game::GameTypeName(row.type));
+    GameObject* name = LabelObject("Caption_players", tile->transform(), caption, {0, -120, 0});
+    LabelObject("Caption_playersShad", name->transform(), caption, {3, -3, 0}, engine::Color::black());
     GameObject* back = SpriteObject("Background", tile->transform(), "tileBackground", {}, {0, 0, 0, 1});
     auto* pulse = back->AddComponent<engine::TweenColor>();
     pulse->from = {0, 0, 0, 1};
@@ -471,7 +473,7 @@ ENGINE_SCENE("Menu", 0) {
   BuildGameView(mc, root->GetComponent<game::MenuMatchSettings>(), t);
   BuildModeButtons(mc, economy, t);
   scenes::BuildTimedRewards(kit);  // in the menu's "TimedRewards_Landscape", on its claim button
-  mc->DailyRewardOpenButton = economy->DailyRewardOpenButton;
+  mc->DailyRewardOpenButton = economy->dailyRewUiClickButton;  // one button, hidden in the game view too
   auto* tournament = root->GetComponent<game::TournamentMode>();
   tournament->tournamentModeButton = mc->tournamentModeButton;
   tournament->championShipModeButton = mc->championShipUIButtonObj;

@@ -278,7 +278,7 @@ game::MenuEconomy* BuildEconomy(MenuShopKit& kit) {
     UiButton(std::string(row.close), panel->transform(), economy, std::string(row.close), {400, 250, 0});
     economy->leastPanels[i] = panel;
   }
-  economy->DailyRewardOpenButton = UiButton("DailyRewardOpenButton", kit.ui, economy, "dailyRewPanelOpen", {-800, 300, 0});
+  economy->dailyRewUiClickButton = UiButton("DailyRewardOpenButton", kit.ui, economy, "dailyRewPanelOpen", {-800, 300, 0});
   // The daily panel's canvas and the shade behind it (the menu's multiplayer prompt shares it).
   economy->dailyRewPanelCanvas = HiddenPanel("dailyRewPanelCanvas", kit.ui);
   GameObject* shade = SpriteObject("fakeShadDailyNMulti", kit.ui, "shade", {}, {0, 0, 0, 0});

@@ -84,6 +84,84 @@ TEST(MenuModesRoad, ATournamentIsEnteredPlayedThroughBothMatchesAndClaimed) {
   EXPECT_EQ(Values(run.out, "currentCountry"), std::vector<std::string>{""});
 }
 
+// The text of the label `name` in a script's scene dump ("<none>" when the dump has no such label).
+std::string DumpedLabel(const std::string& out, const std::string& name) {
+  const std::size_t at = out.find(" " + name + " [");
+  if (at == std::string::npos) return "<none>";
+  const std::regex text("Label\\.text = \"([^\"]*)\"");
+  std::smatch m;
+  const std::string rest = out.substr(at, 2000);
+  return std::regex_search(rest, m, text) ? m[1].str() : "<none>";
+}
+
+// One championship game in a script: its scene is up 12 s after the last one ended; the match's Z
+// key ends it once the count-down is over, and the next game follows the scoring.
+std::string ChampionshipGame(const std::string& before = "") {
+  return "pref get gameType\npref get championshipMode_GameCount\n" + before + "wait 4.5\nkey Z\nwait 10\n";
+}
+
+// From scene 0 through the program: the first start's daily reward claimed, a championship of three
+// random games, two players, played to the champion's label, and back to the menu, which ends it.
+TEST(MenuModesRoad, AThreeGameChampionshipIsPlayedToTheChampionAndBackToTheMenu) {
+  const std::string script =
+      std::string("frames 5\ntap daily_buttonClaim\nwait 0.5\ntap daily_buttonCloseReward\nwait 0.5\n") +
+      "pref get currentGold_\ntap championShipUIButtonObj\nwait 0.5\ntap Cs_1_Random\nwait 0.5\n"
+      "tap selectPlayer_2Button\nwait 1\ntap _1playerStartButton\nwait 12\n" + ChampionshipGame() +
+      ChampionshipGame() +
+      // Blue leads before the last game, so the last result names a champion.
+      ChampionshipGame("pref set int championShip_Player1_CurrentScore 9\n") +
+      "pref get championshipMode_GameCount\npref get championShip_Player1_CurrentScore\n"
+      "pref get localUsername_Player1\ndump-scene\ntap menuButtonEndGame\nuntil-scene Menu 5\nframes 2\n"
+      "pref get championshipMode\npref get championshipMode_GameCount\npref get championShip_Game1_Id\n"
+      "pref get championShip_Player1_CurrentScore\n";
+  const ScriptRun run = RunScript("championship", script);
+  ASSERT_EQ(run.code, 0) << run.out << run.err;
+  EXPECT_EQ(run.out.find("[error]"), std::string::npos) << run.out;
+  EXPECT_EQ(Values(run.out, "currentGold_"), std::vector<std::string>{"100"}) << "50 and the first day's 50";
+  const std::vector<std::string> games = Values(run.out, "gameType");
+  ASSERT_EQ(games.size(), 3u) << run.out;
+  EXPECT_NE(games[0], games[1]);
+  EXPECT_NE(games[1], games[2]);
+  EXPECT_EQ(Values(run.out, "championshipMode_GameCount"), (std::vector<std::string>{"3", "2", "1", "0", "0"}));
+  const std::vector<std::string> blue = Values(run.out, "championShip_Player1_CurrentScore");
+  ASSERT_EQ(blue.size(), 2u);
+  EXPECT_GE(std::stoi(blue[0]), 11) << "9 and at least the draw's 2";
+  EXPECT_EQ(blue[1], "0");
+  const std::vector<std::string> name = Values(run.out, "localUsername_Player1");
+  ASSERT_EQ(name.size(), 1u);
+  EXPECT_EQ(DumpedLabel(run.out, "lastChampWinner"), name[0] + " Wins");
+  EXPECT_EQ(Values(run.out, "championshipMode"), std::vector<std::string>{"0"});
+  EXPECT_EQ(Values(run.out, "championShip_Game1_Id"), std::vector<std::string>{"0"});
+}
+
+// Each tournament tier from the menu through the program: at its level the fee is taken and the
+// tier is in play; below it the insufficient-level panel names the level and nothing is paid.
+TEST(MenuModesRoad, EachTournamentTierIsEnteredAtItsLevelForItsFee) {
+  const struct {
+    int tier, level;
+    const char* goldAfter;
+    const char* which;
+    const char* caption;  // the insufficient-level panel's, or "" when the tier opened
+  } cases[] = {
+      {1, 1, "4750", "1", ""},        {2, 4, "4500", "2", ""},        {3, 8, "4000", "3", ""},
+      {2, 3, "5000", "", "等级 4"},   {3, 7, "5000", "", "等级 8"},  // no tier: the key stays absent
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("tier " + std::to_string(c.tier) + " at level " + std::to_string(c.level));
+    const std::string script = "frames 5\npref set int sonLevelDegeri " + std::to_string(c.level) +
+                               "\npref set int currentGold_ 5000\ntap tournamentModeButton\nwait 0.2\npress 5\n"
+                               "wait 0.3\ntap Tournament_" + std::to_string(c.tier) +
+                               "\nwait 0.5\npref get currentGold_\npref get whichTournament\ndump-scene\n";
+    const ScriptRun run = RunScript("tier", script);
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    EXPECT_EQ(Values(run.out, "currentGold_"), std::vector<std::string>{c.goldAfter});
+    EXPECT_EQ(Values(run.out, "whichTournament"), std::vector<std::string>{c.which});
+    if (*c.caption) {
+      EXPECT_EQ(DumpedLabel(run.out, "LevelLevelAmounth"), c.caption);
+    }
+  }
+}
+
 class ChampionshipRoad : public menu_test::MenuTest {
  protected:
   game::ChampionshipMode& championship() { return *find("Scene")->GetComponent<game::ChampionshipMode>(); }
