@@ -7,6 +7,7 @@
 #include "platform/ui_rect.h"
 #include "platform/ui_widget.h"
 #include "progression/daily_rewards.h"
+#include "progression/menu_economy.h"
 #include "progression/timed_rewards.h"
 #include "scenes/builders.h"
 
@@ -29,7 +30,8 @@ GameObject* ImageObject(const std::string& name, engine::Transform* parent, cons
 
 }  // namespace
 
-game::DailyRewards* BuildDailyRewards(MenuShopKit&) {
+game::DailyRewards* BuildDailyRewards(MenuShopKit& kit) {
+  auto* economy = kit.scene->GetComponent<game::MenuEconomy>();
   GameObject* host = Object("DailyRewards");
   auto* calendar = host->AddComponent<game::DailyRewards>();
   // The screen opens by itself only when a day can be claimed; the menu's daily button opens it.
@@ -75,7 +77,10 @@ game::DailyRewards* BuildDailyRewards(MenuShopKit&) {
   screen->textReward = LabelOf(LabelObject("textRewardPanel", panel->transform(), "", {0, -150, 0}));
   screen->buttonCloseReward = UiButton("daily_buttonCloseReward", panel->transform(), screen, "closeRewardClicked", {0, -300, 0});
   screen->closeText2 = LabelOf(LabelObject("closeText2", screen->buttonCloseReward->transform(), "CLOSE"));
-  screen->reklamIzle_2x_DailyRew = LabelOf(LabelObject("reklamIzle_2x_DailyRew", panel->transform(), "x2", {250, -300, 0}));
+  // The video button opens the menu's daily-bonus prompt; its label is the screen's video text.
+  GameObject* video = UiButton("areYouSureWatchVideoOpen_daily", panel->transform(), economy,
+                               "areYouSureWatchVideoOpen_daily", {250, -300, 0});
+  screen->reklamIzle_2x_DailyRew = LabelOf(LabelObject("reklamIzle_2x_DailyRew", video->transform(), "x2"));
   panel->SetActive(false);
 
   GameObject* debug = Object("panelDebug", c);
@@ -95,6 +100,7 @@ game::TimedRewards* BuildTimedRewards(MenuShopKit& kit) {
     host = Object("TimedRewards_Landscape", kit.ui);
     host->AddComponent<engine::OpacityGroup>()->alpha = 1.0f;
   }
+  auto* economy = kit.scene->GetComponent<game::MenuEconomy>();
   auto* countdown = host->AddComponent<game::TimedRewards>();
   // It lives in the menu's widget tree, made afresh with every menu (the stored start moment
   // carries the countdown over), so it is no singleton kept across loads.
@@ -123,7 +129,9 @@ game::TimedRewards* BuildTimedRewards(MenuShopKit& kit) {
       ImageObject("imageRewardMessage", panel->transform(), "timedGold", {}, {200, 200})->GetComponent<engine::Image>();
   screen->textReward = LabelOf(LabelObject("timedTextReward", panel->transform(), "", {0, -150, 0}));
   screen->buttonCloseReward = UiButton("timedButtonCloseReward", panel->transform(), screen, "closeRewardClicked", {0, -300, 0});
-  screen->reklamIzle_2x_TimedRew = LabelOf(LabelObject("reklamIzle_2x_TimedRew", panel->transform(), "x3", {250, -300, 0}));
+  GameObject* video = UiButton("areYouSureWatchVideoOpen_timed", panel->transform(), economy,
+                               "areYouSureWatchVideoOpen_timed", {250, -300, 0});
+  screen->reklamIzle_2x_TimedRew = LabelOf(LabelObject("reklamIzle_2x_TimedRew", video->transform(), "x3"));
   panel->SetActive(false);
   GameObject* choice = Object("panelAvailableRewards", c);
   screen->panelAvailableRewards = choice;

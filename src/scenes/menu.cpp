@@ -162,11 +162,11 @@ void BuildModeButtons(MC* mc, game::MenuEconomy* economy, Transform* ui) {
   mc->partyModeButton = UiButton("partyModeButton", ui, mc, "partyModePanelIn", {-300, 300, 0},
                                  engine::MethodArg(engine::Ref<GameObject>(engine::Find("34"))));
   mc->tournamentModeButton = UiButton("tournamentModeButton", ui, mc, "startTournament", {0, 300, 0});
-  UiButton("levelButton", ui, mc, "levelExpandedPanelOpen", {300, 300, 0});
+  UiButton("levelExpandedPanelOpen", ui, mc, "levelExpandedPanelOpen", {300, 300, 0});
   // The economy's panels: the cup shelf, the get-gold and the experience panels.
   UiButton("cupsButton", ui, economy, "openCupsModeScreen", {-860, 200, 0});
-  UiButton("goldButton", ui, economy, "inGoldPanelOpen", {-860, 100, 0});
-  UiButton("xpButton", ui, economy, "inXpPanelOpen", {-860, 0, 0});
+  UiButton("inGoldPanelOpen", ui, economy, "inGoldPanelOpen", {-860, 100, 0});
+  UiButton("inXpPanelOpen", ui, economy, "inXpPanelOpen", {-860, 0, 0});
   mc->removeAdsUIButton = UiButton("removeAdsUIButton", ui, mc, "removeAdsPanelIn", {600, 300, 0});
   UiButton("customizeButton", ui, mc, "spcToCustNumExecute", {860, 300, 0});
   UiButton("infoAboutGameButton", ui, mc, "infoAboutGamePanelOpen", {860, 200, 0});
@@ -369,7 +369,7 @@ void BuildPrompts(MC* mc, Transform* ui) {
   UiButton("infoAboutGameCloseButton", info->transform(), mc, "infoAboutGamePanelClose", {0, -300, 0});
   for (const PanelRow& row : kPlainPanels) mc->*row.field = ClosedPanel(row.name, ui);
   // The remove-ads panel's buy and close buttons.
-  UiButton("buyNoAdsButton", mc->removeAdsPanel->transform(), mc, "buyNoAds", {0, -200, 0});
+  UiButton("buyNoAds", mc->removeAdsPanel->transform(), mc, "buyNoAds", {0, -200, 0});
   UiButton("removeAdsPanelOut", mc->removeAdsPanel->transform(), mc, "removeAdsPanelOut", {400, 250, 0});
 }
 

@@ -8,11 +8,13 @@
 #include "match/level.h"
 #include "menu/match_settings.h"
 #include "platform/audio.h"
+#include "platform/button.h"
 #include "platform/renderer.h"
 #include "platform/tween_widget.h"
 #include "platform/ui_controls.h"
 #include "platform/ui_rect.h"
 #include "platform/ui_widget.h"
+#include "progression/ad_manager.h"
 #include "progression/menu_economy.h"
 #include "scenes/builders.h"
 
@@ -205,6 +207,8 @@ void BuildMapPanels(MenuShopKit& kit) {
 
 game::MenuEconomy* BuildEconomy(MenuShopKit& kit) {
   auto* economy = On<game::MenuEconomy>(kit.scene);
+  // The prompts' confirm buttons start the videos of the rewarded-video wrapper beside the economy.
+  auto* ads = On<game::AdManager_RewardedVideo>(kit.scene);
   if (!kit.scene->GetComponent<engine::AudioSource>()) kit.scene->AddComponent<engine::AudioSource>()->playOnAwake = false;
   GameObject* sound = Object("menuBuySound", kit.scene->transform());
   auto* s = sound->AddComponent<engine::AudioSource>();
@@ -265,6 +269,8 @@ game::MenuEconomy* BuildEconomy(MenuShopKit& kit) {
                            "levelExpandedGold"})
     economy->levelExpandedObjs.push_back(LabelObject(name, expanded->transform(), ""));
   UiButton("levelExpandedPanelClose", expanded->transform(), economy, "levelExpandedPanelClose", {400, 250, 0});
+  UiButton("areYouSureWatchVideoOpen_level", expanded->transform(), economy, "areYouSureWatchVideoOpen_level",
+           {0, -250, 0});
   economy->levelExpandedPanel = expanded;
 
   // The least panels.
@@ -276,6 +282,13 @@ game::MenuEconomy* BuildEconomy(MenuShopKit& kit) {
     // The shelf fades as "achievementsPanelUpdated", a child of its panel.
     if (row.fadeName == "achievementsPanelUpdated") Panel("achievementsPanelUpdated", panel->transform(), 0.0f);
     UiButton(std::string(row.close), panel->transform(), economy, std::string(row.close), {400, 250, 0});
+    // A prompt's confirm button starts its video and closes the prompt.
+    if (!row.video.empty()) {
+      GameObject* confirm =
+          UiButton(std::string(row.video), panel->transform(), ads, std::string(row.video), {-200, -100, 0},
+                   std::string("rewardedVideo"));
+      confirm->GetComponent<engine::Button>()->bind(economy, std::string(row.close));
+    }
     economy->leastPanels[i] = panel;
   }
   economy->dailyRewUiClickButton = UiButton("DailyRewardOpenButton", kit.ui, economy, "dailyRewPanelOpen", {-800, 300, 0});

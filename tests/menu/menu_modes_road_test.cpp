@@ -1,6 +1,7 @@
 // The modes played from scene 0: a tournament entered, both of its matches played and its prize
-// claimed (a script through the program); championships of three random and of five chosen games
-// played to the champion's label and back to the menu, which ends them; the choosing of five games.
+// claimed, each tier's gate, a championship of three games and every menu video (scripts through
+// the program); championships of three random and of five chosen games played to the champion's
+// label and back to the menu, which ends them; the choosing of five games.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,23 +22,36 @@ struct ScriptRun {
   std::string out, err;
 };
 
-ScriptRun RunScript(const std::string& name, const std::string& text) {
+// Runs `text` through the program from scene 0 with a fresh store, after `before` (when given) has
+// run in the small "Boot" scene on the same store, so that what it writes is there when the menu
+// starts. `extra` are further options.
+ScriptRun RunScript(const std::string& name, const std::string& text, std::vector<std::string> extra = {},
+                    const std::string& before = "") {
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() /
       ("partygame-" + name + "-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
-  const std::string script = (dir / "s.script").string();
-  std::ofstream(script) << text;
   const std::string data = (dir / "data").string();
-  const char* argv[] = {"partygame", "--data-dir", data.c_str(), "--script", script.c_str(), "--seed", "7"};
-  std::ostringstream out, err;
-  ScriptRun run;
-  run.code = app::Main(7, argv, out, err);
-  run.out = out.str();
-  run.err = err.str();
+  auto run = [&](const std::string& scriptText, std::vector<std::string> args) {
+    const std::string script = (dir / "s.script").string();
+    std::ofstream(script) << scriptText;
+    std::vector<std::string> all = {"partygame", "--data-dir", data, "--script", script, "--seed", "7"};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<const char*> argv;
+    for (const std::string& a : all) argv.push_back(a.c_str());
+    std::ostringstream out, err;
+    ScriptRun r;
+    r.code = app::Main(static_cast<int>(argv.size()), argv.data(), out, err);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+  };
+  ScriptRun result;
+  if (!before.empty()) result = run(before, {"--scene", "Boot"});
+  if (result.code == 0) result = run(text, std::move(extra));
   std::filesystem::remove_all(dir);
-  return run;
+  return result;
 }
 
 // The values a script's "pref get KEY" printed, in order.
@@ -159,6 +173,46 @@ TEST(MenuModesRoad, EachTournamentTierIsEnteredAtItsLevelForItsFee) {
     if (*c.caption) {
       EXPECT_EQ(DumpedLabel(run.out, "LevelLevelAmounth"), c.caption);
     }
+  }
+}
+
+// Every rewarded video of the menu from its own button through its prompt's confirm, with each way
+// a video can end: only a finished one pays, each its own reward (twice the day's 50, three times
+// the timed 25, 100 gold, a quarter level), and nothing is left pending for a later video.
+TEST(MenuModesRoad, EveryMenuVideoPaysOnlyWhenItIsWatchedToTheEnd) {
+  // Step, then the wallet and the experience the step leaves.
+  const std::string script =
+      "frames 5\ntap daily_buttonClaim\nwait 0.5\n"
+      "tap areYouSureWatchVideoOpen_daily\nwait 0.5\ntap ShowDailyReward_2xAd\nwait 1.5\npref get currentGold_\n"
+      "tap timedRewardsUIClaimButton\nwait 1\n"
+      "tap areYouSureWatchVideoOpen_timed\nwait 0.5\ntap ShowTimedReward_2xAd\nwait 1.5\npref get currentGold_\n"
+      "tap inGoldPanelOpen\nwait 0.5\n"
+      "tap areYouSureWatchVideoOpen\nwait 0.5\ntap ShowRewardedAd\nwait 1.5\npref get currentGold_\n"
+      "tap levelExpandedPanelOpen\nwait 0.5\n"
+      "tap areYouSureWatchVideoOpen_level\nwait 0.5\ntap WatchVideoXpReward_2Plus50\nwait 1.5\n"
+      "pref get currentGold_\npref get sonXpDegeri\npref get isThisDailyReward2xGainer\n"
+      "pref get isThisTimedReward2xGainer\npref get isThisReward_50PlusGold\n";
+  // The timed countdown ran out long ago.
+  const std::string before = "pref set string TimedRewardsTime 2020-01-01T00:00:00Z\n";
+  const struct {
+    const char* adverts;
+    std::vector<std::string> gold;
+    const char* xp;
+  } cases[] = {
+      {"finished", {"200", "300", "400", "400"}, "0.5"},
+      {"skipped", {"100", "125", "125", "125"}, "0.25"},
+      {"failed", {"100", "125", "125", "125"}, "0.25"},
+      {"none", {"100", "125", "125", "125"}, "0.25"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.adverts);
+    const ScriptRun run = RunScript("videos", script, {"--adverts", c.adverts}, before);
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    EXPECT_EQ(Values(run.out, "currentGold_"), c.gold) << run.out;
+    EXPECT_EQ(Values(run.out, "sonXpDegeri"), std::vector<std::string>{c.xp});
+    for (const char* key : {"isThisDailyReward2xGainer", "isThisTimedReward2xGainer", "isThisReward_50PlusGold"})
+      EXPECT_EQ(Values(run.out, key), std::vector<std::string>{"0"}) << key;
+    EXPECT_EQ(run.out.find("[error]"), std::string::npos) << run.out;
   }
 }
 
