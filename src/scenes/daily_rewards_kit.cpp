@@ -34,8 +34,8 @@ game::DailyRewards* BuildDailyRewards(MenuShopKit& kit) {
   auto* economy = kit.scene->GetComponent<game::MenuEconomy>();
   GameObject* host = Object("DailyRewards");
   auto* calendar = host->AddComponent<game::DailyRewards>();
-  // The screen opens by itself only when a day can be claimed; the menu's daily button opens it.
-  calendar->keepOpen = false;
+  // The calendar opens with every menu start and stays open after a claim.
+  calendar->keepOpen = true;
   for (int gold : kDailyGold) calendar->rewards.push_back({"gold", gold, "dailyGold"});
 
   // The tile template, hidden: a background, the day, the amount and the reward's picture.

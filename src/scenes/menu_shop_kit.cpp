@@ -7,8 +7,10 @@
 #include "match/gold_animation.h"
 #include "match/level.h"
 #include "menu/match_settings.h"
+#include "minigames/arena/run_away_walls.h"
 #include "platform/audio.h"
 #include "platform/button.h"
+#include "platform/particles.h"
 #include "platform/renderer.h"
 #include "platform/tween_widget.h"
 #include "platform/ui_controls.h"
@@ -242,8 +244,16 @@ game::MenuEconomy* BuildEconomy(MenuShopKit& kit) {
   xpIcon->GetComponent<engine::Sprite>()->color.a = 0.0f;
   xpIcon->SetActive(false);
   economy->xpPrefab1 = xpIcon;
+  // One burst of confetti; each copy a grant makes removes itself when the burst is over.
   GameObject* confetti = Object("Particle_Confetti_DailyRewClaimed", nullptr, {0, 4, 0});
   confetti->SetActive(false);
+  auto* burst = confetti->AddComponent<engine::ParticleSystem>();
+  burst->loop = false;
+  burst->duration = 2.0f;
+  burst->startLifetime = 1.5f;
+  burst->burst = 60;
+  burst->setEmissionRate(0.0f);
+  confetti->AddComponent<game::DestroyParticles>();
   economy->Particle_Confetti_DailyRewClaimed = confetti;
 
   // The gate's panels.

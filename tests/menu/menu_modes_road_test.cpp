@@ -119,6 +119,8 @@ std::string ChampionshipGame(const std::string& before = "") {
 TEST(MenuModesRoad, AThreeGameChampionshipIsPlayedToTheChampionAndBackToTheMenu) {
   const std::string script =
       std::string("frames 5\ntap daily_buttonClaim\nwait 0.5\ntap daily_buttonCloseReward\nwait 0.5\n") +
+      // The calendar stays open after a claim; its window's close button shuts it.
+      "tap buttonCloseWindow\nwait 0.5\n" +
       "pref get currentGold_\ntap championShipUIButtonObj\nwait 0.5\ntap Cs_1_Random\nwait 0.5\n"
       "tap selectPlayer_2Button\nwait 1\ntap _1playerStartButton\nwait 12\n" + ChampionshipGame() +
       ChampionshipGame() +
@@ -181,32 +183,37 @@ TEST(MenuModesRoad, EachTournamentTierIsEnteredAtItsLevelForItsFee) {
 // the timed 25, 100 gold, a quarter level), and nothing is left pending for a later video.
 TEST(MenuModesRoad, EveryMenuVideoPaysOnlyWhenItIsWatchedToTheEnd) {
   // Step, then the wallet and the experience the step leaves.
-  const std::string script =
-      "frames 5\ntap daily_buttonClaim\nwait 0.5\n"
-      "tap areYouSureWatchVideoOpen_daily\nwait 0.5\ntap ShowDailyReward_2xAd\nwait 1.5\npref get currentGold_\n"
-      "tap timedRewardsUIClaimButton\nwait 1\n"
-      "tap areYouSureWatchVideoOpen_timed\nwait 0.5\ntap ShowTimedReward_2xAd\nwait 1.5\npref get currentGold_\n"
-      "tap inGoldPanelOpen\nwait 0.5\n"
-      "tap areYouSureWatchVideoOpen\nwait 0.5\ntap ShowRewardedAd\nwait 1.5\npref get currentGold_\n"
-      "tap levelExpandedPanelOpen\nwait 0.5\n"
-      "tap areYouSureWatchVideoOpen_level\nwait 0.5\ntap WatchVideoXpReward_2Plus50\nwait 1.5\n"
-      "pref get currentGold_\npref get sonXpDegeri\npref get isThisDailyReward2xGainer\n"
-      "pref get isThisTimedReward2xGainer\npref get isThisReward_50PlusGold\n";
+  auto script = [](const char* afterDaily) {
+    return std::string("frames 5\ntap daily_buttonClaim\nwait 0.5\n") +
+           "tap areYouSureWatchVideoOpen_daily\nwait 0.5\ntap ShowDailyReward_2xAd\nwait 1.5\npref get currentGold_\n" +
+           afterDaily +
+           "tap timedRewardsUIClaimButton\nwait 1\n"
+           "tap areYouSureWatchVideoOpen_timed\nwait 0.5\ntap ShowTimedReward_2xAd\nwait 1.5\npref get currentGold_\n"
+           "tap inGoldPanelOpen\nwait 0.5\n"
+           "tap areYouSureWatchVideoOpen\nwait 0.5\ntap ShowRewardedAd\nwait 1.5\npref get currentGold_\n"
+           "tap levelExpandedPanelOpen\nwait 0.5\n"
+           "tap areYouSureWatchVideoOpen_level\nwait 0.5\ntap WatchVideoXpReward_2Plus50\nwait 1.5\n"
+           "pref get currentGold_\npref get sonXpDegeri\npref get isThisDailyReward2xGainer\n"
+           "pref get isThisTimedReward2xGainer\npref get isThisReward_50PlusGold\n";
+  };
   // The timed countdown ran out long ago.
   const std::string before = "pref set string TimedRewardsTime 2020-01-01T00:00:00Z\n";
+  // The daily prompt hides the calendar; a paid daily bonus presses the reward panel's close, which
+  // brings the calendar back (it stays open), and its window's close button shuts it.
   const struct {
     const char* adverts;
+    const char* afterDaily;
     std::vector<std::string> gold;
     const char* xp;
   } cases[] = {
-      {"finished", {"200", "300", "400", "400"}, "0.5"},
-      {"skipped", {"100", "125", "125", "125"}, "0.25"},
-      {"failed", {"100", "125", "125", "125"}, "0.25"},
-      {"none", {"100", "125", "125", "125"}, "0.25"},
+      {"finished", "tap buttonCloseWindow\nwait 0.5\n", {"200", "300", "400", "400"}, "0.5"},
+      {"skipped", "", {"100", "125", "125", "125"}, "0.25"},
+      {"failed", "", {"100", "125", "125", "125"}, "0.25"},
+      {"none", "", {"100", "125", "125", "125"}, "0.25"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.adverts);
-    const ScriptRun run = RunScript("videos", script, {"--adverts", c.adverts}, before);
+    const ScriptRun run = RunScript("videos", script(c.afterDaily), {"--adverts", c.adverts}, before);
     ASSERT_EQ(run.code, 0) << run.out << run.err;
     EXPECT_EQ(Values(run.out, "currentGold_"), c.gold) << run.out;
     EXPECT_EQ(Values(run.out, "sonXpDegeri"), std::vector<std::string>{c.xp});

@@ -40,6 +40,11 @@ TEST_F(Economy, AGoldGrantReachesTheWalletAQuarterSecondLaterWithCoinsAndConfett
   EXPECT_EQ(confetti, 1);
   seconds(1.5);
   EXPECT_EQ(coinsInFlight(), 0);
+  // The confetti's burst is over: its copy has removed itself.
+  confetti = 0;
+  for (engine::GameObject* o : engine::world().activeScene()->roots())
+    confetti += o->name() == "Particle_Confetti_DailyRewClaimed(Clone)";
+  EXPECT_EQ(confetti, 0);
 }
 
 TEST_F(Economy, WithSoundEffectsOffTheGrantIsSilentTheBigWinIncluded) {
