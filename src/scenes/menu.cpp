@@ -164,7 +164,7 @@ void BuildModeButtons(MC* mc, game::MenuEconomy* economy, Transform* ui) {
   mc->tournamentModeButton = UiButton("tournamentModeButton", ui, mc, "startTournament", {0, 300, 0});
   UiButton("levelExpandedPanelOpen", ui, mc, "levelExpandedPanelOpen", {300, 300, 0});
   // The economy's panels: the cup shelf, the get-gold and the experience panels.
-  UiButton("cupsButton", ui, economy, "openCupsModeScreen", {-860, 200, 0});
+  UiButton("openCupsModeScreen", ui, economy, "openCupsModeScreen", {-860, 200, 0});
   UiButton("inGoldPanelOpen", ui, economy, "inGoldPanelOpen", {-860, 100, 0});
   UiButton("inXpPanelOpen", ui, economy, "inXpPanelOpen", {-860, 0, 0});
   mc->removeAdsUIButton = UiButton("removeAdsUIButton", ui, mc, "removeAdsPanelIn", {600, 300, 0});

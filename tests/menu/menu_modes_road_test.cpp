@@ -1,6 +1,6 @@
 // The modes played from scene 0: a tournament entered, both of its matches played and its prize
-// claimed, each tier's gate, a championship of three games and every menu video (scripts through
-// the program); championships of three random and of five chosen games played to the champion's
+// claimed, each tier's gate, a championship of three games, every menu video, the developer grant,
+// a cup claim and the removal of adverts (scripts through the program); championships of three random and of five chosen games played to the champion's
 // label and back to the menu, which ends them; the choosing of five games.
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "platform/ui_controls.h"
 #include "platform/ui_widget.h"
 #include "progression/championship_mode.h"
+#include "scenes/cup_shelf_kit.h"
 
 namespace {
 
@@ -221,6 +222,36 @@ TEST(MenuModesRoad, EveryMenuVideoPaysOnlyWhenItIsWatchedToTheEnd) {
       EXPECT_EQ(Values(run.out, key), std::vector<std::string>{"0"}) << key;
     EXPECT_EQ(run.out.find("[error]"), std::string::npos) << run.out;
   }
+}
+
+// The economy from scene 0 through the program: the developer key G levels up (a quarter level and
+// 1000 gold a press; the third reaches level 2, which pays 100), the cup earned at the first start
+// is tapped on its shelf and claimed (its gold and experience), and the removal of adverts is
+// bought. Without --developer the key does nothing.
+TEST(MenuModesRoad, TheDeveloperGrantACupClaimAndTheRemovalOfAdverts) {
+  const std::string script =
+      "frames 5\ntap buttonCloseWindow\nwait 0.5\nkey G\nwait 0.5\nkey G\nwait 0.5\nkey G\nwait 1.5\n"
+      "pref get sonLevelDegeri\npref get currentGold_\n"
+      "tap openCupsModeScreen\nwait 0.5\ntap Cup_2BB\nwait 0.5\ntap claimReward\nwait 1.5\n"
+      "pref get Cups_2isReclaimed\npref get currentGold_\npref get sonXpDegeri\nkey Escape\nwait 0.5\nkey Escape\n"
+      "wait 0.5\npref set int currentGold_ 35000\ntap removeAdsUIButton\nwait 0.5\ntap buyNoAds\nwait 0.5\n"
+      "pref get adsFree\npref get currentGold_\n";
+  const ScriptRun run = RunScript("economy", script, {"--developer"});
+  ASSERT_EQ(run.code, 0) << run.out << run.err;
+  EXPECT_EQ(run.out.find("[error]"), std::string::npos) << run.out;
+  EXPECT_EQ(Values(run.out, "sonLevelDegeri"), std::vector<std::string>{"2"});
+  const std::vector<std::string> gold = Values(run.out, "currentGold_");
+  ASSERT_EQ(gold.size(), 3u) << run.out;
+  EXPECT_EQ(gold[0], "3150") << "50, three grants of 1000 and the level-up's 100";
+  EXPECT_EQ(std::stoi(gold[1]) - std::stoi(gold[0]), scenes::CupValuesOf(2).gold);
+  EXPECT_EQ(Values(run.out, "Cups_2isReclaimed"), std::vector<std::string>{"2"});
+  EXPECT_EQ(Values(run.out, "sonXpDegeri"), std::vector<std::string>{engine::FormatFloat(scenes::CupValuesOf(2).xp / 100.0f)});
+  EXPECT_EQ(Values(run.out, "adsFree"), std::vector<std::string>{"1"});
+  EXPECT_EQ(gold[2], "0");
+
+  const ScriptRun plain = RunScript("economy-plain", "frames 5\nkey G\nwait 0.5\npref get currentGold_\n");
+  ASSERT_EQ(plain.code, 0) << plain.out;
+  EXPECT_EQ(Values(plain.out, "currentGold_"), std::vector<std::string>{"50"});
 }
 
 class ChampionshipRoad : public menu_test::MenuTest {
