@@ -28,7 +28,8 @@ void TweenBar(engine::GameObject* o, float to, float seconds) {
       [ref](float v) {
         if (ref) ref->setValue(v);
       },
-      to, seconds);
+      to, seconds)
+      .setEase(engine::Ease::Linear);
 }
 
 void SetLabel(engine::Label* label, const std::string& text) {
