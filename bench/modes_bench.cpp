@@ -21,6 +21,16 @@ namespace {
 
 double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
+// Loads `scene` and runs `frames`; false (the benchmark skipped) when the scene is not there.
+bool Open(benchmark::State& state, engine::Engine& eng, const char* scene, int frames) {
+  if (!eng.scenes().loadNow(scene)) {
+    state.SkipWithError((std::string("no scene ") + scene).c_str());
+    return false;
+  }
+  eng.runFrames(frames);
+  return true;
+}
+
 // Closes the daily calendar, which opens over the menu at every start, as its close button does.
 void CloseCalendar() {
   if (auto* daily = engine::FindComponent<game::DailyRewardsInterface>("DailyRewards")) daily->closeClicked();
@@ -30,11 +40,7 @@ void CloseCalendar() {
 // popping; target: under 150 us).
 void BM_MenuFrameWithTwoGrantsInFlight(benchmark::State& state) {
   engine::Engine eng;
-  if (!eng.scenes().loadNow("Menu")) {
-    state.SkipWithError("no menu scene");
-    return;
-  }
-  eng.runFrames(120);
+  if (!Open(state, eng, "Menu", 120)) return;
   CloseCalendar();
   auto* economy = engine::FindComponent<game::MenuEconomy>("Scene");
   if (!economy) {
@@ -107,11 +113,7 @@ BENCHMARK(BM_ChampionshipThreeRandomGames)->Unit(benchmark::kMillisecond)->Itera
 
 void BM_WorldCupLeagueReply(benchmark::State& state) {
   engine::Engine eng;
-  if (!eng.scenes().loadNow("WorldCup")) {
-    state.SkipWithError("no world cup scene");
-    return;
-  }
-  eng.runFrames(1);
+  if (!Open(state, eng, "WorldCup", 1)) return;
   auto* cup = engine::FindComponent<game::globalWorldCup>("WorldCup");
   std::string reply = "[";
   for (int k = 1; k <= 48; ++k)
