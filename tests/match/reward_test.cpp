@@ -181,6 +181,10 @@ TEST(LevelText, ExperienceLabel) {
   EXPECT_EQ(game::Level::ExperienceText(1.4f), "140/100");
   EXPECT_EQ(game::Level::ExperienceText(0.125f), "13/100");  // halves away from zero
   EXPECT_EQ(game::Level::ExperienceText(0.0f), "0/100");
+  // The product in 32-bit float lands on the half, which rounds up.
+  EXPECT_EQ(game::Level::ExperienceText(0.285f), "29/100");
+  EXPECT_EQ(game::Level::ExperienceText(0.645f), "65/100");
+  EXPECT_EQ(game::Level::ExperienceText(0.005f), "1/100");
 }
 
 class FirstRun : public MatchTest {};
