@@ -107,9 +107,9 @@ void FillCupShelf(game::Achievements& cups, GameObject* shelf, GameObject* pageR
   a->textures.push_back("cupTexture_locked");
 
   // Page arrows, counter and the badges of the three places.
-  a->prevbutton = UiButton("cupsPrevButton", f, a, "prevPageMode", {-700, 0, 0});
+  a->prevbutton = UiButton("prevbutton", f, a, "prevPageMode", {-700, 0, 0});
   a->prevbutton->SetActive(false);  // the shelf opens on page 1
-  a->nextbutton = UiButton("cupsNextButton", f, a, "nextPageMode", {700, 0, 0});
+  a->nextbutton = UiButton("nextbutton", f, a, "nextPageMode", {700, 0, 0});
   a->cupsConter = LabelOf(LabelObject("cupsConter", f, "1 / 10", {0, -380, 0}));
   for (std::size_t k = 0; k < 3; ++k) {
     const float x = -300.0f + 300.0f * static_cast<float>(k);
