@@ -20,7 +20,7 @@ TEST_F(BallMenuTest, TheCupsScreenShowsEachPagesCupsEarnedOrNot) {
   EXPECT_TRUE(active("Podium_Big"));
   EXPECT_EQ(text("cupsConter"), "1 / 10");
   for (int n = 1; n <= 6; ++n) EXPECT_EQ(active("Cup_" + std::to_string(n)), n <= 3) << n;
-  ASSERT_TRUE(tap("cupsNextButton"));
+  ASSERT_TRUE(tap("nextbutton"));
   EXPECT_EQ(text("cupsConter"), "2 / 10");
   struct Case {
     int cup;
