@@ -274,6 +274,8 @@ class PhysicsWorld {
   bool layerMeetsNothing(int layer) const { return layerMasks_[static_cast<std::size_t>(layer & 31)] == 0; }
   bool layerBitsCollide(std::uint32_t a, std::uint32_t b) const;
   bool pairAllowed(const ObjectTag& a, const ObjectTag& b) const;
+  // The solver's settings (physics_solver.h sets its sweeps), read by Bullet at every step.
+  btContactSolverInfo& solverInfo() { return world_->getSolverInfo(); }
 
   // ---- queries ----
   std::vector<RaycastHit> raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,

@@ -1,8 +1,9 @@
 // KnockOut: a ring crossed by rocks. The thrower on "RockThrower" sends a rock "Rock__" across
 // the ring several times a second from the start of play; a struck player flies back along the
 // rock's path. The last one in the ring wins. The players start close together in the middle;
-// four bands of stop flags inside the edge catch the bots (whose release does not stop them) one
-// short slide after another. The players' skin grips, so a charge carries its target along.
+// three bands of stop flags inside the edge catch the bots (whose release does not stop them) one
+// short slide after another. The players' skin grips, so a charge carries its target along; they
+// are held at their height clear of the floor, whose friction hardly tells beside their drag.
 #include "minigames/arena/knock_out_controller.h"
 #include "minigames/arena/knock_out_rocks.h"
 #include "scenes/sumo_arena_kit.h"
@@ -17,7 +18,10 @@ constexpr float kTurnFromBlue = 175.0f;
 MINIGAME_SCENE(KnockOut) {
   scenes::ring::RingSceneOptions options;
   options.ring.radius = 10.0f;
-  options.ring.stopBands = {6.0f, 7.0f, 8.0f, 9.0f};
+  // Three bands of eight long flags: each band an octagon, which stops a bot as well as a rounder
+  // band of many short flags does, at a fraction of the pairs the physics step must keep.
+  options.ring.stopBands = {6.0f, 7.5f, 9.0f};
+  options.ring.stopFlagsPerBand = 8;
   // A gripping skin: a bot that charges into a player carries it along instead of glancing off.
   // The hard bots press again almost at once after every stop, so they soon walk out; with a
   // slick skin they slid past an idle player first, and it won half the hard matches.
@@ -54,6 +58,7 @@ MINIGAME_SCENE(KnockOut) {
   look.stopSensorRadius = 1.0f;
   look.startRadius = 3.0f;
   look.drag = 9.0f;
+  look.heldAboveFloor = true;  // beside a drag of 9 the floor's friction hardly tells
   for (int slot = 1; slot <= 4; ++slot) {
     game::KnockOutController* player = scenes::ring::AddRingPlayer<game::KnockOutController>(scene, look, slot);
     if (!player) continue;

@@ -74,12 +74,16 @@ RingScene OpenRingScene(const RingSceneOptions& options) {
 
 void FitRingBody(RingScene& scene, const RingPlayer& p, engine::GameObject* o, int slot) {
   auto* box = o->GetComponent<engine::BoxCollider>();
-  box->center = {0.0f, 1.0f, 0.0f};
+  box->center = {0.0f, 1.0f + (p.heldAboveFloor ? kHeldClearance : 0.0f), 0.0f};
   box->material = scene.skin;
   auto* body = o->GetComponent<engine::Rigidbody>();
   body->setDrag(p.drag);
   if (p.angularDrag > 0.0f) body->setAngularDrag(p.angularDrag);
   body->setFreezeRotation(true);
+  if (p.heldAboveFloor) {
+    body->setUseGravity(false);
+    body->setConstraints(engine::RigidbodyConstraints::FreezeRotation | engine::RigidbodyConstraints::FreezePositionY);
+  }
   if (p.stopSensorRadius > 0.0f) {
     engine::GameObject* sensor = Object("stopSensor", o->transform(), {0.0f, 1.0f, 0.0f});
     sensor->setLayer(kStopFlagLayer);

@@ -91,7 +91,15 @@ struct RingPlayer {
   float angularDrag = 0.0f;  // 0: the body's own
   float stopSensorRadius = 0.0f;  // the round "stopSensor" on the flags' layer (0: none)
   float startTurn = 0.0f;         // degrees the start circle's places are turned by
+  // The body is held at its height (no gravity, height frozen) with its box just clear of the
+  // floor, so the step has no floor contacts to find and solve. For heavily dragged players, whose
+  // floor friction is small beside their drag; a slick, lightly dragged player needs the floor.
+  bool heldAboveFloor = false;
 };
+
+// How far a held player's box stands clear of the floor: beyond both boxes' margins and the
+// contact threshold, so that the two never even pair.
+inline constexpr float kHeldClearance = 0.15f;
 
 void FitRingBody(RingScene& scene, const RingPlayer& p, engine::GameObject* o, int slot);
 

@@ -98,7 +98,7 @@ TEST_F(Vehicles, ABotDrivingTowardMinusXAndMinusZRevsItsEngine) {
   runScaled(0.6);  // the bots start half a second after GO
   MotoCrossController& red = rider(2);
   red.StopCoroutine("AI_");
-  red.lastDirectionsFor_AI_Player_2 = {-0.7f, -0.7f};
+  red.lastDirectionsFor_AI_Player_[0] = {-0.7f, -0.7f};
   runScaled(1.2);
   EXPECT_FLOAT_EQ(red.engineLevel, 0.5f);
   EXPECT_NEAR(red.st->volume(), 0.05f + 0.05f, 1e-5f);  // a bot's idle level is 0.05
@@ -307,7 +307,7 @@ TEST_F(Vehicles, AChainsawBurstsTheTruckAndItComesBackAtItsStart) {
     EXPECT_FALSE(red.sumoActive);
     EXPECT_EQ(logged("Chainsawed!"), chainsawed + 1);
     EXPECT_EQ(Flags(red.checkPoints), "00000000") << "a death clears the lap";
-    red.lastDirectionsFor_AI_Player_2 = {};
+    red.lastDirectionsFor_AI_Player_[0] = {};
     EXPECT_EQ(red.nextCheckpointObj.get(), red.checkpointObjList[0].get());
     engine::Transform* model = red.transform()->Find("SR_Veh_MonsterTruck");
     EXPECT_FLOAT_EQ(model->localPosition().y, 5000.0f);
@@ -340,7 +340,7 @@ TEST_F(Vehicles, AChainsawBurstsTheTruckAndItComesBackAtItsStart) {
     EXPECT_FLOAT_EQ(look->alpha(), players == 1 ? 0.35f : 1.0f);
     if (players == 1) {
       runScaled(0.5);
-      EXPECT_NE(red.lastDirectionsFor_AI_Player_2.x, 0.0f) << "the bot steers again";
+      EXPECT_NE(red.lastDirectionsFor_AI_Player_[0].x, 0.0f) << "the bot steers again";
     }
   }
 }
@@ -545,7 +545,7 @@ TEST_F(Vehicles, BadInputsAreLoggedOnceAndNothingBreaks) {
   runScaled(2.0);
   EXPECT_EQ(logged("bot difficulty 7 is not 0, 1 or 2"), 3) << "once per bot";
   EXPECT_EQ(rider(2).soccerPlayerForceFactor, force);
-  EXPECT_NE(rider(2).lastDirectionsFor_AI_Player_2.x, 0.0f);
+  EXPECT_NE(rider(2).lastDirectionsFor_AI_Player_[0].x, 0.0f);
   // Non-finite stick keys drive nothing and poison nothing.
   QuietSticks();
   eng().prefs().setInt("joystickBlue_isPressed", 1);

@@ -12,9 +12,6 @@ constexpr std::string_view kPrefix = "KnockOut";
 
 void KnockOutController::Awake() { canAiSetterWorks = true; }
 
-// The visible character: copied from the dressed template at the start (see SumoController).
-void KnockOutController::Start() { sumo::Create(*this); }
-
 void KnockOutController::FixedUpdate() {
   if (!m_Rigidbody) return;
   shape::RotateAndGoStep(*this, [this](float) { shape::SumoPush(*this); });
@@ -50,17 +47,9 @@ void KnockOutController::OnTriggerEnter(engine::Collider& other) {
   StartCoroutine("AI_");
 }
 
-void KnockOutController::OnTriggerExit(engine::Collider& other) { sumo::OnRingExit(*this, other); }
-
-void KnockOutController::moveTank() { sumo::Press(*this); }
-
-void KnockOutController::stopTank() { sumo::Release(*this, false); }
-
 void KnockOutController::DestroyTank() { sumo::Destroy(*this, sumo::DeadBody::TripleMass); }
 
 void KnockOutController::sumoHitObjectPlay() { sumo::ContactSound(*this, sumo::kSumosHitVolume); }
-
-engine::Routine KnockOutController::TankMoveSound() { return sumo::WalkSoundTurn(*this, true); }
 
 engine::Routine KnockOutController::hitAiSetter() {
   if (!canAiSetterWorks) {
@@ -74,8 +63,6 @@ engine::Routine KnockOutController::hitAiSetter() {
   canAiSetterWorks = true;
   co_await engine::NextFrame();
 }
-
-void KnockOutController::scoreSumo() { shape::PlaySound(st, scoreSumoSound); }
 
 void KnockOutController::resetSumoPlayer() {
   if (!sumo::Respawn(*this, kPrefix, SumoStartPosition)) return;

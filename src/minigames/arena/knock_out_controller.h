@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "minigames/character_fields.h"
+#include "minigames/arena/ring_player.h"
 #include "minigames/player_shape.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
@@ -23,7 +23,7 @@ namespace game {
 
 class GameController;
 
-class KnockOutController : public RingFields {
+class KnockOutController : public RingPlayer<KnockOutController> {
   ENGINE_COMPONENT(KnockOutController)
  public:
   using ShapeTraits = shape::OnlineSumoLayer<KnockOutController>;
@@ -37,27 +37,21 @@ class KnockOutController : public RingFields {
   // The bots' pushing force at each difficulty (easy, normal, hard).
   static constexpr float kBotForce[3] = {50.0f, 56.0f, 60.0f};
   static constexpr const char* kRockName = "Rock__";
+  // A released character slides on while it spins; the walk sound plays while the button is held.
+  static constexpr bool kReleaseStopsDead = false;
+  static constexpr bool kWalkSoundNeedsHold = true;
 
   void Awake() override;
-  void Start() override;
   void FixedUpdate() override;
   void OnCollisionEnter(const engine::Collision& collision) override;
   void OnTriggerEnter(engine::Collider& other) override;
-  void OnTriggerExit(engine::Collider& other) override;
 
-  // Press: pushes forward while held.
-  void moveTank();
-  // Release: spins again, sliding on.
-  void stopTank();
   void DestroyTank();
   void sumoHitObjectPlay();
-  engine::Routine TankMoveSound();
   // A struck player's reaction: released, a moment's spin, then a press.
   engine::Routine hitAiSetter();
   // The rock's throw-back force, from its forward direction.
   engine::Vector3 knockForce(engine::Vector3 rockForward) const;
-  // The start and score sound.
-  virtual void scoreSumo();
   // The respawn in the ring for the next round.
   virtual void resetSumoPlayer();
   // The bot's routine, started by name "AI_" on the bot slots when one human plays.

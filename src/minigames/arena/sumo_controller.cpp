@@ -10,10 +10,6 @@ namespace {
 constexpr std::string_view kPrefix = "Sumo";
 }
 
-// The visible character is copied from the template at the start, after the scene set-up has
-// hung the outfits and hats on it and the count-down has given it its uniform.
-void SumoController::Start() { sumo::Create(*this); }
-
 void SumoController::FixedUpdate() {
   if (!m_Rigidbody) return;
   shape::RotateAndGoStep(*this, [this](float) { shape::SumoPush(*this); });
@@ -30,19 +26,9 @@ void SumoController::OnTriggerEnter(engine::Collider& other) {
   StartCoroutine("AI_");
 }
 
-void SumoController::OnTriggerExit(engine::Collider& other) { sumo::OnRingExit(*this, other); }
-
-void SumoController::moveTank() { sumo::Press(*this); }
-
-void SumoController::stopTank() { sumo::Release(*this, true); }
-
 void SumoController::DestroyTank() { sumo::Destroy(*this); }
 
 void SumoController::sumoHitObjectPlay() { sumo::ContactSound(*this, sumo::kSumosHitVolume); }
-
-engine::Routine SumoController::TankMoveSound() { return sumo::WalkSoundTurn(*this, true); }
-
-void SumoController::scoreSumo() { shape::PlaySound(st, scoreSumoSound); }
 
 void SumoController::resetSumoPlayer() {
   if (!sumo::Respawn(*this, kPrefix, SumoStartPosition)) return;

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "minigames/character_fields.h"
+#include "minigames/arena/ring_player.h"
 #include "minigames/player_shape.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
@@ -21,7 +21,7 @@ namespace game {
 
 class GameController;
 
-class SumoController : public RingFields {
+class SumoController : public RingPlayer<SumoController> {
   ENGINE_COMPONENT(SumoController)
  public:
   using ShapeTraits = shape::OnlineSumoLayer<SumoController>;
@@ -30,22 +30,16 @@ class SumoController : public RingFields {
 
   // The bots' pushing force at each difficulty (easy, normal, hard).
   static constexpr float kBotForce[3] = {45.0f, 50.0f, 55.0f};
+  // A release stops the character dead; the walk sound plays while the button is held.
+  static constexpr bool kReleaseStopsDead = true;
+  static constexpr bool kWalkSoundNeedsHold = true;
 
-  void Start() override;
   void FixedUpdate() override;
   void OnCollisionEnter(const engine::Collision& collision) override;
   void OnTriggerEnter(engine::Collider& other) override;
-  void OnTriggerExit(engine::Collider& other) override;
 
-  // Press: pushes forward while held.
-  void moveTank();
-  // Release: stops dead and spins again.
-  void stopTank();
   void DestroyTank();
   void sumoHitObjectPlay();
-  engine::Routine TankMoveSound();
-  // The start and score sound.
-  virtual void scoreSumo();
   // The respawn in the ring for the next round.
   virtual void resetSumoPlayer();
   // The bot's routine, started by name "AI_" on the bot slots when one human plays.
