@@ -243,6 +243,11 @@ class World2D final : public b2ContactListener {
   // ---- the step ----
   void step(float dt) {
     if (!(dt > 0.0f)) return;
+    // A world with nothing in it has nothing to move; Box2D's own step still times its phases.
+    if (bodies_.empty() && colliders_.empty() && joints_.empty()) {
+      ++steps_;
+      return;
+    }
     rebuildShapes();
     syncFromTransforms();
     buildJoints();
