@@ -65,38 +65,55 @@ std::vector<std::string> Values(const std::string& out, const std::string& key) 
 }
 
 // One tournament match: the fixture's start button, the picker's start, the match (shortened by
-// the match's Z key) and its menu button. `won` is written in the match (a Blue win writes it too).
+// the match's Z key) and its menu button. `wonKey` (when given) is written in the match, as a Blue
+// win writes it; without it the match counts as lost.
 std::string Match(int row, const char* wonKey) {
   return "tap fiksturStartbuttonMatch" + std::to_string(row) +
          "\nwait 0.6\npref get playerCount\ntap _1playerStartButton\nuntil-scene Tanks 3\n"
-         "pref get tournamentMatchStatus\npref set int " + wonKey + " 1\n"
+         "pref get tournamentMatchStatus\n" + (wonKey ? "pref set int " + std::string(wonKey) + " 1\n" : std::string()) +
          "wait 4\nkey Z\nwait 14\ntap menuButtonEndGame\nuntil-scene Menu 5\n";
 }
 
 TEST(MenuModesRoad, ATournamentIsEnteredPlayedThroughBothMatchesAndClaimed) {
-  const std::string script = std::string("frames 5\npref set int sonLevelDegeri 8\npref set int currentGold_ 5000\n") +
-                             // The tournament's game on the carousel, tier 3, a country.
-                             "tap tournamentModeButton\nwait 0.2\npress 5\nwait 0.3\ntap Tournament_3\nwait 0.5\n"
-                             "pref get currentGold_\npref get whichTournament\ntap TUR\nwait 1.2\n" +
-                             Match(1, "tournament_firstMatch_Status") +
-                             // Back in the menu the fixture reopens; the final's button after 2.5 s.
-                             "wait 3\npref get tournamentMode\n" + Match(2, "tournament_secondMatch_Status") +
-                             "wait 7.5\npref get currentGold_\ntap getRewardButton\nwait 1.5\n"
-                             "pref get currentGold_\npref get is_in_tournament\npref get whichTournament\n"
-                             "pref get tournament_3completed_1time\npref get currentCountry\npref get tournamentMode\n";
-  const ScriptRun run = RunScript("tournament", script);
-  ASSERT_EQ(run.code, 0) << run.out << run.err;
-  const std::vector<std::string> gold = Values(run.out, "currentGold_");
-  ASSERT_EQ(gold.size(), 3u) << run.out;
-  EXPECT_EQ(gold[0], "4000");  // the fee of tier 3
-  EXPECT_EQ(std::stoi(gold[2]) - std::stoi(gold[1]), 2000) << "the champion's award";
-  EXPECT_EQ(Values(run.out, "playerCount"), (std::vector<std::string>{"1", "1"}));
-  EXPECT_EQ(Values(run.out, "tournamentMatchStatus"), (std::vector<std::string>{"1", "2"}));
-  EXPECT_EQ(Values(run.out, "whichTournament"), (std::vector<std::string>{"3", "0"}));
-  EXPECT_EQ(Values(run.out, "tournamentMode"), (std::vector<std::string>{"1", "0"}));
-  EXPECT_EQ(Values(run.out, "is_in_tournament"), std::vector<std::string>{"0"});
-  EXPECT_EQ(Values(run.out, "tournament_3completed_1time"), std::vector<std::string>{"1"});
-  EXPECT_EQ(Values(run.out, "currentCountry"), std::vector<std::string>{""});
+  // Each tier won through both matches pays its champion's award; a lost semi-final pays a quarter
+  // of the runner-up's prize, truncated (350 / 4 = 87).
+  const struct {
+    int tier;
+    bool wonSemiFinal;
+    const char* goldAfterFee;
+    int prize;
+  } cases[] = {{1, true, "4750", 400}, {2, true, "4500", 800}, {3, true, "4000", 2000}, {3, false, "4000", 87}};
+  for (const auto& c : cases) {
+    const std::string tier = std::to_string(c.tier);
+    SCOPED_TRACE("tier " + tier + (c.wonSemiFinal ? ", both won" : ", semi-final lost"));
+    std::string script = std::string("frames 5\npref set int sonLevelDegeri 8\npref set int currentGold_ 5000\n") +
+                         // The tournament's game on the carousel, the tier, a country.
+                         "tap tournamentModeButton\nwait 0.2\npress 5\nwait 0.3\ntap Tournament_" + tier +
+                         "\nwait 0.5\npref get currentGold_\npref get whichTournament\ntap TUR\nwait 1.2\n" +
+                         Match(1, c.wonSemiFinal ? "tournament_firstMatch_Status" : nullptr);
+    // Back in the menu the fixture reopens; the final's button after 2.5 s.
+    if (c.wonSemiFinal) script += "wait 3\npref get tournamentMode\n" + Match(2, "tournament_secondMatch_Status");
+    script += "wait 7.5\npref get currentGold_\ntap getRewardButton\nwait 1.5\n"
+              "pref get currentGold_\npref get is_in_tournament\npref get whichTournament\n"
+              "pref get tournament_" + tier + "completed_1time\npref get currentCountry\npref get tournamentMode\n";
+    const ScriptRun run = RunScript("tournament", script);
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    const std::vector<std::string> gold = Values(run.out, "currentGold_");
+    ASSERT_EQ(gold.size(), 3u) << run.out;
+    EXPECT_EQ(gold[0], c.goldAfterFee);  // the tier's fee
+    EXPECT_EQ(std::stoi(gold[2]) - std::stoi(gold[1]), c.prize) << "the prize";
+    const std::vector<std::string> matches = c.wonSemiFinal ? std::vector<std::string>{"1", "2"} : std::vector<std::string>{"1"};
+    EXPECT_EQ(Values(run.out, "tournamentMatchStatus"), matches);
+    EXPECT_EQ(Values(run.out, "playerCount"), std::vector<std::string>(matches.size(), "1"));
+    EXPECT_EQ(Values(run.out, "whichTournament"), (std::vector<std::string>{tier, "0"}));
+    const std::vector<std::string> modes =
+        c.wonSemiFinal ? std::vector<std::string>{"1", "0"} : std::vector<std::string>{"0"};
+    EXPECT_EQ(Values(run.out, "tournamentMode"), modes);
+    EXPECT_EQ(Values(run.out, "is_in_tournament"), std::vector<std::string>{"0"});
+    EXPECT_EQ(Values(run.out, "tournament_" + tier + "completed_1time"),
+              std::vector<std::string>{c.wonSemiFinal ? "1" : ""});
+    EXPECT_EQ(Values(run.out, "currentCountry"), std::vector<std::string>{""});
+  }
 }
 
 // The text of the label `name` in a script's scene dump ("<none>" when the dump has no such label).
