@@ -1,5 +1,5 @@
 // The modes played from scene 0: a tournament entered, both of its matches played and its prize
-// claimed, each tier's gate, a championship of three games, every menu video, the developer grant,
+// claimed, each tier's gate, championships of three and five games, every menu video, the developer grant,
 // a cup claim and the removal of adverts (scripts through the program); championships of three random and of five chosen games played to the champion's
 // label and back to the menu, which ends them; the choosing of five games.
 #include <gtest/gtest.h>
@@ -65,38 +65,55 @@ std::vector<std::string> Values(const std::string& out, const std::string& key) 
 }
 
 // One tournament match: the fixture's start button, the picker's start, the match (shortened by
-// the match's Z key) and its menu button. `won` is written in the match (a Blue win writes it too).
+// the match's Z key) and its menu button. `wonKey` (when given) is written in the match, as a Blue
+// win writes it; without it the match counts as lost.
 std::string Match(int row, const char* wonKey) {
   return "tap fiksturStartbuttonMatch" + std::to_string(row) +
          "\nwait 0.6\npref get playerCount\ntap _1playerStartButton\nuntil-scene Tanks 3\n"
-         "pref get tournamentMatchStatus\npref set int " + wonKey + " 1\n"
+         "pref get tournamentMatchStatus\n" + (wonKey ? "pref set int " + std::string(wonKey) + " 1\n" : std::string()) +
          "wait 4\nkey Z\nwait 14\ntap menuButtonEndGame\nuntil-scene Menu 5\n";
 }
 
 TEST(MenuModesRoad, ATournamentIsEnteredPlayedThroughBothMatchesAndClaimed) {
-  const std::string script = std::string("frames 5\npref set int sonLevelDegeri 8\npref set int currentGold_ 5000\n") +
-                             // The tournament's game on the carousel, tier 3, a country.
-                             "tap tournamentModeButton\nwait 0.2\npress 5\nwait 0.3\ntap Tournament_3\nwait 0.5\n"
-                             "pref get currentGold_\npref get whichTournament\ntap TUR\nwait 1.2\n" +
-                             Match(1, "tournament_firstMatch_Status") +
-                             // Back in the menu the fixture reopens; the final's button after 2.5 s.
-                             "wait 3\npref get tournamentMode\n" + Match(2, "tournament_secondMatch_Status") +
-                             "wait 7.5\npref get currentGold_\ntap getRewardButton\nwait 1.5\n"
-                             "pref get currentGold_\npref get is_in_tournament\npref get whichTournament\n"
-                             "pref get tournament_3completed_1time\npref get currentCountry\npref get tournamentMode\n";
-  const ScriptRun run = RunScript("tournament", script);
-  ASSERT_EQ(run.code, 0) << run.out << run.err;
-  const std::vector<std::string> gold = Values(run.out, "currentGold_");
-  ASSERT_EQ(gold.size(), 3u) << run.out;
-  EXPECT_EQ(gold[0], "4000");  // the fee of tier 3
-  EXPECT_EQ(std::stoi(gold[2]) - std::stoi(gold[1]), 2000) << "the champion's award";
-  EXPECT_EQ(Values(run.out, "playerCount"), (std::vector<std::string>{"1", "1"}));
-  EXPECT_EQ(Values(run.out, "tournamentMatchStatus"), (std::vector<std::string>{"1", "2"}));
-  EXPECT_EQ(Values(run.out, "whichTournament"), (std::vector<std::string>{"3", "0"}));
-  EXPECT_EQ(Values(run.out, "tournamentMode"), (std::vector<std::string>{"1", "0"}));
-  EXPECT_EQ(Values(run.out, "is_in_tournament"), std::vector<std::string>{"0"});
-  EXPECT_EQ(Values(run.out, "tournament_3completed_1time"), std::vector<std::string>{"1"});
-  EXPECT_EQ(Values(run.out, "currentCountry"), std::vector<std::string>{""});
+  // Each tier won through both matches pays its champion's award; a lost semi-final pays a quarter
+  // of the runner-up's prize, truncated (350 / 4 = 87).
+  const struct {
+    int tier;
+    bool wonSemiFinal;
+    const char* goldAfterFee;
+    int prize;
+  } cases[] = {{1, true, "4750", 400}, {2, true, "4500", 800}, {3, true, "4000", 2000}, {3, false, "4000", 87}};
+  for (const auto& c : cases) {
+    const std::string tier = std::to_string(c.tier);
+    SCOPED_TRACE("tier " + tier + (c.wonSemiFinal ? ", both won" : ", semi-final lost"));
+    std::string script = std::string("frames 5\npref set int sonLevelDegeri 8\npref set int currentGold_ 5000\n") +
+                         // The tournament's game on the carousel, the tier, a country.
+                         "tap tournamentModeButton\nwait 0.2\npress 5\nwait 0.3\ntap Tournament_" + tier +
+                         "\nwait 0.5\npref get currentGold_\npref get whichTournament\ntap TUR\nwait 1.2\n" +
+                         Match(1, c.wonSemiFinal ? "tournament_firstMatch_Status" : nullptr);
+    // Back in the menu the fixture reopens; the final's button after 2.5 s.
+    if (c.wonSemiFinal) script += "wait 3\npref get tournamentMode\n" + Match(2, "tournament_secondMatch_Status");
+    script += "wait 7.5\npref get currentGold_\ntap getRewardButton\nwait 1.5\n"
+              "pref get currentGold_\npref get is_in_tournament\npref get whichTournament\n"
+              "pref get tournament_" + tier + "completed_1time\npref get currentCountry\npref get tournamentMode\n";
+    const ScriptRun run = RunScript("tournament", script);
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    const std::vector<std::string> gold = Values(run.out, "currentGold_");
+    ASSERT_EQ(gold.size(), 3u) << run.out;
+    EXPECT_EQ(gold[0], c.goldAfterFee);  // the tier's fee
+    EXPECT_EQ(std::stoi(gold[2]) - std::stoi(gold[1]), c.prize) << "the prize";
+    const std::vector<std::string> matches = c.wonSemiFinal ? std::vector<std::string>{"1", "2"} : std::vector<std::string>{"1"};
+    EXPECT_EQ(Values(run.out, "tournamentMatchStatus"), matches);
+    EXPECT_EQ(Values(run.out, "playerCount"), std::vector<std::string>(matches.size(), "1"));
+    EXPECT_EQ(Values(run.out, "whichTournament"), (std::vector<std::string>{tier, "0"}));
+    const std::vector<std::string> modes =
+        c.wonSemiFinal ? std::vector<std::string>{"1", "0"} : std::vector<std::string>{"0"};
+    EXPECT_EQ(Values(run.out, "tournamentMode"), modes);
+    EXPECT_EQ(Values(run.out, "is_in_tournament"), std::vector<std::string>{"0"});
+    EXPECT_EQ(Values(run.out, "tournament_" + tier + "completed_1time"),
+              std::vector<std::string>{c.wonSemiFinal ? "1" : ""});
+    EXPECT_EQ(Values(run.out, "currentCountry"), std::vector<std::string>{""});
+  }
 }
 
 // The text of the label `name` in a script's scene dump ("<none>" when the dump has no such label).
@@ -115,40 +132,61 @@ std::string ChampionshipGame(const std::string& before = "") {
   return "pref get gameType\npref get championshipMode_GameCount\n" + before + "wait 4.5\nkey Z\nwait 10\n";
 }
 
-// From scene 0 through the program: the first start's daily reward claimed, a championship of three
-// random games, two players, played to the champion's label, and back to the menu, which ends it.
-TEST(MenuModesRoad, AThreeGameChampionshipIsPlayedToTheChampionAndBackToTheMenu) {
-  const std::string script =
-      std::string("frames 5\ntap daily_buttonClaim\nwait 0.5\ntap daily_buttonCloseReward\nwait 0.5\n") +
-      // The calendar stays open after a claim; its window's close button shuts it.
-      "tap buttonCloseWindow\nwait 0.5\n" +
-      "pref get currentGold_\ntap championShipUIButtonObj\nwait 0.5\ntap Cs_1_Random\nwait 0.5\n"
-      "tap selectPlayer_2Button\nwait 1\ntap _1playerStartButton\nwait 12\n" + ChampionshipGame() +
-      ChampionshipGame() +
-      // Blue leads before the last game, so the last result names a champion.
-      ChampionshipGame("pref set int championShip_Player1_CurrentScore 9\n") +
-      "pref get championshipMode_GameCount\npref get championShip_Player1_CurrentScore\n"
-      "pref get localUsername_Player1\ndump-scene\ntap menuButtonEndGame\nuntil-scene Menu 5\nframes 2\n"
-      "pref get championshipMode\npref get championshipMode_GameCount\npref get championShip_Game1_Id\n"
-      "pref get championShip_Player1_CurrentScore\n";
-  const ScriptRun run = RunScript("championship", script);
-  ASSERT_EQ(run.code, 0) << run.out << run.err;
-  EXPECT_EQ(run.out.find("[error]"), std::string::npos) << run.out;
-  EXPECT_EQ(Values(run.out, "currentGold_"), std::vector<std::string>{"100"}) << "50 and the first day's 50";
-  const std::vector<std::string> games = Values(run.out, "gameType");
-  ASSERT_EQ(games.size(), 3u) << run.out;
-  EXPECT_NE(games[0], games[1]);
-  EXPECT_NE(games[1], games[2]);
-  EXPECT_EQ(Values(run.out, "championshipMode_GameCount"), (std::vector<std::string>{"3", "2", "1", "0", "0"}));
-  const std::vector<std::string> blue = Values(run.out, "championShip_Player1_CurrentScore");
-  ASSERT_EQ(blue.size(), 2u);
-  EXPECT_GE(std::stoi(blue[0]), 11) << "9 and at least the draw's 2";
-  EXPECT_EQ(blue[1], "0");
-  const std::vector<std::string> name = Values(run.out, "localUsername_Player1");
-  ASSERT_EQ(name.size(), 1u);
-  EXPECT_EQ(DumpedLabel(run.out, "lastChampWinner"), name[0] + " Wins");
-  EXPECT_EQ(Values(run.out, "championshipMode"), std::vector<std::string>{"0"});
-  EXPECT_EQ(Values(run.out, "championShip_Game1_Id"), std::vector<std::string>{"0"});
+// From scene 0 through the program: the first start's daily reward claimed, then a championship of
+// three random games and one of five games chosen on the carousel, two players, each played to the
+// champion's label and back to the menu, which ends it.
+TEST(MenuModesRoad, ChampionshipsOfThreeAndFiveGamesArePlayedToTheChampionAndBackToTheMenu) {
+  const struct {
+    const char* mode;  // the mode button
+    const char* picks;  // the tiles chosen after the picker's start
+    int games;
+    std::vector<std::string> played;  // empty: drawn (no game twice in a row)
+  } cases[] = {
+      {"Cs_1_Random", "", 3, {}},
+      {"Cs_2_Selectable", "press 5\nwait 0.3\npress 4\nwait 0.3\npress 13\nwait 0.3\npress 11\nwait 0.3\npress 3\n", 5,
+       {"Tanks", "Combat", "WarShips", "KnockOut", "PushCars"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    std::string games;
+    for (int g = 1; g < c.games; ++g) games += ChampionshipGame();
+    const std::string script =
+        std::string("frames 5\ntap daily_buttonClaim\nwait 0.5\ntap daily_buttonCloseReward\nwait 0.5\n") +
+        // The calendar stays open after a claim; its window's close button shuts it.
+        "tap buttonCloseWindow\nwait 0.5\n" + "pref get currentGold_\ntap championShipUIButtonObj\nwait 0.5\ntap " +
+        c.mode + "\nwait 0.5\ntap selectPlayer_2Button\nwait 1\ntap _1playerStartButton\nwait 1\n" + c.picks +
+        "wait 11\n" + games +
+        // Blue leads before the last game, so the last result names a champion.
+        ChampionshipGame("pref set int championShip_Player1_CurrentScore " + std::to_string(2 * c.games + 3) + "\n") +
+        "pref get championshipMode_GameCount\npref get championShip_Player1_CurrentScore\n"
+        "pref get localUsername_Player1\ndump-scene\ntap menuButtonEndGame\nuntil-scene Menu 5\nframes 2\n"
+        "pref get championshipMode\npref get championshipMode_GameCount\npref get championShip_Game1_Id\n"
+        "pref get championShip_Player1_CurrentScore\n";
+    const ScriptRun run = RunScript("championship", script);
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("[error]"), std::string::npos) << run.out;
+    EXPECT_EQ(Values(run.out, "currentGold_"), std::vector<std::string>{"100"}) << "50 and the first day's 50";
+    const std::vector<std::string> played = Values(run.out, "gameType");
+    ASSERT_EQ(played.size(), static_cast<std::size_t>(c.games)) << run.out;
+    if (c.played.empty()) {
+      for (std::size_t g = 1; g < played.size(); ++g) EXPECT_NE(played[g], played[g - 1]);
+    } else {
+      EXPECT_EQ(played, c.played);
+    }
+    std::vector<std::string> counts;
+    for (int n = c.games; n >= 0; --n) counts.push_back(std::to_string(n));
+    counts.push_back("0");  // back in the menu
+    EXPECT_EQ(Values(run.out, "championshipMode_GameCount"), counts);
+    const std::vector<std::string> blue = Values(run.out, "championShip_Player1_CurrentScore");
+    ASSERT_EQ(blue.size(), 2u);
+    EXPECT_GE(std::stoi(blue[0]), 2 * c.games + 5) << "the lead and at least the draw's 2";
+    EXPECT_EQ(blue[1], "0");
+    const std::vector<std::string> name = Values(run.out, "localUsername_Player1");
+    ASSERT_EQ(name.size(), 1u);
+    EXPECT_EQ(DumpedLabel(run.out, "lastChampWinner"), name[0] + " Wins");
+    EXPECT_EQ(Values(run.out, "championshipMode"), std::vector<std::string>{"0"});
+    EXPECT_EQ(Values(run.out, "championShip_Game1_Id"), std::vector<std::string>{"0"});
+  }
 }
 
 // Each tournament tier from the menu through the program: at its level the fee is taken and the
