@@ -54,7 +54,8 @@ TEST_F(BallMenuTest, TheCupsScreenShowsEachPagesCupsEarnedOrNot) {
 }
 
 // A tap on a cup of the cups screen zooms it and opens its close-up (faded in, its texts and its
-// claim control by the cup's state); the close-up's close returns the cup to the open shelf.
+// claim control by the cup's state); its close control or the Back key returns the cup to the open
+// shelf.
 TEST_F(BallMenuTest, ATapOnACupOpensItsCloseUp) {
   load();  // the first start earns cup 2: claimable
   ASSERT_TRUE(tap("playerCupsMode"));
@@ -65,7 +66,8 @@ TEST_F(BallMenuTest, ATapOnACupOpensItsCloseUp) {
     int cup;
     bool claimable;
     const char* congratulation;
-  } cases[] = {{1, false, ""}, {3, false, ""}, {2, true, "Congratulations! \n "}};
+    bool byBack;  // closed with the Back key, else with its close control
+  } cases[] = {{1, false, "", false}, {3, false, "", true}, {2, true, "Congratulations! \n ", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cup);
     ASSERT_TRUE(tap(std::string(game::CupTapTarget(c.cup))));
@@ -80,7 +82,10 @@ TEST_F(BallMenuTest, ATapOnACupOpensItsCloseUp) {
     EXPECT_EQ(active("claimReward"), c.claimable);
     for (int n = 1; n <= 3; ++n) EXPECT_EQ(active("Cup_" + std::to_string(n)), n == c.cup) << n;
     EXPECT_FALSE(active("Podium_Big"));
-    ASSERT_TRUE(tap("closeCupsExplanationModeScreen"));
+    if (c.byBack)
+      back();
+    else
+      ASSERT_TRUE(tap("closeCupsExplanationModeScreen"));
     seconds(0.5);
     EXPECT_FALSE(active("cupsInformationGuncel"));
     EXPECT_FALSE(ms->cupsExplanationOpenFlag);
