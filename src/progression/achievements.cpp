@@ -296,7 +296,10 @@ void Achievements::cupTapped(std::string name) {
   const std::string congratulation = Completed(j + 1) == 1 ? "Congratulations! \n " : "";
   SetScreenText(cupsExplanationText, congratulation + At(cupsExplanation, j, "description"));
   ShowScreenObject(cupsInformationUpdated, true);
-  if (engine::GameObject* fade = engine::Find("cupsInformationUpdated")) engine::TweenAlpha::Begin(fade, 0.3f, 1.0f);
+  // The menu's detail fades by its name; the ball game's close-up, named otherwise, fades itself.
+  engine::GameObject* fade = engine::Find("cupsInformationUpdated");
+  if (!fade) fade = cupsInformationUpdated.get();
+  if (fade) engine::TweenAlpha::Begin(fade, 0.3f, 1.0f);
   cupsOneGel(n - 1);
 }
 

@@ -5,6 +5,7 @@
 
 #include "ballgame/main_script.h"
 #include "ballgame/menu/ball_menu.h"
+#include "ballgame/menu/ball_menu_link.h"
 #include "ballgame/menu/open_box.h"
 #include "ballgame/online/api_class.h"
 #include "ballgame/online/net_status_writer.h"
@@ -58,6 +59,8 @@ void Twins(const std::string& name, Transform* parent, Vector3 at) {
 }  // namespace
 
 void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* ui, GameObject* menuPanel) {
+  // The cups and the picker reach the menu's flags through "MainObj"'s link: MainScript's own.
+  ms.gameObject()->AddComponent<game::BallMenuLink>();
   using game::online::ApiClass_;
   Transform* menuT = menuPanel->transform();
   // The match players show their uniform on a skinned child, as the online launch dresses them.

@@ -20,6 +20,8 @@ constexpr std::pair<std::string_view, bool MS::*> kFlags[] = {
     {"endlessMode", &MS::endlessMode},
     {"oneButtonMode", &MS::oneButtonMode},
     {"dailyRewardOpenFlag", &MS::dailyRewardOpenFlag},
+    {"cupsOpenFlag", &MS::cupsOpenFlag},
+    {"cupsExplanationOpenFlag", &MS::cupsExplanationOpenFlag},
     {"mpRoomEnterSpamFlag", &MS::mpRoomEnterSpamFlag},
     {"multiRematchSpamFlag", &MS::multiRematchSpamFlag},
     {"firstRegistertoMultiplayer", &MS::firstRegistertoMultiplayer},

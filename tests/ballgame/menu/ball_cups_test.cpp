@@ -3,6 +3,9 @@
 #include "ball_menu_fixture.h"
 #include "platform/renderer.h"
 #include "platform/tween_widget.h"
+#include "platform/ui_widget.h"
+#include "progression/achievements.h"
+#include "scenes/cup_shelf_kit.h"
 
 namespace ball_menu_test {
 namespace {
@@ -47,6 +50,49 @@ TEST_F(BallMenuTest, TheCupsScreenShowsEachPagesCupsEarnedOrNot) {
   seconds(0.5);
   EXPECT_FALSE(active("cupsPanelGuncel"));
   EXPECT_FALSE(ms->cupsOpenFlag);
+  EXPECT_EQ(errors(), 0) << errorLines();
+}
+
+// A tap on a cup of the cups screen zooms it and opens its close-up (faded in, its texts and its
+// claim control by the cup's state); its close control or the Back key returns the cup to the open
+// shelf.
+TEST_F(BallMenuTest, ATapOnACupOpensItsCloseUp) {
+  load();  // the first start earns cup 2: claimable
+  ASSERT_TRUE(tap("playerCupsMode"));
+  seconds(0.5);
+  engine::GameObject* closeUp = engine::Find("cupsInformationGuncel");
+  EXPECT_EQ(closeUp, nullptr);
+  struct Case {
+    int cup;
+    bool claimable;
+    const char* congratulation;
+    bool byBack;  // closed with the Back key, else with its close control
+  } cases[] = {{1, false, "", false}, {3, false, "", true}, {2, true, "Congratulations! \n ", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cup);
+    ASSERT_TRUE(tap(std::string(game::CupTapTarget(c.cup))));
+    seconds(0.5);
+    closeUp = engine::Find("cupsInformationGuncel");
+    ASSERT_NE(closeUp, nullptr);
+    EXPECT_FLOAT_EQ(engine::OpacityGroup::AlphaAt(*closeUp), 1.0f);
+    EXPECT_TRUE(ms->cupsExplanationOpenFlag);
+    EXPECT_EQ(prefs().getInt("lastClickedCupId"), c.cup - 1);
+    EXPECT_EQ(text("cupsExplanationHeaderText"), scenes::CupValuesOf(c.cup).title);
+    EXPECT_EQ(text("cupsExplanationText"), std::string(c.congratulation) + scenes::CupValuesOf(c.cup).description);
+    EXPECT_EQ(active("claimReward"), c.claimable);
+    for (int n = 1; n <= 3; ++n) EXPECT_EQ(active("Cup_" + std::to_string(n)), n == c.cup) << n;
+    EXPECT_FALSE(active("Podium_Big"));
+    if (c.byBack)
+      back();
+    else
+      ASSERT_TRUE(tap("closeCupsExplanationModeScreen"));
+    seconds(0.5);
+    EXPECT_FALSE(active("cupsInformationGuncel"));
+    EXPECT_FALSE(ms->cupsExplanationOpenFlag);
+    EXPECT_TRUE(ms->cupsOpenFlag);  // the shelf stays open
+    EXPECT_TRUE(active("Podium_Big"));
+    for (int n = 1; n <= 3; ++n) EXPECT_TRUE(active("Cup_" + std::to_string(n))) << n;
+  }
   EXPECT_EQ(errors(), 0) << errorLines();
 }
 
