@@ -4,57 +4,25 @@
 // while it is held; a character whose collider leaves the ring "ColSphere" is out until the next
 // round, when the match controller respawns every player at its start pose with a fresh model.
 // Bots spin for a moment, then push straight on until a "SumoAIStopFlag" trigger stops them.
-// The calls of the match controller are virtual so that its tests can stand in for a player.
+// The release stops the character dead; a dead body stays where it died. What it shares with
+// KnockOut is SumoRingPlayer's.
 #pragma once
 
-#include <optional>
-#include <string>
-
-#include "minigames/character_fields.h"
-#include "minigames/player_shape.h"
-#include "platform/animator.h"
-#include "platform/audio.h"
-#include "platform/engine.h"
-#include "platform/rigidbody.h"
+#include "minigames/arena/sumo_ring_player.h"
 
 namespace game {
 
-class GameController;
-
-class SumoController : public RingFields {
+class SumoController : public SumoRingPlayer {
   ENGINE_COMPONENT(SumoController)
  public:
-  using ShapeTraits = shape::OnlineSumoLayer<SumoController>;
-
-  engine::Ref<engine::GameObject> shadowIndicatorObj;  // not used by Sumos
+  SumoController() : SumoRingPlayer("Sumo", true, sumo::DeadBody::Kinematic) {}
 
   // The bots' pushing force at each difficulty (easy, normal, hard).
   static constexpr float kBotForce[3] = {45.0f, 50.0f, 55.0f};
 
-  void Start() override;
-  void FixedUpdate() override;
-  void OnCollisionEnter(const engine::Collision& collision) override;
-  void OnTriggerEnter(engine::Collider& other) override;
-  void OnTriggerExit(engine::Collider& other) override;
+  engine::Routine AI_() override;
 
-  // Press: pushes forward while held.
-  void moveTank();
-  // Release: stops dead and spins again.
-  void stopTank();
-  void DestroyTank();
-  void sumoHitObjectPlay();
-  engine::Routine TankMoveSound();
-  // The start and score sound.
-  virtual void scoreSumo();
-  // The respawn in the ring for the next round.
-  virtual void resetSumoPlayer();
-  // The bot's routine, started by name "AI_" on the bot slots when one human plays.
-  virtual engine::Routine AI_();
-
-  static void Describe(engine::Describer<SumoController>& d) {
-    DescribeRingFields(d);
-    d.field("shadowIndicatorObj", &SumoController::shadowIndicatorObj);
-  }
+  static void Describe(engine::Describer<SumoController>& d) { DescribeSumoRing(d); }
 };
 
 }  // namespace game
