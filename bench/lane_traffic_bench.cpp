@@ -1,7 +1,7 @@
-// The frame cost of the lane traffic: GiftPack's eight lanes (up to sixteen sliding clones with
-// their kinematic trigger bodies, the lane routines and the horn), alone in a scene, after 20 s
-// of warm-up so that every lane carries traffic. The counter x_realtime is how many times faster
-// than real time such frames run (one frame is 1/60 s).
+// The frame cost of the lane traffic: GiftPack's eight lanes (up to sixteen sliding clones, each a
+// trigger box moved by its tween and carrying no body, the lane routines and the horn), alone in a
+// scene, after 20 s of warm-up so that every lane carries traffic. The counter x_realtime is how
+// many times faster than real time such frames run (one frame is 1/60 s).
 #include <benchmark/benchmark.h>
 
 #include "platform/engine.h"

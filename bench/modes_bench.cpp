@@ -1,6 +1,7 @@
 // The modes: a whole three-game championship from the menu, headless, two players, each game
-// shortened by the match's Z key (target: under 3 s of CPU), and a 48-row league reply of the
-// world cup parsed, checked and applied to its labels (target: under 1 ms).
+// shortened by the match's Z key (target: under 3 s of CPU), a menu frame with two gold grants in
+// flight (target: under 150 us), and a 48-row league reply of the world cup parsed, checked and
+// applied to its labels (target: under 1 ms).
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -12,11 +13,53 @@
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "progression/championship_mode.h"
+#include "progression/daily_rewards.h"
+#include "progression/menu_economy.h"
 #include "progression/world_cup.h"
 
 namespace {
 
 double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+// Loads `scene` and runs `frames`; false (the benchmark skipped) when the scene is not there.
+bool Open(benchmark::State& state, engine::Engine& eng, const char* scene, int frames) {
+  if (!eng.scenes().loadNow(scene)) {
+    state.SkipWithError((std::string("no scene ") + scene).c_str());
+    return false;
+  }
+  eng.runFrames(frames);
+  return true;
+}
+
+// Closes the daily calendar, which opens over the menu at every start, as its close button does.
+void CloseCalendar() {
+  if (auto* daily = engine::FindComponent<game::DailyRewardsInterface>("DailyRewards")) daily->closeClicked();
+}
+
+// One menu frame while two gold grants are in flight (their 64 coins on their paths, the labels
+// popping; target: under 150 us).
+void BM_MenuFrameWithTwoGrantsInFlight(benchmark::State& state) {
+  engine::Engine eng;
+  if (!Open(state, eng, "Menu", 120)) return;
+  CloseCalendar();
+  auto* economy = engine::FindComponent<game::MenuEconomy>("Scene");
+  if (!economy) {
+    state.SkipWithError("no menu economy");
+    return;
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    economy->goldVerExternal(100);
+    economy->goldVerExternal(25);
+    eng.runFrames(36);  // 0.6 s at the menu's time scale: every coin of both grants is flying
+    state.ResumeTiming();
+    eng.runFrames(1);
+    state.PauseTiming();
+    eng.runFrames(120);  // the coins land and go
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_MenuFrameWithTwoGrantsInFlight)->Unit(benchmark::kMicrosecond);
 
 // Frames until `done` holds (true) or `limit` seconds of game time have passed (false).
 bool Until(engine::Engine& eng, double limit, const std::function<bool()>& done) {
@@ -30,10 +73,11 @@ void BM_ChampionshipThreeRandomGames(benchmark::State& state) {
   for (auto _ : state) {
     const double c0 = CpuSeconds();
     engine::Engine eng;
-    // Today's daily reward counts as claimed, so its screen stays closed over the menu.
+    // Today's daily reward counts as claimed; the calendar, open at every menu start, is closed.
     eng.prefs().setString("LastRewardTime", engine::FormatRoundTrip(engine::DeviceNow()));
     eng.scenes().loadNow("Menu");
     eng.runFrames(1);
+    CloseCalendar();
     auto* mc = engine::FindComponent<game::MenuController>("Scene");
     auto* cs = engine::FindComponent<game::ChampionshipMode>("Scene");
     if (!mc || !cs) {
@@ -69,11 +113,7 @@ BENCHMARK(BM_ChampionshipThreeRandomGames)->Unit(benchmark::kMillisecond)->Itera
 
 void BM_WorldCupLeagueReply(benchmark::State& state) {
   engine::Engine eng;
-  if (!eng.scenes().loadNow("WorldCup")) {
-    state.SkipWithError("no world cup scene");
-    return;
-  }
-  eng.runFrames(1);
+  if (!Open(state, eng, "WorldCup", 1)) return;
   auto* cup = engine::FindComponent<game::globalWorldCup>("WorldCup");
   std::string reply = "[";
   for (int k = 1; k <= 48; ++k)

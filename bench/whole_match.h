@@ -10,6 +10,7 @@
 
 #include "core/float_array_pref.h"
 #include "match/game_controller.h"
+#include "menu/bot_timing_keys.h"
 #include "platform/engine.h"
 
 namespace whole_match {
@@ -42,13 +43,7 @@ inline void MenuDefaults(engine::Preferences& p, const Setup& s) {
   p.setInt("currentSelectedBots_Status", s.difficulty);
   p.setFloat("globalSound_playerWalkSoundPlayFactor", 0.65f);
   p.setFloat("globalSound_sumoHitObjectPlayFactor", 0.25f);
-  p.setFloat("const_Bot_RandomFactor_0_05", 0.05f);
-  p.setFloat("const_Bot_RandomFactor_0_1", 0.1f);
-  p.setFloat("const_Bot_RandomFactor_0_15", 0.15f);
-  p.setFloat("const_Bot_RandomFactor_0_25", 0.25f);
-  p.setFloat("const_Bot_RandomFactor_0_5", 0.5f);
-  p.setFloat("const_Bot_RandomFactor_1", 1.0f);
-  p.setFloat("const_Bot_RandomFactor_1_25", 1.25f);
+  game::WriteBotTimingKeys(p);
   const float half[4] = {0.5f, 0.5f, 0.5f, 0.5f};
   for (const char* key : {"sumoForwardSpeed", "sumoRotateSpeed", "sumoSize", "tankForwardSpeed", "tankRotateSpeed",
                           "tankSize", "tankReloadTime", "combatForwardSpeed", "combatRotateSpeed", "combatSize",

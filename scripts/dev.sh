@@ -74,6 +74,7 @@ case "${1:-}" in
   test)
     install_missing
     scripts/check_platform_boundary.sh
+    scripts/check_match_boundary.sh
     start_display
     build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     ctest --test-dir build --output-on-failure -j "$JOBS"

@@ -24,6 +24,9 @@ class MenuPicker : public engine::Component {
   virtual void openCustomize() = 0;
   virtual void closeCustomize() = 0;
   virtual void closeCustomizeStartGame() = 0;
+  // Takes the picker's screen away as a close does, without settling or leading on: the menu
+  // closes so the screen it showed for another picker's type.
+  virtual void closeScreen() = 0;
 };
 
 // The picker of type `type` (0..3) on `host`, or nullptr.

@@ -111,7 +111,7 @@ engine::Routine GameController::championShipGameEnd(std::string Winner) {
 }
 
 void GameController::championShipGamePlayedCountHandler() {
-  std::string_view counter = ChampionshipCounterOf(GameTypeFromName(Prefs().getStringView("gameType")));
+  std::string_view counter = InfoOf(GameTypeFromName(Prefs().getStringView("gameType"))).championshipCounter;
   if (counter.empty()) return;
   Prefs().setInt("playedGameCount", Prefs().getInt("playedGameCount") + 1);
   Prefs().setInt(counter, Prefs().getInt(counter) + 1);

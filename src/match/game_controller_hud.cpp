@@ -11,7 +11,7 @@
 #include "match/game_controller.h"
 #include "match/result_table.h"
 #include "match/game_controller_slots.h"
-#include "minigames/steal/steal_controller.h"
+#include "match/slot_hooks.h"
 #include "platform/tween_widget.h"
 #include "platform/ui_widget.h"
 
@@ -33,17 +33,13 @@ ColliderDisplayText* HolderOf(const GameController& gc, Family f, int i) {
   return t ? t->gameObject()->GetComponent<ColliderDisplayText>() : nullptr;
 }
 
-// The holder on a Restaurant chef (`thisChefHudObj` of the steal-family controller), when the
-// controller has one.
-template <class C>
-ColliderDisplayText* ChefHolder(C* c) {
-  if constexpr (requires { c->thisChefHudObj; }) {
-    engine::GameObject* o = c ? c->thisChefHudObj.get() : nullptr;
-    return o ? o->GetComponent<ColliderDisplayText>() : nullptr;
-  } else {
-    (void)c;
-    return nullptr;
-  }
+// The holder on a Restaurant chef (the object its family's `chefLabel` hook names), when the
+// family has one.
+ColliderDisplayText* ChefHolder(const GameController& gc, Family f, int i) {
+  SlotPlayer* p = PlayerAt(gc, f, i);
+  const SlotHooks& hooks = HooksOf(f);
+  engine::GameObject* o = p && hooks.chefLabel ? hooks.chefLabel(*p) : nullptr;
+  return o ? o->GetComponent<ColliderDisplayText>() : nullptr;
 }
 
 }  // namespace
@@ -62,7 +58,7 @@ void GameController::createHudTexts(std::string name_1, std::string name_2, std:
     if (ColliderDisplayText* h = HolderOf(*this, row.family, i)) h->createHudTextHmm(*names[i], PlayerColourOf(i));
   if (row.chefNames) {
     for (int i = 0; i < labelled; ++i) {
-      if (ColliderDisplayText* h = ChefHolder(SlotAt(*this, kStealSlots, i)))
+      if (ColliderDisplayText* h = ChefHolder(*this, row.family, i))
         h->createHudTextHmm("Chef", PlayerColourOf(i));
     }
   }

@@ -8,10 +8,8 @@
 #include "core/player_slots.h"
 #include "match/game_controller.h"
 #include "match/game_controller_slots.h"
-#include "minigames/ball_chase/basketball_controller.h"
-#include "minigames/ball_chase/chicken_controller.h"
-#include "minigames/steal/steal_controller.h"
 #include "match/referee_rules.h"
+#include "match/slot_hooks.h"
 #include "platform/rigidbody.h"
 #include "platform/tween_widget.h"
 #include "platform/ui_widget.h"
@@ -23,6 +21,14 @@ const engine::Color kGreenFlash{0.0f, 1.0f, 0.0f, 1.0f};
 const engine::Color kRedFlash{1.0f, 0.0f, 0.0f, 1.0f};
 // Four taunt texts, all one space, as the result screens float them over the scorer.
 constexpr const char* kTaunts[4] = {" ", " ", " ", " "};
+
+// The sound source of slot index `slot` of `family` (its `sound` hook); nullptr when the slot or
+// the hook is missing, which the one-shot logs.
+engine::AudioSource* PlayerSound(const GameController& gc, Family family, int slot) {
+  SlotPlayer* p = PlayerAt(gc, family, slot);
+  const SlotHooks& hooks = HooksOf(family);
+  return p && hooks.sound ? hooks.sound(*p) : nullptr;
+}
 
 }  // namespace
 
@@ -263,16 +269,14 @@ engine::Routine GameController::soccerGameRoundNum(std::string Winner) {
 engine::Routine GameController::stealGameRoundNum(std::string Winner) {
   const GameType type = currentGameType();
   pointStep(Winner, kStealScores, +1, sumoScoreUIObects, kGreenFlash, [this, &Winner, type](int slot) {
-    StealController* c = SlotAt(*this, kStealSlots, slot);
-    if (!c) {
+    if (!CallOnSlot(*this, Family::Steal, slot, {"scoreSumo"})) {
       missingPlayer("Steal_", slot, "steal point");
-    } else {
-      c->scoreSumo();
-      if (SoundEffectsOn()) {
-        const float volume = InfoOf(type).cashVolume;  // below 0: no cash sound
-        StealController* blue = SlotAt(*this, kStealSlots, 0);
-        if (volume >= 0.0f && blue) fx::PlayOneShot(c->st, blue->cashSound, volume);
-      }
+    } else if (SoundEffectsOn()) {
+      const float volume = InfoOf(type).cashVolume;  // below 0: no cash sound
+      const SlotHooks& hooks = HooksOf(Family::Steal);
+      SlotPlayer* blue = PlayerAt(*this, Family::Steal, 0);
+      const fx::AudioClip* cash = blue && hooks.cashSound ? hooks.cashSound(*blue) : nullptr;
+      if (volume >= 0.0f && cash) fx::PlayOneShot(PlayerSound(*this, Family::Steal, slot), *cash, volume);
     }
     taunt(Winner);
     VibrateByHapticRule();
@@ -299,9 +303,8 @@ engine::Routine GameController::restaurantGameRoundNumNeg(std::string Winner) {
 
 engine::Routine GameController::chickenGameRoundNum(std::string Winner) {
   pointStep(Winner, kChickenScores, +1, sumoScoreUIObects, kGreenFlash, [this, &Winner](int slot) {
-    if (auto* c = SlotAt(*this, kChickenSlots, slot)) {
-      c->scoreSumo();
-      if (SoundEffectsOn()) fx::PlayOneShot(c->st, endGameSound, 0.75f);
+    if (CallOnSlot(*this, Family::Chicken, slot, {"scoreSumo"})) {
+      if (SoundEffectsOn()) fx::PlayOneShot(PlayerSound(*this, Family::Chicken, slot), endGameSound, 0.75f);
     } else {
       missingPlayer("Chicken_", slot, "Chicken point");
     }
@@ -313,9 +316,8 @@ engine::Routine GameController::chickenGameRoundNum(std::string Winner) {
 
 engine::Routine GameController::basketballGameRoundNum(std::string Winner) {
   pointStep(Winner, kBasketballScores, +1, sumoScoreUIObects, kGreenFlash, [this, &Winner](int slot) {
-    if (auto* c = SlotAt(*this, kBasketballSlots, slot)) {
-      c->BasketballerBasketSound();
-      if (SoundEffectsOn()) fx::PlayOneShot(c->st, endGameSound, 0.75f);
+    if (CallOnSlot(*this, Family::Basketball, slot, {"BasketballerBasketSound"})) {
+      if (SoundEffectsOn()) fx::PlayOneShot(PlayerSound(*this, Family::Basketball, slot), endGameSound, 0.75f);
     } else {
       missingPlayer("Basketball_", slot, "Basketball point");
     }

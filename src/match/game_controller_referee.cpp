@@ -6,10 +6,9 @@
 #include "core/player_slots.h"
 #include "match/game_controller.h"
 #include "match/game_controller_slots.h"
-#include "minigames/ball_chase/racing_controller2.h"
-#include "minigames/race_party/push_cars_controller.h"
 #include "match/gold_animation.h"
 #include "match/referee_rules.h"
+#include "match/slot_hooks.h"
 #include "platform/camera.h"
 
 namespace game {
@@ -221,9 +220,11 @@ void GameController::totalsBlock(GameType type) {
       if (total == static_cast<int>(BasketballBalls_.size())) finish(highest());
       break;
     case TotalsRule::BalloonBurst: {
+      const auto& balloonOf = HooksOf(info.family).balloon;
+      const std::array<SlotPlayer*, 4> players = PlayersOf(*this, info.family);
       auto balloonSize = [&](int i) -> float {
-        PushCarsController* c = SlotAt(*this, kPushSlots, i);
-        engine::GameObject* balloon = c ? c->thisBalloon.get() : nullptr;
+        SlotPlayer* p = players[static_cast<std::size_t>(i)];
+        engine::GameObject* balloon = p && balloonOf ? balloonOf(*p) : nullptr;
         return balloon ? balloon->transform()->localScale().x : 0.0f;
       };
       bool burst = false;
@@ -232,8 +233,7 @@ void GameController::totalsBlock(GameType type) {
       over = true;
       timerFadeOutFunc();
       std::string_view winner = firstInPlay([&](int i) { return balloonSize(i) > 100.0f; });
-      if (auto slot = SlotIndexOfColour(winner))
-        if (PushCarsController* c = SlotAt(*this, kPushSlots, *slot)) c->boomBalloonSoundPlay();
+      if (auto slot = SlotIndexOfColour(winner)) CallOnSlot(*this, info.family, *slot, {"boomBalloonSoundPlay"});
       endByName(row.end, winner);
       break;
     }
@@ -254,19 +254,21 @@ void GameController::totalsBlock(GameType type) {
         finish(firstInPlay([&](int i) { return s[static_cast<std::size_t>(i)] == 7; }));
       break;
     case TotalsRule::TaxiRescued: {
-      RacingController2* taxi = SlotAt(*this, kRaceSlots, 0);
+      SlotPlayer* driver = PlayerAt(*this, info.family, 0);
+      const auto& rescueOf = HooksOf(info.family).rescue;
+      const std::optional<RescueCount> taxi = driver && rescueOf ? rescueOf(*driver) : std::nullopt;
       if (!taxi) {
-        logOnce("taxi", "Taxi referee: Race_1C is not set; the match ends only by points or time");
+        logOnce("taxi", "Taxi referee: " + std::string(FamilyName(info.family)) +
+                            "1C is not set; the match ends only by points or time");
         break;
       }
-      std::string line = std::string(taxi->rescueCheckFlagOpen ? "True" : "False") + "  -  " +
-                         std::to_string(taxi->actualStartRescueGuyCount);
+      std::string line = std::string(taxi->counted ? "True" : "False") + "  -  " + std::to_string(taxi->waiting);
       // The diagnostic line is written when it changes, not every frame.
       if (line != lastTaxiLine_) {
         engine::log().info(line);
         lastTaxiLine_ = line;
       }
-      if (taxi->actualStartRescueGuyCount == 0 && taxi->rescueCheckFlagOpen) {
+      if (taxi->waiting == 0 && taxi->counted) {
         engine::log().info("aalllaaa2");
         finish(highest());
       }

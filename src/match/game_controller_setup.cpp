@@ -11,11 +11,8 @@
 #include "match/championship_in_game_handler.h"
 #include "match/game_controller.h"
 #include "match/game_controller_slots.h"
-#include "minigames/ball_chase/racing_controller2.h"
-#include "minigames/race_party/monster_truck_controller.h"
-#include "minigames/race_party/moto_cross_controller.h"
-#include "minigames/steal/steal_controller.h"
 #include "match/in_game_customization.h"
+#include "match/slot_hooks.h"
 #include "platform/collider.h"
 #include "platform/tween_widget.h"
 #include "platform/ui_button.h"
@@ -340,20 +337,13 @@ void GameController::runSetupBlock(GameType type) {
     return o;
   };
   auto engineSounds = [&] {
-    auto set = [&](auto& slots, const char* family) {
-      for (int i = 0; i < 4; ++i) {
-        if (auto* c = SlotAt(*this, slots, i))
-          c->standardEngineSoundLevel = i == 0 ? 0.1f : 0.05f;
-        else
-          engine::log().error(where + family + std::to_string(i + 1) + "C is not set");
-      }
-    };
-    if (info.family == Family::Race)
-      set(kRaceSlots, "Race_");
-    else if (info.family == Family::MotoCross)
-      set(kMotoCrossSlots, "MotoCross_");
-    else if (info.family == Family::MonsterTrucks)
-      set(kMonsterTrucksSlots, "MonsterTrucks_");
+    const auto& setLevel = HooksOf(info.family).setEngineSoundLevel;
+    for (int i = 0; i < 4; ++i) {
+      if (SlotPlayer* p = PlayerAt(*this, info.family, i); p && setLevel)
+        setLevel(*p, i == 0 ? 0.1f : 0.05f);
+      else
+        engine::log().error(where + std::string(FamilyName(info.family)) + std::to_string(i + 1) + "C is not set");
+    }
   };
 
   const std::vector<Step>* steps = nullptr;
@@ -409,10 +399,9 @@ void GameController::runSetupBlock(GameType type) {
     case AfterSetup::Fish: StartCoroutine("fishUpdate"); break;
     case AfterSetup::StealHomes: {
       auto homeParent = [&](int slot, const char* which) -> engine::Transform* {
-        StealController* c = SlotAt(*this, kStealSlots, slot);
-        engine::GameObject* home = nullptr;
-        if (c)
-          home = slot == 0 ? c->blueScorePoint.get() : slot == 1 ? c->redScorePoint.get() : c->greenScorePoint.get();
+        SlotPlayer* c = PlayerAt(*this, info.family, slot);
+        const auto& scorePoint = HooksOf(info.family).scorePoint;
+        engine::GameObject* home = c && scorePoint ? scorePoint(*c, slot) : nullptr;
         engine::Transform* p = home ? home->transform()->parent() : nullptr;
         if (!p)
           engine::log().error(where + "the " + which + " score point of Steal_" + std::to_string(slot + 1) +
@@ -420,7 +409,7 @@ void GameController::runSetupBlock(GameType type) {
         return p;
       };
       auto moveZ = [&](int slot, float dz) {
-        if (StealController* c = SlotAt(*this, kStealSlots, slot))
+        if (SlotPlayer* c = PlayerAt(*this, info.family, slot))
           c->transform()->setPosition(c->transform()->position() + engine::Vector3{0.0f, 0.0f, dz});
         else
           engine::log().error(where + "Steal_" + std::to_string(slot + 1) + "C is not set");

@@ -1,6 +1,6 @@
 // The match controller's families of per-player controllers and its score quartets, as members
-// the operations that walk the slots take. Private to the controller's source files; a file that
-// reaches into one game's controller includes that controller's header itself.
+// the operations that walk the slots take. Private to the controller's source files, which reach a
+// game's own fields only through its family's hooks (match/slot_hooks.h).
 #pragma once
 
 #include <array>
@@ -63,36 +63,47 @@ inline const ScoreFields* ScoreFieldsOf(ScoreSet set) {
   return nullptr;
 }
 
+// The player of one slot reference through its port (nullptr when empty).
+template <class C>
+SlotPlayer* PlayerOfSlot(const GameController& gc, const SlotRefs<C>& slots, std::size_t i) {
+  return dynamic_cast<SlotPlayer*>(engine::Object::resolve((gc.*slots)[i].id()));
+}
+
 // The players of a family's four slots through their port (any may be empty).
 template <class C>
 std::array<SlotPlayer*, 4> PlayersIn(const GameController& gc, const SlotRefs<C>& slots) {
   std::array<SlotPlayer*, 4> out{};
-  for (std::size_t i = 0; i < 4; ++i)
-    out[i] = dynamic_cast<SlotPlayer*>(engine::Object::resolve((gc.*slots)[i].id()));
+  for (std::size_t i = 0; i < 4; ++i) out[i] = PlayerOfSlot(gc, slots, i);
   return out;
 }
 
-inline std::array<SlotPlayer*, 4> PlayersOf(const GameController& gc, Family family) {
+// `f(slots)` with the slot references of `family`; `none` for Family::None.
+template <class R, class F>
+R WithFamilySlots(Family family, R none, F&& f) {
   switch (family) {
     case Family::None: break;
-    case Family::Tank: return PlayersIn(gc, kTankSlots);
-    case Family::WarShip: return PlayersIn(gc, kWarShipSlots);
-    case Family::Combat: return PlayersIn(gc, kCombatSlots);
-    case Family::Sumo: return PlayersIn(gc, kSumoSlots);
-    case Family::KnockOut: return PlayersIn(gc, kKnockOutSlots);
-    case Family::RunAway: return PlayersIn(gc, kRunAwaySlots);
-    case Family::Run: return PlayersIn(gc, kRunSlots);
-    case Family::Reflex: return PlayersIn(gc, kReflexSlots);
-    case Family::Push: return PlayersIn(gc, kPushSlots);
-    case Family::Race: return PlayersIn(gc, kRaceSlots);
-    case Family::MotoCross: return PlayersIn(gc, kMotoCrossSlots);
-    case Family::MonsterTrucks: return PlayersIn(gc, kMonsterTrucksSlots);
-    case Family::Soccer: return PlayersIn(gc, kSoccerSlots);
-    case Family::Steal: return PlayersIn(gc, kStealSlots);
-    case Family::Chicken: return PlayersIn(gc, kChickenSlots);
-    case Family::Basketball: return PlayersIn(gc, kBasketballSlots);
+    case Family::Tank: return f(kTankSlots);
+    case Family::WarShip: return f(kWarShipSlots);
+    case Family::Combat: return f(kCombatSlots);
+    case Family::Sumo: return f(kSumoSlots);
+    case Family::KnockOut: return f(kKnockOutSlots);
+    case Family::RunAway: return f(kRunAwaySlots);
+    case Family::Run: return f(kRunSlots);
+    case Family::Reflex: return f(kReflexSlots);
+    case Family::Push: return f(kPushSlots);
+    case Family::Race: return f(kRaceSlots);
+    case Family::MotoCross: return f(kMotoCrossSlots);
+    case Family::MonsterTrucks: return f(kMonsterTrucksSlots);
+    case Family::Soccer: return f(kSoccerSlots);
+    case Family::Steal: return f(kStealSlots);
+    case Family::Chicken: return f(kChickenSlots);
+    case Family::Basketball: return f(kBasketballSlots);
   }
-  return {};
+  return none;
+}
+
+inline std::array<SlotPlayer*, 4> PlayersOf(const GameController& gc, Family family) {
+  return WithFamilySlots(family, std::array<SlotPlayer*, 4>{}, [&](const auto& slots) { return PlayersIn(gc, slots); });
 }
 
 // The controller of slot index `i` (0 Blue .. 3 Yellow), or nullptr when the reference is empty.
@@ -106,7 +117,9 @@ C* SlotAt(const GameController& gc, const SlotRefs<C>& slots, int i) {
 // outside 0..3 or the reference is empty.
 inline SlotPlayer* PlayerAt(const GameController& gc, Family family, int i) {
   if (i < 0 || i >= 4) return nullptr;
-  return PlayersOf(gc, family)[static_cast<std::size_t>(i)];
+  return WithFamilySlots(family, static_cast<SlotPlayer*>(nullptr), [&](const auto& slots) {
+    return PlayerOfSlot(gc, slots, static_cast<std::size_t>(i));
+  });
 }
 
 // Calls `methods` by name, in order, on the player of slot index `i`; false (nothing called) when

@@ -227,6 +227,7 @@ struct MatchSettings {
 
 struct GameTypeInfo {
   GameType type = GameType::Unknown;
+  std::string_view championshipCounter;  // the championship's play counter ("parkingPlayedCount"); "" none
   Family family = Family::None;
   SetupArray setupArray = SetupArray::None;
   bool usesPushCars = false;  // the set-up also hides cars of `pushCarObjs`

@@ -28,7 +28,8 @@ void TweenBar(engine::GameObject* o, float to, float seconds) {
       [ref](float v) {
         if (ref) ref->setValue(v);
       },
-      to, seconds);
+      to, seconds)
+      .setEase(engine::Ease::Linear);
 }
 
 void SetLabel(engine::Label* label, const std::string& text) {
@@ -40,7 +41,9 @@ bool InMenuScene() { return engine::scenes().activeSceneIndex() == 0; }
 }  // namespace
 
 std::string Level::ExperienceText(float xp) {
-  return std::to_string(std::lround(static_cast<double>(xp) * 100.0)) + "/100";
+  // The product is taken in 32-bit float, as the stored experience is: 0.285 shows 29, not 28.
+  const float hundredths = xp * 100.0f;
+  return std::to_string(std::lround(hundredths)) + "/100";
 }
 
 void Level::Awake() {

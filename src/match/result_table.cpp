@@ -45,56 +45,9 @@ constexpr bool RowsInOrder() {
 }
 static_assert(RowsInOrder(), "one result row per end member, in EndMember order");
 
-struct CounterRow {
-  GameType type;
-  std::string_view counter;
-};
-using T = GameType;
-constexpr CounterRow kChampionshipCounters[] = {
-    {T::Tanks, "tanksPlayedCount"},
-    {T::Combat, "combatPlayedCount"},
-    {T::ShootingRange, "shootingRangePlayedCount"},
-    {T::Run, "runPlayedCount"},
-    {T::PushCars, "pushCarsPlayedCount"},
-    {T::PullTheRope, "pullTheRopePlayedCount"},
-    {T::PumpUp, "pumpUpPlayedCount"},
-    {T::JumpUp, "jumpUpPlayedCount"},
-    {T::Sumos, "sumoPlayedCount"},
-    {T::Reflex, "reflexPlayedCount"},
-    {T::Racing, "racingPlayedCount"},
-    {T::Parking, "parkingPlayedCount"},
-    {T::Taxi, "taxiPlayedCount"},
-    {T::MotoCross, "motoCrossPlayedCount"},
-    {T::MonsterTrucks, "monsterTrucksPlayedCount"},
-    {T::Derby, "derbyPlayedCount"},
-    {T::Soccer, "soccerPlayedCount"},
-    {T::Hockey, "hockeyPlayedCount"},
-    {T::Steal, "stealMoneyPlayedCount"},
-    {T::ZombieRun, "zombieRunPlayedCount"},
-    {T::Restaurant, "restaurantPlayedCount"},
-    {T::GiftPack, "giftPackPlayedCount"},
-    {T::RugbyRun, "rugbyRunPlayedCount"},
-    {T::Street, "streetPlayedCount"},
-    {T::WreckedShip, "wreckedShipPlayedCount"},
-    {T::Camping, "campingPlayedCount"},
-    {T::PopABalloon, "popABalloonPlayedCount"},
-    {T::Seed, "seedPlayedCount"},
-    {T::Tractor, "tractorPlayedCount"},
-    {T::Chicken, "chickenPlayedCount"},
-    {T::Basketball, "basketballPlayedCount"},
-    {T::KnockOut, "knockOutPlayedCount"},
-    {T::RunAway, "runAwayPlayedCount"},
-    {T::WarShips, "warShipPlayedCount"},
-};
 
 }  // namespace
 
 const ResultRow& ResultRowOf(EndMember member) { return kRows[static_cast<std::size_t>(member)]; }
-
-std::string_view ChampionshipCounterOf(GameType type) {
-  for (const CounterRow& r : kChampionshipCounters)
-    if (r.type == type) return r.counter;
-  return {};
-}
 
 }  // namespace game

@@ -39,9 +39,6 @@ inline constexpr int kChampionshipGold = 20;
 
 const ResultRow& ResultRowOf(EndMember member);
 
-// The championship's play counter of a game type ("parkingPlayedCount"); "" outside the table.
-std::string_view ChampionshipCounterOf(GameType type);
-
 // The board game's finishing order after a minigame: the winner first, then the others in slot
 // order ("Draw" keeps slot order); four players with one human. nullopt where the order is not
 // written (a colour outside the match, a player count outside 1..4, another text).

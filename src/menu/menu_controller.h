@@ -214,6 +214,9 @@ class MenuController : public engine::Component, public MenuLink {
   void showNewCustomization(bool open);
   // Closes or commits the picker of "customizationType" (0..3); another value logs and does nothing.
   void closeCurrentPicker();
+  // The picker whose screen the menu shows for "customizationType": the hat picker's for the hat,
+  // shoe and glove types (0 for a value that names no picker, logged).
+  int shownPicker() const;
   void commitCurrentPicker();
 
   // ---- settings ----

@@ -268,7 +268,13 @@ MenuPicker* MenuController::currentPicker(std::string_view what) {
 }
 
 void MenuController::closeCurrentPicker() {
-  if (MenuPicker* picker = currentPicker("close")) picker->closeCustomize();
+  MenuPicker* picker = currentPicker("close");
+  if (!picker) return;
+  picker->closeCustomize();
+  // The screen shown for the shoe and glove types is the hat picker's: it goes with the close.
+  const int shown = shownPicker();
+  if (shown != engine::prefs().getInt("customizationType"))
+    if (MenuPicker* screen = MenuPickerOf(*gameObject(), shown)) screen->closeScreen();
 }
 
 void MenuController::commitCurrentPicker() {
@@ -312,6 +318,16 @@ constexpr Opening kOpenings[] = {
     {1, false, true, false},
     {1, false, true, false},
 };
+
+int MenuController::shownPicker() const {
+  const int type = engine::prefs().getInt("customizationType");
+  if (type < 0 || type > 3) {
+    engine::log().error("menu: \"customizationType\" " + std::to_string(type) +
+                        " names no picker; the uniform screen counts as shown");
+    return 0;
+  }
+  return kOpenings[static_cast<std::size_t>(2 + type)].picker;  // the type switch's opening
+}
 
 engine::Routine MenuController::opening(int row) {
   const Opening& o = kOpenings[row];
@@ -412,10 +428,12 @@ void MenuController::showNewCustomization(bool open) {
     backdrop->SetActive(false);
   }
   menu::Show(CustomizationScreenController, open, "CustomizationScreenController");
-  if (MenuPicker* uniforms = MenuPickerOf(*gameObject(), 0)) {
-    if (engine::GameObject* panel = uniforms->customizeMainPanelObj.get()) panel->SetActive(!open);
+  // The screen covers the picker screen the menu shows for "customizationType" and gives it back.
+  const int shown = shownPicker();
+  if (MenuPicker* picker = MenuPickerOf(*gameObject(), shown)) {
+    if (engine::GameObject* panel = picker->customizeMainPanelObj.get()) panel->SetActive(!open);
   } else {
-    engine::log().error("menu: no uniform picker whose panel the customization screen covers");
+    engine::log().error("menu: no picker " + std::to_string(shown) + " whose panel the customization screen covers");
   }
   menu::Show(NewCust_Canvas, open, "NewCust_Canvas");
 }

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "core/float_array_pref.h"
+#include "menu/bot_timing_keys.h"
 #include "menu/match_settings.h"
 #include "menu/menu_controller.h"
 #include "menu/menu_tables.h"
@@ -15,7 +16,7 @@
 namespace game {
 namespace {
 
-enum class W { Int, Float, String, FloatArray, Gold, BotNames, HapticLength };
+enum class W { Int, Float, String, FloatArray, Gold, BotNames, HapticLength, BotTimings };
 
 struct PrefWrite {
   W kind;
@@ -92,13 +93,7 @@ constexpr PrefWrite kVer_1_9_7[] = {Int("ver_1_9_7", 1),
 constexpr PrefWrite kVer_1_9_9[] = {Int("ver_1_9_9", 1), Int("localPlayer_RematchAvailableCount", 2)};
 constexpr PrefWrite kVer_1_9_9_5[] = {Int("ver_1_9_9_5", 1),
                                       Int("currentSelectedBots_Status", 1),
-                                      Flt("const_Bot_RandomFactor_0_1", 0.1f),
-                                      Flt("const_Bot_RandomFactor_0_05", 0.05f),
-                                      Flt("const_Bot_RandomFactor_0_5", 0.5f),
-                                      Flt("const_Bot_RandomFactor_0_15", 0.15f),
-                                      Flt("const_Bot_RandomFactor_0_25", 0.25f),
-                                      Flt("const_Bot_RandomFactor_1", 1.0f),
-                                      Flt("const_Bot_RandomFactor_1_25", 1.25f),
+                                      {W::BotTimings, "const_Bot_RandomFactor_"},
                                       Int("tournament_1_Fee", 250),
                                       Int("tournament_2_Fee", 500),
                                       Int("tournament_3_Fee", 1000),
@@ -141,6 +136,7 @@ void Apply(MenuController& mc, const PrefWrite& w) {
     case W::BotNames:
       mc.setBotNames_onePlayerGames();
       break;
+    case W::BotTimings: WriteBotTimingKeys(p); break;
     case W::HapticLength: {
       int length = app.isAndroid() ? 10 : app.isIos() ? 2 : 5;
       engine::log().info(app.isAndroid() ? "Android" : app.isIos() ? "IPhone" : "Editor");

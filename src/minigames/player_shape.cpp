@@ -1,6 +1,7 @@
 #include "minigames/player_shape.h"
 
 #include <cmath>
+#include <limits>
 #include <set>
 #include <string>
 #include <utility>
@@ -68,8 +69,12 @@ engine::Vector2 AimDirection(engine::Vector3 from, engine::Vector3 to) {
   return {o.x / length, o.z / length};
 }
 
+engine::Vector2* BotDirectionAt(BotDirections& store, int slotIndex) {
+  return slotIndex >= 1 && slotIndex <= 3 ? &store[static_cast<std::size_t>(slotIndex - 1)] : nullptr;
+}
+
 engine::Vector2* BotDirectionOf(BotDirections& store, int slotIndex, const engine::Component& owner) {
-  if (slotIndex >= 1 && slotIndex <= 3) return &store[static_cast<std::size_t>(slotIndex - 1)];
+  if (engine::Vector2* d = BotDirectionAt(store, slotIndex)) return d;
   static std::set<std::pair<std::uint32_t, std::uint32_t>> reported;
   const engine::ObjectId id = owner.id();
   if (reported.insert({id.index, id.generation}).second)
@@ -83,8 +88,8 @@ bool StoreBotDirection(BotDirections& store, int slotIndex, engine::Vector2 dire
   if (!d) return false;
   *d = direction;
   if (const JoystickKeys* keys = JoystickKeysOfSlot(slotIndex)) {
-    engine::prefs().setFloat(keys->x, direction.x);
-    engine::prefs().setFloat(keys->y, direction.y);
+    engine::prefs().setFloat(keys->x, detail::FiniteOr0(direction.x));
+    engine::prefs().setFloat(keys->y, detail::FiniteOr0(direction.y));
   }
   return true;
 }
@@ -139,8 +144,12 @@ void RestoreButton(engine::GameObject* button) { PaintButton(button, true, 1.0f,
 int BotDifficulty() { return engine::prefs().getInt("currentSelectedBots_Status"); }
 
 float BotRandomFactor(std::string_view suffix) {
-  const std::string key = "const_Bot_RandomFactor_" + std::string(suffix);
+  // The bots ask every cycle: the key is built in a buffer kept for it, and a set finite value
+  // costs one look-up.
+  thread_local std::string key;
+  key.assign("const_Bot_RandomFactor_").append(suffix);
   engine::Preferences& p = engine::prefs();
+  if (const float v = p.getFloat(key, std::numeric_limits<float>::quiet_NaN()); std::isfinite(v)) return v;
   if (!p.hasKey(key)) {
     TellOnce("bot timing key \"" + key + "\" is not set: the bots' waits on it are 0");
     return 0.0f;

@@ -13,7 +13,8 @@
 //   Joystick, soccerPlayerForceFactor        the joystick control
 //   a                                        optional: where the class has an animator, the
 //                                            controls set its float "Speed_f" (0 / 0.6)
-//   lastDirectionsFor_AI_Player_2 .. _4      the bots' stored steering directions
+//   lastDirectionsFor_AI_Player_             the bots' stored steering directions
+//                                            (`BotDirections`, fields "..._2" .. "..._4")
 //
 // The few things that differ between families are told by the class's nested `ShapeTraits`,
 // normally one of the layers below, with a member overridden where a class differs:
@@ -310,12 +311,15 @@ void SteerStep(engine::Rigidbody& body, engine::Vector2 direction, float force);
 // above or below gives a shorter direction; (0, 0) when the length is at most 0.00001.
 engine::Vector2 AimDirection(engine::Vector3 from, engine::Vector3 to);
 
-// The direction store of the bot slots 2 to 4 (index 0 is slot 2).
+// The direction store of the bot slots 2 to 4 (index 0 is slot 2), described as the fields
+// "lastDirectionsFor_AI_Player_2" .. "_4" (`.elements("lastDirectionsFor_AI_Player_", "", store, 2)`).
 using BotDirections = std::array<engine::Vector2, 3>;
-// The stored direction of a bot slot index 1..3; nullptr, logged once, for another slot.
+// The stored direction of a bot slot index 1..3; nullptr for another slot.
+engine::Vector2* BotDirectionAt(BotDirections& store, int slotIndex);
+// The same, logged once for the owner when the slot index is no bot slot.
 engine::Vector2* BotDirectionOf(BotDirections& store, int slotIndex, const engine::Component& owner);
 // Stores `direction` for the bot slot index 1..3 and mirrors it into that colour's "_X" and "_Y"
-// keys; false (logged) for another slot.
+// keys (a non-finite part written as 0); false (logged) for another slot.
 bool StoreBotDirection(BotDirections& store, int slotIndex, engine::Vector2 direction, const engine::Component& owner);
 
 // The joystick players' steering step along (x, z): `SteerStep` with `soccerPlayerForceFactor`,
@@ -324,46 +328,6 @@ template <JoystickPlayer C>
 void Steer(C& c, float x, float z) {
   SteerStep(engine::need(c.m_Rigidbody, "m_Rigidbody"), {x, z}, c.soccerPlayerForceFactor);
   SetSpeed(c, kMovingSpeed);
-}
-
-// ---- the bots' directions ----
-//
-// A bot of slot 2 to 4 steers by the direction its routine last stored in its controller's field
-// `lastDirectionsFor_AI_Player_<slot>` (x world x, y world z), mirrored into its colour's joystick
-// keys "_X" and "_Y" (where others read a bot's stick).
-
-template <class C>
-concept BotDirectionStore = requires(C& c) {
-  c.lastDirectionsFor_AI_Player_2;
-  c.lastDirectionsFor_AI_Player_3;
-  c.lastDirectionsFor_AI_Player_4;
-};
-
-// The stored direction of bot slot 2..4; nullptr for any other slot.
-template <BotDirectionStore C>
-engine::Vector2* BotDirection(C& c, int slot) {
-  switch (slot) {
-    case 2: return &c.lastDirectionsFor_AI_Player_2;
-    case 3: return &c.lastDirectionsFor_AI_Player_3;
-    case 4: return &c.lastDirectionsFor_AI_Player_4;
-    default: return nullptr;
-  }
-}
-
-// Stores a bot's new direction and writes it to its colour's "_X" and "_Y"; nothing for a slot
-// that is no bot slot.
-template <BotDirectionStore C>
-void StoreBotDirection(C& c, int slot, engine::Vector2 direction) {
-  engine::Vector2* stored = BotDirection(c, slot);
-  if (!stored) return;
-  *stored = direction;
-  WriteBotJoystick(ColourOfSlot(slot - 1), direction.x, direction.y);
-}
-
-// Every stored direction back to (0, 0) (the set-up).
-template <BotDirectionStore C>
-void ClearBotDirections(C& c) {
-  c.lastDirectionsFor_AI_Player_2 = c.lastDirectionsFor_AI_Player_3 = c.lastDirectionsFor_AI_Player_4 = {};
 }
 
 // ---- the joystick control ----
@@ -398,6 +362,54 @@ bool JoystickStep(C& c, bool gameOver) {
   SetSpeed(c, 0.0f);
   c.StopCoroutine(kWalkSoundRoutine);
   return false;
+}
+
+// ---- a stick or a bot's stored direction ----
+
+// Whose "_walkSoundBool" a bot's step arms its walk sound on: its own colour's, or Red's for
+// every bot (the vehicles).
+enum class BotWalkKey : unsigned char { Own, Red };
+
+// The bot part of a physics step, from GO on with one human: slot index 0 follows its stick; a
+// bot of slot index 1..3 steers by its stored direction (a non-finite part read as 0) and starts
+// its walk sound by name when its walk key is armed (writing it 0); after the match (`over`) a bot
+// stands and its walk sound stops. Another slot index does not move (logged once).
+template <JoystickPlayer C>
+void BotSteerStep(C& c, BotDirections& store, int slotIndex, bool over, BotWalkKey walkKey) {
+  if (slotIndex == 0) {
+    JoystickStep(c, over);
+    return;
+  }
+  const engine::Vector2* d = BotDirectionOf(store, slotIndex, c);
+  if (!d) return;
+  if (over) {
+    SetSpeed(c, 0.0f);
+    c.StopCoroutine(kWalkSoundRoutine);
+    return;
+  }
+  Steer(c, detail::FiniteOr0(d->x), detail::FiniteOr0(d->y));
+  const JoystickKeys* keys = JoystickKeysOfSlot(walkKey == BotWalkKey::Red ? 1 : slotIndex);
+  engine::Preferences& p = engine::prefs();
+  if (keys && p.getInt(keys->walkSoundBool) == 1) {
+    c.StartCoroutine(kWalkSoundRoutine);
+    p.setInt(keys->walkSoundBool, 0);
+  }
+}
+
+// One physics step of a player steered by its stick or, as a bot, by its stored direction (the
+// vehicles and the ball chasers). Nothing while blocked online, without a joystick or while
+// `isStealDead` is set. With several humans each follows its own stick, also before GO; with one
+// human nothing moves before GO, then `BotSteerStep`. `over` is the game's game-over flag.
+template <JoystickPlayer C>
+void StickOrBotStep(C& c, BotDirections& store, int slotIndex, bool GameController::*over, BotWalkKey walkKey) {
+  if (Blocked(c) || !c.Joystick || c.isStealDead) return;
+  GameController& gm = engine::need(c.GM, "GM");
+  if (!gm.isAI) {
+    JoystickStep(c, gm.*over);
+    return;
+  }
+  if (!gm.GAMESTARTED_) return;
+  BotSteerStep(c, store, slotIndex, gm.*over, walkKey);
 }
 
 // ---- death ----

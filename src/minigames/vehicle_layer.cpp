@@ -82,8 +82,9 @@ int CheckedBotDifficulty(const engine::Component& bot, const Track& t) {
                bot.describe() + ": bot difficulty " + std::to_string(d) +
                    " is not 0, 1 or 2; the bot turns every frame and keeps its force");
   engine::Preferences& p = engine::prefs();
+  thread_local std::string key;  // asked every cycle: built in a buffer kept for it
   for (std::string_view suffix : {t.botWaitLow, t.botWaitHigh}) {
-    const std::string key = "const_Bot_RandomFactor_" + std::string(suffix);
+    key.assign("const_Bot_RandomFactor_").append(suffix);
     if (!p.hasKey(key))
       ReportOnce(bot, key, bot.describe() + ": the bot timing key \"" + key + "\" is absent; its wait is 0");
   }

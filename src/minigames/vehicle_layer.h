@@ -73,7 +73,7 @@ class VehicleFields : public SlotPlayer {
       scoreGoalNetSound, hitHurtSound, coinSpending;
   engine::Ref<engine::Animator> a;           // "Speed_f", "Death_b"
   bool isStealDead = false;                  // while set the vehicle is not driven
-  engine::Vector2 lastDirectionsFor_AI_Player_2, lastDirectionsFor_AI_Player_3, lastDirectionsFor_AI_Player_4;
+  shape::BotDirections lastDirectionsFor_AI_Player_{};  // slots 2 .. 4
   engine::Ref<engine::GameObject> nextCheckpointObj;  // what to reach next; bots steer to it
   std::vector<bool> checkPoints;             // one flag per gate, in order
   float lastButtonClick = 0.0f;              // the last crash sound
@@ -115,9 +115,7 @@ class VehicleFields : public SlotPlayer {
         .field("coinSpending", &VehicleFields::coinSpending)
         .field("a", &VehicleFields::a)
         .field("isStealDead", &VehicleFields::isStealDead)
-        .field("lastDirectionsFor_AI_Player_2", &VehicleFields::lastDirectionsFor_AI_Player_2)
-        .field("lastDirectionsFor_AI_Player_3", &VehicleFields::lastDirectionsFor_AI_Player_3)
-        .field("lastDirectionsFor_AI_Player_4", &VehicleFields::lastDirectionsFor_AI_Player_4)
+        .elements("lastDirectionsFor_AI_Player_", "", &VehicleFields::lastDirectionsFor_AI_Player_, 2)
         .field("nextCheckpointObj", &VehicleFields::nextCheckpointObj)
         .field("checkPoints", &VehicleFields::checkPoints)
         .field("lastButtonClick", &VehicleFields::lastButtonClick)
@@ -201,7 +199,8 @@ void EngineFrame(C& c, const Track& t) {
   } else {
     const int slot = SlotOf(c, t);
     engine::Vector2 botDirection;
-    if (engine::Vector2* stored = shape::BotDirection(c, slot)) botDirection = *stored;
+    if (engine::Vector2* stored = shape::BotDirectionAt(c.lastDirectionsFor_AI_Player_, slot - 1))
+      botDirection = *stored;
     c.engineLevel = NextEngineLevel(c.engineLevel, EngineRising(slot, gm.isAI, botDirection),
                                     engine::time().deltaTime());
     if (source) source->setVolume(EngineVolume(c.standardEngineSoundLevel, c.engineLevel));
@@ -218,32 +217,8 @@ void EngineFrame(C& c, const Track& t) {
 // vehicle's body still turns to the stick.
 template <class C>
 void DriveStep(C& c, const Track& t) {
-  if (shape::Blocked(c) || !c.Joystick || c.isStealDead) return;
-  GameController& gm = engine::need(c.GM, "GM");
-  const bool over = gm.*t.over;
-  if (!gm.isAI) {
-    shape::JoystickStep(c, over);
-    return;
-  }
-  if (!gm.GAMESTARTED_) return;
-  const int slot = SlotOf(c, t);
-  engine::Vector2* direction = shape::BotDirection(c, slot);
-  if (!direction) {
-    if (slot == 1) shape::JoystickStep(c, over);
-    return;
-  }
-  if (over) {
-    shape::SetSpeed(c, 0.0f);
-    c.StopCoroutine(shape::kWalkSoundRoutine);
-    return;
-  }
-  shape::Steer(c, direction->x, direction->y);
   // All three bots arm their walk sound on Red's key.
-  engine::Preferences& p = engine::prefs();
-  if (p.getInt("joystickRed_walkSoundBool") == 1) {
-    c.StartCoroutine(shape::kWalkSoundRoutine);
-    p.setInt("joystickRed_walkSoundBool", 0);
-  }
+  shape::StickOrBotStep(c, c.lastDirectionsFor_AI_Player_, SlotOf(c, t) - 1, t.over, shape::BotWalkKey::Red);
 }
 
 // The crash-out `deadSteal`: once, while `isStealDead` is clear, the flag is set and the routine
@@ -389,7 +364,7 @@ LapEvent OnLapTrigger(C& c, const Track& t, std::string_view name) {
 template <class C>
 void SetUp(C& c, const Track& t, engine::GameObject* firstTarget, bool gates = true) {
   c.nextCheckpointObj = firstTarget;
-  shape::ClearBotDirections(c);
+  c.lastDirectionsFor_AI_Player_ = {};
   c.SumoStartPosition = c.SumoLastPosition = c.transform()->position();
   c.SumoStartRotation = c.transform()->rotation();
   if (!gates) return;
@@ -421,14 +396,18 @@ engine::Routine BotCycle(C& c, const Track& t) {
     c.StartCoroutine(kBotRoutine);
     co_return;
   }
-  CheckedBotDifficulty(c, t);
+  // The difficulty is read again for each level; between two levels without a wait nothing can
+  // change it, so it is read after each wait.
+  int difficulty = CheckedBotDifficulty(c, t);
   for (int level = 0; level < 3; ++level) {
-    if (shape::BotDifficulty() != level) continue;  // read again for each level
+    if (difficulty != level) continue;
     c.soccerPlayerForceFactor = t.botForces[static_cast<std::size_t>(level)];
     co_await engine::WaitForSeconds(shape::BotOpeningWait(c, gm, level, t.botWaitLow, t.botWaitHigh));
+    difficulty = shape::BotDifficulty();
   }
   if (engine::GameObject* target = c.nextCheckpointObj.get())
-    shape::StoreBotDirection(c, slot, shape::AimDirection(c.transform()->position(), target->transform()->position()));
+    shape::StoreBotDirection(c.lastDirectionsFor_AI_Player_, slot - 1,
+                             shape::AimDirection(c.transform()->position(), target->transform()->position()), c);
   co_await engine::NextFrame();
   c.StartCoroutine(kBotRoutine);
 }

@@ -152,11 +152,22 @@ std::string Http::CheckUrl(const std::string& url) {
 }
 
 std::string PercentEncode(std::string_view text) {
-  // libcurl keeps exactly the unreserved characters.
-  char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
-  if (!escaped) return {};
-  std::string out(escaped);
-  curl_free(escaped);
+  // Written out rather than through libcurl's escape, which reads an empty text up to a NUL byte
+  // that a view need not have; the output is the same, upper-case hex included.
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size());
+  for (unsigned char c : text) {
+    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                       c == '.' || c == '_' || c == '~';
+    if (plain) {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
   return out;
 }
 

@@ -73,31 +73,46 @@ void FloatingText::Add(std::string_view text, Color color, float stay) {
   label->setText(line.text);
   line.label = label;
   lines_.push_back(std::move(line));
+  orderStale_ = true;
   layout();
 }
 
-std::vector<const FloatingText::Line*> FloatingText::stacked() const {
-  std::vector<const Line*> out;
-  for (const Line& l : lines_) out.push_back(&l);
+void FloatingText::sortLines() const {
+  orderStale_ = false;
+  order_.resize(lines_.size());
+  for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = i;
   // Lowest first: the line that leaves last; on a tie the one added later.
-  std::stable_sort(out.begin(), out.end(), [](const Line* a, const Line* b) {
-    if (a->leaves() != b->leaves()) return a->leaves() > b->leaves();
-    return a->added > b->added;
+  std::stable_sort(order_.begin(), order_.end(), [this](std::size_t a, std::size_t b) {
+    const Line& x = lines_[a];
+    const Line& y = lines_[b];
+    if (x.leaves() != y.leaves()) return x.leaves() > y.leaves();
+    return x.added > y.added;
   });
+}
+
+std::vector<const FloatingText::Line*> FloatingText::stacked() const {
+  if (orderStale_ || order_.size() != lines_.size()) sortLines();
+  std::vector<const Line*> out;
+  for (std::size_t i : order_) out.push_back(&lines_[i]);
   return out;
 }
 
 void FloatingText::layout() {
   const double now = time().unscaledTime();
+  if (orderStale_ || order_.size() != lines_.size()) sortLines();
   float offset = 0;
-  for (const Line* l : stacked()) {
+  for (std::size_t i : order_) {
+    const Line* l = &lines_[i];
     Label* label = l->label.get();
     if (!label) continue;
     const float leaving = static_cast<float>(now - l->leaves());
     offset = std::max(offset, offsetCurve.Evaluate(leaving));
     const float s = scaleCurve.length() ? scaleCurve.Evaluate(static_cast<float>(now - l->added)) : 1.0f;
-    label->transform()->setLocalPosition({0, offset, 0});
-    label->transform()->setLocalScale({s, s, s});
+    // A line that holds still is left alone (setting a transform tells everything watching it).
+    Transform* t = label->transform();
+    const Vector3 position{0, offset, 0}, scale{s, s, s};
+    if (!(t->localPosition() == position)) t->setLocalPosition(position);
+    if (!(t->localScale() == scale)) t->setLocalScale(scale);
     Color c = l->color;
     c.a *= alphaCurve.length() ? std::clamp(alphaCurve.Evaluate(leaving), 0.0f, 1.0f) : 1.0f;
     label->color = c;
@@ -112,6 +127,7 @@ void FloatingText::Update() {
     if (now - it->leaves() > end) {
       if (Label* l = it->label.get()) Destroy(l->gameObject());
       it = lines_.erase(it);
+      orderStale_ = true;
     } else {
       ++it;
     }
@@ -119,7 +135,10 @@ void FloatingText::Update() {
   layout();
 }
 
-void FloatingText::OnDestroy() { lines_.clear(); }
+void FloatingText::OnDestroy() {
+  lines_.clear();
+  orderStale_ = true;
+}
 
 // ---- FollowTarget ----
 
@@ -134,7 +153,7 @@ void FollowTarget::place() {
   }
   Camera* cam = gameCamera.get();
   if (!cam) cam = Camera::main();
-  UiRoot* root = UiRoot::Of(*this);
+  UiRoot* root = root_.get(*this);
   if (!cam) return;
   bool visible;
   if (root) {

@@ -23,6 +23,7 @@
 #include "platform/camera.h"
 #include "platform/curve.h"
 #include "platform/tween.h"
+#include "platform/ui_rect.h"
 #include "platform/ui_widget.h"
 
 namespace engine {
@@ -89,6 +90,10 @@ class FloatingText final : public Component {
   float leavingEnd() const;  // time after the start of leaving at which a line is gone
   void layout();
   std::vector<Line> lines_;
+  // Indices into lines_, lowest first; worked out again only when lines come or go.
+  mutable std::vector<std::size_t> order_;
+  mutable bool orderStale_ = true;
+  void sortLines() const;
 };
 
 class FollowTarget final : public Component {
@@ -109,6 +114,7 @@ class FollowTarget final : public Component {
 
  private:
   bool visible_ = true;
+  UiRootCache root_;
 };
 
 }  // namespace engine

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+
+#include <LinearMath/btPoolAllocator.h>
 
 #include "platform/physics_internal.h"
 
@@ -26,24 +29,70 @@ ChainKey KeyOf(const Transform* t, const Transform* stop) {
 
 // ---- construction ----
 
-PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), log_(engine.log()) {
+BulletKit::BulletKit() {
   // Bullet's pools for contact manifolds and pair algorithms start smaller than its default of
   // 4,096 each (several megabytes zeroed for every world); past them it takes memory from the heap.
   btDefaultCollisionConstructionInfo pools;
   pools.m_defaultMaxPersistentManifoldPoolSize = 512;
   pools.m_defaultMaxCollisionAlgorithmPoolSize = 512;
-  config_ = std::make_unique<btDefaultCollisionConfiguration>(pools);
-  dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
-  sphereBox_.solid = config_->getCollisionAlgorithmCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE);
-  boxSphere_.solid = config_->getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE);
-  boxSphere_.overlap.m_swapped = true;
-  dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox_);
-  dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere_);
+  config = std::make_unique<btDefaultCollisionConfiguration>(pools);
+  dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
+  sphereBox.solid = config->getCollisionAlgorithmCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE);
+  boxSphere.solid = config->getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE);
+  boxSphere.overlap.m_swapped = true;
+  dispatcher->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
+  dispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
+  solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+}
+
+namespace {
+std::mutex g_kitsMutex;
+std::vector<std::unique_ptr<BulletKit>>& SpareKits() {
+  static std::vector<std::unique_ptr<BulletKit>> spares;
+  return spares;
+}
+}  // namespace
+
+bool BulletKit::Clean() const {
+  return dispatcher->getNumManifolds() == 0 && config->getPersistentManifoldPool()->getUsedCount() == 0 &&
+         config->getCollisionAlgorithmPool()->getUsedCount() == 0;
+}
+
+std::unique_ptr<BulletKit> BulletKit::Take() {
+  {
+    std::lock_guard<std::mutex> lock(g_kitsMutex);
+    auto& spares = SpareKits();
+    if (!spares.empty()) {
+      std::unique_ptr<BulletKit> kit = std::move(spares.back());
+      spares.pop_back();
+      return kit;
+    }
+  }
+  return std::make_unique<BulletKit>();
+}
+
+bool BulletKit::Return(std::unique_ptr<BulletKit> kit) {
+  if (!kit || !kit->Clean()) return false;
+  // The solver's random rows start again from the same seed; its scratch keeps its room.
+  kit->solver->reset();
+  std::lock_guard<std::mutex> lock(g_kitsMutex);
+  auto& spares = SpareKits();
+  if (spares.size() >= kMaxSpares) return false;
+  spares.push_back(std::move(kit));
+  return true;
+}
+
+std::size_t BulletKit::Spares() {
+  std::lock_guard<std::mutex> lock(g_kitsMutex);
+  return SpareKits().size();
+}
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), log_(engine.log()), kit_(BulletKit::Take()) {
+  dispatcher_ = kit_->dispatcher.get();
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   // Pairs are found once a step, over the moved objects together, not as each one moves.
   broadphase_->m_deferedcollide = true;
-  solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-  world_ = std::make_unique<StepWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+  world_ = std::make_unique<StepWorld>(dispatcher_, broadphase_.get(), kit_->solver.get(), kit_->config.get());
   // Gravity, forces and drag are applied here, before each Bullet step.
   world_->setGravity(btVector3(0, 0, 0));
   // Static objects are refreshed when they move, not every step (see StepWorld).
@@ -79,10 +128,10 @@ PhysicsWorld::~PhysicsWorld() {
   colliders_.clear();
   world_.reset();
   filter_.reset();
-  solver_.reset();
-  broadphase_.reset();
-  dispatcher_.reset();
-  config_.reset();
+  broadphase_.reset();  // frees its pairs' algorithms into the kit's pools
+  dispatcher_ = nullptr;
+  if (!kit_->Clean()) log_.error("physics: the world left contacts behind in Bullet; its pools are dropped, not reused");
+  BulletKit::Return(std::move(kit_));
 }
 
 // ---- settings ----
@@ -145,6 +194,13 @@ void StepWorld::updateAabbs() {
     if (o->getInternalType() != btCollisionObject::CO_RIGID_BODY || !o->isActive()) continue;
     if (o->getCollisionShape()->getShapeType() == EMPTY_SHAPE_PROXYTYPE) continue;
     updateSingleAabb(o);
+  }
+}
+
+void StepWorld::saveKinematicState(btScalar timeStep) {
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody* body = m_nonStaticRigidBodies[i];
+    if (body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject()) body->saveKinematicState(timeStep);
   }
 }
 

@@ -38,7 +38,9 @@ void PhysicsWorld::addCollider(Collider& c) {
   p->transform->AddWatch(*p);
   p->row = colliders_.size();
   settled_.push_back(0);  // the first sync takes the full test
+  ColliderProxy& added = *p;
   colliders_.push_back(std::move(p));
+  markUnsettled(added);
 }
 
 void PhysicsWorld::removeCollider(Collider& c) {
@@ -50,6 +52,7 @@ void PhysicsWorld::removeCollider(Collider& c) {
   c.proxy_ = nullptr;
   Transform::RemoveWatch(*p);
   if (p->moved) moved_.erase(std::remove(moved_.begin(), moved_.end(), p), moved_.end());
+  if (p->unsettled) unsettled_.erase(std::remove(unsettled_.begin(), unsettled_.end(), p), unsettled_.end());
   if (p->boundsLater) boundsLater_.erase(std::remove(boundsLater_.begin(), boundsLater_.end(), p), boundsLater_.end());
   auto it = std::find_if(colliders_.begin(), colliders_.end(), [&](const auto& u) { return u.get() == p; });
   if (it != colliders_.end()) {
@@ -275,25 +278,40 @@ bool PhysicsWorld::Settles(const ColliderProxy& c) {
          (c.objectInWorld || (c.owner && !c.trigger));
 }
 
+void PhysicsWorld::markUnsettled(ColliderProxy& c) {
+  settled_[c.row] = 0;
+  if (c.unsettled) return;
+  c.unsettled = true;
+  unsettled_.push_back(&c);
+}
+
 void PhysicsWorld::syncColliders() {
-  bool checkOwners = ownersDirty_;
-  ownersDirty_ = false;
   // Those told of a change take the full test.
   for (ColliderProxy* c : moved_) {
     c->moved = false;
-    settled_[c->row] = 0;
+    markUnsettled(*c);
   }
   moved_.clear();
-  // syncCollider changes no lists, so the count holds for the whole pass.
-  const std::size_t count = settled_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    // A collider whose transform, parents, layer and own values did not change (it is told when
-    // they do) needs nothing.
-    if (settled_[i] && !(checkOwners && colliders_[i]->ownerDirty)) continue;
-    ColliderProxy& c = *colliders_[i];
-    syncCollider(c);
-    settled_[i] = Settles(c) ? 1 : 0;
+  if (ownersDirty_) {
+    ownersDirty_ = false;
+    for (auto& c : colliders_)
+      if (c->ownerDirty) markUnsettled(*c);
   }
+  if (unsettled_.empty()) return;
+  // A collider whose transform, parents, layer and own values did not change (it is told when
+  // they do) needs nothing: only the unsettled ones are visited, in registration order.
+  syncing_.swap(unsettled_);
+  unsettled_.clear();
+  auto byRow = [](const ColliderProxy* a, const ColliderProxy* b) { return a->row < b->row; };
+  if (!std::is_sorted(syncing_.begin(), syncing_.end(), byRow)) std::sort(syncing_.begin(), syncing_.end(), byRow);
+  // syncCollider changes no lists, so the rows hold for the whole pass.
+  for (ColliderProxy* c : syncing_) {
+    c->unsettled = false;
+    syncCollider(*c);
+    if (Settles(*c)) settled_[c->row] = 1;
+    else markUnsettled(*c);
+  }
+  syncing_.clear();
 }
 
 void PhysicsWorld::syncCollider(ColliderProxy& c) {

@@ -1,7 +1,6 @@
 // The physics world: contacts and triggers, from Bullet's manifolds to the callbacks of each step.
 #include "platform/physics.h"
 
-#include <functional>
 #include <tuple>
 
 #include "platform/physics_internal.h"
@@ -54,21 +53,38 @@ void PhysicsWorld::gatherContacts() {
     if (!o0->checkCollideWith(o1) || !o1->checkCollideWith(o0) || !pairAllowed(*t0, *t1)) continue;
     bool trigger = t0->kind == ObjectTag::Trigger || t1->kind == ObjectTag::Trigger;
     float limit = trigger ? 0.0f : kContactOffset;
+    // Unless a side is a body of several colliders, every point of the manifold is of one pair:
+    // its colliders, their order and whether a material needs combining are worked out once.
+    const bool onePair = !(t0->kind == ObjectTag::BodySolid && t0->body && t0->body->compound) &&
+                         !(t1->kind == ObjectTag::BodySolid && t1->body && t1->body->compound);
+    ColliderProxy* c0 = nullptr;
+    ColliderProxy* c1 = nullptr;
+    bool swap = false, materials = false;
+    auto pairOf = [&](int i0, int i1) {
+      c0 = ColliderAt(*t0, i0);
+      c1 = ColliderAt(*t1, i1);
+      if (!c0 || !c1 || c0 == c1) return false;
+      swap = !Before(*c0, *c1);
+      materials = !trigger && (c0->collider->material || c1->collider->material);
+      return true;
+    };
+    if (onePair && !pairOf(0, 0)) continue;
     for (int k = 0; k < count; ++k) {
       btManifoldPoint& p = m->getContactPoint(k);
       if (!(p.getDistance() < limit)) continue;
-      ColliderProxy* c0 = ColliderAt(*t0, p.m_index0);
-      ColliderProxy* c1 = ColliderAt(*t1, p.m_index1);
-      if (!c0 || !c1 || c0 == c1) continue;
+      if (!onePair && !pairOf(p.m_index0, p.m_index1)) continue;
       // Materials may have changed since Bullet made the point (a point made in this step was
-      // combined as it was made).
-      if (!trigger && p.getLifeTime() > 0) CombineMaterials(p, c0, c1);
+      // combined as it was made); two default materials always combine alike.
+      if (p.getLifeTime() > 0) {
+        if (materials) CombineMaterials(p, c0, c1);
+        else if (!trigger) CombineMaterials(p, nullptr, nullptr);
+      }
       // Filled in place: a copy through the stack costs more than the rest of the point.
       RawContact& rc = raw_.emplace_back();
       rc.sequence = static_cast<std::uint32_t>(raw_.size() - 1);
       rc.trigger = trigger;
       rc.distance = p.getDistance();
-      if (Before(*c0, *c1)) {
+      if (!swap) {
         rc.a = c0;
         rc.b = c1;
         rc.onA = p.getPositionWorldOnA();
@@ -214,8 +230,13 @@ void PhysicsWorld::dispatchContacts() {
   std::uint64_t epoch = 1;
   std::uint64_t removalsSeen = removals_;
   std::size_t liveSeen = Object::liveCount();
-  auto guarded = [&](Component& c, const char* what, const std::function<void()>& fn) {
-    world.safeCall(c, what, fn);
+  auto guarded = [&](Component& c, const char* what, auto&& fn) {
+    // Called directly; what it throws is rethrown inside the world's guard, which logs it.
+    try {
+      fn();
+    } catch (...) {
+      world.safeCall(c, what, [] { throw; });
+    }
     if (removals_ != removalsSeen || Object::liveCount() != liveSeen) {
       ++epoch;
       removalsSeen = removals_;

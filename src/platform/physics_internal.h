@@ -53,6 +53,8 @@ class StepWorld final : public btDiscreteDynamicsWorld {
  public:
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
   void updateAabbs() override;
+  // Only bodies can be kinematic: the static objects are passed by.
+  void saveKinematicState(btScalar timeStep) override;
 };
 
 // A sphere against a box where one of them is a trigger: only the overlap counts, which the
@@ -66,6 +68,29 @@ struct TriggerSphereBox final : btCollisionAlgorithmCreateFunc {
     const bool trigger = !a->getCollisionObject()->hasContactResponse() || !b->getCollisionObject()->hasContactResponse();
     return trigger ? overlap.CreateCollisionAlgorithm(ci, a, b) : solid->CreateCollisionAlgorithm(ci, a, b);
   }
+};
+
+// What a world takes over from one that has gone: Bullet's collision configuration (its pools and
+// algorithm table), the dispatcher wired to it, with the trigger sphere-box tests, and the solver.
+// Building them costs a short match a few percent, so the worlds of a process share a few spares,
+// each kit used by one world at a time. The broad phase and the world itself are built afresh for
+// every world, so that no order of finding pairs carries over from one world to the next.
+struct BulletKit {
+  BulletKit();
+  std::unique_ptr<btDefaultCollisionConfiguration> config;
+  std::unique_ptr<btCollisionDispatcher> dispatcher;
+  TriggerSphereBox sphereBox, boxSphere;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+  // A spare kit, or a new one when there is none.
+  static std::unique_ptr<BulletKit> Take();
+  // No manifold or pool entry is left in use: every object of its world was taken out.
+  bool Clean() const;
+  // Back to the spares once its world has gone; a kit that is not clean, or one past the spares
+  // kept, is dropped instead (it returns false).
+  static bool Return(std::unique_ptr<BulletKit> kit);
+  // Spares kept (the rest are dropped), and how many there are now (for tests).
+  static constexpr std::size_t kMaxSpares = 4;
+  static std::size_t Spares();
 };
 
 class PhysicsWorld;
@@ -101,6 +126,7 @@ struct ColliderProxy final : TransformWatch {
   void LayerChanged() override;
   bool moved = false;  // on the world's list of moved colliders
   bool boundsLater = false;  // on the world's list of triggers whose bounds wait for a query
+  bool unsettled = false;    // on the world's list of colliders the next sync visits
   std::size_t row = 0;  // index in the world's lists of colliders
 
   Collider* collider = nullptr;
@@ -247,6 +273,8 @@ class PhysicsWorld {
   bool layerMeetsNothing(int layer) const { return layerMasks_[static_cast<std::size_t>(layer & 31)] == 0; }
   bool layerBitsCollide(std::uint32_t a, std::uint32_t b) const;
   bool pairAllowed(const ObjectTag& a, const ObjectTag& b) const;
+  // The solver's settings (physics_solver.h sets its sweeps), read by Bullet at every step.
+  btContactSolverInfo& solverInfo() { return world_->getSolverInfo(); }
 
   // ---- queries ----
   std::vector<RaycastHit> raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
@@ -311,12 +339,10 @@ class PhysicsWorld {
 
   Engine& engine_;
   Log& log_;
-  std::unique_ptr<btDefaultCollisionConfiguration> config_;
-  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<BulletKit> kit_;
+  btCollisionDispatcher* dispatcher_ = nullptr;  // the kit's
   std::unique_ptr<btDbvtBroadphase> broadphase_;
-  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<StepWorld> world_;
-  TriggerSphereBox sphereBox_, boxSphere_;
   std::unique_ptr<btOverlapFilterCallback> filter_;
 
   Vector3 gravity_{0, -9.81f, 0};
@@ -335,6 +361,9 @@ class PhysicsWorld {
   // transform, parents, layer or own values; see ColliderProxy), so that a step passes it by.
   // Kept apart and dense, as it is read for every collider in every step.
   std::vector<std::uint8_t> settled_;
+  // The colliders with settled_ 0 (each once, marked `unsettled`): a sync visits only them.
+  std::vector<ColliderProxy*> unsettled_, syncing_;
+  void markUnsettled(ColliderProxy& c);
   std::vector<ColliderProxy*> moved_;  // told of a change since the last sync
   static bool Settles(const ColliderProxy& c);
   bool ownersDirty_ = false;  // some collider's owner must be worked out again

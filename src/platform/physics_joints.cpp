@@ -34,7 +34,7 @@ void PhysicsWorld::setIgnore(btRigidBody* a, btRigidBody* b, bool ignore) {
   if (!pa || !pb) return;
   if (ignore) {
     // Drop the pair and its contact points at once.
-    world_->getPairCache()->removeOverlappingPair(pa, pb, dispatcher_.get());
+    world_->getPairCache()->removeOverlappingPair(pa, pb, dispatcher_);
   } else if (a->checkCollideWith(b) && b->checkCollideWith(a) &&
              TestAabbAgainstAabb2(pa->m_aabbMin, pa->m_aabbMax, pb->m_aabbMin, pb->m_aabbMax) &&
              !world_->getPairCache()->findPair(pa, pb)) {

@@ -1,5 +1,6 @@
 #include "platform/ui_rect.h"
 
+#include <atomic>
 #include <cmath>
 
 namespace engine {
@@ -37,6 +38,39 @@ Vector3 UiRoot::ScreenToWorld(Vector2 screen) const { return transform()->Transf
 Vector2 UiRoot::WorldToScreen(Vector3 world) const { return LocalToScreen(transform()->InverseTransformPoint(world)); }
 
 UiRoot* UiRoot::Of(const Component& c) { return c.gameObject() ? c.GetComponentInParent<UiRoot>() : nullptr; }
+
+namespace {
+std::atomic<std::uint64_t> g_rootGeneration{0};
+
+// Folds the ids of the transforms from `t` to the top of its hierarchy.
+std::uint64_t ChainOf(const Transform* t) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (; t; t = t->parent()) {
+    const ObjectId id = t->id();
+    h = (h ^ ((static_cast<std::uint64_t>(id.generation) << 32) | id.index)) * 1099511628211ull;
+  }
+  return h;
+}
+}  // namespace
+
+std::uint64_t UiRoot::Generation() { return g_rootGeneration.load(std::memory_order_relaxed); }
+void UiRoot::BumpGeneration() { g_rootGeneration.fetch_add(1, std::memory_order_relaxed); }
+
+UiRoot* UiRootCache::get(const Component& c) {
+  if (!c.gameObject()) return nullptr;
+  const std::uint64_t generation = UiRoot::Generation();
+  const std::uint64_t chain = ChainOf(c.transform());
+  if (known_ && generation == generation_ && chain == chain_) {
+    UiRoot* r = root_.get();
+    if (!root_.id().empty() == (r != nullptr) && (!r || !r->destroying())) return r;
+  }
+  UiRoot* r = UiRoot::Of(c);
+  root_ = r;
+  chain_ = chain;
+  generation_ = generation;
+  known_ = true;
+  return r;
+}
 
 UiRoot* UiRoot::First() { return world().findObjectOfType<UiRoot>(); }
 

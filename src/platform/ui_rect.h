@@ -13,6 +13,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "platform/camera.h"
@@ -47,6 +48,28 @@ class UiRoot final : public Component {
   static UiRoot* First();
 
   static void Describe(Describer<UiRoot>& d) { d.field("scalingHeight", &UiRoot::scalingHeight); }
+
+  UiRoot() { BumpGeneration(); }
+  ~UiRoot() override { BumpGeneration(); }
+  void OnDestroy() override { BumpGeneration(); }
+  // Grows whenever a UI root is made, destroyed or goes (what UiRoot::Of answers may change).
+  static std::uint64_t Generation();
+
+ private:
+  static void BumpGeneration();
+};
+
+// What UiRoot::Of answers for one component, kept between frames: looked up again only when the
+// answer may have changed (the chain of objects above the component, or the UI roots anywhere).
+class UiRootCache {
+ public:
+  UiRoot* get(const Component& c);
+
+ private:
+  Ref<UiRoot> root_;
+  std::uint64_t chain_ = 0;
+  std::uint64_t generation_ = 0;
+  bool known_ = false;
 };
 
 class UiRect final : public Component {

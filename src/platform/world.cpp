@@ -521,6 +521,10 @@ void World::destroyImmediate(GameObject* object) {
 
 void World::processDestroys(double scaledTime) {
   for (int round = 0; round < 64 && !pendingDestroy_.empty(); ++round) {
+    // Most frames nothing is due (a timed removal waits for seconds): only look.
+    if (std::none_of(pendingDestroy_.begin(), pendingDestroy_.end(),
+                     [&](const PendingDestroy& p) { return p.at <= scaledTime; }))
+      break;
     std::vector<PendingDestroy> due;
     std::vector<PendingDestroy> later;
     for (const auto& p : pendingDestroy_) (p.at <= scaledTime ? due : later).push_back(p);

@@ -1,6 +1,8 @@
 #include "progression/achievements.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 #include "menu/menu_link.h"
 #include "platform/camera.h"
@@ -21,8 +23,19 @@ engine::Preferences& Prefs() { return engine::prefs(); }
 
 std::string CompletedKey(int n) { return "Cups_" + std::to_string(n) + "isCompleted"; }
 std::string ReclaimedKey(int n) { return "Cups_" + std::to_string(n) + "isReclaimed"; }
-int Completed(int n) { return Prefs().getInt(CompletedKey(n)); }
-int Reclaimed(int n) { return Prefs().getInt(ReclaimedKey(n)); }
+// A cup's state as stored. A value other than 0, 1 and 2 matches no state (the cup shows as not
+// earned and not claimable) and stays in the store; it is named once in the log.
+int CupState(const std::string& key) {
+  const int value = Prefs().getInt(key);
+  if (value >= 0 && value <= 2) return value;
+  static std::set<std::pair<std::string, int>> told;
+  if (told.insert({key, value}).second)
+    engine::log().error("achievements: \"" + key + "\" holds " + std::to_string(value) +
+                        ", not 0, 1 or 2; the cup shows as neither earned nor claimable");
+  return value;
+}
+int Completed(int n) { return CupState(CompletedKey(n)); }
+int Reclaimed(int n) { return CupState(ReclaimedKey(n)); }
 
 // The shelf's tap targets: page p's three cups end in the page's two letters ("BB" .. "GG"), the
 // last page in "BigB", "BigS", "BigG".

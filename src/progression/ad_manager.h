@@ -26,6 +26,8 @@ class AdvertServiceFields : public engine::Component {
   bool testMode = false;
   std::string Video_ad = "video";
   std::string RewardedVideo_ad = "rewardedVideo";
+  std::string Banner_ad = "banner";
+  std::string Interstitial_ad = "interstitial";
 
  protected:
   template <class C>
@@ -33,15 +35,17 @@ class AdvertServiceFields : public engine::Component {
     d.field("androidGameID", &C::androidGameID)
         .field("iosGameID", &C::iosGameID)
         .field("gameID", &C::gameID)
-        .field("testMode", &C::testMode);
+        .field("testMode", &C::testMode)
+        .field("Video_ad", &C::Video_ad)
+        .field("RewardedVideo_ad", &C::RewardedVideo_ad)
+        .field("Banner_ad", &C::Banner_ad)
+        .field("Interstitial_ad", &C::Interstitial_ad);
   }
 };
 
 class AdManager_RewardedVideo : public AdvertServiceFields {
   ENGINE_COMPONENT(AdManager_RewardedVideo)
  public:
-  std::string Banner_ad = "banner";
-  std::string Interstitial_ad = "interstitial";
   engine::Ref<engine::GameObject> _3xButton;
   bool canWatchRematchVideo = false;
   bool _3xWatched = false;

@@ -12,19 +12,22 @@ ENGINE_REGISTER_COMPONENT(H_Analytic);
 
 namespace {
 
-// The deployment's key, read once; "" (logged once) when it is missing or malformed.
-const std::string& DeploymentKey() {
-  static const std::string key = [] {
-    const char* text = std::getenv("PARTYGAME_ATTRIBUTION_KEY");
-    if (!text || !*text) {
-      engine::log().info("attribution: PARTYGAME_ATTRIBUTION_KEY is not set; nothing is sent");
-      return std::string();
-    }
-    const std::optional<std::string> k = AttributionKey(text);
-    if (!k) engine::log().error("attribution: PARTYGAME_ATTRIBUTION_KEY is not 32 upper-case letters and digits; nothing is sent");
-    return k.value_or(std::string());
-  }();
-  return key;
+// The deployment's key as the environment holds it now; "" when it is missing or malformed. The
+// reason is logged once for each setting seen (the program reads it at every start and resume).
+std::string DeploymentKey() {
+  const char* text = std::getenv("PARTYGAME_ATTRIBUTION_KEY");
+  const std::string setting = text ? text : "";
+  static std::optional<std::string> logged;
+  const bool fresh = logged != setting;
+  logged = setting;
+  if (setting.empty()) {
+    if (fresh) engine::log().info("attribution: PARTYGAME_ATTRIBUTION_KEY is not set; nothing is sent");
+    return std::string();
+  }
+  const std::optional<std::string> k = AttributionKey(setting);
+  if (!k && fresh)
+    engine::log().error("attribution: PARTYGAME_ATTRIBUTION_KEY is not 32 upper-case letters and digits; nothing is sent");
+  return k.value_or(std::string());
 }
 
 }  // namespace

@@ -284,7 +284,7 @@ void MenuEconomy::dailyRewPanelOpen() {
   openLeast(2);
   if (engine::GameObject* canvas = dailyRewPanelCanvas.get()) canvas->SetActive(true);
   dailyAc();
-  if (engine::GameObject* b = DailyRewardOpenButton.get()) b->SetActive(false);
+  if (engine::GameObject* b = dailyRewUiClickButton.get()) b->SetActive(false);
   engine::log().info("daily open");
 }
 
@@ -306,7 +306,7 @@ void MenuEconomy::closeDailyFull() {
 void MenuEconomy::dailyRewPanelClose() {
   closeLeast(2);
   StartCoroutine("dailyPartsOff");
-  if (engine::GameObject* b = DailyRewardOpenButton.get()) b->SetActive(true);
+  if (engine::GameObject* b = dailyRewUiClickButton.get()) b->SetActive(true);
   engine::log().info("daily close");
 }
 
@@ -375,7 +375,7 @@ void MenuEconomy::Describe(engine::Describer<MenuEconomy>& d) {
       .field("LevelLevelAmounthShad", &M::LevelLevelAmounthShad)
       .field("levelExpandedObjs", &M::levelExpandedObjs)
       .elements("leastPanel", "", &M::leastPanels)
-      .field("DailyRewardOpenButton", &M::DailyRewardOpenButton)
+      .field("dailyRewUiClickButton", &M::dailyRewUiClickButton)
       .method("goldVerExternal", &M::goldVerExternal)
       .method("xpVerExternal", &M::xpVerExternal)
       .method("Particle_Confetti_DailyRewClaimedInstantiate", &M::Particle_Confetti_DailyRewClaimedInstantiate)

@@ -34,19 +34,21 @@ struct LeastPanelRow {
   float fadeIn, fadeOut;         // seconds
   std::string_view fadeName;     // the object faded, when it is not the panel itself
   bool blockedByDaily;           // does not open while the daily-reward panel is open
+  std::string_view video = {};   // a prompt's: the rewarded video its confirm button starts
 };
 inline constexpr std::array<LeastPanelRow, 7> kLeastPanels = {{
     {"openCupsModeScreen", "closeCupsModeScreen", "cupsOpenFlag", 0.1f, 0.1f, "achievementsPanelUpdated", false},
     {"openCupsExplanationModeScreen", "closeCupsExplanationModeScreen", "cupsExplanationOpenFlag", 0.3f, 0.3f,
      "cupsInformationUpdated", false},
     {"dailyRewPanelOpen", "dailyRewPanelClose", "dailyRewardOpenFlag", 0.3f, 0.2f, "", false},
-    {"areYouSureWatchVideoOpen", "areYouSureWatchVideoClose", "areYouSureWatchAds", 0.3f, 0.3f, "", true},
+    {"areYouSureWatchVideoOpen", "areYouSureWatchVideoClose", "areYouSureWatchAds", 0.3f, 0.3f, "", true,
+     "ShowRewardedAd"},
     {"areYouSureWatchVideoOpen_daily", "areYouSureWatchVideoClose_daily", "areYouSureWatchAds_daily", 0.3f, 0.3f,
-     "", false},
+     "", false, "ShowDailyReward_2xAd"},
     {"areYouSureWatchVideoOpen_timed", "areYouSureWatchVideoClose_timed", "areYouSureWatchAds_timed", 0.3f, 0.3f,
-     "", false},
+     "", false, "ShowTimedReward_2xAd"},
     {"areYouSureWatchVideoOpen_level", "areYouSureWatchVideoClose_level", "areYouSureWatchAds_level", 0.3f, 0.3f,
-     "", true},
+     "", true, "WatchVideoXpReward_2Plus50"},
 }};
 
 class MenuEconomy : public engine::Component {
@@ -71,7 +73,7 @@ class MenuEconomy : public engine::Component {
 
   // ---- the least panels, in the order of kLeastPanels ----
   std::array<ObjectRef, kLeastPanels.size()> leastPanels;
-  ObjectRef DailyRewardOpenButton;  // hidden while the daily panel is open
+  ObjectRef dailyRewUiClickButton;  // the menu button that opens the daily panel, hidden while it is open
   // The daily panel's canvas (an opacity group) and the shade behind it.
   ObjectRef dailyRewPanelCanvas, fakeShadDailyNMulti;
 

@@ -1,5 +1,6 @@
 #include "progression/reward_clock.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
@@ -193,22 +194,35 @@ std::string GetFormattedTime(std::int64_t spanTicks) {
 }
 
 std::vector<CloudClock> CloudClocksFromEnvironment() {
-  const char* url = std::getenv("PARTYGAME_WORLDTIME_URL");
-  if (!url || !*url) return {};
-  const std::string u = url;
-  bool ok = u.rfind("https://", 0) == 0 && u.size() > 8;
-  if (!ok && u.rfind("http://", 0) == 0) {
-    const std::string rest = u.substr(7);
-    const std::string host = rest.substr(0, rest.find_first_of(":/"));
-    ok = LoopbackHost(host);
+  const char* setting = std::getenv("PARTYGAME_WORLDTIME_URLS");
+  const std::string text = setting ? setting : "";
+  // Each refused address is named once for each setting seen.
+  static std::string told;
+  const bool tell = told != text;
+  told = text;
+  std::vector<CloudClock> clocks;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t from = text.find_first_not_of(" ,\t", at);
+    if (from == std::string::npos) break;
+    const std::size_t to = std::min(text.find_first_of(" ,\t", from), text.size());
+    const std::string u = text.substr(from, to - from);
+    at = to;
+    bool ok = u.rfind("https://", 0) == 0 && u.size() > 8;
+    if (!ok && u.rfind("http://", 0) == 0) {
+      const std::string rest = u.substr(7);
+      const std::string host = rest.substr(0, rest.find_first_of(":/"));
+      ok = LoopbackHost(host);
+    }
+    if (!ok) {
+      if (tell)
+        engine::log().error("PARTYGAME_WORLDTIME_URLS: \"" + u +
+                            "\" is not an https address (http only on this machine); it is left out");
+      continue;
+    }
+    clocks.push_back(CloudClock{"world time " + std::to_string(clocks.size() + 1), u, CloudClock{}.timeFormat});
   }
-  if (!ok) {
-    static bool told = false;
-    if (!told) engine::log().error("PARTYGAME_WORLDTIME_URL is not an https address (http only on this machine); the device clock is used");
-    told = true;
-    return {};
-  }
-  return {CloudClock{"environment", u, CloudClock{}.timeFormat}};
+  return clocks;
 }
 
 }  // namespace game

@@ -71,8 +71,9 @@ class CloudClockBuilder {
 // "{0:D2}:{1:D2}:{2:D2}" of a span's hours, minutes and seconds; whole days are not shown.
 std::string GetFormattedTime(std::int64_t spanTicks);
 
-// The scene's world-time services: one entry for PARTYGAME_WORLDTIME_URL when it is set to an
-// https address (or http on a loopback host); none otherwise (logged once when set but refused).
+// The scene's world-time services, asked in order until one answers: the addresses listed in
+// PARTYGAME_WORLDTIME_URLS (separated by spaces or commas), each an https address or http on a
+// loopback host; an address that is neither is left out with a log line.
 std::vector<CloudClock> CloudClocksFromEnvironment();
 
 template <class Derived>

@@ -74,6 +74,7 @@ void SetLayerRules() {
   for (int other = 0; other < 32; ++other) {
     engine::IgnoreLayerCollision(kEdgeLayer, other, other != kLooseLayer);
     engine::IgnoreLayerCollision(kArenaLayer, other, other != 0);
+    engine::IgnoreLayerCollision(kZoneLayer, other, other != 0);
     engine::IgnoreLayerCollision(kGroundLayer, other, other != kFallingLayer && other != kThrownLayer);
     engine::IgnoreLayerCollision(kThrownLayer, other,
                                  other != kGroundLayer && other != kFenceLayer && other != kThrownLayer);
@@ -101,9 +102,13 @@ void Floor(engine::Transform* root, const FloorLayout& floor) {
   for (const auto& [at, size] : {std::pair{Vector3{hx + t / 2, h / 2, 0.0f}, ew}, std::pair{Vector3{-hx - t / 2, h / 2, 0.0f}, ew},
                                  std::pair{Vector3{0.0f, h / 2, hz + t / 2}, ns}, std::pair{Vector3{0.0f, h / 2, -hz - t / 2}, ns}})
     arena::Box("wallCollider_", root, c + at, size)->setLayer(kFenceLayer);
-  // A box (cheaper to test against every body each step than a sphere) reaching past the walls.
-  Volume("ColSphere", root, c + Vector3{0.0f, 5.0f, 0.0f}, {2.0f * hx + 20.0f, 30.0f, 2.0f * hz + 20.0f})
-      ->setLayer(kArenaLayer);
+  // A sphere reaching past the walls' corners: against a player's box it is one contact point a
+  // step, where a box against a box is a clipped manifold of four.
+  GameObject* arenaVolume = Object("ColSphere", root, c);
+  auto* sphere = arenaVolume->AddComponent<engine::SphereCollider>();
+  sphere->radius = std::sqrt(hx * hx + hz * hz) + 10.0f;
+  sphere->isTrigger = true;
+  arenaVolume->setLayer(kArenaLayer);
 }
 
 template <class C>
@@ -124,6 +129,7 @@ Yard OpenYard(const YardOptions& options) {
     const std::string colour(game::ColourOfSlot(slot - 1));
     GameObject* zoneParent = Object(options.zonePrefix + colour, root, options.zonesAt[i]);
     yard.zones[i] = Volume("boatTrigger_" + colour, zoneParent->transform(), options.zoneLocal, options.zoneSize);
+    yard.zones[i]->setLayer(kZoneLayer);
     points[i] = Object(colour + "ScorePoint", zoneParent->transform(), options.zoneLocal);
     releases[i] = Object(colour + "ReleasePoint", zoneParent->transform(), options.releaseLocal[i]);
     thrown[i] = Object("thrown" + colour, templates->transform());

@@ -30,7 +30,9 @@ namespace scenes::chase {
 // The layers of these scenes: the loose chickens and balls, the soccer ball, the arena volume (it
 // meets only the players' default layer), the chickens' edge volumes (they meet only the loose
 // chickens), the ground (it meets only the balls and the thrown props), the fences, and the thrown
-// props, which meet only the ground, the fences and one another (the players run through them).
+// props, which meet only the ground, the fences and one another (the players run through them),
+// and the scoring volumes, which meet only the players (a loose chicken or ball inside one does
+// nothing, so the step pays nothing for the ones gathered in a pen).
 // The players and the loose objects glide level above the ground (no gravity, height held), so
 // each body pays only for the contacts it needs.
 inline constexpr int kLooseLayer = 20;
@@ -40,6 +42,7 @@ inline constexpr int kEdgeLayer = 23;
 inline constexpr int kGroundLayer = 24;
 inline constexpr int kFenceLayer = 25;
 inline constexpr int kThrownLayer = 26;
+inline constexpr int kZoneLayer = 27;
 // A body that glides level: no gravity, its height and turning held (it turns only by its
 // steering's rotation moves).
 void Glide(engine::Rigidbody& body);

@@ -9,12 +9,17 @@
 #include "ballgame/online/api_class.h"
 #include "ballgame/online/net_status_writer.h"
 #include "ballgame/online/tolvane_ads.h"
+#include "cosmetics/shop/customization.h"
 #include "platform/reachability.h"
+#include "progression/achievements.h"
+#include "progression/menu_economy.h"
 #include "platform/renderer.h"
 #include "platform/tween_widget.h"
 #include "platform/ui_texture.h"
 #include "platform/ui_widget.h"
 #include "scenes/builders.h"
+#include "scenes/cup_shelf_kit.h"
+#include "scenes/customization_kit.h"
 
 namespace scenes {
 
@@ -66,25 +71,24 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   ms.replaysOpenButtonMainMenu = menuT->Find("openReplays")->gameObject();
 
   // ---- set-up: uniform screen, ball screen, match settings ----
+  // The uniform screen is the uniform picker's (on "MainObj"); the launch dresses the match players
+  // from what it applied. Its start control goes on to the ball screen: the picker's own for one player (hidden while a
+  // locked uniform is browsed), a second one for the two-player set-ups.
+  // (The picker itself is built last, once the notices have their panels.)
   GameObject* uniforms = Hidden("blueCustPanel", ui);
-  Controls(uniforms->transform(), &menu, {"custSelectBallBlue"}, {0, -200, 0});
   GameObject* ball = Hidden("BallCustPanel", ui);
   Controls(ball->transform(), &menu, {"custSelectUniform"}, {-300, -200, 0});
   GameObject* ballBlue = Object("BallblueCustPanel", ball->transform());
   GameObject* ballRed = Object("BallredCustPanel", ball->transform());
   SpriteObject("ballChoiceBlue", ballBlue->transform(), "ball");
   SpriteObject("ballChoiceRed", ballRed->transform(), "ball");
-  // Both start controls of the set-up are the ready control.
-  GameObject* start1 = UiButton("readyToGoMatchSettingsScreen", ball->transform(), &menu, "readyToGoMatchSettingsScreen",
-                                {300, -200, 0});
-  GameObject* start2 = UiButton("readyToGoMatchSettingsScreen", ball->transform(), &menu,
-                                "readyToGoMatchSettingsScreen", {300, -200, 0});
+  UiButton("readyToGoMatchSettingsScreen", ball->transform(), &menu, "readyToGoMatchSettingsScreen", {300, -200, 0});
   menu.blueCustPanel = uniforms;
   menu.BallCustPanel = ball;
   menu.BallblueCustPanel = ballBlue;
   menu.BallredCustPanel = ballRed;
-  menu._1playerStartButton = start1;
-  menu._2playersStartButton = start2;
+  menu._2playersStartButton =
+      UiButton("custSelectBallBlue", uniforms->transform(), &menu, "custSelectBallBlue", {0, -420, 0});
   GameObject* matchSettings = Hidden("matchSettingsScreen", ui);
   Controls(matchSettings->transform(), &ms, {"powerUpsOn", "powerUpsOff"}, {-300, 100, 0});
   Controls(matchSettings->transform(), &ms, {"weatherNone", "weatherRain", "weatherSnow"}, {0, 100, 0});
@@ -179,6 +183,12 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   }
   menu.cupsPanelGuncel = cups;
   menu.cupsInformationGuncel = cupCloseUp;
+  // The cup shelf of the achievements on "PluginDeposu": the podium and the thirty cups, their
+  // page arrows and badges on the cups screen, the detail's parts on the close-up.
+  if (auto* achievements = engine::FindComponent<game::Achievements>("PluginDeposu"))
+    FillCupShelf(*achievements, cups, cups, cupCloseUp);
+  else
+    engine::log().error("ball game: no Achievements on \"PluginDeposu\"; the cups screen stays empty");
   menu.bagOpenPanel = bag;
   for (int k = 0; k < 3; ++k)
     menu.goldSpriteObjList.push_back(SpriteObject("menuCoin" + std::to_string(k), menuT, "gold1", {-560, 250.0f - 60 * k, 0}));
@@ -275,6 +285,18 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   ms.dailyRewPanelCanvas = dailyCanvas;
 
   if (engine::Transform* gold = ui->Find("goldLabel")) ms.goldBarLabels.push_back(gold->gameObject());
+
+  // ---- the uniform picker on "MainObj", the set-up's uniform screen ----
+  game::Customization* picker = BuildBallGamePicker(ms.gameObject(), ui, uniforms, &menu);
+  menu._1playerStartButton = picker->_1playerStartButton;
+  // The cups ask the menu controller on "MainObj" for their screen's flags.
+  if (auto* achievements = engine::FindComponent<game::Achievements>("PluginDeposu"))
+    achievements->menuController = ms.gameObject()->GetComponent<game::MenuEconomy>();
+  picker->goldBarLabels = ms.goldBarLabels;  // the gold counters the menu's awards and fees refresh
+  for (int i = 0; i < 24; ++i) {             // the online candidates' uniforms
+    picker->oppFoundedForms1.push_back((5 * i + 1) % kMenuUniforms);
+    picker->oppFoundedForms2.push_back((5 * i + 3) % kMenuUniforms);
+  }
 
   // ---- award sprites ----
   GameObject* templates = Object("awardTemplates", ui);

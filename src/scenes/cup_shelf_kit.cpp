@@ -63,24 +63,10 @@ GameObject* HiddenPanelOf(const std::string& name, Transform* parent) {
 
 const CupValues& CupValuesOf(int n) { return kCups[static_cast<std::size_t>(n >= 1 && n <= 30 ? n - 1 : 0)]; }
 
-game::Achievements* BuildCupShelf(MenuShopKit& kit) {
-  auto* a = kit.scene->AddComponent<game::Achievements>();
-  a->menuController = kit.scene->GetComponent<game::MenuEconomy>();
-
-  // The shelf panel and its fading root, and the detail panel: the economy's panels of those names
-  // with their close buttons when the kit has made them, else made here.
-  game::MenuEconomy* economy = a->menuController.get();
-  GameObject* shelf = economy ? economy->leastPanels[0].get() : nullptr;
-  GameObject* detail = economy ? economy->leastPanels[1].get() : nullptr;
-  const bool adopted = shelf && detail;
-  if (!adopted) {
-    shelf = HiddenPanelOf("cupsPanelUpdated", kit.ui);
-    detail = HiddenPanelOf("cupsInformationUpdated", kit.ui);
-  }
-  Transform* fadeT = shelf->transform()->Find("achievementsPanelUpdated");
-  GameObject* fade = fadeT ? fadeT->gameObject() : Panel("achievementsPanelUpdated", shelf->transform(), 0.0f);
+void FillCupShelf(game::Achievements& cups, GameObject* shelf, GameObject* pageRoot, GameObject* detail) {
+  game::Achievements* a = &cups;
   a->cupsPanelUpdated = shelf;
-  Transform* f = fade->transform();
+  Transform* f = pageRoot->transform();
 
   // The cups stand in the shelf's own 3D view, seen by its camera.
   GameObject* view = Object("cupsShelf3D", shelf->transform(), {0, 0, 0});
@@ -91,6 +77,8 @@ game::Achievements* BuildCupShelf(MenuShopKit& kit) {
   podiumLook->shape = engine::VisualShape::Cylinder;
   podiumLook->size = {9, 0.5f, 3};
   a->Podium_Big = podium;
+  a->kupalarDizisi.clear();
+  a->textures.clear();
   for (int n = 1; n <= game::Achievements::kCups; ++n) {
     const int k = (n - 1) % 3;  // the place on its page
     GameObject* cup = Object("Cup_" + std::to_string(n), view->transform(), {-3.0f + 3.0f * static_cast<float>(k), 0.5f, 0});
@@ -119,9 +107,9 @@ game::Achievements* BuildCupShelf(MenuShopKit& kit) {
   a->textures.push_back("cupTexture_locked");
 
   // Page arrows, counter and the badges of the three places.
-  a->prevbutton = UiButton("cupsPrevButton", f, a, "prevPageMode", {-700, 0, 0});
+  a->prevbutton = UiButton("prevbutton", f, a, "prevPageMode", {-700, 0, 0});
   a->prevbutton->SetActive(false);  // the shelf opens on page 1
-  a->nextbutton = UiButton("cupsNextButton", f, a, "nextPageMode", {700, 0, 0});
+  a->nextbutton = UiButton("nextbutton", f, a, "nextPageMode", {700, 0, 0});
   a->cupsConter = LabelOf(LabelObject("cupsConter", f, "1 / 10", {0, -380, 0}));
   for (std::size_t k = 0; k < 3; ++k) {
     const float x = -300.0f + 300.0f * static_cast<float>(k);
@@ -129,7 +117,6 @@ game::Achievements* BuildCupShelf(MenuShopKit& kit) {
     a->unlocked[k] = SpriteObject("unlocked_" + std::to_string(k + 1), f, "cupUnlocked", {x, -250, 0});
     a->unlocked[k]->SetActive(false);
   }
-  if (!adopted) UiButton("closeCupsModeScreen", f, a, "closeCupsModeScreen", {750, 420, 0});
 
   // The detail panel.
   Transform* d = detail->transform();
@@ -148,7 +135,29 @@ game::Achievements* BuildCupShelf(MenuShopKit& kit) {
   a->claimReward2 = SpriteObject("claimReward2", d, "claimed", {0, -320, 0});
   a->claimReward->SetActive(false);
   a->claimReward2->SetActive(false);
-  if (!adopted) UiButton("closeCupsExplanationModeScreen", d, a, "closeCupsExplanationModeScreen", {450, 350, 0});
+}
+
+game::Achievements* BuildCupShelf(MenuShopKit& kit) {
+  auto* a = kit.scene->AddComponent<game::Achievements>();
+  a->menuController = kit.scene->GetComponent<game::MenuEconomy>();
+
+  // The shelf panel and its fading root, and the detail panel: the economy's panels of those names
+  // with their close buttons when the kit has made them, else made here.
+  game::MenuEconomy* economy = a->menuController.get();
+  GameObject* shelf = economy ? economy->leastPanels[0].get() : nullptr;
+  GameObject* detail = economy ? economy->leastPanels[1].get() : nullptr;
+  const bool adopted = shelf && detail;
+  if (!adopted) {
+    shelf = HiddenPanelOf("cupsPanelUpdated", kit.ui);
+    detail = HiddenPanelOf("cupsInformationUpdated", kit.ui);
+  }
+  Transform* fadeT = shelf->transform()->Find("achievementsPanelUpdated");
+  GameObject* fade = fadeT ? fadeT->gameObject() : Panel("achievementsPanelUpdated", shelf->transform(), 0.0f);
+  FillCupShelf(*a, shelf, fade, detail);
+  if (!adopted) {
+    UiButton("closeCupsModeScreen", fade->transform(), a, "closeCupsModeScreen", {750, 420, 0});
+    UiButton("closeCupsExplanationModeScreen", detail->transform(), a, "closeCupsExplanationModeScreen", {450, 350, 0});
+  }
   return a;
 }
 

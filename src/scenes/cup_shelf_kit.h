@@ -22,4 +22,10 @@ const CupValues& CupValuesOf(int n);  // n 1..30
 
 game::Achievements* BuildCupShelf(MenuShopKit& kit);
 
+// The shelf's content on `cups` (the ball game's achievements too): the podium and the thirty cups
+// with their textures, spins, pulses and tap targets in the 3D view under `shelf`, the page arrows,
+// counter and the three places' badges under `pageRoot`, and the detail panel's parts in `detail`.
+void FillCupShelf(game::Achievements& cups, engine::GameObject* shelf, engine::GameObject* pageRoot,
+                  engine::GameObject* detail);
+
 }  // namespace scenes

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cosmetics/shop/customization.h"
+#include "menu/menu_link.h"
 #include "platform/renderer.h"
 #include "platform/tween_widget.h"
 #include "platform/ui_controls.h"
@@ -40,15 +41,27 @@ struct PickerScreen {
   int count;              // items per slot
   int (*level)(int);      // nullptr: gold only
   int (*price)(int);
-  bool typeButtons;       // the menu shows this screen: it carries the type buttons
-  float previewZ;         // where its preview figures stand
+  // The menu shows this screen: it carries the type buttons, the second start button and the
+  // button to the per-player screen.
+  bool shownByMenu;
+  float previewZ;          // where its preview figures stand
+  const char* start;       // the start button, bound to the kit's menu under the same name..
+  const char* startMethod;  // ..calling this operation
+  bool inMenu;             // a card with a name input per player, the uniforms' menu characters
 };
 constexpr PickerScreen kScreens[] = {
-    {0, "customizeMainPanelObj", nullptr, kMenuUniforms, UniformLevel, UniformPrice, true, 5},
-    {1, "customizeMainPanelObj_Hats", "Hat", kMenuHats, HatLevel, HatPrice, true, 6},
-    {2, "customizeMainPanelObj_Shoes", "Shoe", kMenuSmallItems, nullptr, SmallItemPrice, false, 7},
-    {3, "customizeMainPanelObj_Gloves", "Glove", kMenuSmallItems, nullptr, SmallItemPrice, false, 8},
+    {0, "customizeMainPanelObj", nullptr, kMenuUniforms, UniformLevel, UniformPrice, true, 5, "_1playerStartButton",
+     "startGameFULL2", true},
+    {1, "customizeMainPanelObj_Hats", "Hat", kMenuHats, HatLevel, HatPrice, true, 6, "_1playerStartButton",
+     "startGameFULL2", true},
+    {2, "customizeMainPanelObj_Shoes", "Shoe", kMenuSmallItems, nullptr, SmallItemPrice, false, 7,
+     "_1playerStartButton", "startGameFULL2", true},
+    {3, "customizeMainPanelObj_Gloves", "Glove", kMenuSmallItems, nullptr, SmallItemPrice, false, 8,
+     "_1playerStartButton", "startGameFULL2", true},
 };
+// The ball game's uniform screen: its one-player start goes on to the ball screen.
+constexpr PickerScreen kBallGameScreen{0,     "blueCustPanel", nullptr, kMenuUniforms, UniformLevel, UniformPrice,
+                                       false, 60,              "custSelectBallBlue", "custSelectBallBlue", false};
 
 const engine::Color kTabColours[4] = {
     {0.24f, 0.48f, 0.76f, 1}, {0.83f, 0.22f, 0.14f, 1}, {0.23f, 0.97f, 0.02f, 1}, {0.94f, 0.97f, 0.02f, 1}};
@@ -130,11 +143,14 @@ void AddPlayerItems(game::Customization& uniforms, std::size_t k, Transform* fig
   }
 }
 
-void BuildScreen(MenuShopKit& kit, game::LegacyPicker& picker, const PickerScreen& s) {
+// The picker's screen on `panel`, or on a new hidden panel.
+void BuildScreen(MenuShopKit& kit, game::LegacyPicker& picker, const PickerScreen& s, GameObject* panel = nullptr) {
   engine::Component* menu = kit.menuController;
   FillValues(picker, s);
-  GameObject* panel = Panel(s.panel, kit.ui, 0.0f);
-  panel->SetActive(false);
+  if (!panel) {
+    panel = Panel(s.panel, kit.ui, 0.0f);
+    panel->SetActive(false);
+  }
   Transform* p = panel->transform();
   picker.customizeMainPanelObj = panel;
   picker.BackgroundBlue = SpriteObject("BackgroundBlue", p, "backgroundBlue", {0, 0, 10});
@@ -143,8 +159,8 @@ void BuildScreen(MenuShopKit& kit, game::LegacyPicker& picker, const PickerScree
     LabelObject("levelLockText", picker.levelLockObj->transform(), "");
     picker.levelLockObj->SetActive(false);
   }
-  GameObject* start = menu ? UiButton("_1playerStartButton", p, menu, "startGameFULL2", {0, -420, 0})
-                           : SpriteObject("_1playerStartButton", p, "startButton", {0, -420, 0});
+  GameObject* start = menu ? UiButton(s.start, p, menu, s.startMethod, {0, -420, 0})
+                           : SpriteObject(s.start, p, "startButton", {0, -420, 0});
   picker._1playerStartButton = start;
   picker.startNormalLabel = LabelObject("startNormalLabel", start->transform(), "PLAY");
   picker.startChampionshipLabel = LabelObject("startChampionshipLabel", start->transform(), "START CHAMPIONSHIP");
@@ -152,8 +168,13 @@ void BuildScreen(MenuShopKit& kit, game::LegacyPicker& picker, const PickerScree
     picker.startTournamentLabel = LabelObject("startTournamentLabel", start->transform(), "START TOURNAMENT");
   picker.custLabel_DoneCust = LabelObject("custLabel_DoneCust", start->transform(), "DONE");
 
-  // The type buttons: Forms, Hats, Shoes, Gloves switch the picker through the menu.
-  if (s.typeButtons)
+  // The type buttons: Forms, Hats, Shoes, Gloves switch the picker through the menu; beside them
+  // the second play button and the way to the per-player screen.
+  if (s.shownByMenu && menu) {
+    UiButton("_2playerStartButton", p, menu, "startGameFULL3", {300, -420, 0});
+    UiButton("openNewCustomizationButton", p, menu, "openNewCustomizationSystem", {600, 420, 0});
+  }
+  if (s.shownByMenu)
     for (std::size_t i = 0; i < game::kCustTypeKinds.size(); ++i) {
       std::string name = game::TypeButtonName(picker.row(), i);
       Vector3 at{-800, 300.0f - 150.0f * static_cast<float>(i), 0};
@@ -162,6 +183,16 @@ void BuildScreen(MenuShopKit& kit, game::LegacyPicker& picker, const PickerScree
       Rocking(SpriteObject("Sprite", b->transform(), name));
     }
 
+  // The shoe and glove pickers' fields that no operation reads, for the scenes that bind them.
+  auto* small = dynamic_cast<game::SmallItemPicker*>(&picker);
+  if (small) {
+    small->BackgroundRed = SpriteObject("BackgroundRed", p, "backgroundRed", {0, 0, 11});
+    small->BackgroundRed->SetActive(false);
+    for (std::size_t i = 0; i < small->customizemainlabels.size(); ++i)
+      small->customizemainlabels[i] =
+          LabelObject(i == 0 ? "customizemainlabel" : "customizemainlabel" + std::to_string(i + 1), p, "",
+                      {-450.0f + 300.0f * static_cast<float>(i), 340, 0});
+  }
   picker.playerLocalCustObjs.clear();
   picker.playerNamesInputObj.clear();
   picker.playerBotNamesInputObj.clear();
@@ -170,10 +201,13 @@ void BuildScreen(MenuShopKit& kit, game::LegacyPicker& picker, const PickerScree
     std::string slot(game::kPickerSlots[k].slot);
     float x = -450.0f + 300.0f * static_cast<float>(k);
     // The slot's player card with its name input (and the bot's, players 2 to 4), and its tab.
-    GameObject* card = Object("playerLocalCust_" + std::to_string(k + 1), p, {x, -250, 0});
-    picker.playerLocalCustObjs.push_back(card);
-    picker.playerNamesInputObj.push_back(NameInput("playerNameInput_" + std::to_string(k + 1), card->transform()));
-    if (k > 0) picker.playerBotNamesInputObj.push_back(NameInput("playerBotNameInput_" + std::to_string(k), card->transform()));
+    if (s.inMenu) {
+      GameObject* card = Object("playerLocalCust_" + std::to_string(k + 1), p, {x, -250, 0});
+      picker.playerLocalCustObjs.push_back(card);
+      picker.playerNamesInputObj.push_back(NameInput("playerNameInput_" + std::to_string(k + 1), card->transform()));
+      if (k > 0)
+        picker.playerBotNamesInputObj.push_back(NameInput("playerBotNameInput_" + std::to_string(k), card->transform()));
+    }
     picker.tabs[k] = UiButton(slot + "Tab", p, &picker, slot, {x, 420, 0});
     // The preview: a root shown with its tab, the browsing model and the applied-only model.
     GameObject* root = Object("dummy" + slot, nullptr, {static_cast<float>(k) * 2.0f - 3.0f, 0, s.previewZ});
@@ -185,12 +219,15 @@ void BuildScreen(MenuShopKit& kit, game::LegacyPicker& picker, const PickerScree
       uniforms->previewModels[k] = browsing;
       uniforms->secondModels[k] = second;
       AddPlayerItems(*uniforms, k, browsing->transform());
-      static const char* kColours[4] = {"blue", "red", "green", "yellow"};
-      GameObject* menuPlayer =
-          Object(std::string(kColours[k]) + "MenuPlayer", nullptr, {static_cast<float>(k) * 2.0f - 3.0f, 0, 10});
-      menuPlayer->AddComponent<engine::SkinnedMeshRenderer>();
-      uniforms->menuPlayers[k] = {menuPlayer};
+      if (s.inMenu) {
+        static const char* kColours[4] = {"blue", "red", "green", "yellow"};
+        GameObject* menuPlayer =
+            Object(std::string(kColours[k]) + "MenuPlayer", nullptr, {static_cast<float>(k) * 2.0f - 3.0f, 0, 10});
+        menuPlayer->AddComponent<engine::SkinnedMeshRenderer>();
+        uniforms->menuPlayers[k] = {menuPlayer};
+      }
     } else {
+      if (small) small->secondFigures[k] = browsing;
       picker.browseSets[k] = ItemSet(s, browsing->transform());
       picker.appliedSets[k] = ItemSet(s, second->transform());
     }
@@ -220,6 +257,28 @@ game::Customization* BuildPickers(MenuShopKit& kit) {
   game::LegacyPicker* pickers[4] = {uniforms, On<game::Customization_2>(kit.scene),
                                     On<game::Customization_3>(kit.scene), On<game::Customization_4>(kit.scene)};
   for (const PickerScreen& s : kScreens) BuildScreen(kit, *pickers[s.type], s);
+  // The panel every picker's slide moves: waiting out of sight, found by name.
+  GameObject* slide = Panel("BlueCustomizePanel", kit.ui, 0.0f);
+  slide->transform()->setLocalPosition({0, 1200, 0});
+  return uniforms;
+}
+
+game::Customization* BuildBallGamePicker(GameObject* host, Transform* ui, GameObject* screen, engine::Component* menu) {
+  MenuShopKit kit{host, ui, menu};
+  // What the picker asks of a menu controller on its object: the flags and the player count, and
+  // the level gate's panels with the coin sound.
+  auto* link = On<game::MenuStandIn>(host);
+  link->playerCount = 4;
+  auto* economy = On<game::MenuEconomy>(host);
+  if (!host->GetComponent<engine::AudioSource>()) host->AddComponent<engine::AudioSource>()->playOnAwake = false;
+  economy->Coin_spending = {"coinSpending", 0.6f};
+  BuildGatePanels(kit, *economy);
+  auto* uniforms = On<game::Customization>(host);
+  uniforms->useRow(game::kBallGameUniforms);
+  FillTextures(*uniforms);
+  // The red pair's previews in red's own kit.
+  uniforms->Green_forma1 = uniforms->Yellow_forma1 = uniforms->Red_forma1;
+  BuildScreen(kit, *uniforms, kBallGameScreen, screen);
   return uniforms;
 }
 

@@ -5,8 +5,11 @@
 // own hidden screens (the menu shows the hat picker for their types). Each screen holds its
 // tabs "<slot>Tab", arrows "<slot>Right"/"<slot>Left", counters, buy buttons "BUYCURRENTFORM<slot>"
 // with their prices, player cards and name inputs, captions and start button; the uniform and
-// hat screens their badge and their row of type buttons ("customizationTypebutton_Hats_1" ..,
-// "_2" ..) calling the menu's `spcToCustNumExecute_1` .. `_4`.
+// hat screens (the ones the menu shows) their badge, their row of type buttons
+// ("customizationTypebutton_Hats_1" .., "_2" ..) calling the menu's `spcToCustNumExecute_1` ..
+// `_4`, the second play button "_2playerStartButton" and the per-player screen's button
+// "openNewCustomizationButton"; the shoe and glove screens the objects only their scenes read.
+// The slide panel "BlueCustomizePanel" waits out of sight for every picker.
 #pragma once
 
 #include "scenes/menu_shop_kit.h"
@@ -18,6 +21,12 @@ namespace scenes {
 int HatLevel(int item);
 int HatPrice(int item);
 int SmallItemPrice(int item);  // the 13-item pickers
+
+// The ball game's uniform picker on its host "MainObj", with the stand-in for the menu controller
+// the picker asks and the level gate's panels under `ui`: the picker's screen goes on `screen`
+// (the set-up's uniform screen) and its start button "custSelectBallBlue" calls `menu`.
+game::Customization* BuildBallGamePicker(engine::GameObject* host, engine::Transform* ui, engine::GameObject* screen,
+                                         engine::Component* menu);
 
 inline constexpr int kMenuHats = 20;
 inline constexpr int kMenuSmallItems = 13;

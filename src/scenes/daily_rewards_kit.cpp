@@ -7,6 +7,7 @@
 #include "platform/ui_rect.h"
 #include "platform/ui_widget.h"
 #include "progression/daily_rewards.h"
+#include "progression/menu_economy.h"
 #include "progression/timed_rewards.h"
 #include "scenes/builders.h"
 
@@ -29,11 +30,12 @@ GameObject* ImageObject(const std::string& name, engine::Transform* parent, cons
 
 }  // namespace
 
-game::DailyRewards* BuildDailyRewards(MenuShopKit&) {
+game::DailyRewards* BuildDailyRewards(MenuShopKit& kit) {
+  auto* economy = kit.scene->GetComponent<game::MenuEconomy>();
   GameObject* host = Object("DailyRewards");
   auto* calendar = host->AddComponent<game::DailyRewards>();
-  // The screen opens by itself only when a day can be claimed; the menu's daily button opens it.
-  calendar->keepOpen = false;
+  // The calendar opens with every menu start and stays open after a claim.
+  calendar->keepOpen = true;
   for (int gold : kDailyGold) calendar->rewards.push_back({"gold", gold, "dailyGold"});
 
   // The tile template, hidden: a background, the day, the amount and the reward's picture.
@@ -61,9 +63,9 @@ game::DailyRewards* BuildDailyRewards(MenuShopKit&) {
   screen->scrollRect = scroll;
   screen->dailyRewardsGroup = group;
   screen->textTimeDue = LabelOf(LabelObject("textTimeDue", c, "", {0, -300, 0}));
-  screen->buttonClaim = UiButton("buttonClaim", c, screen, "claimClicked", {0, -400, 0});
+  screen->buttonClaim = UiButton("daily_buttonClaim", c, screen, "claimClicked", {0, -400, 0});
   screen->claimButtonText = LabelOf(LabelObject("claimButtonText", screen->buttonClaim->transform(), "CLAIM"));
-  screen->buttonClose = UiButton("buttonClose", c, screen, "closeClicked", {0, -400, 0});
+  screen->buttonClose = UiButton("daily_buttonClose", c, screen, "closeClicked", {0, -400, 0});
   screen->closeText = LabelOf(LabelObject("closeText", screen->buttonClose->transform(), "CLOSE"));
   screen->buttonCloseWindow = UiButton("buttonCloseWindow", c, screen, "closeClicked", {850, 450, 0});
 
@@ -73,9 +75,12 @@ game::DailyRewards* BuildDailyRewards(MenuShopKit&) {
   screen->imageReward = ImageObject("imageRewardPanel", panel->transform(), "dailyGold", {}, {200, 200})
                             ->GetComponent<engine::Image>();
   screen->textReward = LabelOf(LabelObject("textRewardPanel", panel->transform(), "", {0, -150, 0}));
-  screen->buttonCloseReward = UiButton("buttonCloseReward", panel->transform(), screen, "closeRewardClicked", {0, -300, 0});
+  screen->buttonCloseReward = UiButton("daily_buttonCloseReward", panel->transform(), screen, "closeRewardClicked", {0, -300, 0});
   screen->closeText2 = LabelOf(LabelObject("closeText2", screen->buttonCloseReward->transform(), "CLOSE"));
-  screen->reklamIzle_2x_DailyRew = LabelOf(LabelObject("reklamIzle_2x_DailyRew", panel->transform(), "x2", {250, -300, 0}));
+  // The video button opens the menu's daily-bonus prompt; its label is the screen's video text.
+  GameObject* video = UiButton("areYouSureWatchVideoOpen_daily", panel->transform(), economy,
+                               "areYouSureWatchVideoOpen_daily", {250, -300, 0});
+  screen->reklamIzle_2x_DailyRew = LabelOf(LabelObject("reklamIzle_2x_DailyRew", video->transform(), "x2"));
   panel->SetActive(false);
 
   GameObject* debug = Object("panelDebug", c);
@@ -95,6 +100,7 @@ game::TimedRewards* BuildTimedRewards(MenuShopKit& kit) {
     host = Object("TimedRewards_Landscape", kit.ui);
     host->AddComponent<engine::OpacityGroup>()->alpha = 1.0f;
   }
+  auto* economy = kit.scene->GetComponent<game::MenuEconomy>();
   auto* countdown = host->AddComponent<game::TimedRewards>();
   // It lives in the menu's widget tree, made afresh with every menu (the stored start moment
   // carries the countdown over), so it is no singleton kept across loads.
@@ -123,7 +129,9 @@ game::TimedRewards* BuildTimedRewards(MenuShopKit& kit) {
       ImageObject("imageRewardMessage", panel->transform(), "timedGold", {}, {200, 200})->GetComponent<engine::Image>();
   screen->textReward = LabelOf(LabelObject("timedTextReward", panel->transform(), "", {0, -150, 0}));
   screen->buttonCloseReward = UiButton("timedButtonCloseReward", panel->transform(), screen, "closeRewardClicked", {0, -300, 0});
-  screen->reklamIzle_2x_TimedRew = LabelOf(LabelObject("reklamIzle_2x_TimedRew", panel->transform(), "x3", {250, -300, 0}));
+  GameObject* video = UiButton("areYouSureWatchVideoOpen_timed", panel->transform(), economy,
+                               "areYouSureWatchVideoOpen_timed", {250, -300, 0});
+  screen->reklamIzle_2x_TimedRew = LabelOf(LabelObject("reklamIzle_2x_TimedRew", video->transform(), "x3"));
   panel->SetActive(false);
   GameObject* choice = Object("panelAvailableRewards", c);
   screen->panelAvailableRewards = choice;

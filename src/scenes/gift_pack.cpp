@@ -2,6 +2,7 @@
 // into it takes it (one point) and then scores a point every 3 s while carrying it, until another
 // player takes it over. A lane car "car_Body" kills the player it touches: a carrier drops the pack
 // where it dies, and is back there 3 s later. The clock decides.
+#include "platform/collider.h"
 #include "platform/renderer.h"
 #include "scenes/builders.h"
 #include "scenes/lane_traffic_kit.h"
@@ -27,9 +28,14 @@ MINIGAME_SCENE(GiftPack) {
   sa::StealArena arena = sa::OpenStealArena(options);
   engine::Transform* root = arena.root;
 
-  // The pack rides at 4.4079 over its carrier; its trigger hangs down to the players' height.
-  engine::GameObject* pack = sa::Block("Bag", root, {-30.0f, 4.4079f, 0.0f}, {3.0f, 3.0f, 3.0f}, true);
-  pack->GetComponent<engine::BoxCollider>()->center = {0.0f, -3.0f, 0.0f};
+  // The pack rides at 4.4079 over its carrier; its trigger, a ball (a ball meets the players' boxes
+  // by the exact test, and it overlaps its carrier for as long as it is carried), hangs down to the
+  // players' height.
+  engine::GameObject* pack = scenes::Object("Bag", root, {-30.0f, 4.4079f, 0.0f});
+  auto* reach = pack->AddComponent<engine::SphereCollider>();
+  reach->isTrigger = true;
+  reach->radius = 1.75f;
+  reach->center = {0.0f, -3.0f, 0.0f};
   scenes::Object("Pack", pack->transform())->AddComponent<engine::MeshRenderer>()->mainTexture = "giftPack";
   if (arena.players[0]) arena.players[0]->mainGiftPack = pack;
   sa::SetBotGoals(arena, pack);

@@ -11,7 +11,6 @@
 #include "platform/collider.h"
 #include "platform/log.h"
 #include "platform/renderer.h"
-#include "platform/rigidbody.h"
 #include "scenes/builders.h"
 
 namespace scenes::traffic {
@@ -29,9 +28,6 @@ std::span<const game::traffic::Lane> LanesOf(LaneKind kind) {
 
 engine::GameObject* Template(engine::Transform* parent, int n, const LaneSetOptions& options) {
   engine::GameObject* car = Object("carTemplate_" + std::to_string(n), parent);
-  auto* body = car->AddComponent<engine::Rigidbody>();
-  body->setIsKinematic(true);
-  body->setUseGravity(false);
   auto* box = car->AddComponent<engine::BoxCollider>();
   box->isTrigger = true;
   box->size = options.bodySize;

@@ -1,7 +1,9 @@
 // The lane traffic of a steal-family map (GiftPack and RugbyRun: carRoamGiftPack; Street:
 // carRoamStreet): the host "carRoam" with the component, its spawn points "carSpawnPoint_<n>", its
-// vehicle templates (kept inactive; a trigger box on the root of each, under a kinematic body, so
-// that a clone "car_Body" kills the player it touches), the audio source and the clips.
+// vehicle templates (kept inactive; a trigger box on the root of each, so that a clone "car_Body"
+// kills the player it touches), the audio source and the clips. The templates carry no body: a
+// moved trigger without one still meets the players' bodies, meets no wall or floor on its way,
+// and costs a step only its new bounds.
 //
 //   scenes::traffic::LaneSetOptions lanes;
 //   lanes.kind = scenes::traffic::LaneKind::Street;

@@ -100,7 +100,9 @@ std::vector<engine::Ref<GameObject>> BuildCarousel(MC* mc, Transform* ui) {
     tile->AddComponent<engine::BoxCollider>()->size = {220, 300, 1};
     tile->AddComponent<game::uiSlider_InputDetect>()->mController = mc;
     tile->AddComponent<game::H_ScrollListMenu>()->thisUIObjName = "Scroll_UIRoot_Wrapper";
-    LabelObject("Caption_players", tile->transform(), std::string(game::GameTypeName(row.type)), {0, -120, 0});
+    const std::string caption(game::GameTypeName(row.type));
+    GameObject* name = LabelObject("Caption_players", tile->transform(), caption, {0, -120, 0});
+    LabelObject("Caption_playersShad", name->transform(), caption, {3, -3, 0}, engine::Color::black());
     GameObject* back = SpriteObject("Background", tile->transform(), "tileBackground", {}, {0, 0, 0, 1});
     auto* pulse = back->AddComponent<engine::TweenColor>();
     pulse->from = {0, 0, 0, 1};
@@ -160,11 +162,11 @@ void BuildModeButtons(MC* mc, game::MenuEconomy* economy, Transform* ui) {
   mc->partyModeButton = UiButton("partyModeButton", ui, mc, "partyModePanelIn", {-300, 300, 0},
                                  engine::MethodArg(engine::Ref<GameObject>(engine::Find("34"))));
   mc->tournamentModeButton = UiButton("tournamentModeButton", ui, mc, "startTournament", {0, 300, 0});
-  UiButton("levelButton", ui, mc, "levelExpandedPanelOpen", {300, 300, 0});
+  UiButton("levelExpandedPanelOpen", ui, mc, "levelExpandedPanelOpen", {300, 300, 0});
   // The economy's panels: the cup shelf, the get-gold and the experience panels.
-  UiButton("cupsButton", ui, economy, "openCupsModeScreen", {-860, 200, 0});
-  UiButton("goldButton", ui, economy, "inGoldPanelOpen", {-860, 100, 0});
-  UiButton("xpButton", ui, economy, "inXpPanelOpen", {-860, 0, 0});
+  UiButton("openCupsModeScreen", ui, economy, "openCupsModeScreen", {-860, 200, 0});
+  UiButton("inGoldPanelOpen", ui, economy, "inGoldPanelOpen", {-860, 100, 0});
+  UiButton("inXpPanelOpen", ui, economy, "inXpPanelOpen", {-860, 0, 0});
   mc->removeAdsUIButton = UiButton("removeAdsUIButton", ui, mc, "removeAdsPanelIn", {600, 300, 0});
   UiButton("customizeButton", ui, mc, "spcToCustNumExecute", {860, 300, 0});
   UiButton("infoAboutGameButton", ui, mc, "infoAboutGamePanelOpen", {860, 200, 0});
@@ -241,14 +243,11 @@ void BuildPlayerCountPanel(MC* mc, Transform* ui) {
   }
 }
 
-// The picker screen's additions to the kit's: the second start button, the per-player screen's
-// button and the bot-difficulty ticks 9 and 10; then the hats tutorial and the per-player
-// customization screen.
+// The uniform screen's additions to the kit's: the bot-difficulty ticks 9 and 10; then the hats
+// tutorial and the per-player customization screen.
 void BuildPickerScreen(MC* mc, game::Customization* picker, Transform* ui) {
   engine::GameObject* screen = picker->customizeMainPanelObj.get();
   Transform* p = screen ? screen->transform() : ui;
-  UiButton("_2playerStartButton", p, mc, "startGameFULL3", {300, -420, 0});
-  UiButton("openNewCustomizationButton", p, mc, "openNewCustomizationSystem", {600, 420, 0});
   for (int k = 9; k <= 10; ++k)
     mc->botStatusTicks.push_back(
         SpriteObject("botStatusTick_" + std::to_string(k), p, "tick", {800, -100.0f * static_cast<float>(k - 9), 0}));
@@ -367,7 +366,7 @@ void BuildPrompts(MC* mc, Transform* ui) {
   UiButton("infoAboutGameCloseButton", info->transform(), mc, "infoAboutGamePanelClose", {0, -300, 0});
   for (const PanelRow& row : kPlainPanels) mc->*row.field = ClosedPanel(row.name, ui);
   // The remove-ads panel's buy and close buttons.
-  UiButton("buyNoAdsButton", mc->removeAdsPanel->transform(), mc, "buyNoAds", {0, -200, 0});
+  UiButton("buyNoAds", mc->removeAdsPanel->transform(), mc, "buyNoAds", {0, -200, 0});
   UiButton("removeAdsPanelOut", mc->removeAdsPanel->transform(), mc, "removeAdsPanelOut", {400, 250, 0});
 }
 
@@ -471,7 +470,7 @@ ENGINE_SCENE("Menu", 0) {
   BuildGameView(mc, root->GetComponent<game::MenuMatchSettings>(), t);
   BuildModeButtons(mc, economy, t);
   scenes::BuildTimedRewards(kit);  // in the menu's "TimedRewards_Landscape", on its claim button
-  mc->DailyRewardOpenButton = economy->DailyRewardOpenButton;
+  mc->DailyRewardOpenButton = economy->dailyRewUiClickButton;  // one button, hidden in the game view too
   auto* tournament = root->GetComponent<game::TournamentMode>();
   tournament->tournamentModeButton = mc->tournamentModeButton;
   tournament->championShipModeButton = mc->championShipUIButtonObj;

@@ -7,12 +7,16 @@
 #include "match/gold_animation.h"
 #include "match/level.h"
 #include "menu/match_settings.h"
+#include "minigames/arena/run_away_walls.h"
 #include "platform/audio.h"
+#include "platform/button.h"
+#include "platform/particles.h"
 #include "platform/renderer.h"
 #include "platform/tween_widget.h"
 #include "platform/ui_controls.h"
 #include "platform/ui_rect.h"
 #include "platform/ui_widget.h"
+#include "progression/ad_manager.h"
 #include "progression/menu_economy.h"
 #include "scenes/builders.h"
 
@@ -203,8 +207,40 @@ void BuildMapPanels(MenuShopKit& kit) {
 
 // ---- economy ----
 
+// The level gate's panels: insufficient level (with its caption and shadow), get gold, insufficient
+// gold, experience and the level detail, each hidden with its close button.
+void BuildGatePanels(MenuShopKit& kit, game::MenuEconomy& economy) {
+  GameObject* insuffLevel = HiddenPanel("clickInsuffLevelPanel", kit.ui);
+  GameObject* amount = LabelObject("LevelLevelAmounthShad", insuffLevel->transform(), "", {3, -3, 0}, engine::Color::black());
+  economy.LevelLevelAmounthShad = amount;
+  economy.LevelLevelAmounth = LabelObject("LevelLevelAmounth", insuffLevel->transform(), "", {0, 0, 0});
+  UiButton("inInsuffLevelPanelClose", insuffLevel->transform(), &economy, "inInsuffLevelPanelClose", {400, 250, 0});
+  economy.clickInsuffLevelPanel = insuffLevel;
+  GameObject* gold = HiddenPanel("clickGoldPanel", kit.ui);
+  UiButton("inGoldPanelClose", gold->transform(), &economy, "inGoldPanelClose", {400, 250, 0});
+  UiButton("areYouSureWatchVideoOpen", gold->transform(), &economy, "areYouSureWatchVideoOpen", {0, -150, 0});
+  economy.clickGoldPanel = gold;
+  GameObject* insuffGold = HiddenPanel("clickInsuffGoldPanel", kit.ui);
+  UiButton("inInsuffGoldPanelClose", insuffGold->transform(), &economy, "inInsuffGoldPanelClose", {400, 250, 0});
+  economy.clickInsuffGoldPanel = insuffGold;
+  GameObject* xp = HiddenPanel("clickXpPanel", kit.ui);
+  UiButton("inXpPanelClose", xp->transform(), &economy, "inXpPanelClose", {400, 250, 0});
+  economy.clickXpPanel = xp;
+  GameObject* expanded = HiddenPanel("levelExpandedPanel", kit.ui);
+  economy.levelExpandedObjs.clear();
+  for (const char* name : {"levelExpandedLevel", "levelExpandedLevelShad", "levelExpandedBar", "levelExpandedIcon",
+                           "levelExpandedGold"})
+    economy.levelExpandedObjs.push_back(LabelObject(name, expanded->transform(), ""));
+  UiButton("levelExpandedPanelClose", expanded->transform(), &economy, "levelExpandedPanelClose", {400, 250, 0});
+  UiButton("areYouSureWatchVideoOpen_level", expanded->transform(), &economy, "areYouSureWatchVideoOpen_level",
+           {0, -250, 0});
+  economy.levelExpandedPanel = expanded;
+}
+
 game::MenuEconomy* BuildEconomy(MenuShopKit& kit) {
   auto* economy = On<game::MenuEconomy>(kit.scene);
+  // The prompts' confirm buttons start the videos of the rewarded-video wrapper beside the economy.
+  auto* ads = On<game::AdManager_RewardedVideo>(kit.scene);
   if (!kit.scene->GetComponent<engine::AudioSource>()) kit.scene->AddComponent<engine::AudioSource>()->playOnAwake = false;
   GameObject* sound = Object("menuBuySound", kit.scene->transform());
   auto* s = sound->AddComponent<engine::AudioSource>();
@@ -238,34 +274,19 @@ game::MenuEconomy* BuildEconomy(MenuShopKit& kit) {
   xpIcon->GetComponent<engine::Sprite>()->color.a = 0.0f;
   xpIcon->SetActive(false);
   economy->xpPrefab1 = xpIcon;
+  // One burst of confetti; each copy a grant makes removes itself when the burst is over.
   GameObject* confetti = Object("Particle_Confetti_DailyRewClaimed", nullptr, {0, 4, 0});
   confetti->SetActive(false);
+  auto* burst = confetti->AddComponent<engine::ParticleSystem>();
+  burst->loop = false;
+  burst->duration = 2.0f;
+  burst->startLifetime = 1.5f;
+  burst->burst = 60;
+  burst->setEmissionRate(0.0f);
+  confetti->AddComponent<game::DestroyParticles>();
   economy->Particle_Confetti_DailyRewClaimed = confetti;
 
-  // The gate's panels.
-  GameObject* insuffLevel = HiddenPanel("clickInsuffLevelPanel", kit.ui);
-  GameObject* amount = LabelObject("LevelLevelAmounthShad", insuffLevel->transform(), "", {3, -3, 0}, engine::Color::black());
-  economy->LevelLevelAmounthShad = amount;
-  economy->LevelLevelAmounth = LabelObject("LevelLevelAmounth", insuffLevel->transform(), "", {0, 0, 0});
-  UiButton("inInsuffLevelPanelClose", insuffLevel->transform(), economy, "inInsuffLevelPanelClose", {400, 250, 0});
-  economy->clickInsuffLevelPanel = insuffLevel;
-  GameObject* gold = HiddenPanel("clickGoldPanel", kit.ui);
-  UiButton("inGoldPanelClose", gold->transform(), economy, "inGoldPanelClose", {400, 250, 0});
-  UiButton("areYouSureWatchVideoOpen", gold->transform(), economy, "areYouSureWatchVideoOpen", {0, -150, 0});
-  economy->clickGoldPanel = gold;
-  GameObject* insuffGold = HiddenPanel("clickInsuffGoldPanel", kit.ui);
-  UiButton("inInsuffGoldPanelClose", insuffGold->transform(), economy, "inInsuffGoldPanelClose", {400, 250, 0});
-  economy->clickInsuffGoldPanel = insuffGold;
-  GameObject* xp = HiddenPanel("clickXpPanel", kit.ui);
-  UiButton("inXpPanelClose", xp->transform(), economy, "inXpPanelClose", {400, 250, 0});
-  economy->clickXpPanel = xp;
-  GameObject* expanded = HiddenPanel("levelExpandedPanel", kit.ui);
-  economy->levelExpandedObjs.clear();
-  for (const char* name : {"levelExpandedLevel", "levelExpandedLevelShad", "levelExpandedBar", "levelExpandedIcon",
-                           "levelExpandedGold"})
-    economy->levelExpandedObjs.push_back(LabelObject(name, expanded->transform(), ""));
-  UiButton("levelExpandedPanelClose", expanded->transform(), economy, "levelExpandedPanelClose", {400, 250, 0});
-  economy->levelExpandedPanel = expanded;
+  BuildGatePanels(kit, *economy);
 
   // The least panels.
   const char* names[] = {"cupsPanelUpdated", "cupsInformationUpdated", "dailyRewPanel", "areYouSureWatchAdsPanel",
@@ -276,9 +297,16 @@ game::MenuEconomy* BuildEconomy(MenuShopKit& kit) {
     // The shelf fades as "achievementsPanelUpdated", a child of its panel.
     if (row.fadeName == "achievementsPanelUpdated") Panel("achievementsPanelUpdated", panel->transform(), 0.0f);
     UiButton(std::string(row.close), panel->transform(), economy, std::string(row.close), {400, 250, 0});
+    // A prompt's confirm button starts its video and closes the prompt.
+    if (!row.video.empty()) {
+      GameObject* confirm =
+          UiButton(std::string(row.video), panel->transform(), ads, std::string(row.video), {-200, -100, 0},
+                   std::string("rewardedVideo"));
+      confirm->GetComponent<engine::Button>()->bind(economy, std::string(row.close));
+    }
     economy->leastPanels[i] = panel;
   }
-  economy->DailyRewardOpenButton = UiButton("DailyRewardOpenButton", kit.ui, economy, "dailyRewPanelOpen", {-800, 300, 0});
+  economy->dailyRewUiClickButton = UiButton("DailyRewardOpenButton", kit.ui, economy, "dailyRewPanelOpen", {-800, 300, 0});
   // The daily panel's canvas and the shade behind it (the menu's multiplayer prompt shares it).
   economy->dailyRewPanelCanvas = HiddenPanel("dailyRewPanelCanvas", kit.ui);
   GameObject* shade = SpriteObject("fakeShadDailyNMulti", kit.ui, "shade", {}, {0, 0, 0, 0});

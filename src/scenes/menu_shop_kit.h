@@ -40,6 +40,9 @@ MenuShopKit OpenMenuShopKit(engine::GameObject* scene = nullptr, engine::Transfo
 game::MenuMatchSettings* BuildMatchSettings(MenuShopKit& kit);
 void BuildMapPanels(MenuShopKit& kit);
 game::MenuEconomy* BuildEconomy(MenuShopKit& kit);
+// The level gate's panels of `economy` (part of BuildEconomy), for a scene with a picker but no
+// menu economy of its own.
+void BuildGatePanels(MenuShopKit& kit, game::MenuEconomy& economy);
 game::Level* BuildLevelDisplays(MenuShopKit& kit);
 game::Customization* BuildPickers(MenuShopKit& kit);
 void BuildModePanels(MenuShopKit& kit);

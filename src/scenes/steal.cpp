@@ -53,10 +53,8 @@ MINIGAME_SCENE(Steal) {
   for (std::size_t i = 0; i < 4; ++i)
     if (game::StealController* p = arena.players[i]) p->thisPlayer_TargetCash = goals[i];
 
-  // The road: two cars a lane, each way, half a trip apart, riding clear of the ground.
-  for (float delay : {0.0f, 2.5f}) {
-    sa::Mover("car_Left", root, {125.0f, 1.8f, -12.0f}, {15.0f, 1.8f, -12.0f}, {6.0f, 3.0f, 3.0f}, 5.0f, delay);
-    sa::Mover("car_Right", root, {15.0f, 1.8f, -4.0f}, {125.0f, 1.8f, -4.0f}, {6.0f, 3.0f, 3.0f}, 5.0f,
-              delay + 1.25f);
-  }
+  // The road: one car a lane, each way, riding clear of the ground, crossing in 5 s and starting
+  // again from its end.
+  sa::Mover("car_Left", root, {125.0f, 1.8f, -12.0f}, {15.0f, 1.8f, -12.0f}, {6.0f, 3.0f, 3.0f}, 5.0f);
+  sa::Mover("car_Right", root, {15.0f, 1.8f, -4.0f}, {125.0f, 1.8f, -4.0f}, {6.0f, 3.0f, 3.0f}, 5.0f);
 }

@@ -24,16 +24,12 @@ engine::GameObject* Block(const std::string& name, engine::Transform* parent, Ve
 }
 
 engine::GameObject* Mover(const std::string& name, engine::Transform* parent, Vector3 from, Vector3 to, Vector3 size,
-                          float seconds, float delay) {
+                          float seconds) {
   GameObject* o = Block(name, parent, from, size, true);
-  auto* body = o->AddComponent<engine::Rigidbody>();
-  body->setIsKinematic(true);
-  body->setUseGravity(false);
   auto* slide = o->AddComponent<engine::TweenPosition>();
   slide->from = from;
   slide->to = to;
   slide->duration = seconds;
-  slide->delay = delay;
   slide->style = engine::WidgetTween::Style::Loop;
   slide->ignoreTimeScale = false;
   return o;

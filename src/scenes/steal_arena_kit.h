@@ -62,9 +62,9 @@ void SetBotGoals(StealArena& arena, engine::GameObject* goal);
 engine::GameObject* Block(const std::string& name, engine::Transform* parent, engine::Vector3 at, engine::Vector3 size,
                           bool trigger = false);
 
-// A moving trigger: a kinematic box sliding from `from` to `to` over `seconds` of game time, again
-// and again (starting `delay` s in).
+// A moving trigger: a box sliding from `from` to `to` over `seconds` of game time, again and again.
+// It carries no body: a moved trigger without one meets the players' bodies and no wall or floor.
 engine::GameObject* Mover(const std::string& name, engine::Transform* parent, engine::Vector3 from, engine::Vector3 to,
-                          engine::Vector3 size, float seconds, float delay);
+                          engine::Vector3 size, float seconds);
 
 }  // namespace scenes::steal_arena

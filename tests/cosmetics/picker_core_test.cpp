@@ -327,23 +327,33 @@ TEST_F(Pickers, AStoredIndexOutsideAPickersItemsIsShownAsNoneRefusedAndLeft) {
   EXPECT_EQ(prefs().getInt("customizeUniformBoughtCount"), 0);
 }
 
+// The menu closes a 13-item picker and, beside it, the hat screen it showed for that type.
 TEST_F(Pickers, ClosingAThirteenItemPickerTakesTheHatScreenItShowedAway) {
   LegacyPicker& hats = pick(1);
   prefs().setInt("customizationType", 2);
   hats.customizeMainPanelObj->SetActive(true);
   hats.openCustomize();
   EXPECT_TRUE(hats.tabs[0]->activeSelf());
+  prefs().setInt("sira2_bluepivot2", 5);  // a locked hat browsed: the screen's close settles nothing
   pick(2).closeCustomize();
+  hats.closeScreen();
   EXPECT_FALSE(flag("blueCostimizeEnable"));
   EXPECT_FALSE(hats.tabs[0]->activeSelf());
+  EXPECT_FALSE(hats.previewRoots[0]->activeSelf());
   seconds(0.35);
   EXPECT_FALSE(hats.customizeMainPanelObj->activeSelf());
   // Opened again while the close waits, the hat screen stays.
   hats.customizeMainPanelObj->SetActive(true);
   pick(3).closeCustomize();
+  hats.closeScreen();
   hats.openCustomize();
   seconds(0.35);
   EXPECT_TRUE(hats.customizeMainPanelObj->activeSelf());
+  // A screen already away is left alone.
+  hats.customizeMainPanelObj->SetActive(false);
+  hats.closeScreen();
+  seconds(0.35);
+  EXPECT_FALSE(hats.customizeMainPanelObj->activeSelf());
 }
 
 TEST_F(Pickers, TheLockerControlRedrawsEverySlotAndPlayerThreeDecides) {
@@ -367,7 +377,10 @@ TEST_F(Pickers, TheLockerControlRedrawsEverySlotAndPlayerThreeDecides) {
 }
 
 TEST_F(Pickers, ThePanelSlidesInAndOut) {
-  engine::GameObject* slide = scenes::Object("BlueCustomizePanel", kit_.ui);
+  // The kit's slide panel, waiting out of sight.
+  engine::GameObject* slide = engine::Find("BlueCustomizePanel");
+  ASSERT_NE(slide, nullptr);
+  EXPECT_NEAR(slide->transform()->localPosition().y, 1200, 1e-3);
   for (const Kind& kind : kKinds) {
     LegacyPicker& p = pick(kind.type);
     p.customizeMainPanelObj->SetActive(true);
@@ -383,6 +396,25 @@ TEST_F(Pickers, ThePanelSlidesInAndOut) {
     EXPECT_NEAR(slide->transform()->localPosition().y, 1200, 1e-3);
     EXPECT_FALSE(p.BackgroundBlue->activeSelf()) << "deactivated 0.3 s after the slide out began";
   }
+}
+
+// The shoe and glove pickers declare the fields their scenes bind though no operation reads them.
+TEST_F(Pickers, TheShoeAndGlovePickersDeclareTheFieldsTheirScenesBind) {
+  const char* names[] = {"dummybluepivot_", "dummyredguard_", "customizemainlabel", "customizemainlabel4",
+                         "BackgroundRed", "blueColor", "redColor", "goldBarLabels", "oppFoundedForms1",
+                         "oppFoundedForms2", "blueMenuPlayers", "yellowMenuPlayers", "sira2_redpivot"};
+  for (int type : {2, 3}) {
+    auto* small = dynamic_cast<game::SmallItemPicker*>(&pick(type));
+    ASSERT_NE(small, nullptr) << type;
+    const engine::TypeInfo* info = engine::TypeRegistry::find(std::string(game::kPickers[static_cast<std::size_t>(type)].name));
+    ASSERT_NE(info, nullptr);
+    for (const char* name : names) EXPECT_NE(info->findField(name), nullptr) << type << " " << name;
+    EXPECT_EQ(info->findField("blueColor")->dump(*small), engine::ToString(engine::Color{52 / 255.0f, 164 / 255.0f, 201 / 255.0f, 1}));
+    EXPECT_EQ(small->secondFigures[1]->name(), "dummyblueguard_") << "the kit binds the second figures";
+    EXPECT_EQ(small->customizemainlabels[3]->name(), "customizemainlabel4");
+  }
+  EXPECT_EQ(engine::TypeRegistry::find("Customization_2")->findField("BackgroundRed"), nullptr)
+      << "the hat picker declares only what its operations use";
 }
 
 TEST_F(Pickers, ThePerPlayerItemsShowOnTheUniformPreviewsWhenAllFourChose) {

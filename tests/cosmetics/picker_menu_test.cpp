@@ -1,12 +1,20 @@
-// The pickers' closes in the real menu: where each picker's close leads when it was opened on the
-// way to a match, by "tournamentMode" and by the "customizationType" that a type switch may have
-// written since the close began.
+// The pickers in the real menu: where each picker's close leads when it was opened on the way to a
+// match, by "tournamentMode" and by the "customizationType" that a type switch may have written
+// since the close began; the controls of the screen the menu shows for each type.
 #include "cosmetics/shop/legacy_picker.h"
 #include "menu/menu_fixture.h"
 
 namespace {
 
-class PickerCloses : public menu_test::MenuTest {};
+class PickerCloses : public menu_test::MenuTest {
+ protected:
+  void tap(const char* name) {
+    engine::GameObject* o = find(name);
+    ASSERT_NE(o, nullptr) << "no active control " << name;
+    eng().input().queueTap(o);
+    frames(1);
+  }
+};
 
 TEST_F(PickerCloses, EachPickersLastStepFollowsItsRow) {
   ASSERT_NE(open(), nullptr);
@@ -41,6 +49,61 @@ TEST_F(PickerCloses, EachPickersLastStepFollowsItsRow) {
     EXPECT_EQ(mc_->inFixtureOpenFlag, c.lead == Fixture) << c.picker << " " << c.tournament << " " << c.typeAtEnd;
     if (mc_->inFixtureOpenFlag) mc_->FixturClose();
     seconds(0.4);
+  }
+}
+
+// Every picker type shows its screen (the hat picker's for the shoe and glove types) with both play
+// buttons and the way to the per-player screen, which covers that screen and gives it back.
+TEST_F(PickerCloses, TheShownScreenCarriesBothPlayButtonsAndTheWayToThePerPlayerScreen) {
+  ASSERT_NE(open(), nullptr);
+  prefs().setInt("customizeInputMode", 1);
+  struct Case {
+    int type, shown;
+  } cases[] = {{0, 0}, {1, 1}, {2, 1}, {3, 1}, {0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    ASSERT_TRUE(mc_->CallMethod("spcToCustNumExecute_" + std::to_string(c.type + 1)));
+    seconds(0.5);
+    engine::GameObject* screen = game::PickerOfType(*find("Scene"), c.shown)->customizeMainPanelObj.get();
+    engine::GameObject* other = game::PickerOfType(*find("Scene"), 1 - c.shown)->customizeMainPanelObj.get();
+    ASSERT_TRUE(screen->activeSelf());
+    EXPECT_FALSE(other->activeSelf());
+    for (const char* control : {"_1playerStartButton", "_2playerStartButton", "openNewCustomizationButton"}) {
+      engine::GameObject* o = find(control);
+      ASSERT_NE(o, nullptr) << control;
+      EXPECT_TRUE(o->transform()->IsChildOf(screen->transform())) << control;
+    }
+    tap("openNewCustomizationButton");
+    EXPECT_TRUE(mc_->newCustomizationPanelFlag);
+    EXPECT_FALSE(screen->activeSelf()) << "the per-player screen covers the picker's";
+    tap("newCustCloseButton");
+    EXPECT_FALSE(mc_->newCustomizationPanelFlag);
+    EXPECT_TRUE(screen->activeSelf());
+    EXPECT_FALSE(other->activeSelf()) << "only the screen that was covered comes back";
+  }
+  // The second play button is a play button: with the customize entry it closes the picker.
+  tap("_2playerStartButton");
+  EXPECT_FALSE(mc_->blueCostimizeEnable);
+  seconds(0.4);
+  EXPECT_FALSE(game::PickerOfType(*find("Scene"), 0)->customizeMainPanelObj->activeSelf());
+}
+
+// The Back key on the shoe or glove type closes that picker and the hat screen the menu showed.
+TEST_F(PickerCloses, BackOnTheShoeOrGloveTypeTakesTheHatScreenAway) {
+  ASSERT_NE(open(), nullptr);
+  prefs().setInt("customizeInputMode", 1);
+  game::LegacyPicker* hats = game::PickerOfType(*find("Scene"), 1);
+  for (int type : {2, 3}) {
+    SCOPED_TRACE(type);
+    ASSERT_TRUE(mc_->CallMethod("spcToCustNumExecute_" + std::to_string(type + 1)));
+    seconds(0.5);
+    ASSERT_TRUE(hats->customizeMainPanelObj->activeSelf());
+    EXPECT_TRUE(mc_->blueCostimizeEnable);
+    back();
+    EXPECT_FALSE(mc_->blueCostimizeEnable);
+    seconds(0.4);
+    EXPECT_FALSE(hats->customizeMainPanelObj->activeSelf());
+    for (const auto& root : hats->previewRoots) EXPECT_FALSE(root->activeSelf());
   }
 }
 

@@ -121,9 +121,9 @@ TEST(ChampionshipKeys, NextGameKeysAndIds) {
   EXPECT_EQ(game::ChampionshipNextGameKey(2, 1), "championShip_Game5_Id");
   EXPECT_EQ(game::ChampionshipNextGameKey(1, 3), "");
   EXPECT_EQ(game::ChampionshipNextGameKey(7, 2), "");
-  EXPECT_EQ(game::ChampionshipCounterOf(game::GameType::Run), "runPlayedCount");
-  EXPECT_EQ(game::ChampionshipCounterOf(game::GameType::Parking), "parkingPlayedCount");
-  EXPECT_EQ(game::ChampionshipCounterOf(game::GameType::PartyAdventure), "");
+  EXPECT_EQ(game::InfoOf(game::GameType::Run).championshipCounter, "runPlayedCount");
+  EXPECT_EQ(game::InfoOf(game::GameType::Parking).championshipCounter, "parkingPlayedCount");
+  EXPECT_EQ(game::InfoOf(game::GameType::PartyAdventure).championshipCounter, "");
 }
 
 TEST_F(Championship, NextStageTakesOnlyGameIdsOneTo33) {

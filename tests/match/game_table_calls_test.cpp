@@ -96,7 +96,10 @@ TEST(GameTableCalls, TheMatchsOwnCallsOnThePlayersAreCallableByName) {
       {Family::MonsterTrucks, {"scoreSumo", "playScoreRacing"}},
       {Family::Sumo, {"scoreSumo", "resetSumoPlayer"}},
       {Family::Soccer, {"scoreGoalNet", "scoreSumo", "scoreSoccerWistle", "resetSumoPlayer"}},
-      {Family::Steal, {"playScoreRestaurantNeg"}},
+      {Family::Steal, {"playScoreRestaurantNeg", "scoreSumo"}},
+      {Family::Chicken, {"scoreSumo"}},
+      {Family::Basketball, {"BasketballerBasketSound"}},
+      {Family::Push, {"boomBalloonSoundPlay"}},
       {Family::Run, {"moveTank", "exitcrouchAnimPlayer", "stopTank_Win", "winAnimationPlay"}},
   };
   for (const auto& c : calls) {

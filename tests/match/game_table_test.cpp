@@ -73,6 +73,24 @@ TEST(GameTable, MapKeys) {
   EXPECT_EQ(InfoOf(GameType::PartyAdventure).mapKey, "");
 }
 
+// Every minigame but the board has its own championship play counter; the board and Unknown none.
+TEST(GameTable, ChampionshipCountersAreOnePerMinigame) {
+  std::set<std::string_view> counters;
+  for (GameType t : AllGameTypes()) {
+    const std::string_view c = InfoOf(t).championshipCounter;
+    if (t == GameType::PartyAdventure) {
+      EXPECT_EQ(c, "");
+      continue;
+    }
+    EXPECT_TRUE(c.ends_with("PlayedCount")) << GameTypeName(t) << ": \"" << c << "\"";
+    EXPECT_TRUE(counters.insert(c).second) << GameTypeName(t) << " shares \"" << c << "\"";
+  }
+  EXPECT_EQ(counters.size(), static_cast<std::size_t>(kGameTypeCount) - 1);
+  EXPECT_EQ(InfoOf(GameType::Steal).championshipCounter, "stealMoneyPlayedCount");
+  EXPECT_EQ(InfoOf(GameType::WarShips).championshipCounter, "warShipPlayedCount");
+  EXPECT_EQ(InfoOf(GameType::Unknown).championshipCounter, "");
+}
+
 TEST(GameTable, EndMembersAndTheFlagsTheySet) {
   struct Row {
     EndMember m;

@@ -81,6 +81,9 @@ void DescribeStartCalls(engine::Describer<Fake>& d) {
   if constexpr (requires { &Fake::scoreGoalNet; }) d.method("scoreGoalNet", &Fake::scoreGoalNet);
   if constexpr (requires { &Fake::playScoreRestaurantNeg; })
     d.method("playScoreRestaurantNeg", &Fake::playScoreRestaurantNeg);
+  if constexpr (requires { &Fake::BasketballerBasketSound; })
+    d.method("BasketballerBasketSound", &Fake::BasketballerBasketSound);
+  if constexpr (requires { &Fake::boomBalloonSoundPlay; }) d.method("boomBalloonSoundPlay", &Fake::boomBalloonSoundPlay);
 }
 
 #define MATCH_FAKE_VOID(m) \

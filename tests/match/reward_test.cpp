@@ -3,6 +3,7 @@
 #include "match/level.h"
 #include "match/match_fixture.h"
 #include "match/reward_flights.h"
+#include "platform/ui_controls.h"
 
 namespace {
 
@@ -133,6 +134,34 @@ TEST_F(Reward, LevelGrants) {
   EXPECT_NEAR(prefs().getFloat("sonXpDegeri"), 0.45f, 1e-5);
 }
 
+// The experience bar moves evenly: to the new experience over 1 s; on a level-up to full over
+// 0.5 s, then from empty to what is left over 0.5 s.
+TEST_F(Reward, TheExperienceBarMovesAtAnEvenPace) {
+  const struct {
+    float from, amount;
+    double at;   // scaled seconds after the grant
+    float bar;   // the bar's value then
+  } cases[] = {
+      {0.25f, 0.5f, 0.5, 0.5f},   // halfway from 0.25 to 0.75
+      {0.9f, 0.2f, 0.25, 0.95f},  // halfway to full
+      {0.9f, 0.2f, 0.75, 0.05f},  // halfway from empty to 0.1
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.from) + " + " + std::to_string(c.amount) + " at " + std::to_string(c.at));
+    prefs().setFloat("sonXpDegeri", c.from);
+    level().LevelScreenUpdateCheck();
+    level().xpHandlerInGame(c.amount);
+    const double t0 = eng().time().time();
+    runScaled(c.at);
+    const double late = eng().time().time() - t0 - c.at;  // the frame the wait ended on
+    auto* bar = level().levelXpSlideObj->GetComponent<engine::Slider>();
+    ASSERT_NE(bar, nullptr);
+    const float pace = c.at < 0.5 && c.from + c.amount >= 1.0f ? 2.0f * (1.0f - c.from) : 1.0f;
+    EXPECT_NEAR(bar->value(), c.bar, 0.02f + pace * static_cast<float>(late));
+    runScaled(1.2);
+  }
+}
+
 TEST_F(Reward, ALevelUpDuringAMatchRewardCreditsTwice) {
   prefs().setFloat("sonXpDegeri", 0.97f);
   gc().endGameGoldAndXp(25, 0.05f);
@@ -152,6 +181,10 @@ TEST(LevelText, ExperienceLabel) {
   EXPECT_EQ(game::Level::ExperienceText(1.4f), "140/100");
   EXPECT_EQ(game::Level::ExperienceText(0.125f), "13/100");  // halves away from zero
   EXPECT_EQ(game::Level::ExperienceText(0.0f), "0/100");
+  // The product in 32-bit float lands on the half, which rounds up.
+  EXPECT_EQ(game::Level::ExperienceText(0.285f), "29/100");
+  EXPECT_EQ(game::Level::ExperienceText(0.645f), "65/100");
+  EXPECT_EQ(game::Level::ExperienceText(0.005f), "1/100");
 }
 
 class FirstRun : public MatchTest {};

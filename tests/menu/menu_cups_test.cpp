@@ -18,7 +18,7 @@ TEST_F(MenuCups, TheCupsButtonOpensTheShelfAndAClaimPaysInTheMenu) {
   ASSERT_NE(cups, nullptr);
   EXPECT_NE(find("TimedRewards_Landscape")->GetComponent<game::TimedRewards>(), nullptr);
   const int gold = prefs().getInt("currentGold_");
-  eng().input().queueTap(find("cupsButton"));
+  eng().input().queueTap(find("openCupsModeScreen"));
   frames(1);
   EXPECT_TRUE(mc_->cupsOpenFlag);
   EXPECT_TRUE(find("cupsPanelUpdated") != nullptr);

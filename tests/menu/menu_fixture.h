@@ -8,6 +8,7 @@
 #include "platform/date_time.h"
 #include "platform/engine.h"
 #include "platform/input.h"
+#include "progression/daily_rewards.h"
 #include "support/engine_fixture.h"
 
 namespace menu_test {
@@ -19,11 +20,14 @@ class MenuTest : public testing_support::EngineTest {
   engine::Preferences& prefs() { return eng().prefs(); }
   // Loads the menu and runs its start.
   MenuController* open() {
-    // Today's daily reward counts as claimed, so the daily screen stays closed (its own tests
-    // open it); a test that sets the key keeps its value.
+    // Today's daily reward counts as claimed (a test that sets the key keeps its value), and the
+    // calendar, which opens with every menu start, is closed as a player would, so the menu's own
+    // panels can open (the daily screen's tests open it).
     if (!prefs().hasKey("LastRewardTime")) prefs().setString("LastRewardTime", engine::FormatRoundTrip(engine::DeviceNow()));
     EXPECT_TRUE(eng().scenes().loadNow("Menu"));
     frames(1);
+    if (auto* daily = engine::FindComponent<game::DailyRewardsInterface>("DailyRewards"))
+      if (daily->canvas && daily->canvas->activeSelf()) daily->closeClicked();
     mc_ = engine::FindComponent<MenuController>("Scene");
     return mc_;
   }

@@ -1,6 +1,7 @@
 // The modes played from scene 0: a tournament entered, both of its matches played and its prize
-// claimed (a script through the program); championships of three random and of five chosen games
-// played to the champion's label and back to the menu, which ends them; the choosing of five games.
+// claimed, each tier's gate, a championship of three games, every menu video, the developer grant,
+// a cup claim and the removal of adverts (scripts through the program); championships of three random and of five chosen games played to the champion's
+// label and back to the menu, which ends them; the choosing of five games.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "platform/ui_controls.h"
 #include "platform/ui_widget.h"
 #include "progression/championship_mode.h"
+#include "scenes/cup_shelf_kit.h"
 
 namespace {
 
@@ -21,23 +23,36 @@ struct ScriptRun {
   std::string out, err;
 };
 
-ScriptRun RunScript(const std::string& name, const std::string& text) {
+// Runs `text` through the program from scene 0 with a fresh store, after `before` (when given) has
+// run in the small "Boot" scene on the same store, so that what it writes is there when the menu
+// starts. `extra` are further options.
+ScriptRun RunScript(const std::string& name, const std::string& text, std::vector<std::string> extra = {},
+                    const std::string& before = "") {
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() /
       ("partygame-" + name + "-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
-  const std::string script = (dir / "s.script").string();
-  std::ofstream(script) << text;
   const std::string data = (dir / "data").string();
-  const char* argv[] = {"partygame", "--data-dir", data.c_str(), "--script", script.c_str(), "--seed", "7"};
-  std::ostringstream out, err;
-  ScriptRun run;
-  run.code = app::Main(7, argv, out, err);
-  run.out = out.str();
-  run.err = err.str();
+  auto run = [&](const std::string& scriptText, std::vector<std::string> args) {
+    const std::string script = (dir / "s.script").string();
+    std::ofstream(script) << scriptText;
+    std::vector<std::string> all = {"partygame", "--data-dir", data, "--script", script, "--seed", "7"};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<const char*> argv;
+    for (const std::string& a : all) argv.push_back(a.c_str());
+    std::ostringstream out, err;
+    ScriptRun r;
+    r.code = app::Main(static_cast<int>(argv.size()), argv.data(), out, err);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+  };
+  ScriptRun result;
+  if (!before.empty()) result = run(before, {"--scene", "Boot"});
+  if (result.code == 0) result = run(text, std::move(extra));
   std::filesystem::remove_all(dir);
-  return run;
+  return result;
 }
 
 // The values a script's "pref get KEY" printed, in order.
@@ -82,6 +97,161 @@ TEST(MenuModesRoad, ATournamentIsEnteredPlayedThroughBothMatchesAndClaimed) {
   EXPECT_EQ(Values(run.out, "is_in_tournament"), std::vector<std::string>{"0"});
   EXPECT_EQ(Values(run.out, "tournament_3completed_1time"), std::vector<std::string>{"1"});
   EXPECT_EQ(Values(run.out, "currentCountry"), std::vector<std::string>{""});
+}
+
+// The text of the label `name` in a script's scene dump ("<none>" when the dump has no such label).
+std::string DumpedLabel(const std::string& out, const std::string& name) {
+  const std::size_t at = out.find(" " + name + " [");
+  if (at == std::string::npos) return "<none>";
+  const std::regex text("Label\\.text = \"([^\"]*)\"");
+  std::smatch m;
+  const std::string rest = out.substr(at, 2000);
+  return std::regex_search(rest, m, text) ? m[1].str() : "<none>";
+}
+
+// One championship game in a script: its scene is up 12 s after the last one ended; the match's Z
+// key ends it once the count-down is over, and the next game follows the scoring.
+std::string ChampionshipGame(const std::string& before = "") {
+  return "pref get gameType\npref get championshipMode_GameCount\n" + before + "wait 4.5\nkey Z\nwait 10\n";
+}
+
+// From scene 0 through the program: the first start's daily reward claimed, a championship of three
+// random games, two players, played to the champion's label, and back to the menu, which ends it.
+TEST(MenuModesRoad, AThreeGameChampionshipIsPlayedToTheChampionAndBackToTheMenu) {
+  const std::string script =
+      std::string("frames 5\ntap daily_buttonClaim\nwait 0.5\ntap daily_buttonCloseReward\nwait 0.5\n") +
+      // The calendar stays open after a claim; its window's close button shuts it.
+      "tap buttonCloseWindow\nwait 0.5\n" +
+      "pref get currentGold_\ntap championShipUIButtonObj\nwait 0.5\ntap Cs_1_Random\nwait 0.5\n"
+      "tap selectPlayer_2Button\nwait 1\ntap _1playerStartButton\nwait 12\n" + ChampionshipGame() +
+      ChampionshipGame() +
+      // Blue leads before the last game, so the last result names a champion.
+      ChampionshipGame("pref set int championShip_Player1_CurrentScore 9\n") +
+      "pref get championshipMode_GameCount\npref get championShip_Player1_CurrentScore\n"
+      "pref get localUsername_Player1\ndump-scene\ntap menuButtonEndGame\nuntil-scene Menu 5\nframes 2\n"
+      "pref get championshipMode\npref get championshipMode_GameCount\npref get championShip_Game1_Id\n"
+      "pref get championShip_Player1_CurrentScore\n";
+  const ScriptRun run = RunScript("championship", script);
+  ASSERT_EQ(run.code, 0) << run.out << run.err;
+  EXPECT_EQ(run.out.find("[error]"), std::string::npos) << run.out;
+  EXPECT_EQ(Values(run.out, "currentGold_"), std::vector<std::string>{"100"}) << "50 and the first day's 50";
+  const std::vector<std::string> games = Values(run.out, "gameType");
+  ASSERT_EQ(games.size(), 3u) << run.out;
+  EXPECT_NE(games[0], games[1]);
+  EXPECT_NE(games[1], games[2]);
+  EXPECT_EQ(Values(run.out, "championshipMode_GameCount"), (std::vector<std::string>{"3", "2", "1", "0", "0"}));
+  const std::vector<std::string> blue = Values(run.out, "championShip_Player1_CurrentScore");
+  ASSERT_EQ(blue.size(), 2u);
+  EXPECT_GE(std::stoi(blue[0]), 11) << "9 and at least the draw's 2";
+  EXPECT_EQ(blue[1], "0");
+  const std::vector<std::string> name = Values(run.out, "localUsername_Player1");
+  ASSERT_EQ(name.size(), 1u);
+  EXPECT_EQ(DumpedLabel(run.out, "lastChampWinner"), name[0] + " Wins");
+  EXPECT_EQ(Values(run.out, "championshipMode"), std::vector<std::string>{"0"});
+  EXPECT_EQ(Values(run.out, "championShip_Game1_Id"), std::vector<std::string>{"0"});
+}
+
+// Each tournament tier from the menu through the program: at its level the fee is taken and the
+// tier is in play; below it the insufficient-level panel names the level and nothing is paid.
+TEST(MenuModesRoad, EachTournamentTierIsEnteredAtItsLevelForItsFee) {
+  const struct {
+    int tier, level;
+    const char* goldAfter;
+    const char* which;
+    const char* caption;  // the insufficient-level panel's, or "" when the tier opened
+  } cases[] = {
+      {1, 1, "4750", "1", ""},        {2, 4, "4500", "2", ""},        {3, 8, "4000", "3", ""},
+      {2, 3, "5000", "", "等级 4"},   {3, 7, "5000", "", "等级 8"},  // no tier: the key stays absent
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("tier " + std::to_string(c.tier) + " at level " + std::to_string(c.level));
+    const std::string script = "frames 5\npref set int sonLevelDegeri " + std::to_string(c.level) +
+                               "\npref set int currentGold_ 5000\ntap tournamentModeButton\nwait 0.2\npress 5\n"
+                               "wait 0.3\ntap Tournament_" + std::to_string(c.tier) +
+                               "\nwait 0.5\npref get currentGold_\npref get whichTournament\ndump-scene\n";
+    const ScriptRun run = RunScript("tier", script);
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    EXPECT_EQ(Values(run.out, "currentGold_"), std::vector<std::string>{c.goldAfter});
+    EXPECT_EQ(Values(run.out, "whichTournament"), std::vector<std::string>{c.which});
+    if (*c.caption) {
+      EXPECT_EQ(DumpedLabel(run.out, "LevelLevelAmounth"), c.caption);
+    }
+  }
+}
+
+// Every rewarded video of the menu from its own button through its prompt's confirm, with each way
+// a video can end: only a finished one pays, each its own reward (twice the day's 50, three times
+// the timed 25, 100 gold, a quarter level), and nothing is left pending for a later video.
+TEST(MenuModesRoad, EveryMenuVideoPaysOnlyWhenItIsWatchedToTheEnd) {
+  // Step, then the wallet and the experience the step leaves.
+  auto script = [](const char* afterDaily) {
+    return std::string("frames 5\ntap daily_buttonClaim\nwait 0.5\n") +
+           "tap areYouSureWatchVideoOpen_daily\nwait 0.5\ntap ShowDailyReward_2xAd\nwait 1.5\npref get currentGold_\n" +
+           afterDaily +
+           "tap timedRewardsUIClaimButton\nwait 1\n"
+           "tap areYouSureWatchVideoOpen_timed\nwait 0.5\ntap ShowTimedReward_2xAd\nwait 1.5\npref get currentGold_\n"
+           "tap inGoldPanelOpen\nwait 0.5\n"
+           "tap areYouSureWatchVideoOpen\nwait 0.5\ntap ShowRewardedAd\nwait 1.5\npref get currentGold_\n"
+           "tap levelExpandedPanelOpen\nwait 0.5\n"
+           "tap areYouSureWatchVideoOpen_level\nwait 0.5\ntap WatchVideoXpReward_2Plus50\nwait 1.5\n"
+           "pref get currentGold_\npref get sonXpDegeri\npref get isThisDailyReward2xGainer\n"
+           "pref get isThisTimedReward2xGainer\npref get isThisReward_50PlusGold\n";
+  };
+  // The timed countdown ran out long ago.
+  const std::string before = "pref set string TimedRewardsTime 2020-01-01T00:00:00Z\n";
+  // The daily prompt hides the calendar; a paid daily bonus presses the reward panel's close, which
+  // brings the calendar back (it stays open), and its window's close button shuts it.
+  const struct {
+    const char* adverts;
+    const char* afterDaily;
+    std::vector<std::string> gold;
+    const char* xp;
+  } cases[] = {
+      {"finished", "tap buttonCloseWindow\nwait 0.5\n", {"200", "300", "400", "400"}, "0.5"},
+      {"skipped", "", {"100", "125", "125", "125"}, "0.25"},
+      {"failed", "", {"100", "125", "125", "125"}, "0.25"},
+      {"none", "", {"100", "125", "125", "125"}, "0.25"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.adverts);
+    const ScriptRun run = RunScript("videos", script(c.afterDaily), {"--adverts", c.adverts}, before);
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    EXPECT_EQ(Values(run.out, "currentGold_"), c.gold) << run.out;
+    EXPECT_EQ(Values(run.out, "sonXpDegeri"), std::vector<std::string>{c.xp});
+    for (const char* key : {"isThisDailyReward2xGainer", "isThisTimedReward2xGainer", "isThisReward_50PlusGold"})
+      EXPECT_EQ(Values(run.out, key), std::vector<std::string>{"0"}) << key;
+    EXPECT_EQ(run.out.find("[error]"), std::string::npos) << run.out;
+  }
+}
+
+// The economy from scene 0 through the program: the developer key G levels up (a quarter level and
+// 1000 gold a press; the third reaches level 2, which pays 100), the cup earned at the first start
+// is tapped on its shelf and claimed (its gold and experience), and the removal of adverts is
+// bought. Without --developer the key does nothing.
+TEST(MenuModesRoad, TheDeveloperGrantACupClaimAndTheRemovalOfAdverts) {
+  const std::string script =
+      "frames 5\ntap buttonCloseWindow\nwait 0.5\nkey G\nwait 0.5\nkey G\nwait 0.5\nkey G\nwait 1.5\n"
+      "pref get sonLevelDegeri\npref get currentGold_\n"
+      "tap openCupsModeScreen\nwait 0.5\ntap Cup_2BB\nwait 0.5\ntap claimReward\nwait 1.5\n"
+      "pref get Cups_2isReclaimed\npref get currentGold_\npref get sonXpDegeri\nkey Escape\nwait 0.5\nkey Escape\n"
+      "wait 0.5\npref set int currentGold_ 35000\ntap removeAdsUIButton\nwait 0.5\ntap buyNoAds\nwait 0.5\n"
+      "pref get adsFree\npref get currentGold_\n";
+  const ScriptRun run = RunScript("economy", script, {"--developer"});
+  ASSERT_EQ(run.code, 0) << run.out << run.err;
+  EXPECT_EQ(run.out.find("[error]"), std::string::npos) << run.out;
+  EXPECT_EQ(Values(run.out, "sonLevelDegeri"), std::vector<std::string>{"2"});
+  const std::vector<std::string> gold = Values(run.out, "currentGold_");
+  ASSERT_EQ(gold.size(), 3u) << run.out;
+  EXPECT_EQ(gold[0], "3150") << "50, three grants of 1000 and the level-up's 100";
+  EXPECT_EQ(std::stoi(gold[1]) - std::stoi(gold[0]), scenes::CupValuesOf(2).gold);
+  EXPECT_EQ(Values(run.out, "Cups_2isReclaimed"), std::vector<std::string>{"2"});
+  EXPECT_EQ(Values(run.out, "sonXpDegeri"), std::vector<std::string>{engine::FormatFloat(scenes::CupValuesOf(2).xp / 100.0f)});
+  EXPECT_EQ(Values(run.out, "adsFree"), std::vector<std::string>{"1"});
+  EXPECT_EQ(gold[2], "0");
+
+  const ScriptRun plain = RunScript("economy-plain", "frames 5\nkey G\nwait 0.5\npref get currentGold_\n");
+  ASSERT_EQ(plain.code, 0) << plain.out;
+  EXPECT_EQ(Values(plain.out, "currentGold_"), std::vector<std::string>{"50"});
 }
 
 class ChampionshipRoad : public menu_test::MenuTest {

@@ -7,6 +7,7 @@
 #include "board/adventure_game_data.h"
 #include "core/float_array_pref.h"
 #include "core/game_types.h"
+#include "menu/bot_timing_keys.h"
 #include "menu/match_settings.h"
 #include "menu/menu_components.h"
 #include "menu/menu_controller.h"
@@ -49,6 +50,7 @@ TEST_F(MenuTest, AFreshInstallRunsTheFirstRunBlockAndEveryVersionStep) {
   EXPECT_EQ(p.getString("gameVersion"), "ver_1_2");
   EXPECT_EQ(p.getInt("tournament_3_RunnerUp"), 350);
   EXPECT_FLOAT_EQ(p.getFloat("const_Bot_RandomFactor_1_25"), 1.25f);
+  for (const game::BotTimingKey& k : game::kBotTimingKeys) EXPECT_FLOAT_EQ(p.getFloat(k.key), k.value) << k.key;
   EXPECT_FLOAT_EQ(p.getFloat("globalSound_playerWalkSoundPlayFactor"), 0.65f);
   for (const char* step : {"ver_1_0_1", "ver_1_2", "ver_1_8", "ver_1_9_7", "ver_1_9_9", "ver_1_9_9_5",
                            "ver_1_9_9_7", "ver_1_9_9_9", "firstOpenforDailyRew"})

@@ -325,6 +325,36 @@ TEST_F(Chase, ADeliveryScoresForTheVolumesColourAndThrowsItsTemplate) {
   }
 }
 
+// A thrown chicken that has landed gives up its body and stays where it lies: later ones land on
+// it instead of falling through, and the players still run through both.
+TEST_F(Chase, AThrownChickenComesToRestAndStaysAsAStaticProp) {
+  start("Chicken", 4);
+  QuietSticks();
+  ChickenController& red = catcher(2);
+  red.releaseChicken("Red");
+  engine::Ref<engine::GameObject> first = engine::Find("thrownRed(Clone)");
+  ASSERT_TRUE(first);
+  runScaled(4.0);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->GetComponent<engine::Rigidbody>(), nullptr) << "at rest it has no body left";
+  auto* shape = first->GetComponent<engine::BoxCollider>();
+  ASSERT_NE(shape, nullptr);
+  EXPECT_TRUE(shape->enabled());
+  const Vector3 rest = first->transform()->position();
+  EXPECT_LT(rest.y, 2.0f) << "it came down to the ground";
+
+  // A second one dropped straight onto it comes to rest on top of it.
+  engine::GameObject* tmpl = red.chickenRedPrefabObj.get();
+  ASSERT_NE(tmpl, nullptr);
+  engine::Ref<engine::GameObject> second =
+      engine::Instantiate(*tmpl, rest + Vector3{0.0f, 3.0f, 0.0f}, engine::Quaternion::identity());
+  second->SetActive(true);
+  runScaled(4.0);
+  EXPECT_EQ(second->GetComponent<engine::Rigidbody>(), nullptr);
+  EXPECT_GT(second->transform()->position().y, rest.y + 0.9f) << "it lies on the first";
+  EXPECT_LT((first->transform()->position() - rest).magnitude(), 1e-4f) << "the first did not move";
+}
+
 TEST_F(Chase, TheBindableRespawnRestartsOneBotRoutineAndDropsTheLoad) {
   for (const char* game : {"Chicken", "Basketball"}) {
     SCOPED_TRACE(game);
@@ -413,8 +443,8 @@ TEST_F(Chase, BotsAimAtTheFirstChickenNotTakenAndTheirPenWhileCarrying) {
   runScaled(8.0);
   const Vector2 d = game::shape::AimDirection(red.transform()->position(), red.redScorePoint->transform()->position());
   (void)d;
-  EXPECT_NEAR(eng().prefs().getFloat("joystickRed_X"), red.lastDirectionsFor_AI_Player_2.x, 1e-6f)
-      << eng().prefs().getFloat("joystickRed_Y") << " " << red.lastDirectionsFor_AI_Player_2.y;
+  EXPECT_NEAR(eng().prefs().getFloat("joystickRed_X"), red.lastDirectionsFor_AI_Player_[0].x, 1e-6f)
+      << eng().prefs().getFloat("joystickRed_Y") << " " << red.lastDirectionsFor_AI_Player_[0].y;
   EXPECT_GT(gc.chicken_Score[1] + (red.isStealGotMoney ? 0 : 1), 0)
       << "it reached its pen: " << red.transform()->position().x << " " << red.transform()->position().z << " aim "
       << red.redScorePoint->transform()->position().x << " " << red.redScorePoint->transform()->position().z;
@@ -737,7 +767,7 @@ TEST_F(Chase, BadInputsAreLoggedOnceAndNothingBreaks) {
   pastCountdown();
   runScaled(3.0);
   EXPECT_EQ(logged("difficulty 7 is not 0, 1 or 2"), 3) << "once per bot";
-  EXPECT_NE(catcher(2).lastDirectionsFor_AI_Player_2.magnitude(), 0.0f) << "the bots still play";
+  EXPECT_NE(catcher(2).lastDirectionsFor_AI_Player_[0].magnitude(), 0.0f) << "the bots still play";
   // Non-finite stick keys move nothing and poison nothing.
   start("Basketball", 2);
   QuietSticks();

@@ -364,9 +364,9 @@ TEST_F(Cars, BotsTakeTheirGamesForceAndSteerForTheirTarget) {
     ASSERT_TRUE(red.nextCheckpointObj);
     const engine::Vector2 aim =
         game::shape::AimDirection(red.transform()->position(), red.nextCheckpointObj->transform()->position());
-    EXPECT_NEAR(red.lastDirectionsFor_AI_Player_2.x, aim.x, 0.1f);
-    EXPECT_NEAR(red.lastDirectionsFor_AI_Player_2.y, aim.y, 0.1f);
-    EXPECT_FLOAT_EQ(engine::prefs().getFloat("joystickRed_X"), red.lastDirectionsFor_AI_Player_2.x);
+    EXPECT_NEAR(red.lastDirectionsFor_AI_Player_[0].x, aim.x, 0.1f);
+    EXPECT_NEAR(red.lastDirectionsFor_AI_Player_[0].y, aim.y, 0.1f);
+    EXPECT_FLOAT_EQ(engine::prefs().getFloat("joystickRed_X"), red.lastDirectionsFor_AI_Player_[0].x);
   }
 }
 

@@ -696,6 +696,35 @@ TEST_F(Steal, TwoHumansWalkingTheirSticksAcrossTheStreetDecideTheMatch) {
   EXPECT_EQ(g->steal_Score[0] + g->steal_Score[1], 1) << "the first to board ends it";
 }
 
+// The lane traffic of the real maps kills: an idle Blue stood on the first lane, inside the walls,
+// is run over by the lane's first clone, in each of the three maps with traffic.
+TEST_F(Steal, ALaneCloneRunsOverAPlayerStandingInItsLane) {
+  for (const char* game : {"Street", "GiftPack", "RugbyRun"}) {
+    SCOPED_TRACE(game);
+    match(game, 1);
+    prefs().setInt("currentSelectedBots_Status", 1);
+    prefs().setFloat("const_Bot_RandomFactor_0_5", 0.5f);
+    prefs().setFloat("const_Bot_RandomFactor_1_25", 1.25f);
+    ASSERT_TRUE(eng().scenes().loadNow(game));
+    frames(1);
+    auto* g = engine::FindComponent<game::GameController>("_Scene");
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(runUntil([&] { return g->GAMESTARTED_; }, 60 * 10));
+    engine::GameObject* spawn = engine::Find("carSpawnPoint_1");
+    ASSERT_NE(spawn, nullptr);
+    StealController& blue = player(1);
+    const Vector3 lane = spawn->transform()->position();
+    blue.transform()->setPosition({lane.x, 0.0f, 0.0f});
+    EXPECT_TRUE(runUntil([&] { return blue.isStealDead; }, 60 * 20)) << "no clone ran Blue over";
+    // What killed Blue is a clone on its spot (the lanes' vehicles are at most 16 long).
+    float nearest = 1e9f;
+    for (engine::GameObject* c : named("car_Body"))
+      if (c->activeInHierarchy())
+        nearest = std::min(nearest, Vector3::Distance(c->transform()->position(), {lane.x, 0.0f, 0.0f}));
+    EXPECT_LT(nearest, 10.0f);
+  }
+}
+
 TEST_F(Steal, TheOnlineSwitchLeavesEveryControllerInert) {
   game::GameController& g = start("Steal", 2);
   StealController& p = player(1);

@@ -2,8 +2,10 @@
 // seeds and every difficulty: each match ends decided within its clock, and the bots win most.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "match/game_controller.h"
 #include "support/party_match.h"
@@ -26,6 +28,38 @@ TEST(VehiclesPlay, EachGameEndsDecidedAndTheIdleHumanLosesToHardBots) {
         EXPECT_LE(f.humanWins + f.draws, kSeeds / 4) << tally;
       }
     }
+}
+
+// The end of one match: its outcome and where every body came to rest, bit for bit.
+struct MatchEnd {
+  party_match::Outcome outcome;
+  std::vector<engine::Vector3> bodies;
+  bool operator==(const MatchEnd& o) const {
+    return outcome.ended == o.outcome.ended && outcome.result == o.outcome.result && outcome.entry == o.outcome.entry &&
+           outcome.frames == o.outcome.frames && bodies.size() == o.bodies.size() &&
+           (bodies.empty() || std::memcmp(bodies.data(), o.bodies.data(), bodies.size() * sizeof(engine::Vector3)) == 0);
+  }
+};
+
+MatchEnd PlayToTheEnd(const std::string& game, std::uint64_t seed) {
+  engine::Engine eng;
+  MatchEnd end;
+  end.outcome = party_match::Play(eng, game, 1, 2, seed);
+  for (engine::Rigidbody* rb : eng.world().findObjectsOfType<engine::Rigidbody>()) end.bodies.push_back(rb->position());
+  return end;
+}
+
+// Each world starts from nothing of the one before (Bullet's pools and solver are shared across a
+// process): a match gives the same end whatever was played before it.
+TEST(VehiclesPlay, TheSameMatchTwiceGivesTheSameEndWhateverRanBetween) {
+  const MatchEnd first = PlayToTheEnd("Derby", 2);
+  ASSERT_TRUE(first.outcome.ended);
+  ASSERT_FALSE(first.bodies.empty());
+  EXPECT_TRUE(PlayToTheEnd("Derby", 2) == first) << "right after it";
+  PlayToTheEnd("MonsterTrucks", 5);
+  const MatchEnd again = PlayToTheEnd("Derby", 2);
+  EXPECT_TRUE(again == first) << "after another game: " << again.outcome.frames << " frames, " << again.outcome.result
+                              << " against " << first.outcome.frames << ", " << first.outcome.result;
 }
 
 }  // namespace

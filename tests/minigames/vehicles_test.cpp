@@ -98,7 +98,7 @@ TEST_F(Vehicles, ABotDrivingTowardMinusXAndMinusZRevsItsEngine) {
   runScaled(0.6);  // the bots start half a second after GO
   MotoCrossController& red = rider(2);
   red.StopCoroutine("AI_");
-  red.lastDirectionsFor_AI_Player_2 = {-0.7f, -0.7f};
+  red.lastDirectionsFor_AI_Player_[0] = {-0.7f, -0.7f};
   runScaled(1.2);
   EXPECT_FLOAT_EQ(red.engineLevel, 0.5f);
   EXPECT_NEAR(red.st->volume(), 0.05f + 0.05f, 1e-5f);  // a bot's idle level is 0.05
@@ -307,7 +307,7 @@ TEST_F(Vehicles, AChainsawBurstsTheTruckAndItComesBackAtItsStart) {
     EXPECT_FALSE(red.sumoActive);
     EXPECT_EQ(logged("Chainsawed!"), chainsawed + 1);
     EXPECT_EQ(Flags(red.checkPoints), "00000000") << "a death clears the lap";
-    red.lastDirectionsFor_AI_Player_2 = {};
+    red.lastDirectionsFor_AI_Player_[0] = {};
     EXPECT_EQ(red.nextCheckpointObj.get(), red.checkpointObjList[0].get());
     engine::Transform* model = red.transform()->Find("SR_Veh_MonsterTruck");
     EXPECT_FLOAT_EQ(model->localPosition().y, 5000.0f);
@@ -340,12 +340,47 @@ TEST_F(Vehicles, AChainsawBurstsTheTruckAndItComesBackAtItsStart) {
     EXPECT_FLOAT_EQ(look->alpha(), players == 1 ? 0.35f : 1.0f);
     if (players == 1) {
       runScaled(0.5);
-      EXPECT_NE(red.lastDirectionsFor_AI_Player_2.x, 0.0f) << "the bot steers again";
+      EXPECT_NE(red.lastDirectionsFor_AI_Player_[0].x, 0.0f) << "the bot steers again";
     }
   }
 }
 
 // ---- the Derby wrecks ----
+
+// A wreck that has all but stopped goes to sleep at once instead of drifting; one still moving
+// stays awake, and a truck's push wakes a settled one.
+TEST_F(Vehicles, AnAllButStoppedDerbyWreckSettlesAndAPushWakesIt) {
+  start("Derby", 4);
+  pastCountdown();
+  game::derbyCrashedCars* wreck = nullptr;
+  for (engine::GameObject* root : engine::world().activeScene()->roots())
+    for (auto* w : root->GetComponentsInChildren<game::derbyCrashedCars>())
+      if (w->thisColorCar == "Yellow") wreck = w;
+  ASSERT_NE(wreck, nullptr);
+  engine::Rigidbody& body = *wreck->GetComponent<engine::Rigidbody>();
+  body.setDrag(0.0f);  // each case keeps its speed
+  body.setPosition({-500.0f, 0.8f, 500.0f});  // out of everyone's way
+  frames(2);
+  const struct {
+    float speed;  // m/s along x
+    bool settles;
+  } cases[] = {{0.0f, true}, {0.3f, true}, {0.45f, true}, {0.6f, false}, {5.0f, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.speed);
+    body.WakeUp();
+    body.setVelocity({c.speed, 0.0f, 0.0f});
+    runScaled(0.3);  // fifteen fixed steps
+    EXPECT_EQ(body.IsSleeping(), c.settles);
+  }
+  body.Sleep();  // the last case was still moving
+  ASSERT_TRUE(body.IsSleeping());
+  MonsterTruckController& red = truck(2);
+  red.transform()->setRotation(engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));
+  wreck->OnCollisionEnter(Touch(red.gameObject()));
+  runScaled(0.1);
+  EXPECT_FALSE(body.IsSleeping());
+  EXPECT_GT(body.velocity().x, 1.0f) << "pushed along the truck's forward";
+}
 
 TEST_F(Vehicles, DerbyWrecksScoreTheirOwnColourOnceAndKeepTheirLocks) {
   game::GameController& gc = start("Derby", 4);
@@ -510,7 +545,7 @@ TEST_F(Vehicles, BadInputsAreLoggedOnceAndNothingBreaks) {
   runScaled(2.0);
   EXPECT_EQ(logged("bot difficulty 7 is not 0, 1 or 2"), 3) << "once per bot";
   EXPECT_EQ(rider(2).soccerPlayerForceFactor, force);
-  EXPECT_NE(rider(2).lastDirectionsFor_AI_Player_2.x, 0.0f);
+  EXPECT_NE(rider(2).lastDirectionsFor_AI_Player_[0].x, 0.0f);
   // Non-finite stick keys drive nothing and poison nothing.
   QuietSticks();
   eng().prefs().setInt("joystickBlue_isPressed", 1);

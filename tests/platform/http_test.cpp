@@ -3,6 +3,8 @@
 #include "platform/http.h"
 
 #include <chrono>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include "support/engine_fixture.h"
@@ -24,6 +26,28 @@ class HttpTest : public testing_support::EngineTest {
     }
   }
 };
+
+// Every byte but the unreserved ones becomes upper-case %XX; an empty view, or one that stops
+// short of its buffer's end, encodes only what it holds.
+TEST(HttpPolicy, PercentEncodingKeepsOnlyTheUnreservedBytes) {
+  using namespace std::string_view_literals;
+  const struct {
+    std::string_view in;
+    std::string_view out;
+  } cases[] = {
+      {"", ""},
+      {"AZaz09-._~", "AZaz09-._~"},
+      {"a b+c&d=e/f?g#h%", "a%20b%2Bc%26d%3De%2Ff%3Fg%23h%25"},
+      {"\xC3\xA9\xFF", "%C3%A9%FF"},
+      {"a\0b"sv, "a%00b"},
+      {"\n\t\"'", "%0A%09%22%27"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(engine::PercentEncode(c.in), c.out) << c.in;
+  const std::string text = "abc def";
+  EXPECT_EQ(engine::PercentEncode(std::string_view(text).substr(0, 0)), "");
+  EXPECT_EQ(engine::PercentEncode(std::string_view(text).substr(0, 3)), "abc");
+  EXPECT_EQ(engine::PercentEncode(std::string_view(text).substr(2, 3)), "c%20d");
+}
 
 TEST(HttpPolicy, UrlsAndLoopbackHosts) {
   struct Case {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/engine_fixture.h"
 
 using namespace engine;
@@ -130,5 +132,42 @@ TEST_F(HudTest, AFollowTargetKeepsItsObjectOverTheTargetHidesOffViewAndGoesWithI
   Destroy(player);
   frames(2);
   EXPECT_EQ(Find("HudText(Clone)"), nullptr);
+  EXPECT_EQ(log().errorCount(), 0u);
+}
+
+// The UI root a follower maps into is kept between frames and looked up again whenever the answer
+// may change: after each change below the cache answers what a fresh look-up does.
+TEST_F(HudTest, AKeptUiRootFollowsEveryChangeOfTheHierarchyAndTheRoots) {
+  GameObject* a = CreateObject("HUD A");
+  a->AddComponent<UiRoot>();
+  GameObject* b = CreateObject("HUD B");
+  b->AddComponent<UiRoot>();
+  GameObject* panel = CreateObject("Panel", a->transform());
+  GameObject* label = CreateObject("HudText(Clone)", panel->transform());
+  auto* follow = label->AddComponent<FollowTarget>();
+  UiRootCache cache;
+  ASSERT_EQ(cache.get(*follow), a->GetComponent<UiRoot>());
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"nothing", [] {}},
+      {"the label moves under the other root", [&] { label->transform()->SetParent(b->transform()); }},
+      {"and back under the panel", [&] { label->transform()->SetParent(panel->transform()); }},
+      {"a nearer root is added on the panel", [&] { panel->AddComponent<UiRoot>(); }},
+      {"the nearer root is destroyed", [&] { Destroy(panel->GetComponent<UiRoot>()); }},
+      {"the panel moves under the other root", [&] { panel->transform()->SetParent(b->transform()); }},
+      {"the root above is destroyed", [&] { Destroy(b->GetComponent<UiRoot>()); }},
+      {"the label stands alone", [&] { label->transform()->SetParent(nullptr); }},
+      {"a root is added on the label itself", [&] { label->AddComponent<UiRoot>(); }},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    EXPECT_EQ(cache.get(*follow), UiRoot::Of(*follow)) << "at once";
+    frames(1);
+    EXPECT_EQ(cache.get(*follow), UiRoot::Of(*follow)) << "a frame later";
+  }
   EXPECT_EQ(log().errorCount(), 0u);
 }

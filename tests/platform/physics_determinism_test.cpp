@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/physics.h"
+#include "platform/physics_internal.h"
 
 using namespace engine;
 
@@ -32,8 +33,9 @@ struct Sample {
 };
 
 // Builds a small arena (floor, walls, a ring trigger, four pushers, a ball, a sprung rope) and
-// records every body's pose after each of `frames` engine frames.
-std::vector<Sample> RunArena(std::uint64_t seed, int frameCount) {
+// records every body's pose after each of `frames` engine frames. With `keep`, the engine is
+// stepped once and handed out instead.
+std::vector<Sample> RunArena(std::uint64_t seed, int frameCount, std::unique_ptr<Engine>* keep = nullptr) {
   EngineOptions options;
   options.seed = seed;
   auto engine = std::make_unique<Engine>(options);
@@ -77,6 +79,12 @@ std::vector<Sample> RunArena(std::uint64_t seed, int frameCount) {
   bodies.push_back(weightBody);
 
   std::vector<Sample> out;
+  if (keep) {
+    // Stepped once, so that its world holds contacts, then handed out alive.
+    engine->frame();
+    *keep = std::move(engine);
+    return out;
+  }
   for (int f = 0; f < frameCount; ++f) {
     engine->frame();
     for (Rigidbody* rb : bodies) out.push_back({rb->position(), rb->rotation()});
@@ -96,6 +104,58 @@ TEST(PhysicsDeterminismTest, TwoRunsOfOneSceneGiveIdenticalTrajectories) {
   EXPECT_FALSE(first[0] == first[first.size() - bodies]) << "the first player moved";
   std::vector<Sample> other = RunArena(43, 240);
   EXPECT_FALSE(other == first);
+}
+
+// Worlds of one process share Bullet's pools, dispatcher and solver: what ran before, and what
+// still runs beside, must not show in a world's results.
+TEST(PhysicsDeterminismTest, AWorldGivesTheSameTrajectoriesWhateverRanBefore) {
+  const std::vector<Sample> fresh = RunArena(42, 240);
+  struct Case {
+    const char* what;
+    int otherFrames;      // an arena of seed 7 run first for so many frames (0: none)
+    bool otherStaysAlive;  // and kept alive, with its contacts, during the run
+  };
+  const Case cases[] = {
+      {"right after the same scene", 0, false},
+      {"after another seed's arena ran to its end", 240, false},
+      {"after an arena torn down in the middle of its contacts", 30, false},
+      {"while another arena's world is alive beside it", 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::unique_ptr<Engine> beside;
+    if (c.otherFrames > 0) RunArena(7, c.otherFrames, c.otherStaysAlive ? &beside : nullptr);
+    const std::vector<Sample> again = RunArena(42, 240);
+    beside.reset();
+    ASSERT_EQ(again.size(), fresh.size());
+    for (std::size_t i = 0; i < fresh.size(); ++i)
+      ASSERT_TRUE(again[i] == fresh[i]) << "sample " << i << ": " << ToString(again[i].position) << " vs "
+                                        << ToString(fresh[i].position);
+  }
+}
+
+// A world that has gone leaves its Bullet kit to the next one, which takes it instead of building
+// another; a kit that still holds contacts is not reused.
+TEST(PhysicsDeterminismTest, AGoneWorldsKitIsTakenByTheNext) {
+  RunArena(5, 20);
+  const std::size_t spares = physics_detail::BulletKit::Spares();
+  ASSERT_GE(spares, 1u);
+  {
+    std::unique_ptr<Engine> alive;
+    RunArena(5, 1, &alive);
+    EXPECT_EQ(physics_detail::BulletKit::Spares(), spares - 1) << "the live world took a spare";
+  }
+  EXPECT_EQ(physics_detail::BulletKit::Spares(), spares) << "and gave it back";
+
+  auto dirty = physics_detail::BulletKit::Take();
+  btCollisionObject a, b;
+  btSphereShape sphere(1);
+  a.setCollisionShape(&sphere);
+  b.setCollisionShape(&sphere);
+  btPersistentManifold* m = dirty->dispatcher->getNewManifold(&a, &b);
+  EXPECT_FALSE(dirty->Clean());
+  EXPECT_FALSE(physics_detail::BulletKit::Return(std::move(dirty))) << "a kit in use is dropped";
+  (void)m;
 }
 
 }  // namespace

@@ -119,6 +119,30 @@ TEST_F(Cups, PagesShowTheirCupsBadgesAndArrows) {
   EXPECT_TRUE(cup(25)->activeSelf());  // page 9 still on show
 }
 
+// Stored cup states outside 0 to 2 show the cup as neither earned nor claimable, stay as they are
+// and are named once each in the log, however often the shelf reads them.
+TEST_F(Cups, StoredStatesOutsideZeroToTwoAreNamedOnceAndKept) {
+  open();
+  const struct {
+    const char* key;
+    int value;
+  } cases[] = {{"Cups_4isReclaimed", 7}, {"Cups_5isCompleted", -1}, {"Cups_6isReclaimed", 3}};
+  for (const auto& c : cases) prefs().setInt(c.key, c.value);
+  const std::size_t errors = log().errorCount();
+  cups().nextPageMode();
+  cups().sayfayaGoreAktifPasif();
+  tap(4);
+  EXPECT_FALSE(cups().claimReward->activeSelf());
+  EXPECT_FALSE(cups().claimReward2->activeSelf());
+  cups().closeCupsExplanationModeScreen();
+  cups().sayfayaGoreAktifPasif();
+  for (const auto& c : cases) {
+    EXPECT_EQ(prefs().getInt(c.key), c.value) << c.key;
+    EXPECT_TRUE(log().containsError(std::string("\"") + c.key + "\" holds " + std::to_string(c.value))) << c.key;
+  }
+  EXPECT_EQ(log().errorCount() - errors, 3u) << "one line each";
+}
+
 struct TapCase {
   const char* what;
   int completed, reclaimed;

@@ -47,6 +47,35 @@ TEST_F(Adverts, RemovedAdvertsNeverStartTheServiceNorShowInterstitials) {
   EXPECT_FALSE(ads().isInitialized());
   video().ShowInterstitialAd();
   EXPECT_EQ(ads().showCount("interstitial"), 0u);
+  // Nothing initialised: no video of either wrapper, rewarded ones included.
+  rewarded().ShowRewardedAd("rewardedVideo");
+  rewarded().ShowRewardedAdRematch("rewardedVideo");
+  video().ShowVideoAd();
+  EXPECT_TRUE(ads().shows().empty());
+}
+
+// Both wrappers carry the service settings and the four placement names; the banner is hidden only
+// while adverts are not removed.
+TEST_F(Adverts, TheWrappersCarryThePlacementNamesAndTheBannerHidesOnlyWithAdverts) {
+  scene(AdvertOutcome::Finished);
+  const std::pair<const char*, const char*> fields[] = {{"Video_ad", "\"video\""},
+                                                        {"RewardedVideo_ad", "\"rewardedVideo\""},
+                                                        {"Banner_ad", "\"banner\""},
+                                                        {"Interstitial_ad", "\"interstitial\""},
+                                                        {"testMode", "false"}};
+  for (engine::Component* c : {static_cast<engine::Component*>(&rewarded()), static_cast<engine::Component*>(&video())})
+    for (const auto& [name, value] : fields) {
+      const engine::FieldInfo* f = nullptr;
+      for (const auto& candidate : c->type().fields)
+        if (candidate.name == name) f = &candidate;
+      ASSERT_NE(f, nullptr) << c->type().name << "." << name;
+      EXPECT_EQ(f->dump(*c), value) << c->type().name << "." << name;
+    }
+  rewarded().hideBanner();
+  EXPECT_EQ(ads().bannerHides(), 1);
+  prefs().setInt("adsFree", 1);
+  rewarded().hideBanner();
+  EXPECT_EQ(ads().bannerHides(), 1) << "no banner to hide once adverts are removed";
 }
 
 TEST_F(Adverts, AnInterstitialIsRefusedOnceAdvertsAreRemoved) {

@@ -40,6 +40,11 @@ TEST_F(Economy, AGoldGrantReachesTheWalletAQuarterSecondLaterWithCoinsAndConfett
   EXPECT_EQ(confetti, 1);
   seconds(1.5);
   EXPECT_EQ(coinsInFlight(), 0);
+  // The confetti's burst is over: its copy has removed itself.
+  confetti = 0;
+  for (engine::GameObject* o : engine::world().activeScene()->roots())
+    confetti += o->name() == "Particle_Confetti_DailyRewClaimed(Clone)";
+  EXPECT_EQ(confetti, 0);
 }
 
 TEST_F(Economy, WithSoundEffectsOffTheGrantIsSilentTheBigWinIncluded) {
@@ -153,7 +158,7 @@ TEST_F(Economy, TheLeastPanelsOpenAndCloseWithTheirFlags) {
   }
   seconds(0.35);
   for (const auto& panel : economy().leastPanels) EXPECT_FALSE(panel->activeSelf());
-  EXPECT_TRUE(economy().DailyRewardOpenButton->activeSelf());
+  EXPECT_TRUE(economy().dailyRewUiClickButton->activeSelf());
   EXPECT_TRUE(flag("inClickGoldOpenFlag"));  // the closed video prompt fell back to the gold panel
   economy().inGoldPanelClose();
 
@@ -164,7 +169,7 @@ TEST_F(Economy, TheLeastPanelsOpenAndCloseWithTheirFlags) {
   // While the daily panel is open neither the gold nor the experience prompt nor the gold panel
   // opens; the timed prompt does, and asks the timed screen to close its reward panel.
   economy().dailyRewPanelOpen();
-  EXPECT_FALSE(economy().DailyRewardOpenButton->activeSelf());
+  EXPECT_FALSE(economy().dailyRewUiClickButton->activeSelf());
   economy().areYouSureWatchVideoOpen();
   economy().areYouSureWatchVideoOpen_level();
   economy().areYouSureWatchVideoOpen_timed();
@@ -225,7 +230,7 @@ TEST_F(DailyPanel, TheShadeAndCanvasComeWithThePanelAndGoAfterItUnlessItReopens)
   seconds(0.35);
   EXPECT_FALSE(e.fakeShadDailyNMulti->activeSelf());
   EXPECT_FALSE(e.dailyRewPanelCanvas->activeSelf());
-  EXPECT_TRUE(e.DailyRewardOpenButton->activeSelf());
+  EXPECT_TRUE(e.dailyRewUiClickButton->activeSelf());
 }
 
 }  // namespace

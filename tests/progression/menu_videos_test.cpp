@@ -12,7 +12,7 @@ using namespace menu_shop_test;
 class MenuVideos : public MenuShopTest {
  protected:
   void SetUp() override {
-    extra_ = [](scenes::MenuShopKit& kit) { kit.scene->AddComponent<game::AdManager_RewardedVideo>(); };
+    // The kit puts the rewarded-video wrapper beside the economy (the prompts start its videos).
     load([] {
       engine::prefs().setInt("currentGold_", 0);
       engine::prefs().setInt("lastClaimedDailyRewardAmount", 40);

@@ -249,6 +249,37 @@ class WorldTime : public testing_support::EngineTest {
   }
 };
 
+// The world-time services come from one setting that lists them in order; an address that is not
+// https (or http on this machine) is left out and named in the log.
+TEST_F(WorldTime, TheSettingListsTheServicesInOrderAndOnlySafeOnes) {
+  const struct {
+    const char* setting;  // nullptr: unset
+    std::vector<std::string> urls;
+    bool logged;
+  } cases[] = {
+      {nullptr, {}, false},
+      {"", {}, false},
+      {"https://a.example/now", {"https://a.example/now"}, false},
+      {" https://a.example/now, https://b.example/t  http://127.0.0.1:8080/x ",
+       {"https://a.example/now", "https://b.example/t", "http://127.0.0.1:8080/x"}, false},
+      {"http://time.example/now,https://b.example/t", {"https://b.example/t"}, true},
+      {"ftp://a https://", {}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.setting ? c.setting : "(unset)");
+    if (c.setting)
+      ::setenv("PARTYGAME_WORLDTIME_URLS", c.setting, 1);
+    else
+      ::unsetenv("PARTYGAME_WORLDTIME_URLS");
+    const std::size_t errorsBefore = engine::log().errorCount();
+    std::vector<std::string> urls;
+    for (const game::CloudClock& clock : game::CloudClocksFromEnvironment()) urls.push_back(clock.url);
+    EXPECT_EQ(urls, c.urls);
+    EXPECT_EQ(engine::log().errorCount() > errorsBefore, c.logged);
+  }
+  ::unsetenv("PARTYGAME_WORLDTIME_URLS");
+}
+
 TEST_F(WorldTime, TheClockAsksThroughThePlatformClient) {
   using State = game::CloudClockBuilder::State;
   struct Case {

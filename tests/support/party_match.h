@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "match/game_controller.h"
+#include "menu/bot_timing_keys.h"
 #include "minigames/arena/touch_joystick.h"
 #include "platform/audio.h"
 #include "platform/collider.h"
@@ -25,13 +26,7 @@ namespace party_match {
 
 // The bot timing floats "const_Bot_RandomFactor_<value>" with the menu's values.
 inline void SeedBotTimingKeys(engine::Preferences& p) {
-  p.setFloat("const_Bot_RandomFactor_0_05", 0.05f);
-  p.setFloat("const_Bot_RandomFactor_0_1", 0.1f);
-  p.setFloat("const_Bot_RandomFactor_0_15", 0.15f);
-  p.setFloat("const_Bot_RandomFactor_0_25", 0.25f);
-  p.setFloat("const_Bot_RandomFactor_0_5", 0.5f);
-  p.setFloat("const_Bot_RandomFactor_1", 1.0f);
-  p.setFloat("const_Bot_RandomFactor_1_25", 1.25f);
+  game::WriteBotTimingKeys(p);
   p.setFloat("globalSound_playerWalkSoundPlayFactor", 0.65f);
 }
 

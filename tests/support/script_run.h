@@ -1,5 +1,5 @@
-// Runs a script through the program, as `partygame --data-dir <fresh dir> --script <file>` would,
-// in a temporary folder of its own that is removed afterwards.
+// Runs a script through the program, as `partygame --data-dir <fresh dir> --script <file>` would
+// (with `extra` options after those), in a temporary folder of its own that is removed afterwards.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/runner.h"
 
@@ -19,7 +20,8 @@ struct ScriptRun {
   std::string err;
 };
 
-inline ScriptRun RunProgramScript(const std::string& name, const std::string& script) {
+inline ScriptRun RunProgramScript(const std::string& name, const std::string& script,
+                                  const std::vector<std::string>& extra = {}) {
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() /
       ("partygame-" + name + "-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
@@ -28,9 +30,10 @@ inline ScriptRun RunProgramScript(const std::string& name, const std::string& sc
   const std::string path = (dir / "run.script").string();
   std::ofstream(path) << script;
   const std::string data = (dir / "data").string();
-  const char* argv[] = {"partygame", "--data-dir", data.c_str(), "--script", path.c_str()};
+  std::vector<const char*> argv = {"partygame", "--data-dir", data.c_str(), "--script", path.c_str()};
+  for (const std::string& a : extra) argv.push_back(a.c_str());
   std::ostringstream out, err;
-  const int code = app::Main(5, argv, out, err);
+  const int code = app::Main(static_cast<int>(argv.size()), argv.data(), out, err);
   std::filesystem::remove_all(dir);
   return {code, out.str(), err.str()};
 }

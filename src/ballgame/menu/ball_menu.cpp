@@ -1,5 +1,7 @@
 #include "ballgame/menu/ball_menu.h"
 
+#include <utility>
+
 #include "ballgame/fps_display.h"
 #include "ballgame/main_script.h"
 #include "ballgame/menu/open_box.h"
@@ -8,6 +10,7 @@
 #include "ballgame/player_button_controls.h"
 #include "ballgame/ui_steps.h"
 #include "cosmetics/shop/customization.h"
+#include "platform/renderer.h"
 #include "platform/tween_widget.h"
 #include "platform/ui_widget.h"
 #include "progression/achievements.h"
@@ -70,9 +73,12 @@ void MainMenuScript::openSetUp(const Opener& o) {
   engine::Preferences& p = engine::prefs();
   Customization* picker = Picker();
   if (o.loadSlots && picker) {
+    for (std::size_t k = 0; k < kPickerSlots.size(); ++k)
+      picker->siraMirror[k] = p.getInt(AppliedKey(kUniformKeys, kPickerSlots[k]));
     for (const char* slot : {"bluepivotStart", "blueguardStart", "redpivotStart", "redguardStart"})
       picker->CallMethod(slot);
   }
+  if (picker) picker->currentStartStatus = o.onePlayerButton ? "1" : "2";
   p.setInt("sira_customizePanel", o.panel);
   for (const char* slot : {"sira_bluepivot", "sira_blueguard", "sira_redpivot", "sira_redguard"})
     p.setInt(std::string(slot) + "2", p.getInt(slot));
@@ -188,8 +194,46 @@ bool MainMenuScript::cameraOn() const {
 void MainMenuScript::fadeOutMainButtons() { ballgame::Fade(engine::Find("MainMenuButtonsPanel"), 0, 0.1f); }
 
 void MainMenuScript::commitSetUp() {
+  dressMatchPlayers();
   if (adsManager* ads = Ads()) ads->requestIntAd();
   fadeOutMainButtons();
+}
+
+namespace {
+// The match players and the slot whose applied uniform each wears, from the set of its own side
+// (as the online launch dresses them).
+struct MatchDress {
+  const char* player;
+  bool redSet;
+  std::size_t slot;
+};
+constexpr MatchDress kMatchDress[] = {
+    {"BluePlayer1", false, 0}, {"BluePlayer2", false, 1}, {"RedPlayer1", true, 2}, {"RedPlayer2", true, 3}};
+}  // namespace
+
+void MainMenuScript::dressMatchPlayers() {
+  const Customization* c = Picker();
+  if (!c) {
+    engine::log().error("MainMenuScript: no uniform picker on \"MainObj\"; the players keep their uniforms");
+    return;
+  }
+  for (const MatchDress& d : kMatchDress) {
+    const int n = engine::prefs().getInt(AppliedKey(kUniformKeys, kPickerSlots[d.slot]));
+    const std::vector<std::string>& set = d.redSet ? c->Red_formalar : c->Blue_formalar;
+    if (n < 0 || static_cast<std::size_t>(n) >= set.size()) {
+      if (std::exchange(reportedUniform_[d.slot], n) != n)
+        engine::log().error("MainMenuScript: no uniform " + std::to_string(n) + " in the " + (d.redSet ? "red" : "blue") +
+                            " set; " + d.player + " keeps its uniform");
+      continue;
+    }
+    engine::GameObject* player = engine::Find(d.player);
+    engine::Transform* mesh = player ? player->transform()->Find("Base_mesh") : nullptr;
+    auto* skin = mesh ? mesh->gameObject()->GetComponent<engine::SkinnedMeshRenderer>() : nullptr;
+    if (skin)
+      skin->mainTexture = set[static_cast<std::size_t>(n)];
+    else
+      engine::log().error(std::string("MainMenuScript: ") + d.player + " has no skinned \"Base_mesh\" to dress");
+  }
 }
 
 void MainMenuScript::matchStart() {

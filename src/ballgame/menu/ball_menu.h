@@ -4,6 +4,8 @@
 // calls, which show nothing) on "PluginDeposu".
 #pragma once
 
+#include <array>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -87,8 +89,12 @@ class MainMenuScript : public engine::Component {
   void releaseKicks();
   bool cameraOn() const;
   void fadeOutMainButtons();
-  // The launch's hand-over to the uniform picker and the end of the set-up screens.
+  // The launch's hand-over to the uniform picker and the end of the set-up screens: the match
+  // players put on the applied uniforms (a number past its set logs once per slot and value and is
+  // left undressed).
   void commitSetUp();
+  void dressMatchPlayers();
+  std::array<int, 4> reportedUniform_{INT_MIN, INT_MIN, INT_MIN, INT_MIN};
   void matchStart();
 };
 

@@ -41,24 +41,6 @@ std::optional<std::string> GameServerBase() {
   return base;
 }
 
-std::string PercentEncode(std::string_view value) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(value.size());
-  for (unsigned char c : value) {
-    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                       c == '.' || c == '_' || c == '~';
-    if (plain) {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
-  }
-  return out;
-}
-
 std::string BuildApiUrl(std::string_view base, std::string_view op, const Params& params, std::string_view hash) {
   std::string url(base);
   url += kImportPath;
@@ -67,10 +49,10 @@ std::string BuildApiUrl(std::string_view base, std::string_view op, const Params
     url += '&';
     url += key;
     url += '=';
-    url += PercentEncode(value);
+    url += engine::PercentEncode(value);
   }
   url += "&hash=";
-  url += PercentEncode(hash);
+  url += engine::PercentEncode(hash);
   return url;
 }
 

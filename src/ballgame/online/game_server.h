@@ -32,11 +32,9 @@ std::optional<std::string> ParseServerBase(const char* value, std::string* why =
 // engine and value, however often it is asked for).
 std::optional<std::string> GameServerBase();
 
-// RFC 3986: letters, digits, "-", ".", "_", "~" unchanged; every other byte "%XX".
-std::string PercentEncode(std::string_view value);
-
 using Params = std::vector<std::pair<std::string, std::string>>;
-// "<base>/games/Fernhollow_3Dx/import/<op>&k1=v1&...&hash=<hash>".
+// "<base>/games/Fernhollow_3Dx/import/<op>&k1=v1&...&hash=<hash>", each value and the hash
+// percent-encoded (`engine::PercentEncode`).
 std::string BuildApiUrl(std::string_view base, std::string_view op, const Params& params, std::string_view hash);
 
 // The URL with the values of identifying keys (ids, hash, nickname) replaced by "***", for logs.

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "cosmetics/fitting/item_sets.h"
 #include "cosmetics/shop/customization.h"
 #include "menu/menu_controller.h"
 #include "platform/ui_widget.h"
@@ -76,7 +77,7 @@ std::optional<customizationType> CustomizationTypeOf(int t, std::string_view wha
 }
 
 std::string PlayerSelectKey(int player, customizationType type) {
-  return "PlayerSelect" + std::to_string(player) + std::to_string(TypeNumber(type));
+  return fitting::SelectKey(player, TypeNumber(type));
 }
 
 std::string UnlockedListKey(customizationType type) { return "customization" + std::to_string(TypeNumber(type)); }

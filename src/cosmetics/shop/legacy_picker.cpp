@@ -18,14 +18,8 @@ void Customization_2::Describe(engine::Describer<Customization_2>& d) {
   DescribePicker(d, kPickers[1]);
   d.method("foundOppForms", &Customization_2::foundOppForms);
 }
-void Customization_3::Describe(engine::Describer<Customization_3>& d) {
-  DescribePicker(d, kPickers[2]);
-  d.method("foundOppForms", &Customization_3::foundOppForms);
-}
-void Customization_4::Describe(engine::Describer<Customization_4>& d) {
-  DescribePicker(d, kPickers[3]);
-  d.method("foundOppForms", &Customization_4::foundOppForms);
-}
+void Customization_3::Describe(engine::Describer<Customization_3>& d) { DescribeSmallItemPicker(d, kPickers[2]); }
+void Customization_4::Describe(engine::Describer<Customization_4>& d) { DescribeSmallItemPicker(d, kPickers[3]); }
 
 namespace {
 
@@ -79,15 +73,15 @@ LegacyPicker* PickerOfType(const engine::GameObject& host, int type) {
   return nullptr;
 }
 
-MenuLink& LegacyPicker::menu() { return MenuLinkOf(*gameObject(), row_.name); }
+MenuLink& LegacyPicker::menu() { return MenuLinkOf(*gameObject(), row_->name); }
 
 // ---- creation and start ----
 
 void LegacyPicker::Awake() {
-  customizeRange = row_.preview == PreviewKind::Objects ? static_cast<int>(browseSets[0].size()) : customizeRange;
+  customizeRange = row_->preview == PreviewKind::Objects ? static_cast<int>(browseSets[0].size()) : customizeRange;
   // The lock flags cover every item: where the scene gives none, item 0 is owned and the others
   // locked, as the first run seeds them.
-  std::size_t n = At(std::max(customizeRange, row_.items));
+  std::size_t n = At(std::max(customizeRange, row_->items));
   for (auto& locks : lockStatus)
     while (locks.size() < n) locks.push_back(!locks.empty());
 }
@@ -102,16 +96,16 @@ void LegacyPicker::Start() {
 
 engine::Routine LegacyPicker::setet() {
   Prefs().setInt("sira_customizePanel", 0);
-  const std::string flag(row_.firstRunFlag);
+  const std::string flag(row_->firstRunFlag);
   if (Prefs().getInt(flag) != 0) {
     for (int k = 0; k < 4; ++k)
-      for (int i = 0; i < row_.items; ++i) lockStatus[At(k)][At(i)] = Prefs().getInt(LockKey(*row_.keys, Slot(k), i)) != 0;
+      for (int i = 0; i < row_->items; ++i) lockStatus[At(k)][At(i)] = Prefs().getInt(LockKey(*row_->keys, Slot(k), i)) != 0;
   } else {
     // Only the missing keys: another picker on the same keys may have seeded them, and an item
     // bought since stays owned.
     for (int k = 0; k < 4; ++k)
-      for (int i = 0; i < row_.items; ++i) {
-        std::string key = LockKey(*row_.keys, Slot(k), i);
+      for (int i = 0; i < row_->items; ++i) {
+        std::string key = LockKey(*row_->keys, Slot(k), i);
         if (!Prefs().hasKey(key)) Prefs().setInt(key, i == 0 ? 0 : 1);
       }
     Prefs().setInt(flag, 1);
@@ -131,15 +125,15 @@ bool LegacyPicker::checkItem(int k, int value, bool browsed) const {
   int& reported = (browsed ? reportedBrowsed_ : reportedApplied_)[At(k)];
   if (reported != value) {
     reported = value;
-    engine::log().error(std::string(row_.name) + ": the " + (browsed ? "browsed" : "applied") + " item " +
+    engine::log().error(std::string(row_->name) + ": the " + (browsed ? "browsed" : "applied") + " item " +
                         std::to_string(value) + " of " + std::string(Slot(k).slot) + " is not one of its " +
                         std::to_string(customizeRange) + "; none is shown");
   }
   return false;
 }
 
-int LegacyPicker::appliedOf(int k) const { return Prefs().getInt(AppliedKey(*row_.keys, Slot(k))); }
-int LegacyPicker::browsedOf(int k) const { return Prefs().getInt(BrowsedKey(*row_.keys, Slot(k))); }
+int LegacyPicker::appliedOf(int k) const { return Prefs().getInt(AppliedKey(*row_->keys, Slot(k))); }
+int LegacyPicker::browsedOf(int k) const { return Prefs().getInt(BrowsedKey(*row_->keys, Slot(k))); }
 
 void LegacyPicker::reloadMirrors() {
   for (int k = 0; k < 4; ++k) siraMirror[At(k)] = appliedOf(k);
@@ -162,7 +156,7 @@ void LegacyPicker::showItem(int k, int item, bool applied) {
 void LegacyPicker::slotStart(int k) {
   beforeRefresh();
   showApplied(k);
-  if (row_.badge != BadgeRule::None) badge(k, true);
+  if (row_->badge != BadgeRule::None) badge(k, true);
 }
 
 void LegacyPicker::setCounter(int k, int item) {
@@ -173,7 +167,7 @@ void LegacyPicker::showApplied(int k) {
   int a = appliedOf(k);
   if (!checkItem(k, a, false)) {
     // An applied item outside the items: no object of the slot shows, the counter keeps its text.
-    if (row_.preview == PreviewKind::Objects) showItem(k, -1, true);
+    if (row_->preview == PreviewKind::Objects) showItem(k, -1, true);
     return;
   }
   showItem(k, a, true);
@@ -192,7 +186,7 @@ void LegacyPicker::buyStateFor(int k, int item) {
     if (At(item) < formaFiyatListesiGold.size())
       SetText(priceLabels[At(k)].get(), formaFiyatListesiGold[At(item)]);
     else
-      engine::log().error(std::string(row_.name) + ": item " + std::to_string(item) + " has no price text");
+      engine::log().error(std::string(row_->name) + ": item " + std::to_string(item) + " has no price text");
   } else {
     hideBuyButtons();
     Show(_1playerStartButton, currentStartStatus == "1");
@@ -201,7 +195,7 @@ void LegacyPicker::buyStateFor(int k, int item) {
 
 void LegacyPicker::browse(int k, int step) {
   if (customizeRange <= 0) {
-    engine::log().error(std::string(row_.name) + ": there are no items to browse");
+    engine::log().error(std::string(row_->name) + ": there are no items to browse");
     return;
   }
   int b = browsedOf(k);
@@ -211,17 +205,17 @@ void LegacyPicker::browse(int k, int step) {
     b = b == customizeRange - 1 ? 0 : b + 1;
   else
     b = b == 0 ? customizeRange - 1 : b - 1;
-  Prefs().setInt(BrowsedKey(*row_.keys, Slot(k)), b);
+  Prefs().setInt(BrowsedKey(*row_->keys, Slot(k)), b);
   showItem(k, b, false);
   buyStateFor(k, b);
-  if (row_.badge != BadgeRule::None) badge(k, false);
+  if (row_->badge != BadgeRule::None) badge(k, false);
   counterFromBrowsed(k);
 }
 
 void LegacyPicker::badge(int k, bool refresh) {
   int b = browsedOf(k);
   // The hat picker's refresh weighs the browsed hat's lock against the applied hat's level.
-  int levelOf = refresh && row_.badge == BadgeRule::BrowsedLockAppliedLevel ? appliedOf(k) : b;
+  int levelOf = refresh && row_->badge == BadgeRule::BrowsedLockAppliedLevel ? appliedOf(k) : b;
   bool needsLevel = false;
   int level = 0;
   // An applied item outside the items was logged by the refresh; it shows no badge.
@@ -230,7 +224,7 @@ void LegacyPicker::badge(int k, bool refresh) {
       level = levelLockList[At(levelOf)];
       needsLevel = Prefs().getInt("sonLevelDegeri") < level;
     } else {
-      engine::log().error(std::string(row_.name) + ": item " + std::to_string(levelOf) + " has no level requirement");
+      engine::log().error(std::string(row_->name) + ": item " + std::to_string(levelOf) + " has no level requirement");
     }
   }
   if (!needsLevel) {
@@ -270,22 +264,23 @@ void LegacyPicker::externalLockerControl() {
 // ---- opening, type buttons and tabs ----
 
 void LegacyPicker::checkCustTypeButtons() {
+  if (row_->typeButtonRow.empty()) return;  // a picker alone in its scene has no type buttons
   int lit = LitTypeButton(Prefs().getInt("customizationType"));
   for (std::size_t i = 0; i < kCustTypeKinds.size(); ++i) {
-    std::string name = TypeButtonName(row_, i);
+    std::string name = TypeButtonName(*row_, i);
     engine::GameObject* button = engine::Find(name);
     if (!button) {
-      engine::log().error(std::string(row_.name) + ": no type button \"" + name + "\"");
+      engine::log().error(std::string(row_->name) + ": no type button \"" + name + "\"");
       continue;
     }
     bool on = static_cast<int>(i) == lit;
-    float scale = on ? row_.typeButtonLitScale : row_.typeButtonScale;
+    float scale = on ? row_->typeButtonLitScale : row_->typeButtonScale;
     button->transform()->setLocalScale({scale, scale, scale});
     if (engine::Transform* sprite = button->transform()->Find("Sprite")) {
       if (auto* spin = sprite->GetComponent<engine::TweenRotation>()) spin->setEnabled(on);
       if (auto* w = sprite->GetComponent<engine::Sprite>()) w->setColor(on ? kTypeButtonLit : kTypeButtonGrey);
     } else {
-      engine::log().error(std::string(row_.name) + ": the type button \"" + name + "\" has no \"Sprite\"");
+      engine::log().error(std::string(row_->name) + ": the type button \"" + name + "\" has no \"Sprite\"");
     }
   }
 }
@@ -293,15 +288,15 @@ void LegacyPicker::checkCustTypeButtons() {
 void LegacyPicker::openCustomize() {
   ++openings_;
   MenuLink& m = menu();
-  if (row_.checksBotMode) m.checkBotModeStatus_2();
+  if (row_->checksBotMode) m.checkBotModeStatus_2();
   checkCustTypeButtons();
-  if (row_.logsOpening) engine::log().info("Cs Open Cust Status : " + std::to_string(Prefs().getInt("championshipMode")));
+  if (row_->logsOpening) engine::log().info("Cs Open Cust Status : " + std::to_string(Prefs().getInt("championshipMode")));
   const ObjectRef* caption = nullptr;
   int input = Prefs().getInt("customizeInputMode");
   int championship = Prefs().getInt("championshipMode");
   if (input == 1)
     caption = &custLabel_DoneCust;
-  else if (input == 0 && row_.tournamentCaption && Prefs().getInt("tournamentMode") == 1)
+  else if (input == 0 && row_->tournamentCaption && Prefs().getInt("tournamentMode") == 1)
     caption = &startTournamentLabel;
   else if (input == 0 && championship == 0)
     caption = &startNormalLabel;
@@ -318,22 +313,22 @@ void LegacyPicker::openCustomize() {
     for (const auto& t : tabs) Show(t, true);
     if (tab == 0) Show(BackgroundBlue, true);
   } else {
-    engine::log().error(std::string(row_.name) + ": \"sira_customizePanel\" " + std::to_string(tab) +
+    engine::log().error(std::string(row_->name) + ": \"sira_customizePanel\" " + std::to_string(tab) +
                         " names no tab; none opens");
   }
   int count = m.menuPlayerCount();
   if (count >= 1 && count <= 4) {
-    int shown = count == 1 && row_.allEntriesForOnePlayer ? 4 : count;
+    int shown = count == 1 && row_->allEntriesForOnePlayer ? 4 : count;
     for (std::size_t j = 0; j < playerLocalCustObjs.size(); ++j)
       Show(playerLocalCustObjs[j], static_cast<int>(j) < shown);
   } else {
-    engine::log().error(std::string(row_.name) + ": a player count of " + std::to_string(count) + " shows no players");
+    engine::log().error(std::string(row_->name) + ": a player count of " + std::to_string(count) + " shows no players");
   }
 }
 
 void LegacyPicker::openTab(int k) {
   if (k < 0 || k > 3) {
-    engine::log().error(std::string(row_.name) + ": no slot tab " + std::to_string(k));
+    engine::log().error(std::string(row_->name) + ": no slot tab " + std::to_string(k));
     return;
   }
   formakontrol();
@@ -349,13 +344,13 @@ void LegacyPicker::openTab(int k) {
   }
   for (const auto& o : playerBotNamesInputObj) Show(o, false);
   std::size_t slot = At(k);
-  if (slot < playerLocalCustObjs.size()) Scale(playerLocalCustObjs[slot], row_.tabScale);
+  if (slot < playerLocalCustObjs.size()) Scale(playerLocalCustObjs[slot], row_->tabScale);
   if (engine::GameObject* bg = BackgroundBlue.get()) {
     if (auto* sprite = bg->GetComponent<engine::Sprite>()) {
       if (slot < custBgColors.size())
         sprite->setColor(custBgColors[slot]);
       else
-        engine::log().error(std::string(row_.name) + ": no background colour for tab " + std::to_string(k));
+        engine::log().error(std::string(row_->name) + ": no background colour for tab " + std::to_string(k));
     }
   }
   if (k == 0 || menu().menuPlayerCount() != 1) {
@@ -376,10 +371,10 @@ void LegacyPicker::formakontrol() {
     if (locked(k, b)) {
       reloadMirrors();
       refreshAll();
-      Prefs().setInt(BrowsedKey(*row_.keys, slot), appliedOf(k));
+      Prefs().setInt(BrowsedKey(*row_->keys, slot), appliedOf(k));
       continue;
     }
-    Prefs().setInt(AppliedKey(*row_.keys, slot), b);
+    Prefs().setInt(AppliedKey(*row_->keys, slot), b);
     reloadMirrors();
     refreshAll();
     hideBuyButtons();
@@ -397,14 +392,14 @@ void LegacyPicker::buy(int k) {
   const PickerSlotRow& slot = Slot(k);
   int b = browsedOf(k);
   std::size_t i = At(b);
-  if (!inItems(b) || i >= formaFiyatListesiGoldint.size() || (row_.levelGate && i >= levelLockList.size())) {
-    engine::log().error(std::string(row_.name) + ": item " + std::to_string(b) + " of " + std::string(slot.slot) +
+  if (!inItems(b) || i >= formaFiyatListesiGoldint.size() || (row_->levelGate && i >= levelLockList.size())) {
+    engine::log().error(std::string(row_->name) + ": item " + std::to_string(b) + " of " + std::string(slot.slot) +
                         " has no level or price; nothing is bought");
     return;
   }
   MenuEconomy* economy = GetComponent<MenuEconomy>();
-  if (!economy) engine::log().error(std::string(row_.name) + ": \"" + gameObject()->name() + "\" has no MenuEconomy");
-  if (row_.levelGate && Prefs().getInt("sonLevelDegeri") < levelLockList[i]) {
+  if (!economy) engine::log().error(std::string(row_->name) + ": \"" + gameObject()->name() + "\" has no MenuEconomy");
+  if (row_->levelGate && Prefs().getInt("sonLevelDegeri") < levelLockList[i]) {
     if (economy) {
       economy->inInsuffLevelPanelOpen();
       economy->setLevelCaption("等级" + std::to_string(levelLockList[i]));
@@ -421,7 +416,7 @@ void LegacyPicker::buy(int k) {
   Prefs().setInt("customizeUniformBoughtCount", Prefs().getInt("customizeUniformBoughtCount") + 1);
   if (economy) economy->CoinSpendingPlay();
   Prefs().setInt("currentGold_", Prefs().getInt("currentGold_") - formaFiyatListesiGoldint[i]);
-  Prefs().setInt(AppliedKey(*row_.keys, slot), b);
+  Prefs().setInt(AppliedKey(*row_->keys, slot), b);
   unlockApplied(k);
   hideBuyButtons();
   Show(_1playerStartButton, currentStartStatus == "1");
@@ -429,9 +424,9 @@ void LegacyPicker::buy(int k) {
 
 void LegacyPicker::unlockApplied(int k) {
   int a = appliedOf(k);
-  if (a < 0 || a >= row_.items) return;
+  if (a < 0 || a >= row_->items) return;
   for (int j = 0; j < 4; ++j) {
-    Prefs().setInt(LockKey(*row_.keys, Slot(j), a), 0);
+    Prefs().setInt(LockKey(*row_->keys, Slot(j), a), 0);
     auto& locks = lockStatus[At(j)];
     if (At(a) < locks.size()) locks[At(a)] = false;
   }
@@ -443,10 +438,10 @@ void LegacyPicker::closeCustomize() {
   formakontrol();
   SetMenuFlag(menu(), "blueCostimizeEnable", false);
   StartCoroutine(closeCustomizenum());
-  // The menu shows the hat picker for the third and fourth pickers' types: its screen goes too.
-  if (row_.shownAs != row_.type)
-    if (LegacyPicker* shown = PickerOfType(*gameObject(), row_.shownAs))
-      if (shown->customizeMainPanelObj && shown->customizeMainPanelObj->activeSelf()) shown->StartCoroutine(shown->closing(false));
+}
+
+void LegacyPicker::closeScreen() {
+  if (customizeMainPanelObj && customizeMainPanelObj->activeSelf()) StartCoroutine(closing(false));
 }
 
 engine::Routine LegacyPicker::closeCustomizenum() { return closing(true); }
@@ -472,9 +467,9 @@ engine::Routine LegacyPicker::closing(bool leadOn) {
   co_await engine::WaitForSeconds(0.1);
   if (!leadOn || Prefs().getInt("customizeInputMode") != 0) co_return;
   MenuLink& m = menu();
-  if (row_.toFixtureInTournament && Prefs().getInt("tournamentMode") == 1)
+  if (row_->toFixtureInTournament && Prefs().getInt("tournamentMode") == 1)
     m.FixturStarting();
-  else if (Prefs().getInt("customizationType") == row_.reopensCountOnType)
+  else if (Prefs().getInt("customizationType") == row_->reopensCountOnType)
     m.PlayerCountPanelOpen();
 }
 
@@ -493,7 +488,7 @@ engine::Routine LegacyPicker::successCloseCustomizenum() {
 
 void LegacyPicker::closeCustomizeStartGame() {
   for (const PickerSlotRow& slot : kPickerSlots)
-    Prefs().setInt(AppliedKey(*row_.keys, slot), Prefs().getInt(BrowsedKey(*row_.keys, slot)));
+    Prefs().setInt(AppliedKey(*row_->keys, slot), Prefs().getInt(BrowsedKey(*row_->keys, slot)));
 }
 
 void LegacyPicker::BlueCustomPanelIn() {
@@ -503,7 +498,7 @@ void LegacyPicker::BlueCustomPanelIn() {
     OpenPanel(*panel, 0.35f);
     SlideTo(*panel, {0, 10, 0}, 0.35f, easeCurveIn);
   } else {
-    engine::log().error(std::string(row_.name) + ": no \"BlueCustomizePanel\" to slide in");
+    engine::log().error(std::string(row_->name) + ": no \"BlueCustomizePanel\" to slide in");
   }
 }
 
@@ -513,7 +508,7 @@ void LegacyPicker::BlueCustomPanelOut() {
     FadePanelOut(*panel, 0.35f);
     SlideTo(*panel, {0, 1200, 0}, 0.35f, easeCurveOut);
   } else {
-    engine::log().error(std::string(row_.name) + ": no \"BlueCustomizePanel\" to slide out");
+    engine::log().error(std::string(row_->name) + ": no \"BlueCustomizePanel\" to slide out");
   }
   StartCoroutine("panelDeaktif", engine::MethodArg(BackgroundBlue));
 }

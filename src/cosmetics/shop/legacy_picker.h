@@ -81,7 +81,7 @@ struct PickerRow {
   std::string_view firstRunFlag;  // set once the lock keys are seeded
   bool levelGate;                 // a purchase needs the item's level first
   BadgeRule badge;
-  std::string_view typeButtonRow;  // the type buttons "customizationTypebutton_<Kind><row>"
+  std::string_view typeButtonRow;  // the type buttons "customizationTypebutton_<Kind><row>"; "" none
   float typeButtonScale, typeButtonLitScale;
   float tabScale;                  // the open tab's player entry
   bool tournamentCaption;          // a tournament shows `startTournamentLabel`
@@ -90,18 +90,24 @@ struct PickerRow {
   bool toFixtureInTournament;      // the close's last step: the fixture while "tournamentMode" is 1
   int reopensCountOnType;          // the close's last step: the player-count panel on this type
   bool logsOpening;                // "Cs Open Cust Status : " + "championshipMode"
-  int shownAs;                     // the picker whose screen the menu shows for this type
 };
 inline constexpr std::array<PickerRow, 4> kPickers = {{
     {kMenuPickerTypes[0], 0, 40, PreviewKind::Textures, &kUniformKeys, "FirstLogin", true, BadgeRule::Browsed, "_1",
-     3.860473f, 4.3f, 3.8f, true, true, false, true, 0, true, 0},
+     3.860473f, 4.3f, 3.8f, true, true, false, true, 0, true},
     {kMenuPickerTypes[1], 1, 20, PreviewKind::Objects, &kHatKeys, "FirstLogin_Hats", true,
-     BadgeRule::BrowsedLockAppliedLevel, "_2", 3.860473f, 4.3f, 3.8f, true, true, false, true, 1, false, 1},
+     BadgeRule::BrowsedLockAppliedLevel, "_2", 3.860473f, 4.3f, 3.8f, true, true, false, true, 1, false},
     {kMenuPickerTypes[2], 2, 13, PreviewKind::Objects, &kHatKeys, "FirstLogin_2", false, BadgeRule::None, "_2", 3.0f,
-     3.65f, 3.65f, false, false, true, false, 1, false, 1},
+     3.65f, 3.65f, false, false, true, false, 1, false},
     {kMenuPickerTypes[3], 3, 13, PreviewKind::Objects, &kHatKeys, "FirstLogin_2", false, BadgeRule::None, "_2", 3.0f,
-     3.65f, 3.65f, false, false, true, false, 1, false, 1},
+     3.65f, 3.65f, false, false, true, false, 1, false},
 }};
+
+// The ball game's copy of the uniform picker on its "MainObj": the uniform picker's items, keys,
+// badge and openings, without type buttons (the ball game has no other picker) and with no step
+// after a close (its menu leads on by itself).
+inline constexpr PickerRow kBallGameUniforms{kMenuPickerTypes[0], 0, 40, PreviewKind::Textures, &kUniformKeys,
+                                             "FirstLogin", true, BadgeRule::Browsed, "", 3.860473f, 4.3f, 3.8f,
+                                             true, true, false, false, -1, true};
 
 // The four kinds of type button, in their order on the screen; which "customizationType"
 // lights which (the Shoes button never: type 2 opens the hat picker).
@@ -115,7 +121,7 @@ class LegacyPicker : public MenuPicker {
   using SlotObjects = std::array<ObjectRef, 4>;
   using ItemSets = std::array<std::vector<ObjectRef>, 4>;
 
-  explicit LegacyPicker(const PickerRow& row) : row_(row) {}
+  explicit LegacyPicker(const PickerRow& row) : row_(&row) {}
 
   // ---- scene objects (beside the port's `currentStartStatus`, "1": the one-player start button
   // shows on an owned item, and `customizeMainPanelObj`) ----
@@ -159,6 +165,7 @@ class LegacyPicker : public MenuPicker {
   void openCustomize() override;
   void closeCustomize() override;
   void closeCustomizeStartGame() override;
+  void closeScreen() override;
   void checkCustTypeButtons();
   void successcloseCustomize();
   engine::Routine closeCustomizenum();
@@ -216,7 +223,10 @@ class LegacyPicker : public MenuPicker {
   // Whether item `item` is locked for slot k (an index outside the lock list counts as owned).
   bool locked(int k, int item) const;
   bool inItems(int item) const { return item >= 0 && item < customizeRange; }
-  const PickerRow& row() const { return row_; }
+  const PickerRow& row() const { return *row_; }
+  // The scene's choice of row for its copy of a picker (the ball game's uniform picker), made when
+  // the picker is added.
+  void useRow(const PickerRow& row) { row_ = &row; }
 
  protected:
   MenuLink& menu();
@@ -250,7 +260,7 @@ class LegacyPicker : public MenuPicker {
   // and value.
   bool checkItem(int k, int value, bool browsed) const;
 
-  const PickerRow& row_;
+  const PickerRow* row_;
   int openings_ = 0;  // a close leaves the panel of a picker opened again meanwhile
   mutable std::array<int, 4> reportedApplied_{INT_MIN, INT_MIN, INT_MIN, INT_MIN};
   mutable std::array<int, 4> reportedBrowsed_{INT_MIN, INT_MIN, INT_MIN, INT_MIN};
@@ -268,19 +278,37 @@ class Customization_2 : public LegacyPicker {
   static void Describe(engine::Describer<Customization_2>& d);
 };
 // The third and fourth pickers (shoes and gloves): 13 items on the hat keys, for gold only. The
-// menu shows the hat picker for their types and closes or commits through them.
-class Customization_3 : public LegacyPicker {
+// menu shows the hat picker for their types and closes or commits through them. Beside the core's
+// fields they declare some that none of their operations reads, kept for the scenes that bind
+// them: a second figure per slot, four main labels, a red background, two colours, the gold
+// labels, the opponents' uniform lists and the menu's players per colour.
+class SmallItemPicker : public LegacyPicker {
+ public:
+  using LegacyPicker::LegacyPicker;
+  SlotObjects secondFigures;                          // dummy<slot>_
+  std::array<ObjectRef, 4> customizemainlabels;       // customizemainlabel, customizemainlabel2 ..4
+  ObjectRef BackgroundRed;
+  engine::Color blueColor{52 / 255.0f, 164 / 255.0f, 201 / 255.0f, 1};
+  engine::Color redColor{231 / 255.0f, 29 / 255.0f, 29 / 255.0f, 1};
+  std::vector<ObjectRef> goldBarLabels;
+  std::vector<int> oppFoundedForms1, oppFoundedForms2;
+  std::array<std::vector<ObjectRef>, 4> menuPlayers;  // blue/red/green/yellowMenuPlayers
+  void foundOppForms(int) {}
+
+ protected:
+  template <class C>
+  static void DescribeSmallItemPicker(engine::Describer<C>& d, const PickerRow& row);
+};
+class Customization_3 : public SmallItemPicker {
   ENGINE_COMPONENT(Customization_3)
  public:
-  Customization_3() : LegacyPicker(kPickers[2]) {}
-  void foundOppForms(int) {}
+  Customization_3() : SmallItemPicker(kPickers[2]) {}
   static void Describe(engine::Describer<Customization_3>& d);
 };
-class Customization_4 : public LegacyPicker {
+class Customization_4 : public SmallItemPicker {
   ENGINE_COMPONENT(Customization_4)
  public:
-  Customization_4() : LegacyPicker(kPickers[3]) {}
-  void foundOppForms(int) {}
+  Customization_4() : SmallItemPicker(kPickers[3]) {}
   static void Describe(engine::Describer<Customization_4>& d);
 };
 
@@ -372,6 +400,25 @@ void LegacyPicker::DescribePicker(engine::Describer<C>& d, const PickerRow& row)
     std::array<std::string, 4> names = named(op.before, op.after);
     for (std::size_t k = 0; k < 4; ++k) d.method(names[k], op.ops[k]);
   }
+}
+
+template <class C>
+void SmallItemPicker::DescribeSmallItemPicker(engine::Describer<C>& d, const PickerRow& row) {
+  using S = SmallItemPicker;
+  DescribePicker(d, row);
+  d.elements(SlotFieldNames("dummy", "_"), &S::secondFigures)
+      .elements(std::array<std::string, 4>{"customizemainlabel", "customizemainlabel2", "customizemainlabel3",
+                                           "customizemainlabel4"},
+                &S::customizemainlabels)
+      .field("BackgroundRed", &S::BackgroundRed)
+      .field("blueColor", &S::blueColor)
+      .field("redColor", &S::redColor)
+      .field("goldBarLabels", &S::goldBarLabels)
+      .field("oppFoundedForms1", &S::oppFoundedForms1)
+      .field("oppFoundedForms2", &S::oppFoundedForms2)
+      .elements(std::array<std::string, 4>{"blueMenuPlayers", "redMenuPlayers", "greenMenuPlayers", "yellowMenuPlayers"},
+                &S::menuPlayers)
+      .method("foundOppForms", &S::foundOppForms);
 }
 
 }  // namespace game

@@ -16,7 +16,7 @@ engine::Vector3 KnockOutController::knockForce(engine::Vector3 f) const {
 void KnockOutController::OnCollisionEnter(const engine::Collision& collision) {
   if (!collision.gameObject) return;
   if (collision.name() != kRockName) {
-    SumoRingPlayer::OnCollisionEnter(collision);
+    SumoRingPlayer<KnockOutController>::OnCollisionEnter(collision);
     return;
   }
   if (sumo::MultiplayerValue() != 0) return;

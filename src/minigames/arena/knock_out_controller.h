@@ -8,23 +8,31 @@
 // A released character slides on while it spins.
 #pragma once
 
+#include <string_view>
+
 #include "minigames/arena/sumo_ring_player.h"
 
 namespace game {
 
-class KnockOutController : public SumoRingPlayer {
+class KnockOutController : public SumoRingPlayer<KnockOutController> {
   ENGINE_COMPONENT(KnockOutController)
  public:
-  KnockOutController() : SumoRingPlayer("KnockOut", false, sumo::DeadBody::TripleMass) {}
+  using ShapeTraits = shape::OnlineSumoLayer<KnockOutController>;
 
   float addKnockForceFactor = 350.0f;  // half a rock's knock-back force
   bool thisKnockOutPlayerCanHitRocks = true;
   bool thisKnockOutPlayerCanForceApply = true;
   bool canAiSetterWorks = true;  // no hit reaction is waiting
 
+  static constexpr std::string_view kPrefix = "KnockOut";
   // The bots' pushing force at each difficulty (easy, normal, hard).
   static constexpr float kBotForce[3] = {50.0f, 56.0f, 60.0f};
   static constexpr const char* kRockName = "Rock__";
+  // A released character slides on while it spins; the walk sound plays while the button is held;
+  // a dead body stays under physics, three times heavier.
+  static constexpr bool kReleaseStopsDead = false;
+  static constexpr bool kWalkSoundNeedsHold = true;
+  static constexpr sumo::DeadBody kDeadBody = sumo::DeadBody::TripleMass;
 
   void Awake() override;
   // A rock's strike; any other collision as in Sumos.

@@ -19,9 +19,6 @@ void RunAwayController::Awake() {
   SumoLastPosition = transform()->position();
 }
 
-// The visible character: copied from the dressed template at the start (see SumoController).
-void RunAwayController::Start() { sumo::Create(*this); }
-
 void RunAwayController::FixedUpdate() {
   if (sumo::MultiplayerValue() != 0 || !m_Rigidbody) return;
   const bool over = GM->runAwayGameOver;
@@ -50,12 +47,6 @@ void RunAwayController::OnCollisionEnter(const engine::Collision& collision) {
   sumo::OnContact(*this, collision, kPrefix, ContactVolume());
 }
 
-void RunAwayController::OnTriggerExit(engine::Collider& other) { sumo::OnRingExit(*this, other); }
-
-void RunAwayController::moveTank() { sumo::Press(*this); }
-
-void RunAwayController::stopTank() { sumo::Release(*this, true); }
-
 void RunAwayController::DestroyTank() {
   if (sumo::Destroy(*this)) SumoLastPosition = transform()->position();
 }
@@ -71,8 +62,6 @@ void RunAwayController::sumoHitObjectPlay() { sumo::ContactSound(*this, ContactV
 void RunAwayController::scoreSoccerWistle() { shape::PlaySound(st, scoreSoccerWistleSound); }
 void RunAwayController::scoreSoccerWistleEnd() { shape::PlaySound(st, scoreSoccerWistleEndSound); }
 void RunAwayController::scoreGoalNet() { shape::PlaySound(st, scoreGoalNetSound, 2.5f); }
-
-engine::Routine RunAwayController::TankMoveSound() { return sumo::WalkSoundTurn(*this, false); }
 
 engine::GameObject* RunAwayController::launchRock() {
   if (rockPrefabs.empty()) {
@@ -119,8 +108,6 @@ engine::Routine RunAwayController::spawnRocks() {
   }
   if (!GM->runAwayGameOver) StartCoroutine("spawnRocks");
 }
-
-void RunAwayController::scoreSumo() { shape::PlaySound(st, scoreSumoSound); }
 
 void RunAwayController::resetSumoPlayer() { sumo::Respawn(*this, kPrefix, SumoLastPosition); }
 

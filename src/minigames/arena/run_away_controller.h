@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "minigames/character_fields.h"
+#include "minigames/arena/ring_player.h"
 #include "minigames/player_shape.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
@@ -25,7 +25,7 @@ namespace game {
 
 class GameController;
 
-class RunAwayController : public RingFields {
+class RunAwayController : public RingPlayer<RunAwayController> {
   ENGINE_COMPONENT(RunAwayController)
  public:
   using ShapeTraits = shape::OnlineSumoLayer<RunAwayController>;
@@ -44,29 +44,25 @@ class RunAwayController : public RingFields {
   static constexpr float kBotForce[3] = {45.0f, 50.0f, 55.0f};
   static constexpr const char* kRockName = "Rock_";
   static constexpr const char* kSpawnPointName = "rockSpawnPoint";
+  // A release stops the character dead; the walk sound plays with the button up too.
+  static constexpr bool kReleaseStopsDead = true;
+  static constexpr bool kWalkSoundNeedsHold = false;
 
   void Awake() override;
-  void Start() override;
   void FixedUpdate() override;
   void OnCollisionEnter(const engine::Collision& collision) override;
-  void OnTriggerExit(engine::Collider& other) override;
 
-  void moveTank();
-  void stopTank();
   void DestroyTank();
   void deadSteal();
   void sumoHitObjectPlay();
   void scoreSoccerWistle();
   void scoreSoccerWistleEnd();
   void scoreGoalNet();
-  engine::Routine TankMoveSound();
   // One launch cycle of the rocks (on "RunAway_1"), restarting itself until the match is over.
   engine::Routine spawnRocks();
   // Launches one rock now: a clone "Rock_" of a random template at "rockSpawnPoint"; nullptr
   // (logged) without templates or spawn point.
   engine::GameObject* launchRock();
-  // The start sound.
-  virtual void scoreSumo();
   virtual void resetSumoPlayer();
   // The bot's routine, started by name "AI_" on the bot slots when one human plays.
   virtual engine::Routine AI_();

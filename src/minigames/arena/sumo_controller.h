@@ -4,21 +4,28 @@
 // while it is held; a character whose collider leaves the ring "ColSphere" is out until the next
 // round, when the match controller respawns every player at its start pose with a fresh model.
 // Bots spin for a moment, then push straight on until a "SumoAIStopFlag" trigger stops them.
-// The release stops the character dead; a dead body stays where it died. What it shares with
-// KnockOut is SumoRingPlayer's.
+// What it shares with KnockOut is SumoRingPlayer's.
 #pragma once
+
+#include <string_view>
 
 #include "minigames/arena/sumo_ring_player.h"
 
 namespace game {
 
-class SumoController : public SumoRingPlayer {
+class SumoController : public SumoRingPlayer<SumoController> {
   ENGINE_COMPONENT(SumoController)
  public:
-  SumoController() : SumoRingPlayer("Sumo", true, sumo::DeadBody::Kinematic) {}
+  using ShapeTraits = shape::OnlineSumoLayer<SumoController>;
 
+  static constexpr std::string_view kPrefix = "Sumo";
   // The bots' pushing force at each difficulty (easy, normal, hard).
   static constexpr float kBotForce[3] = {45.0f, 50.0f, 55.0f};
+  // A release stops the character dead; the walk sound plays while the button is held; a dead body
+  // stays where it died.
+  static constexpr bool kReleaseStopsDead = true;
+  static constexpr bool kWalkSoundNeedsHold = true;
+  static constexpr sumo::DeadBody kDeadBody = sumo::DeadBody::Kinematic;
 
   engine::Routine AI_() override;
 

@@ -1,74 +1,63 @@
-// SumoRingPlayer: what the two pushing ring games, Sumos and KnockOut, share in their per-player
-// controllers, declared and written once. The character spins while its button is up and pushes
-// forward while it is held; a bot's stop sensor meeting a "SumoAIStopFlag" releases it and starts
-// its script again; leaving the ring "ColSphere" kills; a respawn puts it back at its start pose.
+// SumoRingPlayer<Self>: what the two pushing ring games, Sumos and KnockOut, share beyond the ring
+// calls of RingPlayer, written once: the push step, the contact sound, the stop flags that release a
+// bot and start its script again, death, the respawn at the start pose and the shadow marker.
 //
-// A named controller derives from it, passes its object prefix and its two differences (whether
-// the release stops the character dead, what becomes of a dead body) to the constructor, writes
-// its bot script `AI_` and adds what it has of its own. The calls the match controller makes by
-// name are the block's (DescribeRingFields) and virtual, so that tests can stand in for a player.
+// Self gives its object prefix `kPrefix` ("Sumo" makes "Sumo_1" .. "Sumo_4"), what becomes of a dead
+// body `kDeadBody`, and RingPlayer's two rules; it writes its bot script `AI_` and adds what it has of
+// its own. The calls the match controller makes by name are the block's (DescribeRingFields); the
+// score, respawn and bot calls are virtual, so that tests can stand in for a player.
 #pragma once
 
-#include <string_view>
-
-#include "minigames/character_fields.h"
+#include "minigames/arena/ring_player.h"
 #include "minigames/player_shape.h"
 #include "minigames/sumo_layer.h"
 #include "platform/engine.h"
 
 namespace game {
 
-class SumoRingPlayer : public RingFields {
+template <class Self>
+class SumoRingPlayer : public RingPlayer<Self> {
  public:
-  using ShapeTraits = shape::OnlineSumoLayer<SumoRingPlayer>;
-
   engine::Ref<engine::GameObject> shadowIndicatorObj;  // hidden with the marker at death
 
-  // The visible character is copied from the template at the start, after the scene set-up has
-  // hung the outfits and hats on it and the count-down has given it its uniform.
-  void Start() override;
-  void FixedUpdate() override;
+  void FixedUpdate() override {
+    if (!this->m_Rigidbody) return;
+    shape::RotateAndGoStep(self(), [this](float) { shape::SumoPush(self()); });
+  }
   // A collision with another player of the game plays the contact sound.
-  void OnCollisionEnter(const engine::Collision& collision) override;
+  void OnCollisionEnter(const engine::Collision& collision) override {
+    sumo::OnContact(self(), collision, Self::kPrefix, sumo::kSumosHitVolume);
+  }
   // A stop flag releases a bot and starts its script again.
-  void OnTriggerEnter(engine::Collider& other) override;
-  // Leaving the ring kills.
-  void OnTriggerExit(engine::Collider& other) override;
+  void OnTriggerEnter(engine::Collider& other) override {
+    if (sumo::MultiplayerValue() != 0 || other.gameObject()->name() != sumo::kStopFlagName) return;
+    if (!this->sumoActive || !botSlot()) return;
+    this->stopTank();
+    this->StartCoroutine("AI_");
+  }
 
-  // Press: pushes forward while held.
-  void moveTank();
-  // Release: spins again (stopped dead where the game says so).
-  void stopTank();
-  void DestroyTank();
-  void sumoHitObjectPlay();
-  engine::Routine TankMoveSound();
-  // The start and score sound.
-  virtual void scoreSumo();
+  void DestroyTank() { sumo::Destroy(self(), Self::kDeadBody); }
+  void sumoHitObjectPlay() { sumo::ContactSound(self(), sumo::kSumosHitVolume); }
   // The respawn in the ring for the next round; a bot's script starts again.
-  virtual void resetSumoPlayer();
+  virtual void resetSumoPlayer() {
+    if (!sumo::Respawn(self(), Self::kPrefix, this->SumoStartPosition)) return;
+    if (botSlot()) this->StartCoroutine("AI_");
+  }
   // The bot's routine, started by name "AI_" on the bot slots when one human plays.
   virtual engine::Routine AI_() = 0;
 
-  // The object prefix: "Sumo" makes "Sumo_1" .. "Sumo_4".
-  std::string_view prefix() const { return prefix_; }
-
  protected:
-  SumoRingPlayer(std::string_view prefix, bool releaseStopsDead, sumo::DeadBody deadBody)
-      : prefix_(prefix), releaseStopsDead_(releaseStopsDead), deadBody_(deadBody) {}
-
   // A bot slot ("<prefix>_2" .. "_4") of a match with one human.
-  bool botSlot() const;
+  bool botSlot() const { return this->GM->isAI && sumo::IsBotSlotName(this->tankName, Self::kPrefix); }
 
   template <class C>
   static void DescribeSumoRing(engine::Describer<C>& d) {
-    DescribeRingFields(d);
+    RingFields::DescribeRingFields(d);
     d.field("shadowIndicatorObj", &C::shadowIndicatorObj);
   }
 
  private:
-  std::string_view prefix_;
-  bool releaseStopsDead_;
-  sumo::DeadBody deadBody_;
+  Self& self() { return static_cast<Self&>(*this); }
 };
 
 }  // namespace game

@@ -42,24 +42,19 @@ bool StickPressed(int slotIndex) {
 
 float FiniteOr0(float v) { return std::isfinite(v) ? v : 0.0f; }
 
-std::optional<float> WaitAtLevel(const engine::Component& bot, const GameController& gm, int level,
-                                 std::string_view low, std::string_view high) {
-  if (shape::BotDifficulty() != level) return std::nullopt;
-  return std::max(0.0f, shape::BotOpeningWait(bot, gm, level, low, high));
-}
-
 std::optional<float> LevelWait::next() {
+  // Nothing can change the difficulty between two levels that do not wait: it is read once a call.
+  const int difficulty = shape::BotDifficulty();
   while (level_ < 3) {
     const int level = level_++;
-    const std::optional<float> w = WaitAtLevel(bot_, gm_, level, low_, high_);
-    if (!w) continue;
+    if (difficulty != level) continue;
+    const std::optional<float> w = std::max(0.0f, shape::BotOpeningWait(bot_, gm_, level, low_, high_));
     if (forces_ && force_) *force_ = (*forces_)[static_cast<std::size_t>(level)];
     waited_ = true;
     return w;
   }
   if (waited_ || level_ > 3) return std::nullopt;
   ++level_;
-  const int difficulty = shape::BotDifficulty();
   TellOnce(bot_, "difficulty",
            "bot of " + bot_.describe() + ": difficulty " + std::to_string(difficulty) +
                " is not 0, 1 or 2; it waits as at the normal difficulty");

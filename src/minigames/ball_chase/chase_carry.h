@@ -57,7 +57,7 @@ class CarryChaseFields : public CharacterFields {
   ObjectList releasePoints;  // "chickenReleasePoints" / "releaseAnimatonPoint": Blue, Red, Green, Yellow
   ObjectRef blueScorePoint, redScorePoint, greenScorePoint, yellowScorePoint;  // bots' aim points
   ObjectRef thisPlayer_TargetChicken;
-  engine::Vector2 lastDirectionsFor_AI_Player_2, lastDirectionsFor_AI_Player_3, lastDirectionsFor_AI_Player_4;
+  shape::BotDirections lastDirectionsFor_AI_Player_{};  // slots 2 .. 4
   ObjectList looseObjects;  // "Chickens_" / "BasketballBalls_": gathered at set-up
   engine::Vector3 SumoStartPosition, SumoLastPosition;
   engine::Quaternion SumoStartRotation;
@@ -100,9 +100,7 @@ class CarryChaseFields : public CharacterFields {
         .field("greenScorePoint", &C::greenScorePoint)
         .field("yellowScorePoint", &C::yellowScorePoint)
         .field("thisPlayer_TargetChicken", &C::thisPlayer_TargetChicken)
-        .field("lastDirectionsFor_AI_Player_2", &C::lastDirectionsFor_AI_Player_2)
-        .field("lastDirectionsFor_AI_Player_3", &C::lastDirectionsFor_AI_Player_3)
-        .field("lastDirectionsFor_AI_Player_4", &C::lastDirectionsFor_AI_Player_4)
+        .elements("lastDirectionsFor_AI_Player_", "", &C::lastDirectionsFor_AI_Player_, 2)
         .field(looseName, &C::looseObjects)
         .field("SumoStartPosition", &C::SumoStartPosition)
         .field("SumoLastPosition", &C::SumoLastPosition)
@@ -164,18 +162,13 @@ bool StickPressed(int slotIndex);
 // The finite value, or 0.
 float FiniteOr0(float v);
 
-// The wait of a bot at difficulty `level`: uniform between "const_Bot_RandomFactor_<low>" and
-// "_<high>" times that level's delay factor; nullopt while "currentSelectedBots_Status" does not
-// read `level` now.
-std::optional<float> WaitAtLevel(const engine::Component& bot, const GameController& gm, int level,
-                                 std::string_view low, std::string_view high);
-
 // The bot wait W, one level at a time:
 //
 //   for (chase::LevelWait w(*this, gm, "0_5", "1_25"); auto s = w.next();) co_await engine::WaitForSeconds(*s);
 //
 // For the levels 0, 1 and 2 in turn, the difficulty read again at each (so after the previous
-// wait), the wait of the level it reads, after writing that level's entry of `forces` to `*force`
+// wait), the wait of the level it reads (uniform between "const_Bot_RandomFactor_<low>" and
+// "_<high>" times that level's delay factor), after writing that level's entry of `forces` to `*force`
 // when both are given. With a difficulty that stays put this is one wait. A difficulty outside 0..2
 // (logged once for the bot) gives the normal level's wait, so a cycle always waits.
 class LevelWait {
@@ -221,39 +214,13 @@ void MarkerFrame(C& c) {
   if (slot > 0) carry::ShowSlotMarker(c, kMarkers, slot - 1);
 }
 
-// The physics step of a player. With several humans each reads its own stick (also before GO);
-// with one human nothing moves before GO, then slot 1 reads the Blue stick and the bots steer by
-// their stored direction, pressed. After the match everyone stands.
+// The physics step of a player (`shape::StickOrBotStep`). With several humans each reads its own
+// stick (also before GO); with one human nothing moves before GO, then slot 1 reads the Blue stick
+// and the bots steer by their stored direction, pressed, each arming its walk sound on its own
+// colour's key. After the match everyone stands.
 template <class C>
 void SteerFrame(C& c) {
-  if (shape::Blocked(c) || !c.Joystick || c.isStealDead) return;
-  GameController& gm = engine::need(c.GM, "GM");
-  const bool over = gm.*C::Game().over;
-  if (!gm.isAI) {
-    shape::JoystickStep(c, over);
-    return;
-  }
-  if (!gm.GAMESTARTED_) return;
-  const int slot = SlotOf(c);
-  engine::Vector2* stored = shape::BotDirection(c, slot);
-  if (!stored) {
-    if (slot == 1) shape::JoystickStep(c, over);
-    else TellOnce(c, "slot", c.describe() + ": tankName \"" + c.tankName + "\" names no slot; it does not move");
-    return;
-  }
-  if (over) {
-    shape::SetSpeed(c, 0.0f);
-    c.StopCoroutine(shape::kWalkSoundRoutine);
-    return;
-  }
-  shape::Steer(c, FiniteOr0(stored->x), FiniteOr0(stored->y));
-  if (const JoystickKeys* keys = JoystickKeysOfSlot(slot - 1)) {
-    engine::Preferences& p = engine::prefs();
-    if (p.getInt(keys->walkSoundBool) == 1) {
-      c.StartCoroutine(shape::kWalkSoundRoutine);
-      p.setInt(keys->walkSoundBool, 0);
-    }
-  }
+  shape::StickOrBotStep(c, c.lastDirectionsFor_AI_Player_, SlotOf(c) - 1, C::Game().over, shape::BotWalkKey::Own);
 }
 
 // A collision of a player: the bump sound against another player, the catch of a loose object.
@@ -324,9 +291,11 @@ void ReleaseByColour(C& c, std::string_view colour) {
 // delivers it for the volume's colour.
 template <class C>
 void DeliverStep(C& c, std::string_view triggerName) {
-  if (shape::Blocked(c) || !c.isThisChickenCanThrowChicken || !CatchPressed(c)) return;
+  // The player stands in the arena volume every step, and mostly without a load: the tests that
+  // read no preference come first.
+  if (!c.isStealGotMoney || !c.isThisChickenCanThrowChicken || !c.sumoActive || c.isStealDead) return;
   const std::optional<int> colour = ScoringColourOf(triggerName);
-  if (!colour || !c.sumoActive || c.isStealDead || !c.isStealGotMoney) return;
+  if (!colour || shape::Blocked(c) || !CatchPressed(c)) return;
   GameController& gm = engine::need(c.GM, "GM");
   (gm.*C::Game().round)(std::string(ColourOfSlot(*colour)));
   Throw(c, *colour);
@@ -385,7 +354,8 @@ engine::GameObject* OwnScorePoint(C& c) {
 template <class C>
 void AimAt(C& c, engine::GameObject* target) {
   if (!target) return;
-  shape::StoreBotDirection(c, SlotOf(c), shape::AimDirection(c.transform()->position(), target->transform()->position()));
+  shape::StoreBotDirection(c.lastDirectionsFor_AI_Player_, SlotOf(c) - 1,
+                           shape::AimDirection(c.transform()->position(), target->transform()->position()), c);
 }
 
 // The bot gate: alive, bots playing, a bot slot, GO, the match on.
@@ -445,7 +415,7 @@ class CarryChasePlayer : public CarryChaseFields {
   void StartPlayer(std::string_view looseTag) {
     looseObjects.clear();
     for (engine::GameObject* o : engine::FindGameObjectsWithTag(looseTag)) looseObjects.emplace_back(o);
-    shape::ClearBotDirections(*this);
+    lastDirectionsFor_AI_Player_ = {};
     sumo::Create(self());
     SumoLastPosition = SumoStartPosition;
   }

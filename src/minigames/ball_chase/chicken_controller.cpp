@@ -24,13 +24,16 @@ constexpr float kCatchVolume = 0.7f;
 constexpr float kScoreVolume = 0.75f;
 constexpr const char* kPoses[4] = {"Walk", "Run", "Eat", "Turn Head"};
 
-// The four pose bools false but `pose` (none: nullptr); only the ones that change are written.
-void SetPose(const engine::Ref<engine::Animator>& a, std::string_view pose) {
+// The four pose bools false but `pose`; only the ones that change are written. `last` is the pose
+// written before: when the animator still shows it, the running chicken's step costs one look-up.
+void SetPose(const engine::Ref<engine::Animator>& a, std::string_view pose, std::string_view& last) {
   if (!a) return;
+  if (pose == last && a->GetBool(pose)) return;
   for (const char* p : kPoses) {
     const bool want = pose == p;
     if (a->GetBool(p) != want) a->SetBool(p, want);
   }
+  last = pose;
 }
 
 bool IsEdgeName(std::string_view name) {
@@ -64,7 +67,7 @@ void ChickenController::Start() {
     const float n = std::sqrt(y * y + 1.0f);
     transform()->setRotation(engine::Quaternion(0.0f, y / n, 0.0f, 1.0f / n));
     lastDirectionsOfLastPlayer = {};
-    shape::ClearBotDirections(*this);
+    lastDirectionsFor_AI_Player_ = {};
     if (isThisChicken_IdleSound) StartCoroutine(kIdle);
     return;
   }
@@ -225,22 +228,24 @@ engine::Routine ChickenController::chickenAI_FollowPass() {
   chickenAvailableForNextRoamTarget = true;
   co_await engine::WaitForSeconds(random().range(0.9f, 2.5f));
   lastDirectionsOfLastPlayer = {};
-  SetPose(a, "Turn Head");
+  SetPose(a, "Turn Head", pose_);
 }
 
 void ChickenController::runStep() {
-  if (shape::MultiplayerOn() || !GM || !GM->GAMESTARTED_ || gameObject()->name() != kLooseName) return;
+  if (!GM || !GM->GAMESTARTED_) return;
+  // A calm chicken off the edges does nothing: that is most of them, so the cheap tests come first.
   engine::Vector2 d;
   if (isThisChickenOnEdge) d = lastDirectionsOfLastWall;
   else if (!chickenAvailableForNextRoamTarget && !GM->chickenGameOver) d = lastDirectionsOfLastPlayer;
   else return;
+  if (gameObject()->name() != kLooseName || shape::MultiplayerOn()) return;
   if (!m_Rigidbody) {
     chase::TellOnce(*this, "body", describe() + ": a chicken without a rigid body (m_Rigidbody) stands still");
     return;
   }
   // A zero direction pushes nothing and keeps the chicken's facing.
   if (d.x != 0.0f || d.y != 0.0f) shape::SteerStep(*m_Rigidbody, d, soccerPlayerForceFactor);
-  SetPose(a, std::abs(d.x) < 0.5f ? "Walk" : "Run");
+  SetPose(a, std::abs(d.x) < 0.5f ? "Walk" : "Run", pose_);
 }
 
 void ChickenController::edgePush(std::string_view name) {
@@ -285,7 +290,7 @@ engine::Routine ChickenController::isThisChickenCanHitNewTriggerNum() {
 
 engine::Routine ChickenController::playChickenIdleSound() {
   if (chickenAvailableForNextRoamTarget) {
-    SetPose(a, random().range(0, 2) == 1 ? "Turn Head" : "Eat");
+    SetPose(a, random().range(0, 2) == 1 ? "Turn Head" : "Eat", pose_);
     co_await engine::WaitForSeconds(random().range(1.0f, 4.0f));
     if (random().range(0, 10) == 0 && SoundEffectsOn()) fx::PlayOneShot(st, chickenIdleSound, 1.0f);
   }

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "match/match_fx.h"
 #include "minigames/ball_chase/chase_carry.h"
@@ -94,6 +95,8 @@ class ChickenController : public CarryChasePlayer<ChickenController> {
  private:
   engine::GameObject* chaser() const;
   void runStep();
+
+  std::string_view pose_;  // the pose last written to the animator
 };
 
 }  // namespace game

@@ -11,7 +11,12 @@ void SettlingProp::FixedUpdate() {
   if (!body || body->isKinematic()) return;
   const float speed = body->velocity().magnitude() + body->angularVelocity().magnitude();
   still_ = speed < restSpeed ? still_ + engine::time().fixedDeltaTime() : 0.0f;
-  if (still_ >= restSeconds) body->setIsKinematic(true);
+  if (still_ < restSeconds) return;
+  // Kinematic at once (more fixed steps may come before the body goes at the end of the frame);
+  // then nothing is left to watch.
+  body->setIsKinematic(true);
+  engine::Destroy(body);
+  setEnabled(false);
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 // SettlingProp: a thrown prop (the chickens thrown into the pens) that has come to rest stays
-// where it landed: once its speed has stayed below `restSpeed` for `restSeconds` of game time, its
-// body becomes kinematic, so the physics step no longer works on it (it still stops whoever runs
-// into it). A prop that is knocked about before that just starts counting again.
+// where it landed: once its speed has stayed below `restSpeed` for `restSeconds` of game time, it
+// gives up its body and its collider stands as a static one, so the physics step no longer works on
+// it (it still stops whatever runs into it). A prop that is knocked about before that just starts
+// counting again.
 #pragma once
 
 #include "platform/engine.h"

@@ -35,6 +35,9 @@ class derbyCrashedCars : public engine::Component {
   bool canThisCarApplyForce = true;
 
   void OnCollisionEnter(const engine::Collision& collision) override;
+  // A wreck that has all but stopped goes to sleep at once (a push or a contact wakes it again),
+  // rather than drifting for the physics' own two seconds: the arena holds 28 of them.
+  void FixedUpdate() override;
 
   // The crash sound of the wreck's truck; nothing for a wreck of no colour.
   void sumoHitObjectPlayCollider();
@@ -64,6 +67,7 @@ class derbyCrashedCars : public engine::Component {
   }
 
  private:
+  int slowSteps_ = 0;  // fixed steps in a row below the settling speed
   // The truck of the wreck's colour; nullptr for no colour (or an unset slot, logged).
   MonsterTruckController* truck() const;
 };

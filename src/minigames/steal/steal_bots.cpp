@@ -34,9 +34,9 @@ void StealController::aimZombie(int zombie) {
   if (zombie < 0 || zombie > 2 || !zombieTarget) return;
   const engine::Vector2 d = shape::AimDirection(transform()->position(), zombieTarget->transform()->position());
   lastDirectionsFor_Zombie_Player_[static_cast<std::size_t>(zombie)] = d;
-  const std::string n = std::to_string(zombie + 1);
-  engine::prefs().setFloat("joystickZombie_" + n + "_X", d.x);
-  engine::prefs().setFloat("joystickZombie_" + n + "_Y", d.y);
+  const steal::ZombieStickKeys& keys = steal::kZombieStickKeys[static_cast<std::size_t>(zombie)];
+  engine::prefs().setFloat(keys.x, d.x);
+  engine::prefs().setFloat(keys.y, d.y);
 }
 
 engine::Routine StealController::AI_() {

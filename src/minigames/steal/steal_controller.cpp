@@ -67,7 +67,7 @@ StealController* StealController::holder() {
 }
 
 GameType StealController::gameType() const {
-  if (GM && !GM->gameType.empty()) return GM->currentGameType();
+  if (const GameController* gm = GM.get(); gm && !gm->gameType.empty()) return gm->currentGameType();
   return GameTypeFromName(engine::prefs().getStringView("gameType"));
 }
 
@@ -104,9 +104,9 @@ void StealController::buildCharacter() {
 
 void StealController::Start() {
   lastDirectionsFor_AI_Player_ = {};
-  for (int z = 1; z <= 3; ++z) {
-    engine::prefs().setFloat("joystickZombie_" + std::to_string(z) + "_X", 0.0f);
-    engine::prefs().setFloat("joystickZombie_" + std::to_string(z) + "_Y", 0.0f);
+  for (const steal::ZombieStickKeys& keys : steal::kZombieStickKeys) {
+    engine::prefs().setFloat(keys.x, 0.0f);
+    engine::prefs().setFloat(keys.y, 0.0f);
   }
   GameController& gm = engine::need(GM, "GM (the match controller) of " + describe());
   const GameType type = gameType();
@@ -203,7 +203,7 @@ void StealController::Update() {
       logOnce("marker", describe() + ": its carry marker (the " + std::string(ColourOfSlot(slot)) +
                             " score indicator) is not set");
   }
-  if (const steal::GameRules* row = rules(); row && !row->engineChild.empty())
+  if (const steal::GameRules* row = steal::RulesOf(type); row && !row->engineChild.empty())
     engineSound(engine::time().deltaTime());
   if (type == GameType::GiftPack) bumpGiftPack();
   if (type == GameType::Restaurant) restaurantTarget();
@@ -243,8 +243,12 @@ void StealController::bumpGiftPack() {
     logOnce("gift pack", describe() + ": no gift pack or no carrier \"" + h->mainGiftPackSticky + "\" to follow");
     return;
   }
+  // Every controller places it (each frame, after its carrier moved); the first one to do so in a
+  // frame moves it, the others find it in place.
   const engine::Vector3 p = c->transform()->position();
-  h->mainGiftPack->transform()->setPosition({p.x, kGiftPackHeight, p.z});
+  const engine::Vector3 at{p.x, kGiftPackHeight, p.z};
+  engine::Transform* pack = h->mainGiftPack->transform();
+  if (!(pack->position() == at)) pack->setPosition(at);
 }
 
 void StealController::restaurantTarget() {
@@ -259,7 +263,9 @@ void StealController::restaurantTarget() {
 // ---- the physics step ----
 
 void StealController::FixedUpdate() {
-  if (shape::MultiplayerOn() || !GM) return;
+  if (shape::MultiplayerOn()) return;
+  const GameController* gm = GM.get();
+  if (!gm) return;
   if (zombieMode && zombieIndex() >= 0) {
     zombieBranch();
     return;
@@ -269,32 +275,14 @@ void StealController::FixedUpdate() {
     return;
   }
   if (!Joystick || isStealDead || slotIndex() < 0) return;
-  if (!GM->isAI) playerBranch();
-  else if (GM->GAMESTARTED_) botBranch();
+  if (!gm->isAI) playerBranch();
+  else if (gm->GAMESTARTED_) botBranch();
 }
 
 void StealController::playerBranch() { shape::JoystickStep(*this, GM->stealGameOver); }
 
 void StealController::botBranch() {
-  const int slot = slotIndex();
-  if (slot == 0) {
-    playerBranch();
-    return;
-  }
-  if (GM->stealGameOver) {
-    shape::SetSpeed(*this, 0.0f);
-    StopCoroutine(shape::kWalkSoundRoutine);
-    return;
-  }
-  const engine::Vector2* d = shape::BotDirectionOf(lastDirectionsFor_AI_Player_, slot, *this);
-  if (!d) return;
-  shape::SteerStep(engine::need(m_Rigidbody, "m_Rigidbody"), *d, soccerPlayerForceFactor);
-  shape::SetSpeed(*this, shape::kMovingSpeed);
-  const JoystickKeys* keys = JoystickKeysOfSlot(slot);
-  if (keys && engine::prefs().getInt(keys->walkSoundBool) == 1) {
-    StartCoroutine(shape::kWalkSoundRoutine);
-    engine::prefs().setInt(keys->walkSoundBool, 0);
-  }
+  shape::BotSteerStep(*this, lastDirectionsFor_AI_Player_, slotIndex(), GM->stealGameOver, shape::BotWalkKey::Own);
 }
 
 void StealController::zombieBranch() {

@@ -159,6 +159,14 @@ inline constexpr std::array<std::string_view, 5> kFleePoints = {
     "ai_CertainPoint_LeftTop", "ai_CertainPoint_LeftBot", "ai_CertainPoint_RightTop", "ai_CertainPoint_RightBot",
     "ai_CertainPoint_Mid"};
 
+// The stick keys a zombie 1 .. 3 writes its direction to, by index 0 .. 2.
+struct ZombieStickKeys {
+  std::string_view x, y;
+};
+inline constexpr std::array<ZombieStickKeys, 3> kZombieStickKeys = {{{"joystickZombie_1_X", "joystickZombie_1_Y"},
+                                                                     {"joystickZombie_2_X", "joystickZombie_2_Y"},
+                                                                     {"joystickZombie_3_X", "joystickZombie_3_Y"}}};
+
 // The meals: 0 hot dog, 1 burger, 2 pizza; 99 none.
 inline constexpr int kNoMeal = 99;
 inline constexpr int kMealCount = 3;

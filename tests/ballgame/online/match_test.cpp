@@ -31,6 +31,28 @@ class Matchmaking : public OnlineTest {
   }
 };
 
+// A stored uniform number past the uniform set (or below it) dresses nothing: the figure keeps
+// what it wears, one line names the number, and the rest of the reveal goes on.
+class MatchmakingStoredUniform : public Matchmaking, public testing::WithParamInterface<int> {};
+
+TEST_P(MatchmakingStoredUniform, PastTheSetTheFigureKeepsItsUniformWithOneLine) {
+  const int stored = GetParam();
+  prefs().setString("lastJoinedRoomId", "1");
+  prefs().setInt("currentGold_", 150);
+  prefs().setInt("sira_bluepivot", stored);
+  for (const char* figureName : {"mpBluePlayer1Dummy", "mpRedPlayer1Dummy"})
+    engine::Find(figureName)->transform()->Find("Base_mesh")->gameObject()->GetComponent<engine::SkinnedMeshRenderer>()->mainTexture = "worn";
+  api->ONLINECOUNT_1int = 3;
+  reply("getOpponentUsers", Users(3));
+  const std::string side = prefs().getInt("currentSide") == 1 ? "Blue" : "Red";
+  EXPECT_EQ(uniform("mp" + side + "Player1Dummy"), "worn");
+  EXPECT_EQ(uniform("mp" + side + "Player2Dummy"), "red5");
+  EXPECT_EQ(logCount("no uniform " + std::to_string(stored) + " in the red set"), 1);
+  EXPECT_EQ(text(side + "NickSearchingPlayer_mp"), "Ali");
+  EXPECT_EQ(port.count("MainScript.openStartMatchButtonIn"), 1);
+}
+INSTANTIATE_TEST_SUITE_P(Numbers, MatchmakingStoredUniform, testing::Values(40, -1, 1000));
+
 TEST_F(Matchmaking, TheRoomGatesAndTheFeeWhenCandidatesArrive) {
   struct Case {
     int room, gold;
