@@ -51,6 +51,7 @@ MINIGAME_SCENE(RunAway) {
   // the west: a player who does not move is struck before long.
   look.startRadius = 10.0f;
   look.drag = 40.0f;
+  look.heldAboveFloor = true;  // beside a drag of 40 the floor's friction does not tell
   for (int slot = 1; slot <= 4; ++slot) {
     game::RunAwayController* player = scenes::ring::AddRingPlayer<game::RunAwayController>(scene, look, slot);
     if (!player) continue;

@@ -17,6 +17,7 @@ MINIGAME_SCENE(Sumos) {
   scenes::ring::RingSceneOptions options;
   options.ring.radius = 10.0f;
   options.ring.stopBands = {7.5f, 9.5f};
+  options.ring.stopFlagsPerBand = 16;  // each band a 16-gon, its corners inside the ring
   scenes::ring::RingScene scene = scenes::ring::OpenRingScene(options);
   game::GameController& gc = *scene.kit.controller;
 

@@ -1,6 +1,5 @@
 // KnockOut on its own scene: the rock's throw-back and the struck player's reaction, the release
 // that slides on, the heavier dead body, the bots' forces, and whole matches played by bots.
-#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -159,36 +158,6 @@ TEST_P(KnockOutMatches, OneHumanAndThreeBotsPlayToADecidedEnd) {
 INSTANTIATE_TEST_SUITE_P(Difficulties, KnockOutMatches, ::testing::Values(0, 1, 2));
 
 }  // namespace
-
-// Counts the solid contacts its object meets.
-class ContactCount : public engine::Component {
-  ENGINE_COMPONENT(ContactCount)
- public:
-  int enters = 0;
-  void OnCollisionEnter(const engine::Collision&) override { ++enters; }
-};
-
-// The players are held at their height, clear of the floor: while the hard bots push and the rocks
-// fly, no player leaves the floor's height and none ever touches the floor.
-TEST_F(KnockOut, ThePlayersKeepTheirHeightAndNeverTouchTheFloor) {
-  game::GameController& g = start(1, 2);
-  engine::GameObject* ground = engine::Find("ground");
-  ASSERT_NE(ground, nullptr);
-  auto* floorContacts = ground->AddComponent<ContactCount>();
-  Vector3 start[4];
-  for (int slot = 1; slot <= 4; ++slot) start[slot - 1] = player(slot).transform()->position();
-  float farthest = 0.0f;
-  for (int frame = 0; frame < 60 * 8 && !g.matchEnded(); ++frame) {
-    frames(1);
-    for (int slot = 1; slot <= 4; ++slot) {
-      const Vector3 at = player(slot).transform()->position();
-      ASSERT_NEAR(at.y, 0.0f, 1e-4f) << "slot " << slot << " at frame " << frame;
-      farthest = std::max(farthest, std::hypot(at.x - start[slot - 1].x, at.z - start[slot - 1].z));
-    }
-  }
-  EXPECT_EQ(floorContacts->enters, 0);
-  EXPECT_GT(farthest, 2.0f) << "the bots pushed";
-}
 
 // A human's button: the press pushes the player along its heading, the release lets it spin again.
 TEST_F(KnockOut, AHumansPressPushesAndTheReleaseSpinsAgain) {

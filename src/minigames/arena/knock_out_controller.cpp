@@ -1,21 +1,13 @@
 #include "minigames/arena/knock_out_controller.h"
 
-#include "minigames/sumo_layer.h"
+#include "match/game_controller.h"
+#include "platform/rigidbody.h"
 
 namespace game {
 
 ENGINE_REGISTER_COMPONENT(KnockOutController);
 
-namespace {
-constexpr std::string_view kPrefix = "KnockOut";
-}
-
 void KnockOutController::Awake() { canAiSetterWorks = true; }
-
-void KnockOutController::FixedUpdate() {
-  if (!m_Rigidbody) return;
-  shape::RotateAndGoStep(*this, [this](float) { shape::SumoPush(*this); });
-}
 
 engine::Vector3 KnockOutController::knockForce(engine::Vector3 f) const {
   return {f.x * addKnockForceFactor * 2.0f, 0.0f, f.z * addKnockForceFactor * 2.0f};
@@ -24,7 +16,7 @@ engine::Vector3 KnockOutController::knockForce(engine::Vector3 f) const {
 void KnockOutController::OnCollisionEnter(const engine::Collision& collision) {
   if (!collision.gameObject) return;
   if (collision.name() != kRockName) {
-    sumo::OnContact(*this, collision, kPrefix, sumo::kSumosHitVolume);
+    SumoRingPlayer<KnockOutController>::OnCollisionEnter(collision);
     return;
   }
   if (sumo::MultiplayerValue() != 0) return;
@@ -40,17 +32,6 @@ void KnockOutController::OnCollisionEnter(const engine::Collision& collision) {
   StartCoroutine("hitAiSetter");
 }
 
-void KnockOutController::OnTriggerEnter(engine::Collider& other) {
-  if (sumo::MultiplayerValue() != 0 || other.gameObject()->name() != sumo::kStopFlagName) return;
-  if (!sumoActive || !GM->isAI || !sumo::IsBotSlotName(tankName, kPrefix)) return;
-  stopTank();
-  StartCoroutine("AI_");
-}
-
-void KnockOutController::DestroyTank() { sumo::Destroy(*this, sumo::DeadBody::TripleMass); }
-
-void KnockOutController::sumoHitObjectPlay() { sumo::ContactSound(*this, sumo::kSumosHitVolume); }
-
 engine::Routine KnockOutController::hitAiSetter() {
   if (!canAiSetterWorks) {
     co_await engine::NextFrame();
@@ -64,14 +45,9 @@ engine::Routine KnockOutController::hitAiSetter() {
   co_await engine::NextFrame();
 }
 
-void KnockOutController::resetSumoPlayer() {
-  if (!sumo::Respawn(*this, kPrefix, SumoStartPosition)) return;
-  if (GM->isAI && sumo::IsBotSlotName(tankName, kPrefix)) StartCoroutine("AI_");
-}
-
 engine::Routine KnockOutController::AI_() {
   engine::Random& r = random();
-  if (sumoActive && GM->isAI && sumo::IsBotSlotName(tankName, kPrefix) && GM->GAMESTARTED_ && !GM->knockOutGameOver) {
+  if (sumoActive && botSlot() && GM->GAMESTARTED_ && !GM->knockOutGameOver) {
     const int level = shape::BotDifficulty();
     if (level >= 0 && level <= 2) {
       SumoForwardSpeed = kBotForce[level];
