@@ -88,8 +88,8 @@ bool StoreBotDirection(BotDirections& store, int slotIndex, engine::Vector2 dire
   if (!d) return false;
   *d = direction;
   if (const JoystickKeys* keys = JoystickKeysOfSlot(slotIndex)) {
-    engine::prefs().setFloat(keys->x, detail::FiniteOr0(direction.x));
-    engine::prefs().setFloat(keys->y, detail::FiniteOr0(direction.y));
+    engine::prefs().setFloat(keys->x, FiniteOr0(direction.x));
+    engine::prefs().setFloat(keys->y, FiniteOr0(direction.y));
   }
   return true;
 }
@@ -109,8 +109,6 @@ const JoystickKeys* KeysOfPlayer(const engine::Component& c) {
                         "\" does not end in _1 to _4, so it has no joystick colour");
   return nullptr;
 }
-
-float FiniteOr0(float v) { return std::isfinite(v) ? v : 0.0f; }
 
 }  // namespace detail
 
@@ -182,8 +180,8 @@ float BotOpeningWait(const engine::Component& bot, const GameController& gc, int
       engine::log().error("bot of " + bot.describe() + ": no delay factor for difficulty " + std::to_string(difficulty));
     return 0.0f;
   }
-  const float a = detail::FiniteOr0(BotRandomFactor(lowSuffix));
-  const float b = detail::FiniteOr0(BotRandomFactor(highSuffix));
+  const float a = FiniteOr0(BotRandomFactor(lowSuffix));
+  const float b = FiniteOr0(BotRandomFactor(highSuffix));
   return bot.random().range(a, b) * *factor;
 }
 

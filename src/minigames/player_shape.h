@@ -336,7 +336,6 @@ namespace detail {
 // The joystick keys of the player's colour, from its object name "<Game>_1".."_4"; nullptr, and
 // logged once for the object, for any other name.
 const JoystickKeys* KeysOfPlayer(const engine::Component& c);
-float FiniteOr0(float v);
 }  // namespace detail
 
 // One physics step of the joystick control (call it while the member's own gate holds). Nothing
@@ -352,7 +351,7 @@ bool JoystickStep(C& c, bool gameOver) {
   if (!keys) return false;
   engine::Preferences& p = engine::prefs();
   if (p.getInt(keys->isPressed) == 1 && !gameOver) {
-    Steer(c, detail::FiniteOr0(p.getFloat(keys->x)), detail::FiniteOr0(p.getFloat(keys->y)));
+    Steer(c, FiniteOr0(p.getFloat(keys->x)), FiniteOr0(p.getFloat(keys->y)));
     if (p.getInt(keys->walkSoundBool) == 1) {
       c.StartCoroutine(kWalkSoundRoutine);
       p.setInt(keys->walkSoundBool, 0);
@@ -387,7 +386,7 @@ void BotSteerStep(C& c, BotDirections& store, int slotIndex, bool over, BotWalkK
     c.StopCoroutine(kWalkSoundRoutine);
     return;
   }
-  Steer(c, detail::FiniteOr0(d->x), detail::FiniteOr0(d->y));
+  Steer(c, FiniteOr0(d->x), FiniteOr0(d->y));
   const JoystickKeys* keys = JoystickKeysOfSlot(walkKey == BotWalkKey::Red ? 1 : slotIndex);
   engine::Preferences& p = engine::prefs();
   if (keys && p.getInt(keys->walkSoundBool) == 1) {

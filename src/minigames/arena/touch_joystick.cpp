@@ -27,9 +27,9 @@ const std::array<JoystickKeys, kSlotCount>& AllKeys() {
   return keys;
 }
 
-float FiniteOr0(float v) { return std::isfinite(v) ? v : 0.0f; }
-
 }  // namespace
+
+float FiniteOr0(float v) { return std::isfinite(v) ? v : 0.0f; }
 
 const JoystickKeys* JoystickKeysOfSlot(int slotIndex) {
   if (slotIndex < 0 || slotIndex >= kSlotCount) return nullptr;

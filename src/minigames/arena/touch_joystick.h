@@ -43,6 +43,9 @@ const JoystickKeys* JoystickKeysOf(std::string_view colour);
 // The slot index of a joystick object's name ("Joystick_Red" is 1); nullopt for other names.
 std::optional<int> JoystickSlotOfName(std::string_view objectName);
 
+// `v`, or 0 when it is not finite (a stick or direction read from the keys or worked out).
+float FiniteOr0(float v);
+
 // A bot's stick: writes "_X" and "_Y" of its colour (non-finite values as 0). Returns false, and
 // logs, for a text that is not one of the four colours.
 bool WriteBotJoystick(std::string_view colour, float x, float y);

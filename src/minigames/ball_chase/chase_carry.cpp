@@ -40,8 +40,6 @@ bool StickPressed(int slotIndex) {
   return keys && engine::prefs().getInt(keys->isPressed) == 1;
 }
 
-float FiniteOr0(float v) { return std::isfinite(v) ? v : 0.0f; }
-
 std::optional<float> LevelWait::next() {
   // Nothing can change the difficulty between two levels that do not wait: it is read once a call.
   const int difficulty = shape::BotDifficulty();

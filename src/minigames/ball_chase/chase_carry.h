@@ -159,9 +159,6 @@ void TellOnce(const engine::Component& c, std::string_view what, const std::stri
 // The stick of a slot index 0..3 is held ("joystick<Colour>_isPressed" 1).
 bool StickPressed(int slotIndex);
 
-// The finite value, or 0.
-float FiniteOr0(float v);
-
 // The bot wait W, one level at a time:
 //
 //   for (chase::LevelWait w(*this, gm, "0_5", "1_25"); auto s = w.next();) co_await engine::WaitForSeconds(*s);

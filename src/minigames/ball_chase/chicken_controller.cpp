@@ -207,13 +207,13 @@ void ChickenController::scareCheck() {
     lastChasedPlayerObj = c.player->gameObject();
     const JoystickKeys* keys = JoystickKeysOfSlot(c.slotIndex);
     engine::Preferences& p = engine::prefs();
-    float x = chase::FiniteOr0(p.getFloat(keys->x));
+    float x = FiniteOr0(p.getFloat(keys->x));
     float y;
     if (random().range(0, 2) == 1) {
       x += random().range(-0.1f, 0.1f);
-      y = chase::FiniteOr0(p.getFloat(keys->y)) + random().range(-0.1f, 0.1f);
+      y = FiniteOr0(p.getFloat(keys->y)) + random().range(-0.1f, 0.1f);
     } else {
-      y = chase::FiniteOr0(p.getFloat(keys->y));
+      y = FiniteOr0(p.getFloat(keys->y));
     }
     lastDirectionsOfLastPlayer = {x, y};
     chickenAvailableForNextRoamTarget = false;
@@ -269,8 +269,8 @@ void ChickenController::edgePush(std::string_view name) {
       const float mm = m.x * m.x + m.y * m.y + m.z * m.z;
       engine::Vector3 proj{};
       if (mm >= FLT_MIN) proj = m * ((p.x * m.x + p.y * m.y + p.z * m.z) / mm);
-      lastDirectionsOfLastWall = {std::clamp(chase::FiniteOr0(proj.x), -1.0f, 1.0f),
-                                  std::clamp(chase::FiniteOr0(proj.z), -1.0f, 1.0f)};
+      lastDirectionsOfLastWall = {std::clamp(FiniteOr0(proj.x), -1.0f, 1.0f),
+                                  std::clamp(FiniteOr0(proj.z), -1.0f, 1.0f)};
     } else {
       engine::GameObject* other = lastChasedPlayerObj.get();
       const bool first = e.byX ? isDirRightorLeft_X(gameObject(), other) == "Right"

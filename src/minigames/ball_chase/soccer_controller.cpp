@@ -45,8 +45,8 @@ void SoccerController::FixedUpdate() {
   if (s == 1) {
     shape::JoystickStep(*this, false);
   } else if (s == 2) {
-    shape::Steer(*this, chase::FiniteOr0(lastDirectionsFor_AI_Player_2.x),
-                 chase::FiniteOr0(lastDirectionsFor_AI_Player_2.y));
+    shape::Steer(*this, FiniteOr0(lastDirectionsFor_AI_Player_2.x),
+                 FiniteOr0(lastDirectionsFor_AI_Player_2.y));
     engine::Preferences& p = engine::prefs();
     if (p.getInt("joystickRed_walkSoundBool") == 1) {
       StartCoroutine(shape::kWalkSoundRoutine);
