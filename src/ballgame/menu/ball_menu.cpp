@@ -10,7 +10,6 @@
 #include "ballgame/player_button_controls.h"
 #include "ballgame/ui_steps.h"
 #include "cosmetics/shop/customization.h"
-#include "platform/renderer.h"
 #include "platform/tween_widget.h"
 #include "platform/ui_widget.h"
 #include "progression/achievements.h"
@@ -227,11 +226,7 @@ void MainMenuScript::dressMatchPlayers() {
       continue;
     }
     engine::GameObject* player = engine::Find(d.player);
-    engine::Transform* mesh = player ? player->transform()->Find("Base_mesh") : nullptr;
-    auto* skin = mesh ? mesh->gameObject()->GetComponent<engine::SkinnedMeshRenderer>() : nullptr;
-    if (skin)
-      skin->mainTexture = set[static_cast<std::size_t>(n)];
-    else
+    if (!player || !online::WearUniform(*player, set[static_cast<std::size_t>(n)]))
       engine::log().error(std::string("MainMenuScript: ") + d.player + " has no skinned \"Base_mesh\" to dress");
   }
 }

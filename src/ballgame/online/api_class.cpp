@@ -360,13 +360,16 @@ void ApiClass_::dress(engine::GameObject* figure, bool redSet, int n) {
                         " set; \"" + figure->name() + "\" keeps its uniform");
     return;
   }
-  engine::Transform* mesh = figure->transform()->Find("Base_mesh");
-  auto* skin = mesh ? mesh->gameObject()->GetComponent<engine::SkinnedMeshRenderer>() : nullptr;
-  if (!skin) {
+  if (!WearUniform(*figure, texture))
     engine::log().error("online: \"" + figure->name() + "\" has no skinned \"Base_mesh\"");
-    return;
-  }
+}
+
+bool WearUniform(engine::GameObject& figure, const std::string& texture) {
+  engine::Transform* mesh = figure.transform()->Find("Base_mesh");
+  auto* skin = mesh ? mesh->gameObject()->GetComponent<engine::SkinnedMeshRenderer>() : nullptr;
+  if (!skin) return false;
   skin->mainTexture = texture;
+  return true;
 }
 
 void ApiClass_::dressNamed(std::string_view objectName, bool redSet, int n) {

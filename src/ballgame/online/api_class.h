@@ -195,4 +195,8 @@ void FadeNamed(std::string_view name, float alpha, float seconds);
 void Fade(engine::GameObject* object, float alpha, float seconds);
 void Activate(engine::GameObject* object, bool on = true);
 
+// Puts `texture` on the skinned mesh of the figure's child "Base_mesh"; false when it has none.
+// The online figures and the offline match players are dressed through it.
+bool WearUniform(engine::GameObject& figure, const std::string& texture);
+
 }  // namespace game::online
