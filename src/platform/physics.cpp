@@ -168,24 +168,6 @@ bool PhysicsWorld::layersIgnored(int a, int b) const {
   return (layerMasks_[static_cast<std::size_t>(a)] & (1u << b)) == 0;
 }
 
-bool PhysicsWorld::layerBitsCollide(std::uint32_t a, std::uint32_t b) const {
-  while (a) {
-    int i = std::countr_zero(a);
-    if (layerMasks_[static_cast<std::size_t>(i)] & b) return true;
-    a &= a - 1;
-  }
-  return false;
-}
-
-bool PhysicsWorld::pairAllowed(const ObjectTag& a, const ObjectTag& b) const {
-  if (a.body && a.body == b.body) return false;  // one body never meets itself
-  if (!layerBitsCollide(a.layers, b.layers)) return false;
-  if (a.kind == ObjectTag::Trigger || b.kind == ObjectTag::Trigger) return a.body || b.body;
-  bool dynamicA = a.kind == ObjectTag::BodySolid && !a.body->kinematicInWorld;
-  bool dynamicB = b.kind == ObjectTag::BodySolid && !b.body->kinematicInWorld;
-  return dynamicA || dynamicB;
-}
-
 // ---- the step ----
 
 void StepWorld::updateAabbs() {
@@ -293,7 +275,8 @@ void PhysicsWorld::integrate(float dt) {
       clear();
       continue;
     }
-    body->updateInertiaTensor();
+    // The world inertia is current: Bullet refreshes it as it moves a body, and so does every
+    // placing, teleport and settings change of ours.
     btVector3 lf = body->getLinearFactor(), af = body->getAngularFactor();
     float m = rb.mass();
     btVector3 dv = ToBt(rb.acceleration_) * dt + ToBt(rb.force_) * (dt / m) + ToBt(rb.impulse_) / m +
@@ -329,7 +312,7 @@ void PhysicsWorld::writeBack() {
   for (std::size_t i = 1; i < order_.size(); ++i)
     for (std::size_t j = i; j > 0 && order_[j - 1]->depth > order_[j]->depth; --j) std::swap(order_[j - 1], order_[j]);
   for (BodyProxy* b : order_) {
-    Transform* tr = b->rb->transform();
+    Transform* tr = b->transform;
     bool kinematic = b->rb->isKinematic();
     bool write = kinematic ? b->movedThisStep : (b->body->isActive() || b->movedThisStep || !(KeyOf(tr) == b->key));
     if (!write) continue;
@@ -339,7 +322,7 @@ void PhysicsWorld::writeBack() {
   }
   for (BodyProxy* b : order_) {
     // A kinematic body that did not move keeps its old key, so that it follows a moved parent.
-    if (!b->rb->isKinematic() || b->movedThisStep) b->key = KeyOf(b->rb->transform());
+    if (!b->rb->isKinematic() || b->movedThisStep) b->key = KeyOf(b->transform);
     b->movedThisStep = false;
   }
 }

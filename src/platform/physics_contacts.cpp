@@ -37,6 +37,7 @@ void PhysicsWorld::forgetTriggerPoints() {
 
 void PhysicsWorld::gatherContacts() {
   raw_.clear();
+  runs_.clear();
   int manifolds = dispatcher_->getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -60,7 +61,7 @@ void PhysicsWorld::gatherContacts() {
     ColliderProxy* c0 = nullptr;
     ColliderProxy* c1 = nullptr;
     bool swap = false, materials = false;
-    auto pairOf = [&](int i0, int i1) {
+    auto pairOf = [&](int i0, int i1) __attribute__((always_inline)) {
       c0 = ColliderAt(*t0, i0);
       c1 = ColliderAt(*t1, i1);
       if (!c0 || !c1 || c0 == c1) return false;
@@ -79,40 +80,35 @@ void PhysicsWorld::gatherContacts() {
         if (materials) CombineMaterials(p, c0, c1);
         else if (!trigger) CombineMaterials(p, nullptr, nullptr);
       }
+      ColliderProxy* a = swap ? c1 : c0;
+      ColliderProxy* b = swap ? c0 : c1;
+      // Points come in runs of one pair (a manifold's points, mostly).
+      const auto index = static_cast<std::uint32_t>(raw_.size());
+      if (runs_.empty() || raw_[runs_.back().first].a != a || raw_[runs_.back().first].b != b)
+        runs_.push_back({{a->order, a->serial}, {b->order, b->serial}, index, 0});
+      ++runs_.back().count;
       // Filled in place: a copy through the stack costs more than the rest of the point.
       RawContact& rc = raw_.emplace_back();
-      rc.sequence = static_cast<std::uint32_t>(raw_.size() - 1);
+      rc.a = a;
+      rc.b = b;
       rc.trigger = trigger;
       rc.distance = p.getDistance();
       if (!swap) {
-        rc.a = c0;
-        rc.b = c1;
         rc.onA = p.getPositionWorldOnA();
         rc.onB = p.getPositionWorldOnB();
         rc.normal = p.m_normalWorldOnB;
       } else {
-        rc.a = c1;
-        rc.b = c0;
         rc.onA = p.getPositionWorldOnB();
         rc.onB = p.getPositionWorldOnA();
         rc.normal = -p.m_normalWorldOnB;
       }
-      rc.keyA = {rc.a->order, rc.a->serial};
-      rc.keyB = {rc.b->order, rc.b->serial};
+      // A trigger pair only tells that it overlaps: its points are never read, one will do.
+      if (trigger && onePair) break;
     }
   }
-  // Points by pair, then in the order found. Points come in runs of one pair (a manifold's
-  // points, mostly): the runs are put in order by their pair and first point, which orders the
-  // points the same way, and the points are moved only when the runs were not in order already.
-  runs_.clear();
-  for (std::uint32_t i = 0; i < raw_.size(); ++i) {
-    const RawContact& rc = raw_[i];
-    if (!runs_.empty() && raw_[runs_.back().first].a == rc.a && raw_[runs_.back().first].b == rc.b) {
-      ++runs_.back().count;
-      continue;
-    }
-    runs_.push_back({rc.keyA, rc.keyB, i, 1});
-  }
+  // Points by pair, then in the order found: the runs are put in order by their pair and first
+  // point, which orders the points the same way, and the points are moved only when the runs
+  // were not in order already.
   auto before = [](const Run& x, const Run& y) {
     if (x.keyA != y.keyA) return x.keyA < y.keyA;
     if (x.keyB != y.keyB) return x.keyB < y.keyB;
@@ -123,17 +119,23 @@ void PhysicsWorld::gatherContacts() {
     for (std::size_t i = 1; i < runs_.size(); ++i)
       for (std::size_t j = i; j > 0 && before(runs_[j], runs_[j - 1]); --j) std::swap(runs_[j], runs_[j - 1]);
     sorted_.clear();
-    for (const Run& r : runs_) sorted_.insert(sorted_.end(), raw_.begin() + r.first, raw_.begin() + r.first + r.count);
+    for (Run& r : runs_) {
+      const auto first = static_cast<std::uint32_t>(sorted_.size());
+      sorted_.insert(sorted_.end(), raw_.begin() + r.first, raw_.begin() + r.first + r.count);
+      r.first = first;
+    }
     raw_.swap(sorted_);
   }
+  // One pair per run, or per runs of one pair that now stand side by side.
   pairs_.clear();
   pairContacts_.clear();
-  for (std::size_t i = 0; i < raw_.size(); ++i) {
-    const RawContact& rc = raw_[i];
-    if (i > 0 && raw_[i - 1].a == rc.a && raw_[i - 1].b == rc.b) {
-      ++pairContacts_.back().second;
+  for (std::size_t i = 0; i < runs_.size(); ++i) {
+    const Run& run = runs_[i];
+    if (i > 0 && runs_[i - 1].keyA == run.keyA && runs_[i - 1].keyB == run.keyB) {
+      pairContacts_.back().second += run.count;
       continue;
     }
+    const RawContact& rc = raw_[run.first];
     PairRecord r;
     r.orderA = rc.a->order;
     r.serialA = rc.a->serial;
@@ -143,7 +145,7 @@ void PhysicsWorld::gatherContacts() {
     r.idB = rc.b->id;
     r.trigger = rc.trigger;
     pairs_.push_back(r);
-    pairContacts_.emplace_back(i, 1);
+    pairContacts_.emplace_back(run.first, run.count);
   }
 }
 

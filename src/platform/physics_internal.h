@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <cstdint>
@@ -221,14 +222,12 @@ struct JointProxy {
 // Made in place for every point of every step and filled whole there, so it is left unset.
 struct RawContact {
   RawContact() {}
-  std::uint32_t sequence;  // order of finding, to keep the sort stable
-  std::pair<std::uint64_t, std::uint64_t> keyA, keyB;  // (order, serial) of a and b
   ColliderProxy* a;
   ColliderProxy* b;
-  bool trigger;
   btVector3 onA, onB;  // points on each shape
   btVector3 normal;    // pointing from b toward a
   float distance;
+  bool trigger;
 };
 
 // A touching pair as remembered from one step to the next.
@@ -272,8 +271,23 @@ class PhysicsWorld {
   void ignoreLayerCollision(int a, int b, bool ignore);
   bool layersIgnored(int a, int b) const;
   bool layerMeetsNothing(int layer) const { return layerMasks_[static_cast<std::size_t>(layer & 31)] == 0; }
-  bool layerBitsCollide(std::uint32_t a, std::uint32_t b) const;
-  bool pairAllowed(const ObjectTag& a, const ObjectTag& b) const;
+  bool layerBitsCollide(std::uint32_t a, std::uint32_t b) const {
+    while (a) {
+      int i = std::countr_zero(a);
+      if (layerMasks_[static_cast<std::size_t>(i)] & b) return true;
+      a &= a - 1;
+    }
+    return false;
+  }
+  // Whether two objects of the world may meet (the broad phase's filter, and the contacts').
+  bool pairAllowed(const ObjectTag& a, const ObjectTag& b) const {
+    if (a.body && a.body == b.body) return false;  // one body never meets itself
+    if (!layerBitsCollide(a.layers, b.layers)) return false;
+    if (a.kind == ObjectTag::Trigger || b.kind == ObjectTag::Trigger) return a.body || b.body;
+    bool dynamicA = a.kind == ObjectTag::BodySolid && !a.body->kinematicInWorld;
+    bool dynamicB = b.kind == ObjectTag::BodySolid && !b.body->kinematicInWorld;
+    return dynamicA || dynamicB;
+  }
   // The solver's settings (physics_solver.h sets its sweeps), read by Bullet at every step.
   btContactSolverInfo& solverInfo() { return world_->getSolverInfo(); }
 
@@ -375,10 +389,10 @@ class PhysicsWorld {
   // Contacts of the last step.
   std::vector<RawContact> raw_, sorted_;
   struct Run {  // consecutive points of one pair in raw_, as found
-    std::pair<std::uint64_t, std::uint64_t> keyA, keyB;
+    std::pair<std::uint64_t, std::uint64_t> keyA, keyB;  // (order, serial) of the pair's a and b
     std::uint32_t first = 0, count = 0;
   };
-  std::vector<Run> runs_;  // scratch of the sort of raw_
+  std::vector<Run> runs_;  // the points' runs, sorted by pair and first point
   std::vector<PairRecord> pairs_, previousPairs_;
   std::vector<std::pair<std::size_t, std::size_t>> pairContacts_;  // per pair: first raw, count
   struct Event {
