@@ -7,6 +7,7 @@
 #include <cmath>
 #include <mutex>
 
+#include <BulletCollision/CollisionDispatch/btBoxBoxDetector.h>
 #include <LinearMath/btPoolAllocator.h>
 
 #include "platform/physics_internal.h"
@@ -42,7 +43,52 @@ BulletKit::BulletKit() {
   boxSphere.overlap.m_swapped = true;
   dispatcher->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
   dispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
+  boxBox.solid = config->getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE);
+  dispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &boxBox);
   solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+}
+
+TriggerBoxBoxAlgorithm::TriggerBoxBoxAlgorithm(const btCollisionAlgorithmConstructionInfo& ci,
+                                               const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b)
+    : btActivatingCollisionAlgorithm(ci, a, b) {
+  // As Bullet's box-box algorithm: a manifold of its own for the pair, made with the algorithm.
+  if (m_dispatcher->needsCollision(a->getCollisionObject(), b->getCollisionObject()))
+    manifold_ = m_dispatcher->getNewManifold(a->getCollisionObject(), b->getCollisionObject());
+}
+
+TriggerBoxBoxAlgorithm::~TriggerBoxBoxAlgorithm() {
+  if (manifold_) m_dispatcher->releaseManifold(manifold_);
+}
+
+void TriggerBoxBoxAlgorithm::processCollision(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
+                                              const btDispatcherInfo& info, btManifoldResult* out) {
+  if (!manifold_) return;
+  // The box-box test reports its points (all of them at or below zero distance) here; only the
+  // deepest goes on to the manifold.
+  struct Deepest final : btDiscreteCollisionDetectorInterface::Result {
+    bool found = false;
+    btVector3 normal, point;
+    btScalar depth = 0;
+    void setShapeIdentifiersA(int, int) override {}
+    void setShapeIdentifiersB(int, int) override {}
+    void addContactPoint(const btVector3& n, const btVector3& p, btScalar d) override {
+      if (found && !(d < depth)) return;
+      found = true;
+      normal = n;
+      point = p;
+      depth = d;
+    }
+  } deepest;
+  out->setPersistentManifold(manifold_);
+  btDiscreteCollisionDetectorInterface::ClosestPointInput input;
+  input.m_maximumDistanceSquared = BT_LARGE_FLOAT;
+  input.m_transformA = a->getWorldTransform();
+  input.m_transformB = b->getWorldTransform();
+  btBoxBoxDetector detector(static_cast<const btBoxShape*>(a->getCollisionShape()),
+                            static_cast<const btBoxShape*>(b->getCollisionShape()));
+  detector.getClosestPoints(input, deepest, info.m_debugDraw);
+  if (deepest.found) out->addContactPoint(deepest.normal, deepest.point, deepest.depth);
+  out->refreshContactPoints();
 }
 
 namespace {

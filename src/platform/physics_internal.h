@@ -6,6 +6,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
@@ -71,8 +72,42 @@ struct TriggerSphereBox final : btCollisionAlgorithmCreateFunc {
   }
 };
 
+// A box against a box where one of them is a trigger: only whether they overlap counts. The
+// box-box test is Bullet's own, but of the points it finds only the deepest is kept: the trigger
+// pair is told by that one point, and the rest (up to four points cached, merged and refreshed
+// every step) would never be read. Solid pairs keep Bullet's own algorithm.
+class TriggerBoxBoxAlgorithm final : public btActivatingCollisionAlgorithm {
+ public:
+  TriggerBoxBoxAlgorithm(const btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper* a,
+                         const btCollisionObjectWrapper* b);
+  ~TriggerBoxBoxAlgorithm() override;
+  void processCollision(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b, const btDispatcherInfo& info,
+                        btManifoldResult* out) override;
+  btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&, btManifoldResult*) override {
+    return 1;
+  }
+  void getAllContactManifolds(btManifoldArray& manifolds) override {
+    if (manifold_) manifolds.push_back(manifold_);
+  }
+
+ private:
+  btPersistentManifold* manifold_ = nullptr;
+};
+
+struct TriggerBoxBox final : btCollisionAlgorithmCreateFunc {
+  btCollisionAlgorithmCreateFunc* solid = nullptr;
+  btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper* a,
+                                                 const btCollisionObjectWrapper* b) override {
+    const bool trigger = !a->getCollisionObject()->hasContactResponse() || !b->getCollisionObject()->hasContactResponse();
+    if (!trigger) return solid->CreateCollisionAlgorithm(ci, a, b);
+    void* memory = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(TriggerBoxBoxAlgorithm));
+    return new (memory) TriggerBoxBoxAlgorithm(ci, a, b);
+  }
+};
+
 // What a world takes over from one that has gone: Bullet's collision configuration (its pools and
-// algorithm table), the dispatcher wired to it, with the trigger sphere-box tests, and the solver.
+// algorithm table), the dispatcher wired to it, with the trigger sphere-box and box-box tests, and
+// the solver.
 // Building them costs a short match a few percent, so the worlds of a process share a few spares,
 // each kit used by one world at a time. The broad phase and the world itself are built afresh for
 // every world, so that no order of finding pairs carries over from one world to the next.
@@ -81,6 +116,7 @@ struct BulletKit {
   std::unique_ptr<btDefaultCollisionConfiguration> config;
   std::unique_ptr<btCollisionDispatcher> dispatcher;
   TriggerSphereBox sphereBox, boxSphere;
+  TriggerBoxBox boxBox;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
   // A spare kit, or a new one when there is none.
   static std::unique_ptr<BulletKit> Take();
