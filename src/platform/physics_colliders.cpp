@@ -208,7 +208,17 @@ void PhysicsWorld::placeOwnObject(ColliderProxy& c, bool wake) {
   btTransform pose = ShapePose(*c.collider);
   o.setWorldTransform(pose);
   o.setInterpolationWorldTransform(pose);
-  world_->updateSingleAabb(&o);
+  if (c.trigger) {
+    // A volume moved by game code is mostly on its way somewhere (a lane's traffic): its place
+    // in the broad phase's tree looks ahead along its move, so that it is put in anew only every
+    // few steps. The tree only finds candidate pairs; the narrow phase decides which touch.
+    const btScalar prediction = broadphase_->m_prediction;
+    broadphase_->m_prediction = kTriggerLookAhead;
+    world_->updateSingleAabb(&o);
+    broadphase_->m_prediction = prediction;
+  } else {
+    world_->updateSingleAabb(&o);
+  }
   if (wake) {
     // Bodies resting on it or in its way must notice it moved.
     wakeBodiesIn(oldMin, oldMax);

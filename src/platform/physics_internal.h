@@ -472,6 +472,8 @@ constexpr float kSleepLinear = 0.1f;
 constexpr float kSleepAngular = 0.1f;
 constexpr float kMaxRayLength = 1e5f;
 constexpr float kMinExtent = 1e-4f;
+// How far ahead of a moved volume its place in the broad phase reaches, in half sizes of it.
+constexpr float kTriggerLookAhead = 0.5f;
 
 // Registrations are numbered in the order they happen.
 inline std::uint64_t g_serial = 0;
