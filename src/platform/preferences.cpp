@@ -17,6 +17,12 @@ constexpr std::size_t kMaxEntryBytes = std::size_t{16} << 20;
 
 bool IdenticalBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 
+template <std::size_t N>
+std::size_t RecentIndex(std::string_view key) {
+  const auto at = reinterpret_cast<std::uintptr_t>(key.data());
+  return ((at >> 3) ^ (at >> 11) ^ key.size()) % N;
+}
+
 }  // namespace
 
 std::string Preferences::Quote(std::string_view text) {
@@ -49,16 +55,36 @@ Preferences::~Preferences() {
 
 // ---- in-memory reads and writes ----
 
+const Preferences::Node* Preferences::recent(std::string_view key) const {
+  const Recent& r = recent_[RecentIndex<kRecent>(key)];
+  return r.data == key.data() && r.node && r.node->first == key ? r.node : nullptr;
+}
+
+void Preferences::remember(std::string_view key, const Node& node) const {
+  recent_[RecentIndex<kRecent>(key)] = {key.data(), &node};
+}
+
 const Preferences::Entry* Preferences::findLive(std::string_view key) const {
-  auto it = map_.find(key);
-  if (it == map_.end() || !it->second.present) return nullptr;
-  return &it->second;
+  const Node* node = recent(key);
+  if (!node) {
+    auto it = map_.find(key);
+    if (it == map_.end()) return nullptr;
+    node = &*it;
+    remember(key, *node);
+  }
+  return node->second.present ? &node->second : nullptr;
 }
 
 Preferences::Entry& Preferences::slot(std::string_view key, Node*& node) {
+  // The map is this store's own: a note of one of its entries may be written through.
+  if (const Node* known = recent(key)) {
+    node = const_cast<Node*>(known);
+    return node->second;
+  }
   auto it = map_.find(key);
   if (it == map_.end()) it = map_.emplace(std::string(key), Entry{}).first;
   node = &*it;
+  remember(key, *node);
   return it->second;
 }
 
@@ -167,6 +193,7 @@ void Preferences::deleteAll() {
   // Every row of the file has an entry in the map (deleted ones until their delete is written), so
   // an empty map means an empty table.
   if (!map_.empty()) clearPending_ = true;
+  forgetRecent();
   map_.clear();
   pending_.clear();
   live_ = 0;
@@ -192,6 +219,7 @@ void Preferences::forEach(
 }
 
 void Preferences::resetMemory() {
+  forgetRecent();
   map_.clear();
   pending_.clear();
   live_ = 0;
