@@ -55,36 +55,57 @@ Preferences::~Preferences() {
 
 // ---- in-memory reads and writes ----
 
-const Preferences::Node* Preferences::recent(std::string_view key) const {
+std::optional<const Preferences::Node*> Preferences::recent(std::string_view key) const {
   const Recent& r = recent_[RecentIndex<kRecent>(key)];
-  return r.data == key.data() && r.node && r.node->first == key ? r.node : nullptr;
+  if (!r.data || r.data != key.data()) return std::nullopt;
+  if (r.node) {
+    if (r.node->first == key) return r.node;
+  } else if (r.absent == key) {
+    return nullptr;
+  }
+  return std::nullopt;
 }
 
-void Preferences::remember(std::string_view key, const Node& node) const {
-  recent_[RecentIndex<kRecent>(key)] = {key.data(), &node};
+void Preferences::remember(std::string_view key, const Node* node) const {
+  if (!key.data()) return;
+  Recent& r = recent_[RecentIndex<kRecent>(key)];
+  r.data = key.data();
+  r.node = node;
+  if (node)
+    r.absent.clear();
+  else
+    r.absent.assign(key);
+}
+
+void Preferences::forgetAbsent() {
+  for (Recent& r : recent_)
+    if (r.data && !r.node) r = {};
 }
 
 const Preferences::Entry* Preferences::findLive(std::string_view key) const {
-  const Node* node = recent(key);
-  if (!node) {
-    auto it = map_.find(key);
-    if (it == map_.end()) return nullptr;
-    node = &*it;
-    remember(key, *node);
+  if (const auto known = recent(key)) return *known && (*known)->second.present ? &(*known)->second : nullptr;
+  auto it = map_.find(key);
+  if (it == map_.end()) {
+    remember(key, nullptr);
+    return nullptr;
   }
-  return node->second.present ? &node->second : nullptr;
+  remember(key, &*it);
+  return it->second.present ? &it->second : nullptr;
 }
 
 Preferences::Entry& Preferences::slot(std::string_view key, Node*& node) {
   // The map is this store's own: a note of one of its entries may be written through.
-  if (const Node* known = recent(key)) {
-    node = const_cast<Node*>(known);
+  if (const auto known = recent(key); known && *known) {
+    node = const_cast<Node*>(*known);
     return node->second;
   }
   auto it = map_.find(key);
-  if (it == map_.end()) it = map_.emplace(std::string(key), Entry{}).first;
+  if (it == map_.end()) {
+    it = map_.emplace(std::string(key), Entry{}).first;
+    forgetAbsent();
+  }
   node = &*it;
-  remember(key, *node);
+  remember(key, node);
   return it->second;
 }
 

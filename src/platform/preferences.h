@@ -133,16 +133,20 @@ class Preferences {
 
   // Recent look-ups, by the address of the caller's key text: most keys are literals or kept
   // strings asked every frame, and this spares hashing them. A note answers only when its entry's
-  // own key equals the text asked, so a reused or rewritten address just misses. The notes are
-  // dropped whenever an entry leaves the map.
+  // own key (or, for a key found absent, the text noted) equals the text asked, so a reused or
+  // rewritten address just misses. The notes are dropped whenever an entry leaves the map, and
+  // the notes of absent keys whenever one comes in.
   struct Recent {
-    const char* data = nullptr;
-    const Node* node = nullptr;
+    const char* data = nullptr;  // nullptr: no note
+    const Node* node = nullptr;  // nullptr: the key was absent
+    std::string absent;          // the text of the absent key
   };
   static constexpr std::size_t kRecent = 64;
-  const Node* recent(std::string_view key) const;
-  void remember(std::string_view key, const Node& node) const;
+  // The note of `key`: its entry, or nullptr for a key noted absent; nullopt without a note.
+  std::optional<const Node*> recent(std::string_view key) const;
+  void remember(std::string_view key, const Node* node) const;
   void forgetRecent() { recent_.fill({}); }
+  void forgetAbsent();
   void markPending(Node& node);
   void resetMemory();
 

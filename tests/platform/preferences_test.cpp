@@ -323,6 +323,14 @@ TEST_F(PreferencesTest, KeysAskedAgainAndAgainAnswerWhatIsStoredNow) {
   prefs.setFloat(ask("joystickBlue_Y"), 0.75f);
   EXPECT_EQ(prefs.getFloat("joystickBlue_X"), 0.25f);
   EXPECT_EQ(prefs.getFloat("joystickBlue_Y"), 0.75f);
+  // A key asked while absent, then set from another text: the first text finds it.
+  const char* const absent = "isMultiplayer_";
+  for (int round = 0; round < 3; ++round) EXPECT_EQ(prefs.getInt(absent, -1), -1) << round;
+  prefs.setInt(std::string("isMultiplayer_"), 0);
+  EXPECT_EQ(prefs.getInt(absent, -1), 0);
+  prefs.setFloat(ask("joystickBlue_Z"), 1.5f);
+  EXPECT_TRUE(prefs.hasKey(ask("joystickBlue_Z")));
+  EXPECT_EQ(prefs.getFloat(ask("joystickBlue_Z")), 1.5f);
 
   // More keys than it keeps notes of, each asked from a text of its own, twice round.
   std::vector<std::string> keys;
@@ -351,16 +359,19 @@ TEST_F(PreferencesTest, KeysAskedAgainAndAgainAnswerWhatIsStoredNow) {
   ASSERT_TRUE(prefs.flush());
 
   // The file changed by another store, then read again: the reopened store answers from it.
+  EXPECT_EQ(prefs.getInt("fromTheFile", -1), -1);
   {
     Preferences other(log_);
     ASSERT_TRUE(other.open(path_));
     other.setInt(keys[7], 71);
     other.setFloat("joystickBlue_X", 0.5f);
+    other.setInt("fromTheFile", 5);
   }
   ASSERT_TRUE(prefs.open(path_));
   EXPECT_EQ(prefs.getInt(keys[7], -1), 71);
   EXPECT_EQ(prefs.getFloat(ask("joystickBlue_X")), 0.5f);
-  EXPECT_EQ(prefs.size(), 2u);
+  EXPECT_EQ(prefs.getInt("fromTheFile", -1), 5);
+  EXPECT_EQ(prefs.size(), 3u);
 }
 
 TEST_F(PreferencesTest, ForEachListsLiveKeysInOrderWithValueText) {
