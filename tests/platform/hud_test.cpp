@@ -25,6 +25,28 @@ class HudTest : public EngineTest {
     return ft;
   }
   static float Y(const FloatingText::Line* l) { return l->label->transform()->localPosition().y; }
+
+  // A HUD root with a label that follows the player "Sumo_1" at (2, 1, 0), one line under it.
+  struct Follower {
+    UiRoot* ui;
+    GameObject* player;
+    GameObject* label;
+    FollowTarget* follow;
+    GameObject* line;
+  };
+  static Follower follower() {
+    GameObject* root = CreateObject("HUD Root");
+    Follower f{};
+    f.ui = root->AddComponent<UiRoot>();
+    root->AddComponent<HudRoot>();
+    f.player = CreateObject("Sumo_1");
+    f.player->transform()->setPosition({2, 1, 0});
+    f.label = CreateObject("HudText(Clone)", root->transform());
+    f.follow = f.label->AddComponent<FollowTarget>();
+    f.follow->target = f.player->transform();
+    f.line = CreateObject("HudLine", f.label->transform());
+    return f;
+  }
 };
 
 TEST_F(HudTest, AHudRootRegistersWhenCreatedAndLeavesWhenDestroyed) {
@@ -109,15 +131,10 @@ TEST_F(HudTest, AFollowTargetKeepsItsObjectOverTheTargetHidesOffViewAndGoesWithI
   cam->orthographic = true;
   cam->orthographicSize = 5;
   camObj->transform()->setPosition({0, 0, -10});
-  GameObject* root = CreateObject("HUD Root");
-  auto* ui = root->AddComponent<UiRoot>();
-  root->AddComponent<HudRoot>();
-  GameObject* player = CreateObject("Sumo_1");
-  player->transform()->setPosition({2, 1, 0});
-  GameObject* label = CreateObject("HudText(Clone)", root->transform());
-  auto* follow = label->AddComponent<FollowTarget>();
-  follow->target = player->transform();
-  GameObject* line = CreateObject("HudLine", label->transform());
+  const Follower f = follower();
+  UiRoot* ui = f.ui;
+  GameObject *player = f.player, *label = f.label, *line = f.line;
+  FollowTarget* follow = f.follow;
   auto near = [](Vector3 a, Vector3 b) { return Vector3::Distance(a, b) < 1e-3f; };
   frames(1);
   // 50 pixels a unit: the target is 100 right and 50 up of the centre.
@@ -153,16 +170,11 @@ TEST_F(HudTest, AFollowerPlacesItselfAfreshAfterEveryChangeOfItsCameraAndItsUi) 
   GameObject* secondObj = CreateObject("Second Camera");
   auto* second = secondObj->AddComponent<Camera>();
   secondObj->transform()->setPosition({1, 0.5f, -12});
-  GameObject* root = CreateObject("HUD Root");
-  auto* ui = root->AddComponent<UiRoot>();
+  const Follower f = follower();
+  UiRoot* ui = f.ui;
+  GameObject *player = f.player, *label = f.label;
+  FollowTarget* follow = f.follow;
   ui->scalingHeight = 720;
-  root->AddComponent<HudRoot>();
-  GameObject* player = CreateObject("Sumo_1");
-  player->transform()->setPosition({2, 1, 0});
-  GameObject* label = CreateObject("HudText(Clone)", root->transform());
-  auto* follow = label->AddComponent<FollowTarget>();
-  follow->target = player->transform();
-  CreateObject("HudLine", label->transform());
 
   // Where a fresh mapping through the camera it follows puts the label, in the label's parent.
   auto expected = [&](Camera* through) {
