@@ -38,12 +38,12 @@ std::optional<rules::Alive> GameController::aliveFlags(Family family, int slots,
     logOnce(std::string(context) + "family", std::string(context) + ": this game has no alive flags");
     return std::nullopt;
   }
-  const std::string familyName(FamilyName(family));
   const auto players = PlayersOf(*this, family);
   rules::Alive alive{};
   for (int i = 0; i < slots && i < 4; ++i) {
     SlotPlayer* p = players[static_cast<std::size_t>(i)];
     if (!p) {
+      const std::string familyName(FamilyName(family));
       logOnce(std::string(context) + familyName + std::to_string(i),
               std::string(context) + ": " + familyName + std::to_string(i + 1) +
                   "C is not set; the players cannot be refereed");

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
+#include <typeinfo>
 
 #include "core/slot_player.h"
 #include "match/game_controller.h"
@@ -63,10 +65,32 @@ inline const ScoreFields* ScoreFieldsOf(ScoreSet set) {
   return nullptr;
 }
 
+// `o` through the slot port, or nullptr when it is none (or null). The referee walks the slots
+// every frame, so the cast is worked out once per class of object met and kept: where the port
+// lies inside an object depends on its class alone, and an object's class never changes.
+inline SlotPlayer* AsSlotPlayer(engine::Object* o) {
+  if (!o) return nullptr;
+  struct Known {
+    const std::type_info* type = nullptr;
+    std::ptrdiff_t offset = 0;
+    bool port = false;
+  };
+  thread_local std::array<Known, 8> known{};
+  thread_local std::size_t nextKnown = 0;
+  const std::type_info* type = &typeid(*o);
+  for (const Known& k : known)
+    if (k.type == type)
+      return k.port ? reinterpret_cast<SlotPlayer*>(reinterpret_cast<char*>(o) + k.offset) : nullptr;
+  SlotPlayer* p = dynamic_cast<SlotPlayer*>(o);
+  known[nextKnown] = {type, p ? reinterpret_cast<char*>(p) - reinterpret_cast<char*>(o) : 0, p != nullptr};
+  nextKnown = (nextKnown + 1) % known.size();
+  return p;
+}
+
 // The player of one slot reference through its port (nullptr when empty).
 template <class C>
 SlotPlayer* PlayerOfSlot(const GameController& gc, const SlotRefs<C>& slots, std::size_t i) {
-  return dynamic_cast<SlotPlayer*>(engine::Object::resolve((gc.*slots)[i].id()));
+  return AsSlotPlayer(engine::Object::resolve((gc.*slots)[i].id()));
 }
 
 // The players of a family's four slots through their port (any may be empty).

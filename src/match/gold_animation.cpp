@@ -1,7 +1,8 @@
 #include "match/gold_animation.h"
 
-#include <cstdio>
+#include <charconv>
 #include <string>
+#include <system_error>
 
 #include "platform/tween_widget.h"
 #include "platform/ui_widget.h"
@@ -28,8 +29,8 @@ void GoldAnimation::GoldTextRegularUpdate() {
   if (!label) return;
   // The common case is an unchanged wallet: compare without building a string.
   char digits[16];
-  int n = std::snprintf(digits, sizeof digits, "%d", engine::prefs().getInt("currentGold_"));
-  std::string_view wallet(digits, n > 0 ? static_cast<std::size_t>(n) : 0);
+  const auto [end, error] = std::to_chars(digits, digits + sizeof digits, engine::prefs().getInt("currentGold_"));
+  std::string_view wallet(digits, error == std::errc() ? static_cast<std::size_t>(end - digits) : 0);
   if (label->text() == wallet) return;
   label->transform()->setLocalScale({4.0f, 4.0f, 4.0f});
   engine::TweenScale::Begin(label->gameObject(), 0.15f, engine::Vector3::one());

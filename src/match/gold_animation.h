@@ -14,7 +14,7 @@ class Label;
 
 namespace game {
 
-class GoldAnimation : public engine::Component {
+class GoldAnimation final : public engine::Component {
   ENGINE_COMPONENT(GoldAnimation)
  public:
   engine::Ref<engine::Label> goldLabel;  // the label last found and written

@@ -1,7 +1,9 @@
 #include "platform/camera.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -72,17 +74,27 @@ float HalfTan(float fovDegrees) {
   float fov = std::isfinite(fovDegrees) ? std::clamp(fovDegrees, 0.01f, 179.0f) : 60.0f;
   return std::tan(fov * 0.5f * kDeg2Rad);
 }
-}  // namespace
 
-Vector3 Camera::cameraToViewport(Vector3 c) const {
-  const float a = aspect();
+// A camera-space point as a viewport point, for a viewport of aspect `a`: by the orthographic
+// size, or by `halfTan` (the tangent of half the vertical field of view).
+Vector3 CameraToViewport(Vector3 c, bool orthographic, float orthographicSize, float halfTan, float a) {
   if (orthographic) {
     const float size = orthographicSize != 0.0f ? orthographicSize : 1e-6f;
     return {0.5f + c.x / (size * a) * 0.5f, 0.5f + c.y / size * 0.5f, c.z};
   }
-  const float t = HalfTan(fieldOfView);
   const float z = SafeDepth(c.z);
-  return {0.5f + c.x / (z * t * a) * 0.5f, 0.5f + c.y / (z * t) * 0.5f, c.z};
+  return {0.5f + c.x / (z * halfTan * a) * 0.5f, 0.5f + c.y / (z * halfTan) * 0.5f, c.z};
+}
+
+// A viewport point on a screen of `sw` x `sh` pixels, the viewport `pw` x `ph` of them from the
+// fractions `rx`, `ry`.
+Vector3 ViewportToScreen(Vector3 v, float rx, float ry, float sw, float sh, float pw, float ph) {
+  return {rx * sw + v.x * pw, ry * sh + v.y * ph, v.z};
+}
+}  // namespace
+
+Vector3 Camera::cameraToViewport(Vector3 c) const {
+  return CameraToViewport(c, orthographic, orthographicSize, orthographic ? 1.0f : HalfTan(fieldOfView), aspect());
 }
 
 Vector3 Camera::viewportToCamera(Vector3 v) const {
@@ -104,8 +116,8 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
 
 Vector3 Camera::ViewportToScreenPoint(Vector3 v) const {
   const float sw = static_cast<float>(app().screenWidth()), sh = static_cast<float>(app().screenHeight());
-  return {viewportRect.x * sw + v.x * static_cast<float>(pixelWidth()),
-          viewportRect.y * sh + v.y * static_cast<float>(pixelHeight()), v.z};
+  return ViewportToScreen(v, viewportRect.x, viewportRect.y, sw, sh, static_cast<float>(pixelWidth()),
+                          static_cast<float>(pixelHeight()));
 }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 s) const {
@@ -137,6 +149,59 @@ Ray Camera::ScreenPointToRay(Vector3 screen) const { return ViewportPointToRay(S
 bool Camera::IsVisible(Vector3 world) const {
   Vector3 v = WorldToViewportPoint(world);
   return v.z > 0 && v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1;
+}
+
+// ---- CameraView ----
+
+namespace {
+bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+}  // namespace
+
+CameraView::CameraView(const Camera& camera)
+    : camera_(camera.id()),
+      orthographic_(camera.orthographic),
+      orthographicSize_(camera.orthographicSize),
+      fieldOfView_(camera.fieldOfView),
+      viewportRect_(camera.viewportRect),
+      screenWidth_(app().screenWidth()),
+      screenHeight_(app().screenHeight()) {
+  for (const Transform* t = camera.transform(); t; t = t->parent()) {
+    if (chainLength_ == kChain) {
+      deep_ = true;
+      break;
+    }
+    chain_[chainLength_++] = {t->id(), t->version()};
+  }
+  const Transform& t = *camera.transform();
+  inverseRotation_ = Quaternion::Inverse(t.rotation());
+  position_ = t.position();
+  aspect_ = camera.aspect();
+  halfTan_ = orthographic_ ? 1.0f : HalfTan(fieldOfView_);
+  pixelWidth_ = static_cast<float>(camera.pixelWidth());
+  pixelHeight_ = static_cast<float>(camera.pixelHeight());
+}
+
+bool CameraView::Current(const Camera& camera) const {
+  if (deep_ || camera.id() != camera_) return false;
+  if (camera.orthographic != orthographic_ || !SameBits(camera.orthographicSize, orthographicSize_) ||
+      !SameBits(camera.fieldOfView, fieldOfView_) || !SameBits(camera.viewportRect.x, viewportRect_.x) ||
+      !SameBits(camera.viewportRect.y, viewportRect_.y) || !SameBits(camera.viewportRect.z, viewportRect_.z) ||
+      !SameBits(camera.viewportRect.w, viewportRect_.w))
+    return false;
+  if (app().screenWidth() != screenWidth_ || app().screenHeight() != screenHeight_) return false;
+  std::size_t i = 0;
+  for (const Transform* t = camera.transform(); t; t = t->parent(), ++i)
+    if (i == chainLength_ || t->id() != chain_[i].id || t->version() != chain_[i].version) return false;
+  return i == chainLength_;
+}
+
+Vector3 CameraView::WorldToViewportPoint(Vector3 world) const {
+  return CameraToViewport(inverseRotation_ * (world - position_), orthographic_, orthographicSize_, halfTan_, aspect_);
+}
+
+Vector3 CameraView::ViewportToScreenPoint(Vector3 v) const {
+  return ViewportToScreen(v, viewportRect_.x, viewportRect_.y, static_cast<float>(screenWidth_),
+                          static_cast<float>(screenHeight_), pixelWidth_, pixelHeight_);
 }
 
 }  // namespace engine

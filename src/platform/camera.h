@@ -11,6 +11,8 @@
 // the highest depth.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine.h"
@@ -80,6 +82,44 @@ class Camera final : public Component {
   // Camera-space point (x right, y up, z forward) <-> viewport point with z distance.
   Vector3 cameraToViewport(Vector3 c) const;
   Vector3 viewportToCamera(Vector3 v) const;
+};
+
+// A camera's mapping of world points to the screen as it stands, worked out once: its pose (its
+// transform and each one above it), its projection, its viewport and the screen's size. While
+// `Current` holds, its points are bit for bit the camera's own; a follower that places itself
+// every frame keeps one and takes it again only when the camera or the screen changed.
+class CameraView {
+ public:
+  CameraView() = default;  // current for no camera (to be taken before use)
+  explicit CameraView(const Camera& camera);
+
+  // The camera still maps as it did when this view was taken: the same camera object, the same
+  // values of its transform and of those above it (and the same parents), of its projection and
+  // viewport fields, and the same screen size.
+  bool Current(const Camera& camera) const;
+
+  Vector3 WorldToViewportPoint(Vector3 world) const;
+  Vector3 ViewportToScreenPoint(Vector3 viewport) const;
+
+ private:
+  // Transforms from the camera's up, each with its version; a deeper chain is never current.
+  static constexpr std::size_t kChain = 8;
+  struct Link {
+    ObjectId id;
+    std::uint64_t version = 0;
+  };
+  ObjectId camera_;
+  std::array<Link, kChain> chain_{};
+  std::size_t chainLength_ = 0;
+  bool deep_ = false;
+  bool orthographic_ = false;
+  float orthographicSize_ = 0, fieldOfView_ = 0;
+  Vector4 viewportRect_;
+  int screenWidth_ = 0, screenHeight_ = 0;
+  // What the mapping uses, worked out from the above.
+  Quaternion inverseRotation_;
+  Vector3 position_;
+  float aspect_ = 1, halfTan_ = 1, pixelWidth_ = 0, pixelHeight_ = 0;
 };
 
 // The enabled cameras of the running engine.

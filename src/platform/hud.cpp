@@ -157,7 +157,8 @@ void FollowTarget::place() {
   if (!cam) return;
   bool visible;
   if (root) {
-    UiPlacement p = WorldToUi(*cam, *root, t->position());
+    if (!view_.Current(*cam)) view_ = CameraView(*cam);
+    UiPlacement p = WorldToUi(view_, *root, t->position());
     transform()->setPosition(p.worldPosition);
     visible = p.visible;
   } else {

@@ -14,7 +14,9 @@
 //   FollowTarget   keeps its object over a world object each frame: at the target's screen
 //                  position seen by the game camera, mapped into the UI root; it hides its
 //                  object's children while the target is out of view and destroys its object
-//                  when the target is destroyed.
+//                  when the target is destroyed. It keeps the camera's mapping between frames
+//                  (CameraView) and takes it again whenever the camera, its transform, its
+//                  projection or viewport, or the screen changed.
 #pragma once
 
 #include <string>
@@ -115,6 +117,7 @@ class FollowTarget final : public Component {
  private:
   bool visible_ = true;
   UiRootCache root_;
+  CameraView view_;
 };
 
 }  // namespace engine

@@ -17,6 +17,12 @@ constexpr std::size_t kMaxEntryBytes = std::size_t{16} << 20;
 
 bool IdenticalBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 
+template <std::size_t N>
+std::size_t RecentIndex(std::string_view key) {
+  const auto at = reinterpret_cast<std::uintptr_t>(key.data());
+  return ((at >> 3) ^ (at >> 11) ^ key.size()) % N;
+}
+
 }  // namespace
 
 std::string Preferences::Quote(std::string_view text) {
@@ -49,16 +55,57 @@ Preferences::~Preferences() {
 
 // ---- in-memory reads and writes ----
 
+std::optional<const Preferences::Node*> Preferences::recent(std::string_view key) const {
+  const Recent& r = recent_[RecentIndex<kRecent>(key)];
+  if (!r.data || r.data != key.data()) return std::nullopt;
+  if (r.node) {
+    if (r.node->first == key) return r.node;
+  } else if (r.absent == key) {
+    return nullptr;
+  }
+  return std::nullopt;
+}
+
+void Preferences::remember(std::string_view key, const Node* node) const {
+  if (!key.data()) return;
+  Recent& r = recent_[RecentIndex<kRecent>(key)];
+  r.data = key.data();
+  r.node = node;
+  if (node)
+    r.absent.clear();
+  else
+    r.absent.assign(key);
+}
+
+void Preferences::forgetAbsent() {
+  for (Recent& r : recent_)
+    if (r.data && !r.node) r = {};
+}
+
 const Preferences::Entry* Preferences::findLive(std::string_view key) const {
+  if (const auto known = recent(key)) return *known && (*known)->second.present ? &(*known)->second : nullptr;
   auto it = map_.find(key);
-  if (it == map_.end() || !it->second.present) return nullptr;
-  return &it->second;
+  if (it == map_.end()) {
+    remember(key, nullptr);
+    return nullptr;
+  }
+  remember(key, &*it);
+  return it->second.present ? &it->second : nullptr;
 }
 
 Preferences::Entry& Preferences::slot(std::string_view key, Node*& node) {
+  // The map is this store's own: a note of one of its entries may be written through.
+  if (const auto known = recent(key); known && *known) {
+    node = const_cast<Node*>(*known);
+    return node->second;
+  }
   auto it = map_.find(key);
-  if (it == map_.end()) it = map_.emplace(std::string(key), Entry{}).first;
+  if (it == map_.end()) {
+    it = map_.emplace(std::string(key), Entry{}).first;
+    forgetAbsent();
+  }
   node = &*it;
+  remember(key, node);
   return it->second;
 }
 
@@ -167,6 +214,7 @@ void Preferences::deleteAll() {
   // Every row of the file has an entry in the map (deleted ones until their delete is written), so
   // an empty map means an empty table.
   if (!map_.empty()) clearPending_ = true;
+  forgetRecent();
   map_.clear();
   pending_.clear();
   live_ = 0;
@@ -192,6 +240,7 @@ void Preferences::forEach(
 }
 
 void Preferences::resetMemory() {
+  forgetRecent();
   map_.clear();
   pending_.clear();
   live_ = 0;

@@ -27,8 +27,12 @@
 // Flushes at the end of a frame never wait for a lock held by another process: they try once and
 // keep the changes for the next one. Only the flush at quit (and the destructor's) waits, and at
 // most kQuitWaitMs.
+//
+// The store belongs to the thread that runs the engine: reads keep a note of recent look-ups, so
+// not even reads may come from another thread at the same time.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -126,6 +130,23 @@ class Preferences {
 
   const Entry* findLive(std::string_view key) const;
   Entry& slot(std::string_view key, Node*& node);
+
+  // Recent look-ups, by the address of the caller's key text: most keys are literals or kept
+  // strings asked every frame, and this spares hashing them. A note answers only when its entry's
+  // own key (or, for a key found absent, the text noted) equals the text asked, so a reused or
+  // rewritten address just misses. The notes are dropped whenever an entry leaves the map, and
+  // the notes of absent keys whenever one comes in.
+  struct Recent {
+    const char* data = nullptr;  // nullptr: no note
+    const Node* node = nullptr;  // nullptr: the key was absent
+    std::string absent;          // the text of the absent key
+  };
+  static constexpr std::size_t kRecent = 64;
+  // The note of `key`: its entry, or nullptr for a key noted absent; nullopt without a note.
+  std::optional<const Node*> recent(std::string_view key) const;
+  void remember(std::string_view key, const Node* node) const;
+  void forgetRecent() { recent_.fill({}); }
+  void forgetAbsent();
   void markPending(Node& node);
   void resetMemory();
 
@@ -150,6 +171,7 @@ class Preferences {
   std::string path_;
   Map map_;
   std::vector<Node*> pending_;  // entries changed since the last flush (node pointers are stable)
+  mutable std::array<Recent, kRecent> recent_{};
   std::size_t live_ = 0;        // present entries
   bool clearPending_ = false;   // deleteAll() not yet written
 

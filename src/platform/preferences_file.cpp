@@ -431,6 +431,7 @@ bool Preferences::loadReadOnly(Map& loaded) {
 }
 
 void Preferences::mergeFile(Map& loaded) {
+  forgetRecent();
   if (map_.empty() && !clearPending_) {
     map_ = std::move(loaded);
     live_ = map_.size();
@@ -646,7 +647,10 @@ bool Preferences::flushToDb() {
       e.inFile = true;
     } else {
       auto it = map_.find(std::string_view(node->first));
-      if (it != map_.end()) map_.erase(it);
+      if (it != map_.end()) {
+        forgetRecent();
+        map_.erase(it);
+      }
     }
   }
   pending_.clear();

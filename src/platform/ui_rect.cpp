@@ -166,7 +166,10 @@ Vector2 UiRect::WorldToScreenPoint(const Component& inUi, Vector3 world, const C
 
 // ---- conversions ----
 
-UiPlacement WorldToUi(const Camera& worldCamera, const UiRoot& root, Vector3 world) {
+namespace {
+// `View` is a Camera or a CameraView.
+template <class View>
+UiPlacement PlaceInUi(const View& worldCamera, const UiRoot& root, Vector3 world) {
   UiPlacement out;
   const Vector3 vp = worldCamera.WorldToViewportPoint(world);
   out.visible = vp.z > 0 && vp.x >= 0 && vp.x <= 1 && vp.y >= 0 && vp.y <= 1;
@@ -174,6 +177,15 @@ UiPlacement WorldToUi(const Camera& worldCamera, const UiRoot& root, Vector3 wor
   out.uiPosition = root.ScreenToLocal({s.x, s.y});
   out.worldPosition = root.transform()->TransformPoint(out.uiPosition);
   return out;
+}
+}  // namespace
+
+UiPlacement WorldToUi(const Camera& worldCamera, const UiRoot& root, Vector3 world) {
+  return PlaceInUi(worldCamera, root, world);
+}
+
+UiPlacement WorldToUi(const CameraView& worldCamera, const UiRoot& root, Vector3 world) {
+  return PlaceInUi(worldCamera, root, world);
 }
 
 Vector3 UiToWorld(const Camera& worldCamera, const UiRoot& root, Vector3 uiPosition, float distance) {

@@ -120,6 +120,8 @@ struct UiPlacement {
   bool visible = false;
 };
 UiPlacement WorldToUi(const Camera& worldCamera, const UiRoot& root, Vector3 world);
+// The same through a view of the camera kept while it is current (the same placement, bit for bit).
+UiPlacement WorldToUi(const CameraView& worldCamera, const UiRoot& root, Vector3 world);
 // A point of the UI as a world point at `distance` in front of `worldCamera`.
 Vector3 UiToWorld(const Camera& worldCamera, const UiRoot& root, Vector3 uiPosition, float distance);
 

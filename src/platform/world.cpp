@@ -1,6 +1,8 @@
 #include "platform/world.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 #include "platform/log.h"
 #include "platform/scheduler.h"
@@ -12,6 +14,22 @@ namespace {
 bool BehaviourBefore(const Component*, const Component*, int orderA, int orderB, std::uint64_t seqA,
                      std::uint64_t seqB) {
   return orderA != orderB ? orderA < orderB : seqA < seqB;
+}
+
+// The class is final with a table of its own: the table tells it, with no cast.
+bool IsTransform(Component* c) { return AsComponent<Transform>(c) != nullptr; }
+
+// Runs `fn`; an exception it throws is logged as World::safeCall logs it, and goes no further.
+// The per-frame passes call it directly, with no std::function between.
+template <class F>
+void Guarded(Log& log, Component& c, const char* what, F&& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    log.error(std::string(what) + " of " + c.describe() + " stopped: " + e.what());
+  } catch (...) {
+    log.error(std::string(what) + " of " + c.describe() + " stopped by an unknown error");
+  }
 }
 }  // namespace
 
@@ -72,7 +90,7 @@ void World::endBuild() {
     stack.pop_back();
     if (!o->activeInHierarchy_) continue;
     for (const auto& c : o->components_)
-      if (!dynamic_cast<Transform*>(c.get())) todo.push_back({c.get(), c->id(), c->type().executionOrder});
+      if (!IsTransform(c.get())) todo.push_back({c.get(), c->id(), c->type().executionOrder});
     const auto& kids = o->transform_->children_;
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject_);
   }
@@ -111,7 +129,7 @@ GameObject* World::create(std::string name, Transform* parent) {
 }
 
 Component* World::attach(GameObject& o, std::unique_ptr<Component> c) {
-  if (dynamic_cast<Transform*>(c.get())) {
+  if (IsTransform(c.get())) {
     log_.error("an object has one transform: not added to " + o.describe());
     return nullptr;
   }
@@ -172,33 +190,25 @@ void World::forgetInPasses(const Component* c) {
 
 // ---- lifecycle ----
 
-void World::safeCall(Component& c, const char* what, const std::function<void()>& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    log_.error(std::string(what) + " of " + c.describe() + " stopped: " + e.what());
-  } catch (...) {
-    log_.error(std::string(what) + " of " + c.describe() + " stopped by an unknown error");
-  }
-}
+void World::safeCall(Component& c, const char* what, const std::function<void()>& fn) { Guarded(log_, c, what, fn); }
 
 void World::updateComponentState(Component& c) {
-  if (dynamic_cast<Transform*>(&c)) return;
+  if (IsTransform(&c)) return;
   GameObject& o = *c.gameObject_;
   bool live = o.activeInHierarchy_ && !c.destroying_;
   if (live && !c.awoken_) {
     c.awoken_ = true;
-    safeCall(c, "Awake", [&] { c.Awake(); });
+    Guarded(log_, c, "Awake", [&] { c.Awake(); });
     live = o.activeInHierarchy_ && !c.destroying_;
   }
   bool wantEnabled = live && c.enabled_;
   if (wantEnabled && !c.enabledState_) {
     c.enabledState_ = true;
-    safeCall(c, "OnEnable", [&] { c.OnEnable(); });
+    Guarded(log_, c, "OnEnable", [&] { c.OnEnable(); });
     if (!c.started_) pendingStart_.push_back(c.id());
   } else if (!wantEnabled && c.enabledState_) {
     c.enabledState_ = false;
-    safeCall(c, "OnDisable", [&] { c.OnDisable(); });
+    Guarded(log_, c, "OnDisable", [&] { c.OnDisable(); });
   }
 }
 
@@ -258,7 +268,7 @@ void World::runStarts() {
       ObjectId id = c->id();
       if (Object::resolve(id) != c || c->started_ || !c->enabledState_) continue;
       c->started_ = true;
-      safeCall(*c, "Start", [&] { c->Start(); });
+      Guarded(log_, *c, "Start", [&] { c->Start(); });
     }
   }
 }
@@ -283,7 +293,7 @@ void World::forEachLive(const char* what, unsigned callback, F&& fn) {
     Component* c = order[i];
     if (!c || !c->started_ || !c->enabledState_ || c->destroying_) continue;
     if (callback != 0 && (c->frameCallbacks_ & callback) == 0) continue;
-    safeCall(*c, what, [&] { fn(*c); });
+    Guarded(log_, *c, what, [&] { fn(*c); });
   }
   --iterating_;
   mergeIncoming();
@@ -507,7 +517,7 @@ void World::destroy(GameObject* object, float delay) {
 
 void World::destroy(Component* component, float delay) {
   if (!component) return;
-  if (dynamic_cast<Transform*>(component)) {
+  if (IsTransform(component)) {
     log_.error("a transform cannot be destroyed on its own: destroy its object " +
                component->gameObject()->describe());
     return;
@@ -566,7 +576,7 @@ void World::destroyNow(GameObject& root) {
     scheduler_.stopAllOnObject(*g);
     for (std::size_t i = 0; i < g->components_.size(); ++i) {
       Component& c = *g->components_[i];
-      if (!dynamic_cast<Transform*>(&c)) tearDown(c);
+      if (!IsTransform(&c)) tearDown(c);
     }
   }
   // Callbacks above may have added children or components: collect them too.
@@ -600,9 +610,9 @@ void World::destroyNow(GameObject& root) {
 void World::tearDown(Component& c) {
   if (c.enabledState_) {
     c.enabledState_ = false;
-    safeCall(c, "OnDisable", [&] { c.OnDisable(); });
+    Guarded(log_, c, "OnDisable", [&] { c.OnDisable(); });
   }
-  if (c.awoken_) safeCall(c, "OnDestroy", [&] { c.OnDestroy(); });
+  if (c.awoken_) Guarded(log_, c, "OnDestroy", [&] { c.OnDestroy(); });
   for (Listener* l : listeners_) l->componentDestroyed(c);
   scheduler_.stopAll(c);
   scheduler_.cancelInvoke(c, "");

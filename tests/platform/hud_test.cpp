@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string_view>
+#include <utility>
 
 #include "support/engine_fixture.h"
 
@@ -23,6 +25,28 @@ class HudTest : public EngineTest {
     return ft;
   }
   static float Y(const FloatingText::Line* l) { return l->label->transform()->localPosition().y; }
+
+  // A HUD root with a label that follows the player "Sumo_1" at (2, 1, 0), one line under it.
+  struct Follower {
+    UiRoot* ui;
+    GameObject* player;
+    GameObject* label;
+    FollowTarget* follow;
+    GameObject* line;
+  };
+  static Follower follower() {
+    GameObject* root = CreateObject("HUD Root");
+    Follower f{};
+    f.ui = root->AddComponent<UiRoot>();
+    root->AddComponent<HudRoot>();
+    f.player = CreateObject("Sumo_1");
+    f.player->transform()->setPosition({2, 1, 0});
+    f.label = CreateObject("HudText(Clone)", root->transform());
+    f.follow = f.label->AddComponent<FollowTarget>();
+    f.follow->target = f.player->transform();
+    f.line = CreateObject("HudLine", f.label->transform());
+    return f;
+  }
 };
 
 TEST_F(HudTest, AHudRootRegistersWhenCreatedAndLeavesWhenDestroyed) {
@@ -107,15 +131,10 @@ TEST_F(HudTest, AFollowTargetKeepsItsObjectOverTheTargetHidesOffViewAndGoesWithI
   cam->orthographic = true;
   cam->orthographicSize = 5;
   camObj->transform()->setPosition({0, 0, -10});
-  GameObject* root = CreateObject("HUD Root");
-  auto* ui = root->AddComponent<UiRoot>();
-  root->AddComponent<HudRoot>();
-  GameObject* player = CreateObject("Sumo_1");
-  player->transform()->setPosition({2, 1, 0});
-  GameObject* label = CreateObject("HudText(Clone)", root->transform());
-  auto* follow = label->AddComponent<FollowTarget>();
-  follow->target = player->transform();
-  GameObject* line = CreateObject("HudLine", label->transform());
+  const Follower f = follower();
+  UiRoot* ui = f.ui;
+  GameObject *player = f.player, *label = f.label, *line = f.line;
+  FollowTarget* follow = f.follow;
   auto near = [](Vector3 a, Vector3 b) { return Vector3::Distance(a, b) < 1e-3f; };
   frames(1);
   // 50 pixels a unit: the target is 100 right and 50 up of the centre.
@@ -132,6 +151,78 @@ TEST_F(HudTest, AFollowTargetKeepsItsObjectOverTheTargetHidesOffViewAndGoesWithI
   Destroy(player);
   frames(2);
   EXPECT_EQ(Find("HudText(Clone)"), nullptr);
+  EXPECT_EQ(log().errorCount(), 0u);
+}
+
+// A follower keeps its camera's mapping between frames: after every change of the camera, of
+// what it hangs from, of its projection and viewport, of the screen or of the UI's scale, it stands
+// exactly where a fresh mapping puts it (and somewhere else than before the change).
+TEST_F(HudTest, AFollowerPlacesItselfAfreshAfterEveryChangeOfItsCameraAndItsUi) {
+  app().setScreenSize(1000, 500);
+  GameObject* rig = CreateObject("Rig");
+  GameObject* camObj = CreateObject("Main Camera", rig->transform());
+  camObj->setTag("MainCamera");
+  auto* cam = camObj->AddComponent<Camera>();
+  cam->fieldOfView = 60;
+  camObj->transform()->setPosition({0, 0, -10});
+  GameObject* otherRig = CreateObject("Other Rig");
+  otherRig->transform()->setPosition({0.5f, 0, 0});
+  GameObject* secondObj = CreateObject("Second Camera");
+  auto* second = secondObj->AddComponent<Camera>();
+  secondObj->transform()->setPosition({1, 0.5f, -12});
+  const Follower f = follower();
+  UiRoot* ui = f.ui;
+  GameObject *player = f.player, *label = f.label;
+  FollowTarget* follow = f.follow;
+  ui->scalingHeight = 720;
+
+  // Where a fresh mapping through the camera it follows puts the label, in the label's parent.
+  auto expected = [&](Camera* through) {
+    const UiPlacement p = WorldToUi(*through, *ui, player->transform()->position());
+    return std::make_pair(label->transform()->parent()->InverseTransformPoint(p.worldPosition), p.visible);
+  };
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    Camera* through;
+  };
+  const Change changes[] = {
+      {"nothing", [] {}, cam},
+      {"the camera moves", [&] { camObj->transform()->setPosition({0.5f, 0.25f, -9}); }, cam},
+      {"the camera turns", [&] { camObj->transform()->setEulerAngles({2, -3, 1}); }, cam},
+      {"the rig it hangs from moves", [&] { rig->transform()->setPosition({-0.75f, 0, 1}); }, cam},
+      {"the rig turns", [&] { rig->transform()->setEulerAngles({0, 4, 0}); }, cam},
+      {"the rig grows", [&] { rig->transform()->setLocalScale({1.5f, 1.5f, 1.5f}); }, cam},
+      {"the camera hangs from another rig", [&] { camObj->transform()->SetParent(otherRig->transform(), false); }, cam},
+      {"the field of view narrows", [&] { cam->fieldOfView = 40; }, cam},
+      {"the camera goes orthographic", [&] { cam->orthographic = true; }, cam},
+      {"its size grows", [&] { cam->orthographicSize = 7; }, cam},
+      {"its viewport shrinks", [&] { cam->viewportRect = {0.1f, 0.2f, 0.5f, 0.6f}; }, cam},
+      {"the screen changes size", [&] { app().setScreenSize(800, 600); }, cam},
+      {"the UI root scales anew", [&] { ui->scalingHeight = 1080; }, cam},
+      {"the main camera goes: the other one is used", [&] { cam->setEnabled(false); }, second},
+      {"the follower is given the first camera", [&] {
+         cam->setEnabled(true);
+         follow->gameCamera = cam;
+       }, cam},
+      {"the target moves", [&] { player->transform()->setPosition({-1, -0.5f, 1}); }, cam},
+  };
+  frames(1);
+  Vector3 before = label->transform()->localPosition();
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    frames(1);
+    const auto [position, visible] = expected(c.through);
+    EXPECT_TRUE(label->transform()->localPosition() == position)
+        << label->transform()->localPosition().x << ", " << label->transform()->localPosition().y << " against "
+        << position.x << ", " << position.y;
+    EXPECT_EQ(follow->targetVisible(), visible);
+    if (std::string_view(c.what) != "nothing") {
+      EXPECT_FALSE(position == before) << "the change moves nothing";
+    }
+    before = position;
+  }
   EXPECT_EQ(log().errorCount(), 0u);
 }
 

@@ -298,6 +298,82 @@ TEST_F(PreferencesTest, NaNIsRefusedAndLeavesTheKeyAsItWas) {
   EXPECT_TRUE(log_.containsError("'axis'"));
 }
 
+TEST_F(PreferencesTest, KeysAskedAgainAndAgainAnswerWhatIsStoredNow) {
+  Preferences prefs(log_);
+  ASSERT_TRUE(prefs.open(path_));
+  // One buffer rewritten in place with other keys, as the bots build theirs: its text is at the
+  // same address every time.
+  std::string key;
+  key.reserve(64);
+  const char* const at = key.data();
+  auto ask = [&](std::string_view text) -> const std::string& {
+    key.assign(text);
+    EXPECT_EQ(key.data(), at);
+    return key;
+  };
+  prefs.setFloat("joystickBlue_X", 0.25f);
+  prefs.setFloat("joystickBlue_Y", -0.5f);
+  prefs.setInt("joystickBlue_isPressed", 1);
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(prefs.getFloat(ask("joystickBlue_X")), 0.25f) << round;
+    EXPECT_EQ(prefs.getFloat(ask("joystickBlue_Y")), -0.5f) << round;
+    EXPECT_EQ(prefs.getInt(ask("joystickBlue_isPressed")), 1) << round;
+    EXPECT_FALSE(prefs.hasKey(ask("joystickBlue_Z"))) << round;
+  }
+  prefs.setFloat(ask("joystickBlue_Y"), 0.75f);
+  EXPECT_EQ(prefs.getFloat("joystickBlue_X"), 0.25f);
+  EXPECT_EQ(prefs.getFloat("joystickBlue_Y"), 0.75f);
+  // A key asked while absent, then set from another text: the first text finds it.
+  const char* const absent = "isMultiplayer_";
+  for (int round = 0; round < 3; ++round) EXPECT_EQ(prefs.getInt(absent, -1), -1) << round;
+  prefs.setInt(std::string("isMultiplayer_"), 0);
+  EXPECT_EQ(prefs.getInt(absent, -1), 0);
+  prefs.setFloat(ask("joystickBlue_Z"), 1.5f);
+  EXPECT_TRUE(prefs.hasKey(ask("joystickBlue_Z")));
+  EXPECT_EQ(prefs.getFloat(ask("joystickBlue_Z")), 1.5f);
+
+  // More keys than it keeps notes of, each asked from a text of its own, twice round.
+  std::vector<std::string> keys;
+  for (int i = 0; i < 300; ++i) keys.push_back("key_" + std::to_string(i));
+  for (int i = 0; i < 300; ++i) prefs.setInt(keys[static_cast<std::size_t>(i)], i);
+  for (int round = 0; round < 2; ++round)
+    for (int i = 0; i < 300; ++i) ASSERT_EQ(prefs.getInt(keys[static_cast<std::size_t>(i)], -1), i) << round;
+
+  // A key deleted and its deletion written (the entry leaves the store), then set again.
+  ASSERT_TRUE(prefs.flush());
+  EXPECT_EQ(prefs.getInt(ask("joystickBlue_isPressed"), -1), 1);
+  prefs.deleteKey("joystickBlue_isPressed");
+  EXPECT_EQ(prefs.getInt(ask("joystickBlue_isPressed"), -1), -1);
+  ASSERT_TRUE(prefs.flush());
+  EXPECT_FALSE(prefs.hasKey(ask("joystickBlue_isPressed")));
+  prefs.setInt("joystickBlue_isPressed", 0);
+  EXPECT_EQ(prefs.getInt(ask("joystickBlue_isPressed"), -1), 0);
+  ASSERT_TRUE(prefs.flush());
+
+  // Everything deleted, then one key back.
+  prefs.deleteAll();
+  EXPECT_EQ(prefs.getFloat(ask("joystickBlue_X"), 9.0f), 9.0f);
+  EXPECT_EQ(prefs.getInt(keys[7], -1), -1);
+  prefs.setInt(keys[7], 70);
+  EXPECT_EQ(prefs.getInt(keys[7], -1), 70);
+  ASSERT_TRUE(prefs.flush());
+
+  // The file changed by another store, then read again: the reopened store answers from it.
+  EXPECT_EQ(prefs.getInt("fromTheFile", -1), -1);
+  {
+    Preferences other(log_);
+    ASSERT_TRUE(other.open(path_));
+    other.setInt(keys[7], 71);
+    other.setFloat("joystickBlue_X", 0.5f);
+    other.setInt("fromTheFile", 5);
+  }
+  ASSERT_TRUE(prefs.open(path_));
+  EXPECT_EQ(prefs.getInt(keys[7], -1), 71);
+  EXPECT_EQ(prefs.getFloat(ask("joystickBlue_X")), 0.5f);
+  EXPECT_EQ(prefs.getInt("fromTheFile", -1), 5);
+  EXPECT_EQ(prefs.size(), 3u);
+}
+
 TEST_F(PreferencesTest, ForEachListsLiveKeysInOrderWithValueText) {
   Preferences prefs(log_);
   prefs.setString("name", "Blue \"one\"");
