@@ -14,6 +14,7 @@
 #include "minigames/ball_chase/basketball_controller.h"
 #include "minigames/ball_chase/chase_carry.h"
 #include "minigames/ball_chase/chicken_controller.h"
+#include "minigames/ball_chase/settling_prop.h"
 #include "minigames/ball_chase/soccer_ball.h"
 #include "minigames/ball_chase/soccer_controller.h"
 #include "platform/audio.h"
@@ -352,7 +353,28 @@ TEST_F(Chase, AThrownChickenComesToRestAndStaysAsAStaticProp) {
   runScaled(4.0);
   EXPECT_EQ(second->GetComponent<engine::Rigidbody>(), nullptr);
   EXPECT_GT(second->transform()->position().y, rest.y + 0.9f) << "it lies on the first";
+  EXPECT_LT(second->transform()->position().y, rest.y + 1.5f) << "it came down onto the first, not to rest in the air";
   EXPECT_LT((first->transform()->position() - rest).magnitude(), 1e-4f) << "the first did not move";
+}
+
+// However slowly it moves, a thrown prop comes to rest only on something: one let go high above
+// the yard falls to the ground first.
+TEST_F(Chase, AThrownPropComesToRestOnlyOnSomething) {
+  start("Chicken", 4);
+  QuietSticks();
+  ChickenController& red = catcher(2);
+  engine::GameObject* tmpl = red.chickenRedPrefabObj.get();
+  ASSERT_NE(tmpl, nullptr);
+  engine::Ref<engine::GameObject> prop =
+      engine::Instantiate(*tmpl, red.transform()->position() + Vector3{0.0f, 6.0f, 0.0f}, engine::Quaternion::identity());
+  prop->SetActive(true);
+  auto* settling = prop->GetComponent<game::SettlingProp>();
+  ASSERT_NE(settling, nullptr);
+  settling->restSpeed = 100.0f;  // any speed counts as still
+  runScaled(3.0);
+  ASSERT_TRUE(prop);
+  EXPECT_EQ(prop->GetComponent<engine::Rigidbody>(), nullptr) << "it came to rest";
+  EXPECT_LT(prop->transform()->position().y, 2.0f) << "on the ground, not in the air";
 }
 
 TEST_F(Chase, TheBindableRespawnRestartsOneBotRoutineAndDropsTheLoad) {

@@ -148,7 +148,8 @@ namespace {
 
 // The players who may scare a chicken this frame, by the player count: with one human Blue while
 // its stick is held and the three bots always; with two to four humans each while its own stick
-// is held. Their poses are read once a frame for all the chickens.
+// is held. Their poses are read once a frame for all the chickens; which players they are is
+// checked again only when one of them scares a chicken (the one place a player is used).
 struct Candidates {
   engine::ObjectId gm{};  // by id: a later scene's controller may stand at the same address
   std::uint64_t frame = ~std::uint64_t{0};
@@ -160,23 +161,20 @@ struct Candidates {
   } list[4];
 };
 
-const Candidates& CandidatesNow(const GameController& gm) {
+Candidates& CandidateCache() {
   static Candidates c;
-  const std::uint64_t frame = engine::time().frameCount();
-  const engine::ObjectId id = gm.id();
-  bool same = c.gm == id && c.frame == frame;
-  // The cached players must still be this controller's (never a pointer of an unloaded scene).
-  for (int k = 0; same && k < c.count; ++k)
-    same = gm.Chicken_C[static_cast<std::size_t>(c.list[k].slotIndex)].get() == c.list[k].player;
-  if (same) return c;
-  c.gm = id;
-  c.frame = frame;
+  return c;
+}
+
+void ReadCandidates(const GameController& gm, Candidates& c) {
+  c.gm = gm.id();
+  c.frame = engine::time().frameCount();
   c.count = 0;
   const int players = gm.playerCount;
   if (players < 1 || players > 4) {
     chase::TellOnce(gm, "playerCount",
                     "chickens: player count " + std::to_string(players) + " is not 1 to 4; no player scares them");
-    return c;
+    return;
   }
   const int slots = players == 1 ? 4 : players;
   for (int i = 0; i < slots; ++i) {
@@ -191,19 +189,44 @@ const Candidates& CandidatesNow(const GameController& gm) {
     const engine::Transform* t = player->transform();
     c.list[c.count++] = {player, i, t->position(), t->forward()};
   }
+}
+
+// This frame's candidates of `gm`, read at the first call of the frame.
+const Candidates& CandidatesNow(const GameController& gm) {
+  Candidates& c = CandidateCache();
+  if (c.gm != gm.id() || c.frame != engine::time().frameCount()) ReadCandidates(gm, c);
   return c;
+}
+
+// Whether the cached players are still the controller's (never a pointer of an unloaded scene);
+// when not, the candidates are read again.
+bool CandidatesStillHeld(const GameController& gm) {
+  Candidates& c = CandidateCache();
+  for (int k = 0; k < c.count; ++k)
+    if (gm.Chicken_C[static_cast<std::size_t>(c.list[k].slotIndex)].get() != c.list[k].player) {
+      ReadCandidates(gm, c);
+      return false;
+    }
+  return true;
 }
 
 }  // namespace
 
 void ChickenController::scareCheck() {
-  if (!chickenAvailableForNextRoamTarget || isThisChickenGrabbed || !GM || !gameObject()->activeInHierarchy()) return;
-  const Candidates& candidates = CandidatesNow(*GM);
+  if (!chickenAvailableForNextRoamTarget || isThisChickenGrabbed) return;
+  const GameController* gm = GM.get();
+  if (!gm || !gameObject()->activeInHierarchy()) return;
   const engine::Vector3 here = transform()->position();
-  for (int k = 0; k < candidates.count; ++k) {
-    const Candidates::Candidate& c = candidates.list[k];
+  const Candidates* candidates = &CandidatesNow(*gm);
+  for (int k = 0; k < candidates->count; ++k) {
+    const Candidates::Candidate& c = candidates->list[k];
     if (engine::Vector3::Distance(here, c.position) >= kScareDistance) continue;
     if (!chase::IsLookingAtObject(c.position, c.forward, here, kScareView)) continue;
+    if (!CandidatesStillHeld(*gm)) {
+      // A player went during this frame: the test again over the players there are now.
+      k = -1;
+      continue;
+    }
     lastChasedPlayerObj = c.player->gameObject();
     const JoystickKeys* keys = JoystickKeysOfSlot(c.slotIndex);
     engine::Preferences& p = engine::prefs();
@@ -232,11 +255,14 @@ engine::Routine ChickenController::chickenAI_FollowPass() {
 }
 
 void ChickenController::runStep() {
-  if (!GM || !GM->GAMESTARTED_) return;
-  // A calm chicken off the edges does nothing: that is most of them, so the cheap tests come first.
+  // A calm chicken off the edges does nothing: that is most of them, so the tests of its own
+  // fields come first.
+  if (!isThisChickenOnEdge && chickenAvailableForNextRoamTarget) return;
+  const GameController* gm = GM.get();
+  if (!gm || !gm->GAMESTARTED_) return;
   engine::Vector2 d;
   if (isThisChickenOnEdge) d = lastDirectionsOfLastWall;
-  else if (!chickenAvailableForNextRoamTarget && !GM->chickenGameOver) d = lastDirectionsOfLastPlayer;
+  else if (!gm->chickenGameOver) d = lastDirectionsOfLastPlayer;
   else return;
   if (gameObject()->name() != kLooseName || shape::MultiplayerOn()) return;
   if (!m_Rigidbody) {
