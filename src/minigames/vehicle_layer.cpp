@@ -106,9 +106,37 @@ std::vector<engine::Ref<engine::MeshRenderer>> BlinkParts(engine::Transform* mod
   return parts;
 }
 
+// A loose piece of a wreck that has all but stopped (below 0.5 m/s, and 0.5 rad/s turning, for ten
+// fixed steps in a row) goes to sleep at once, rather than resting awake on the ground for the
+// physics' own two seconds; a push or a contact wakes it again.
+class wreckPieceSettle : public engine::Component {
+  ENGINE_COMPONENT(wreckPieceSettle)
+ public:
+  static constexpr float kSettleSpeed = 0.5f;
+  static constexpr int kSettleSteps = 10;
+  void FixedUpdate() override {
+    auto* body = GetComponent<engine::Rigidbody>();
+    if (!body || body->IsSleeping()) {
+      slowSteps_ = 0;
+      return;
+    }
+    const bool slow = body->velocity().sqrMagnitude() < kSettleSpeed * kSettleSpeed &&
+                      body->angularVelocity().sqrMagnitude() < kSettleSpeed * kSettleSpeed;
+    slowSteps_ = slow ? slowSteps_ + 1 : 0;
+    if (slowSteps_ < kSettleSteps) return;
+    body->Sleep();
+    slowSteps_ = 0;
+  }
+  static void Describe(engine::Describer<wreckPieceSettle>&) {}
+
+ private:
+  int slowSteps_ = 0;
+};
+ENGINE_REGISTER_COMPONENT(wreckPieceSettle);
+
 namespace {
 
-// One piece of a wreck falls on its own and is gone after `seconds`.
+// One piece of a wreck falls on its own, sleeps once it lies still, and is gone after `seconds`.
 void Loosen(engine::GameObject& piece, float seconds) {
   auto* body = piece.GetComponent<engine::Rigidbody>();
   if (!body) body = piece.AddComponent<engine::Rigidbody>();
@@ -118,6 +146,7 @@ void Loosen(engine::GameObject& piece, float seconds) {
     box->isTrigger = false;
     box->setEnabled(true);
   }
+  if (!piece.GetComponent<wreckPieceSettle>()) piece.AddComponent<wreckPieceSettle>();
   engine::Destroy(&piece, seconds);
 }
 

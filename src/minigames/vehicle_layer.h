@@ -441,7 +441,8 @@ engine::Routine Blink(C& c, const Track& t) {
 // A crash breaks the vehicle's model apart. A loose copy of the child `model` of `vehicle` is
 // left where the model is (the vehicle's rotation, `scale` on every axis), and each of its named
 // `parts` is detached from the copy; the copy and every part fall on their own (a body that stops
-// being kinematic, a solid box) and are removed after `seconds`. A part's rotation tween stops. A
+// being kinematic, a solid box), each goes to sleep once it has all but stopped (a push or a
+// contact wakes it), and they are removed after `seconds`. A part's rotation tween stops. A
 // model kept light while it rides (no body, its box switched off) gets both at the crash. The
 // vehicle's own model is then lifted 5000 out of sight until the vehicle puts it back. Returns
 // the copy; nullptr (logged once for `c`) without the model, and a part the copy lacks is logged

@@ -22,9 +22,11 @@ MINIGAME_SCENE(GiftPack) {
   options.starts = {Vector3{-90.0f, 0.0f, -40.0f}, Vector3{90.0f, 0.0f, -40.0f}, Vector3{-90.0f, 0.0f, 40.0f},
                     Vector3{90.0f, 0.0f, 40.0f}};
   options.startYaw = 90.0f;
-  // The players' homes in the four corners: where a carrying bot runs with the pack.
+  // The players' homes in the four corners: where a carrying bot runs with the pack. Nothing
+  // happens on entering one, so they hold no trigger.
   options.boatsAt = {Vector3{-100.0f, 1.0f, -60.0f}, Vector3{100.0f, 1.0f, -60.0f}, Vector3{-100.0f, 1.0f, 60.0f},
                      Vector3{100.0f, 1.0f, 60.0f}};
+  options.boatTriggers = false;
   sa::StealArena arena = sa::OpenStealArena(options);
   engine::Transform* root = arena.root;
 

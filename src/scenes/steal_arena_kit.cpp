@@ -118,7 +118,7 @@ StealArena OpenStealArena(const StealArenaOptions& options) {
 
     GameObject* home = options.boats ? Object("Boat_" + colour, homes->transform(), options.boatsAt[i])
                                      : Object("Home_" + colour, homes->transform(), options.starts[i]);
-    if (options.boats) Block("boatTrigger_" + colour, home->transform(), {}, options.boatSize, true);
+    if (options.boats && options.boatTriggers) Block("boatTrigger_" + colour, home->transform(), {}, options.boatSize, true);
     GameObject* point = Object(colour + "ScorePoint", home->transform());
     constexpr engine::Ref<GameObject> game::StealController::*kPoints[4] = {
         &game::StealController::blueScorePoint, &game::StealController::redScorePoint,

@@ -33,6 +33,7 @@ struct StealArenaOptions {
   bool boats = true;                     // each slot's delivery trigger (else a home), with its score point
   std::array<engine::Vector3, 4> boatsAt{};  // the boats' parents (local to the group "Boats")
   engine::Vector3 boatSize{8.0f, 4.0f, 6.0f};
+  bool boatTriggers = true;  // false: the boats are places only (no game rule of the type reads their triggers)
   float playerForce = 50.0f;             // the stick's force (the bots' routine sets its own)
   float drag = 4.0f;
   float mass = 1.0f;

@@ -6,6 +6,7 @@
 #include "match/in_game_customization.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
+#include "platform/physics.h"
 #include "platform/renderer.h"
 #include "platform/rigidbody.h"
 #include "platform/tween_widget.h"
@@ -17,11 +18,22 @@ namespace {
 using engine::Vector3;
 namespace sa = scenes::steal_arena;
 
+// The pieces of a crashed helicopter do not meet one another: they fall and tumble on the deck, the
+// players and the pick-up point as before (three boxes pushing one another apart were most of the
+// step's contacts, and no rule of the game reads those touches).
+constexpr int kWreckLayer = 30;
+
+void WreckPiecesPassThroughOneAnother() {
+  // The table outlasts the scene: the row is written whole.
+  for (int other = 0; other < 32; ++other) engine::IgnoreLayerCollision(kWreckLayer, other, other == kWreckLayer);
+}
+
 // A helicopter part rides light: its box stays switched off and it has no body of its own until a
 // crash loosens it (the players' own boxes are what touch).
 engine::GameObject* Part(const std::string& name, engine::Transform* parent, Vector3 at, Vector3 size) {
   engine::GameObject* o = sa::Block(name, parent, at, size, true);
   o->GetComponent<engine::BoxCollider>()->setEnabled(false);
+  o->setLayer(kWreckLayer);
   o->AddComponent<engine::MeshRenderer>()->mainTexture = name;
   return o;
 }
@@ -39,6 +51,7 @@ MINIGAME_SCENE(WreckedShip) {
                      Vector3{-116.0f, 1.0f, 24.0f}};
   sa::StealArena arena = sa::OpenStealArena(options);
   engine::Transform* root = arena.root;
+  WreckPiecesPassThroughOneAnother();
 
   engine::GameObject* pickUp = sa::Block("Bag", root, {-44.0f, 1.0f, 0.0f}, {4.0f, 2.0f, 6.0f});
   sa::SetBotGoals(arena, pickUp);

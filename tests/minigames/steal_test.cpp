@@ -480,6 +480,38 @@ TEST_F(Steal, TwoHelicoptersThatTouchBothFallApartAndComeBack) {
     for (engine::GameObject* o : named(name)) EXPECT_NE(o->transform()->parent(), nullptr) << "wreck gone";
 }
 
+// The scene's own helicopters: the wreck's three pieces pass through one another (they start
+// inside one another) but land on the deck, and each goes to sleep once it lies still, well before
+// it is removed.
+TEST_F(Steal, AWrecksPiecesPassThroughOneAnotherLandAndSleep) {
+  match("WreckedShip", 2);
+  ASSERT_TRUE(eng().scenes().loadNow("WreckedShip"));
+  frames(1);
+  StealController& blue = player(1);
+  StealController& red = player(2);
+  hit(blue, red.gameObject());
+  hit(red, blue.gameObject());
+  std::vector<engine::GameObject*> pieces;
+  for (const char* name : {"small_heli_Model(Clone)", "rotor_main", "rotor_tail"})
+    for (engine::GameObject* o : named(name))
+      if (!o->transform()->parent()) pieces.push_back(o);
+  ASSERT_EQ(pieces.size(), 6u) << "two crashes, three pieces each";
+  for (engine::GameObject* o : pieces) {
+    SCOPED_TRACE(o->name());
+    EXPECT_TRUE(engine::GetIgnoreLayerCollision(o->layer(), o->layer()));
+    EXPECT_FALSE(engine::GetIgnoreLayerCollision(o->layer(), engine::Find("ground")->layer())) << "the deck holds it";
+    EXPECT_FALSE(engine::GetIgnoreLayerCollision(o->layer(), blue.gameObject()->layer())) << "it meets the players";
+  }
+  runScaled(2.5);
+  for (engine::GameObject* o : pieces) {
+    SCOPED_TRACE(o->name());
+    auto* body = o->GetComponent<engine::Rigidbody>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(body->IsSleeping()) << "at rest at y " << o->transform()->position().y;
+    EXPECT_GT(o->transform()->position().y, -0.5f) << "on the deck, not through it";
+  }
+}
+
 // ---- the bots' plans of the search games and Restaurant ----
 
 TEST_F(Steal, SearchingBotsHeadForTheFirstFittingPieceOrTheirDeliveryPoint) {
