@@ -22,6 +22,7 @@ MINIGAME_SCENE(KnockOut) {
   // band of many short flags does, at a fraction of the pairs the physics step must keep.
   options.ring.stopBands = {6.0f, 7.5f, 9.0f};
   options.ring.stopFlagsPerBand = 8;
+  options.ring.solidFloor = false;  // the players are held at their height, the rocks fly level
   // A gripping skin: a bot that charges into a player carries it along instead of glancing off.
   // The hard bots press again almost at once after every stop, so they soon walk out; with a
   // slick skin they slid past an idle player first, and it won half the hard matches.

@@ -305,37 +305,55 @@ std::optional<int> PlayerSlotOf(const engine::GameObject& o) {
   return n.back() - '1';
 }
 
+// The plain shape of the object's first solid box, ball or capsule collider, at its centre;
+// false when it has none (triggers and mesh colliders are passed over).
+struct SolidShape {
+  engine::VisualShape shape = engine::VisualShape::Cube;
+  engine::Vector3 size;
+  engine::Vector3 offset;
+};
+
+bool SolidLook(const engine::GameObject& o, SolidShape& look) {
+  for (const auto& c : o.components()) {
+    engine::Component* component = c.get();
+    const engine::Collider* collider = nullptr;
+    if (const auto* box = engine::AsComponent<engine::BoxCollider>(component)) {
+      if (box->isTrigger) continue;
+      look.shape = engine::VisualShape::Cube;
+      look.size = box->size;
+      collider = box;
+    } else if (const auto* ball = engine::AsComponent<engine::SphereCollider>(component)) {
+      if (ball->isTrigger) continue;
+      look.shape = engine::VisualShape::Sphere;
+      look.size = engine::Vector3::one() * (2.0f * ball->radius);
+      collider = ball;
+    } else if (const auto* capsule = engine::AsComponent<engine::CapsuleCollider>(component)) {
+      if (capsule->isTrigger) continue;
+      look.shape = engine::VisualShape::Capsule;
+      const float d = 2.0f * capsule->radius;
+      look.size = capsule->direction == 0   ? engine::Vector3{capsule->height, d, d}
+                  : capsule->direction == 2 ? engine::Vector3{d, d, capsule->height}
+                                            : engine::Vector3{d, capsule->height, d};
+      collider = capsule;
+    } else {
+      continue;
+    }
+    look.offset = collider->center;
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void DressSolids() {
   engine::world().forEachObject([](engine::GameObject& o) {
+    // Most objects have no solid collider: that is told by the collider classes' own type tables,
+    // and only the few solids are asked whether they draw already.
+    SolidShape look;
+    if (!SolidLook(o, look)) return;
     for (const auto& c : o.components())
       if (dynamic_cast<const engine::Drawable*>(c.get())) return;
-    engine::Visual look;
-    bool solid = false;
-    for (const auto& c : o.components()) {
-      const auto* collider = dynamic_cast<const engine::Collider*>(c.get());
-      if (!collider || collider->isTrigger) continue;
-      if (const auto* box = dynamic_cast<const engine::BoxCollider*>(collider)) {
-        look.shape = engine::VisualShape::Cube;
-        look.size = box->size;
-      } else if (const auto* ball = dynamic_cast<const engine::SphereCollider*>(collider)) {
-        look.shape = engine::VisualShape::Sphere;
-        look.size = engine::Vector3::one() * (2.0f * ball->radius);
-      } else if (const auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(collider)) {
-        look.shape = engine::VisualShape::Capsule;
-        const float d = 2.0f * capsule->radius;
-        look.size = capsule->direction == 0   ? engine::Vector3{capsule->height, d, d}
-                    : capsule->direction == 2 ? engine::Vector3{d, d, capsule->height}
-                                              : engine::Vector3{d, capsule->height, d};
-      } else {
-        continue;
-      }
-      look.offset = collider->center;
-      solid = true;
-      break;
-    }
-    if (!solid) return;
     auto* v = o.AddComponent<engine::Visual>();
     v->shape = look.shape;
     v->size = look.size;

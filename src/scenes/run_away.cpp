@@ -19,6 +19,7 @@ MINIGAME_SCENE(RunAway) {
   scenes::ring::RingSceneOptions options;
   options.ring.stopBands.clear();  // the joystick drives RunAway: no bot stops
   options.ring.radius = 20.0f;
+  options.ring.solidFloor = false;  // the players are held at their height, the rocks fly level
   scenes::ring::RingScene scene = scenes::ring::OpenRingScene(options);
   game::GameController& gc = *scene.kit.controller;
   engine::Transform* root = scene.root;

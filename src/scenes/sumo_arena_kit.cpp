@@ -5,12 +5,23 @@
 
 #include "platform/animator.h"
 #include "platform/physics.h"
+#include "platform/ui_visual.h"
 
 namespace scenes::ring {
 
 engine::GameObject* Ring(engine::Transform* parent, const RingLayout& layout) {
   const float side = 2.0f * layout.floorHalf;
-  arena::Box("ground", parent, layout.center + engine::Vector3{0.0f, -0.5f, 0.0f}, {side, 1.0f, side});
+  const engine::Vector3 floorAt = layout.center + engine::Vector3{0.0f, -0.5f, 0.0f};
+  const engine::Vector3 floorSize{side, 1.0f, side};
+  if (layout.solidFloor) {
+    arena::Box("ground", parent, floorAt, floorSize);
+  } else {
+    // The look the dressing of the solids gives the solid floor.
+    auto* look = Object("ground", parent, floorAt)->AddComponent<engine::Visual>();
+    look->shape = engine::VisualShape::Cube;
+    look->size = floorSize;
+    look->texture = "ground";
+  }
   engine::GameObject* ring = Object("ColSphere", parent, layout.center);
   auto* sphere = ring->AddComponent<engine::SphereCollider>();
   sphere->isTrigger = true;

@@ -20,6 +20,10 @@ struct RingLayout {
   engine::Vector3 center;
   float radius = 14.0f;         // the ring's trigger sphere, centred on the floor
   float floorHalf = 30.0f;      // the floor beyond the ring (a player who leaves it stays in view)
+  // A floor the players stand on; false: a picture of it only, for a ring whose players are all
+  // held at their height (RingPlayer::heldAboveFloor) and whose rocks fly level, where nothing
+  // ever meets the floor and a solid one is only one more object for the physics step to sort.
+  bool solidFloor = true;
   // The bots' stop flags: thin "SumoAIStopFlag" boxes edge to edge round circles inside the ring
   // (no circle: none), each circle a band `stopBandDepth` deep whose inner edge is at the radius.
   std::vector<float> stopBands{11.0f, 13.5f};
@@ -31,7 +35,8 @@ struct RingLayout {
 // player's round sensor (not its box, whose reach changes as it spins) tells when it reaches a flag.
 inline constexpr int kStopFlagLayer = 8;
 
-// The floor, the ring trigger "ColSphere" and the stop flags under `parent`. Returns the ring.
+// The floor "ground" (solid, or its picture: the same plain box without a collider), the ring
+// trigger "ColSphere" and the stop flags under `parent`. Returns the ring.
 engine::GameObject* Ring(engine::Transform* parent, const RingLayout& layout);
 
 // A character template "DummySumoObject" shared by the players of a scene: the character rig

@@ -1,12 +1,16 @@
 // The ring players held at their height (KnockOut, RunAway): while the hard bots play and the rocks
-// fly, no player leaves the floor's height and none ever touches the floor.
+// fly, no player leaves the floor's height and none ever touches the floor: no contact with it
+// and every player's box stays above the floor's top (where the floor is only a picture, the box
+// is what would show a player sunk into it).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "platform/collider.h"
 #include "platform/engine.h"
+#include "platform/ui_visual.h"
 #include "whole_match.h"
 
 namespace {
@@ -41,12 +45,20 @@ TEST(RingFloor, HeldPlayersKeepTheirHeightAndNeverTouchTheFloor) {
     engine::GameObject* ground = engine::Find("ground");
     ASSERT_NE(ground, nullptr);
     auto* floorContacts = ground->AddComponent<ContactCount>();
+    // The floor's top: its solid box or, for a picture, its plain box.
+    float floorTop = ground->transform()->position().y;
+    if (auto* box = ground->GetComponent<engine::BoxCollider>()) floorTop += box->center->y + 0.5f * box->size->y;
+    else if (auto* look = ground->GetComponent<engine::Visual>()) floorTop += look->offset.y + 0.5f * look->size.y;
+    else FAIL() << "the floor has neither a collider nor a look";
     engine::Transform* players[4] = {};
+    engine::BoxCollider* boxes[4] = {};
     engine::Vector3 start[4];
     for (int slot = 1; slot <= 4; ++slot) {
       engine::GameObject* o = engine::Find(std::string(c.game) + "_" + std::to_string(slot));
       ASSERT_NE(o, nullptr) << slot;
       players[slot - 1] = o->transform();
+      boxes[slot - 1] = o->GetComponent<engine::BoxCollider>();
+      ASSERT_NE(boxes[slot - 1], nullptr) << slot;
       start[slot - 1] = o->transform()->position();
     }
     float farthest = 0.0f;
@@ -55,6 +67,8 @@ TEST(RingFloor, HeldPlayersKeepTheirHeightAndNeverTouchTheFloor) {
       for (int i = 0; i < 4; ++i) {
         const engine::Vector3 at = players[i]->position();
         ASSERT_NEAR(at.y, 0.0f, 1e-4f) << "slot " << i + 1 << " at frame " << frame;
+        const float boxBottom = at.y + boxes[i]->center->y - 0.5f * boxes[i]->size->y;
+        ASSERT_GT(boxBottom, floorTop + 0.1f) << "slot " << i + 1 << " at frame " << frame;
         farthest = std::max(farthest, std::hypot(at.x - start[i].x, at.z - start[i].z));
       }
     }
