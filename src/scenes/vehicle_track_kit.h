@@ -81,8 +81,8 @@ engine::GameObject* Obstacle(engine::Transform* parent, engine::Vector3 at, engi
 
 // The monster truck's look (MonsterTrucks and Derby): the model "SR_Veh_MonsterTruck" and its four
 // wheels "SR_Veh_MonsterTruck_Wheel_FL", "_FR", "_RL", "_RR", each a kinematic trigger body with a
-// box (solid and loose only when a chainsaw bursts the truck), its shadow "shadow_", and the burst's
-// sound.
+// box, switched off until a chainsaw bursts the truck (then solid and loose), its shadow "shadow_",
+// and the burst's sound.
 void DressMonsterTruck(game::MonsterTruckController& truck, const std::string& colour);
 // The objects of the third and fourth slots that the set-up hides with fewer players: their 14
 // pennants each round the arena (SumoObjects 16..29 and 30..43) and their start boards (44, 45).
