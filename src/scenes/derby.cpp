@@ -1,7 +1,8 @@
 // Derby: a walled square arena; each colour owns seven wrecks "crashedCars" spread over it, and
 // rows of chainsaws stand before the walls. The trucks ram their wrecks about; a wreck driven into
 // a chainsaw bursts and scores for its own colour (seven win). The walls "collider_Left", "_Right",
-// "_Up" and "_Down" throw a wreck back into the arena.
+// "_Up" and "_Down" throw a wreck back into the arena; they hold the trucks in too, so the arena has
+// no volume "ColSphere" to leave.
 #include <cmath>
 
 #include "minigames/race_party/derby_crashed_cars.h"
@@ -44,7 +45,7 @@ MINIGAME_SCENE(Derby) {
   options.prefix = "MonsterTrucks";
   options.gameTime = 120;
   options.gates = 0;
-  options.arenaRadius = kHalf * 1.6f;
+  options.arenaVolume = false;  // the walls hold every truck in: no truck can leave the arena
   options.floorHalf = kHalf + 4.0f;
   options.bodySize = {2.4f, 2.0f, 3.4f};
   options.drag = 2.0f;

@@ -70,12 +70,14 @@ TrackGround OpenGround(const TrackOptions& options) {
   ground.cameraEuler = options.cameraEuler;
   LayGround(g.scene, ground);
 
-  engine::GameObject* arena = Object("ColSphere", g.root, options.center);
-  auto* sphere = arena->AddComponent<engine::SphereCollider>();
-  sphere->radius = options.arenaRadius;
-  sphere->isTrigger = true;
-  arena->setLayer(kArenaVolumeLayer);
-  engine::IgnoreLayerCollision(kArenaVolumeLayer, kArenaPropsLayer);
+  if (options.arenaVolume) {
+    engine::GameObject* arena = Object("ColSphere", g.root, options.center);
+    auto* sphere = arena->AddComponent<engine::SphereCollider>();
+    sphere->radius = options.arenaRadius;
+    sphere->isTrigger = true;
+    arena->setLayer(kArenaVolumeLayer);
+    engine::IgnoreLayerCollision(kArenaVolumeLayer, kArenaPropsLayer);
+  }
 
   g.soundSource = Object(options.prefix + "_SoundSource", g.root, options.center);
   g.soundSource->AddComponent<engine::AudioSource>()->playOnAwake = false;

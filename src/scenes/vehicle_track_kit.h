@@ -1,5 +1,5 @@
 // The opener of the vehicle scenes (MotoCross, MonsterTrucks, Derby): the shared minigame kit, the
-// floor, the arena volume "ColSphere" that a vehicle must not leave, the shared sound source
+// floor, the arena volume "ColSphere" that a vehicle must not leave (where the arena has one), the shared sound source
 // "<Game>_SoundSource", the gates "CheckPoint_1" .. "CheckPoint_<n>" and "FinishLine" round a loop,
 // and the four vehicles "<Game>_1" to "<Game>_4" on their joysticks with their rig (marker, death
 // effect, engine loop, crash clips), wired into the match controller's family and into SumoObjects:
@@ -34,6 +34,9 @@ struct TrackOptions {
   int gameTime = 120;
   engine::Vector3 center;       // the middle of the arena
   float arenaRadius = 60.0f;    // "ColSphere"
+  // Whether the arena has its volume "ColSphere" at all: a walled arena that nothing can leave
+  // (Derby) needs none, and a volume round everything meets every vehicle every step.
+  bool arenaVolume = true;
   float floorHalf = 70.0f;
   // The loop of gates: `gates` gates evenly on a circle of `loopRadius` about the centre, counter-
   // clockwise from `firstGateAngle` degrees (from +x toward +z), the finish line half a step
