@@ -17,6 +17,11 @@ namespace {
 constexpr float kHalf = 30.0f;        // the arena's half width inside the walls
 constexpr int kWrecksPerColour = 7;
 constexpr float kSawInset = 3.5f;     // the chainsaws' distance from their wall
+// A wreck meets the trucks, the walls, the saws and the other wrecks as a ball as long as the car
+// (3.4): a ball against a box or a ball gives one contact point where two boxes give two to four,
+// and the physics of 28 wrecks is most of a match. Pushed about by the trucks' and the walls' shoves
+// the balls play as the boxes did (over the same seeds the matches last about as long).
+constexpr float kWreckRadius = 1.7f;
 
 engine::GameObject* Wreck(game::GameController& gc, engine::Transform* root, engine::Vector3 at, float yaw,
                           const std::string& colour, engine::GameObject* burst) {
@@ -29,7 +34,7 @@ engine::GameObject* Wreck(game::GameController& gc, engine::Transform* root, eng
   body->setUseGravity(false);
   body->setConstraints(engine::RigidbodyConstraints::FreezePositionY | engine::RigidbodyConstraints::FreezeRotationX |
                        engine::RigidbodyConstraints::FreezeRotationZ);
-  car->AddComponent<engine::BoxCollider>()->size = {2.0f, 1.6f, 3.4f};
+  car->AddComponent<engine::SphereCollider>()->radius = kWreckRadius;
   car->AddComponent<engine::MeshRenderer>()->mainTexture = "crashedCar_" + colour;
   auto* wreck = car->AddComponent<game::derbyCrashedCars>();
   wreck->GM = &gc;
