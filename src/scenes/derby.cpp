@@ -1,7 +1,8 @@
 // Derby: a walled square arena; each colour owns seven wrecks "crashedCars" spread over it, and
 // rows of chainsaws stand before the walls. The trucks ram their wrecks about; a wreck driven into
 // a chainsaw bursts and scores for its own colour (seven win). The walls "collider_Left", "_Right",
-// "_Up" and "_Down" throw a wreck back into the arena.
+// "_Up" and "_Down" throw a wreck back into the arena; they hold the trucks in too, so the arena has
+// no volume "ColSphere" to leave.
 #include <cmath>
 
 #include "minigames/race_party/derby_crashed_cars.h"
@@ -16,6 +17,11 @@ namespace {
 constexpr float kHalf = 30.0f;        // the arena's half width inside the walls
 constexpr int kWrecksPerColour = 7;
 constexpr float kSawInset = 3.5f;     // the chainsaws' distance from their wall
+// A wreck meets the trucks, the walls, the saws and the other wrecks as a ball as long as the car
+// (3.4): a ball against a box or a ball gives one contact point where two boxes give two to four,
+// and the physics of 28 wrecks is most of a match. Pushed about by the trucks' and the walls' shoves
+// the balls play as the boxes did (over the same seeds the matches last about as long).
+constexpr float kWreckRadius = 1.7f;
 
 engine::GameObject* Wreck(game::GameController& gc, engine::Transform* root, engine::Vector3 at, float yaw,
                           const std::string& colour, engine::GameObject* burst) {
@@ -28,7 +34,7 @@ engine::GameObject* Wreck(game::GameController& gc, engine::Transform* root, eng
   body->setUseGravity(false);
   body->setConstraints(engine::RigidbodyConstraints::FreezePositionY | engine::RigidbodyConstraints::FreezeRotationX |
                        engine::RigidbodyConstraints::FreezeRotationZ);
-  car->AddComponent<engine::BoxCollider>()->size = {2.0f, 1.6f, 3.4f};
+  car->AddComponent<engine::SphereCollider>()->radius = kWreckRadius;
   car->AddComponent<engine::MeshRenderer>()->mainTexture = "crashedCar_" + colour;
   auto* wreck = car->AddComponent<game::derbyCrashedCars>();
   wreck->GM = &gc;
@@ -44,7 +50,7 @@ MINIGAME_SCENE(Derby) {
   options.prefix = "MonsterTrucks";
   options.gameTime = 120;
   options.gates = 0;
-  options.arenaRadius = kHalf * 1.6f;
+  options.arenaVolume = false;  // the walls hold every truck in: no truck can leave the arena
   options.floorHalf = kHalf + 4.0f;
   options.bodySize = {2.4f, 2.0f, 3.4f};
   options.drag = 2.0f;

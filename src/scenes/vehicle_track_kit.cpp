@@ -70,12 +70,14 @@ TrackGround OpenGround(const TrackOptions& options) {
   ground.cameraEuler = options.cameraEuler;
   LayGround(g.scene, ground);
 
-  engine::GameObject* arena = Object("ColSphere", g.root, options.center);
-  auto* sphere = arena->AddComponent<engine::SphereCollider>();
-  sphere->radius = options.arenaRadius;
-  sphere->isTrigger = true;
-  arena->setLayer(kArenaVolumeLayer);
-  engine::IgnoreLayerCollision(kArenaVolumeLayer, kArenaPropsLayer);
+  if (options.arenaVolume) {
+    engine::GameObject* arena = Object("ColSphere", g.root, options.center);
+    auto* sphere = arena->AddComponent<engine::SphereCollider>();
+    sphere->radius = options.arenaRadius;
+    sphere->isTrigger = true;
+    arena->setLayer(kArenaVolumeLayer);
+    engine::IgnoreLayerCollision(kArenaVolumeLayer, kArenaPropsLayer);
+  }
 
   g.soundSource = Object(options.prefix + "_SoundSource", g.root, options.center);
   g.soundSource->AddComponent<engine::AudioSource>()->playOnAwake = false;
@@ -166,16 +168,19 @@ void DressMonsterTruck(game::MonsterTruckController& controller, const std::stri
   engine::Transform* truck = controller.transform();
   CharacterRig(truck)->transform()->setLocalPosition({0.0f, 1.5f, 0.0f});  // the driver, for the hats
   controller.blowSound = engine::AudioClip("blowSound", 1.0f);
-  // The model's bodies are pieces to look at: on a layer that meets nothing, so they cost the
-  // physics nothing beside the truck's own box (and its burst debris falls away on its own).
+  // The model's bodies are pieces to look at: on a layer that meets nothing (its burst debris falls
+  // away on its own), and switched off until a burst looses them, so that riding along with the
+  // truck costs the physics nothing.
   for (int other = 0; other < 32; ++other) engine::IgnoreLayerCollision(kTruckPartsLayer, other);
   auto part = [](engine::GameObject* o, engine::Vector3 size, const std::string& texture) {
     o->setLayer(kTruckPartsLayer);
     auto* body = o->AddComponent<engine::Rigidbody>();
     body->setIsKinematic(true);
+    body->setEnabled(false);
     auto* box = o->AddComponent<engine::BoxCollider>();
     box->size = size;
     box->isTrigger = true;
+    box->setEnabled(false);
     o->AddComponent<engine::MeshRenderer>()->mainTexture = texture;
   };
   engine::GameObject* model = Object("SR_Veh_MonsterTruck", truck);

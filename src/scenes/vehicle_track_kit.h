@@ -1,5 +1,5 @@
 // The opener of the vehicle scenes (MotoCross, MonsterTrucks, Derby): the shared minigame kit, the
-// floor, the arena volume "ColSphere" that a vehicle must not leave, the shared sound source
+// floor, the arena volume "ColSphere" that a vehicle must not leave (where the arena has one), the shared sound source
 // "<Game>_SoundSource", the gates "CheckPoint_1" .. "CheckPoint_<n>" and "FinishLine" round a loop,
 // and the four vehicles "<Game>_1" to "<Game>_4" on their joysticks with their rig (marker, death
 // effect, engine loop, crash clips), wired into the match controller's family and into SumoObjects:
@@ -34,6 +34,9 @@ struct TrackOptions {
   int gameTime = 120;
   engine::Vector3 center;       // the middle of the arena
   float arenaRadius = 60.0f;    // "ColSphere"
+  // Whether the arena has its volume "ColSphere" at all: a walled arena that nothing can leave
+  // (Derby) needs none, and a volume round everything meets every vehicle every step.
+  bool arenaVolume = true;
   float floorHalf = 70.0f;
   // The loop of gates: `gates` gates evenly on a circle of `loopRadius` about the centre, counter-
   // clockwise from `firstGateAngle` degrees (from +x toward +z), the finish line half a step
@@ -81,8 +84,8 @@ engine::GameObject* Obstacle(engine::Transform* parent, engine::Vector3 at, engi
 
 // The monster truck's look (MonsterTrucks and Derby): the model "SR_Veh_MonsterTruck" and its four
 // wheels "SR_Veh_MonsterTruck_Wheel_FL", "_FR", "_RL", "_RR", each a kinematic trigger body with a
-// box (solid and loose only when a chainsaw bursts the truck), its shadow "shadow_", and the burst's
-// sound.
+// box, switched off until a chainsaw bursts the truck (then solid and loose), its shadow "shadow_",
+// and the burst's sound.
 void DressMonsterTruck(game::MonsterTruckController& truck, const std::string& colour);
 // The objects of the third and fourth slots that the set-up hides with fewer players: their 14
 // pennants each round the arena (SumoObjects 16..29 and 30..43) and their start boards (44, 45).

@@ -298,6 +298,15 @@ TEST_F(Vehicles, AChainsawBurstsTheTruckAndItComesBackAtItsStart) {
     pastCountdown();
     MonsterTruckController& red = truck(2);
     const engine::Vector3 home = red.SumoStartPosition;
+    // Before a burst the model and its wheels are kinematic triggers with their physics off.
+    const auto parts = red.transform()->Find("SR_Veh_MonsterTruck")->gameObject()->GetComponentsInChildren<engine::Rigidbody>();
+    ASSERT_EQ(parts.size(), 5u) << "the model and four wheels";
+    for (engine::Rigidbody* body : parts) {
+      auto* box = body->gameObject()->GetComponent<engine::BoxCollider>();
+      ASSERT_NE(box, nullptr) << body->gameObject()->name();
+      EXPECT_TRUE(body->isKinematic() && box->isTrigger) << body->gameObject()->name();
+      EXPECT_FALSE(body->enabled() || box->enabled()) << body->gameObject()->name();
+    }
     for (int k = 1; k <= 5; ++k) enter(red, "CheckPoint_" + std::to_string(k));
     red.transform()->setPosition(home + engine::Vector3{10.0f, 0.0f, 0.0f});
     engine::GameObject* saw = engine::Find("Chainsaw");
@@ -320,6 +329,8 @@ TEST_F(Vehicles, AChainsawBurstsTheTruckAndItComesBackAtItsStart) {
     for (engine::GameObject* piece : pieces) {
       EXPECT_FALSE(piece->GetComponent<engine::Rigidbody>()->isKinematic()) << piece->name();
       EXPECT_FALSE(piece->GetComponent<engine::BoxCollider>()->isTrigger) << piece->name();
+      EXPECT_TRUE(piece->GetComponent<engine::Rigidbody>()->enabled() && piece->GetComponent<engine::BoxCollider>()->enabled())
+          << piece->name() << ": under physics";
     }
     EXPECT_FLOAT_EQ(pieces[0]->transform()->localScale().x, MonsterTruckController::kBurstScale);
     // A second touch during the burst does nothing.

@@ -16,10 +16,17 @@ constexpr std::array<std::string_view, 4> kWheelNames = {
 constexpr float kBlowVolume = 0.25f;
 constexpr engine::Vector3 kShadowHome{0.0f, 0.55f, 0.0f};
 
-// A piece of the burst: under physics, solid, gone after the burst's time.
+// A piece of the burst: under physics, solid, gone after the burst's time. (The model's pieces ride
+// along with their physics switched off until then.)
 void LoosePiece(engine::GameObject* piece, float seconds) {
-  if (auto* body = piece->GetComponent<engine::Rigidbody>()) body->setIsKinematic(false);
-  if (auto* box = piece->GetComponent<engine::BoxCollider>()) box->isTrigger = false;
+  if (auto* body = piece->GetComponent<engine::Rigidbody>()) {
+    body->setIsKinematic(false);
+    body->setEnabled(true);
+  }
+  if (auto* box = piece->GetComponent<engine::BoxCollider>()) {
+    box->isTrigger = false;
+    box->setEnabled(true);
+  }
   engine::Destroy(piece, seconds);
 }
 
