@@ -106,27 +106,26 @@ std::vector<engine::Ref<engine::MeshRenderer>> BlinkParts(engine::Transform* mod
   return parts;
 }
 
-// A loose piece of a wreck that has all but stopped (below 0.5 m/s, and 0.5 rad/s turning, for ten
-// fixed steps in a row) goes to sleep at once, rather than resting awake on the ground for the
-// physics' own two seconds; a push or a contact wakes it again.
+void SettleWhenStill(engine::Rigidbody* body, int& slowSteps) {
+  constexpr float kSettleSpeed = 0.5f;
+  constexpr int kSettleSteps = 10;
+  if (!body || body->IsSleeping()) {
+    slowSteps = 0;
+    return;
+  }
+  const bool slow = body->velocity().sqrMagnitude() < kSettleSpeed * kSettleSpeed &&
+                    body->angularVelocity().sqrMagnitude() < kSettleSpeed * kSettleSpeed;
+  slowSteps = slow ? slowSteps + 1 : 0;
+  if (slowSteps < kSettleSteps) return;
+  body->Sleep();
+  slowSteps = 0;
+}
+
+// A loose piece of a wreck goes to sleep once it lies still.
 class wreckPieceSettle : public engine::Component {
   ENGINE_COMPONENT(wreckPieceSettle)
  public:
-  static constexpr float kSettleSpeed = 0.5f;
-  static constexpr int kSettleSteps = 10;
-  void FixedUpdate() override {
-    auto* body = GetComponent<engine::Rigidbody>();
-    if (!body || body->IsSleeping()) {
-      slowSteps_ = 0;
-      return;
-    }
-    const bool slow = body->velocity().sqrMagnitude() < kSettleSpeed * kSettleSpeed &&
-                      body->angularVelocity().sqrMagnitude() < kSettleSpeed * kSettleSpeed;
-    slowSteps_ = slow ? slowSteps_ + 1 : 0;
-    if (slowSteps_ < kSettleSteps) return;
-    body->Sleep();
-    slowSteps_ = 0;
-  }
+  void FixedUpdate() override { SettleWhenStill(GetComponent<engine::Rigidbody>(), slowSteps_); }
   static void Describe(engine::Describer<wreckPieceSettle>&) {}
 
  private:

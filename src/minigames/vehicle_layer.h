@@ -454,6 +454,12 @@ struct WreckLayout {
   float seconds = 3.0f;
 };
 inline constexpr float kWreckLift = 5000.0f;
+
+// A body that has all but stopped (below 0.5 m/s, and 0.5 rad/s turning, for ten fixed steps in a
+// row) goes to sleep at once, rather than resting awake for the physics' own two seconds; a push
+// or a contact wakes it again. Called once a fixed step with the count of slow steps the caller
+// keeps for that body.
+void SettleWhenStill(engine::Rigidbody* body, int& slowSteps);
 engine::GameObject* BreakApart(const engine::Component& c, engine::Transform& vehicle, const WreckLayout& layout);
 
 }  // namespace vehicle

@@ -15,25 +15,9 @@ ENGINE_REGISTER_COMPONENT(derbyCrashedCars);
 namespace {
 constexpr float kPushLock = 0.5f;
 constexpr float kWallLock = 1.0f;
-// Below this speed (m/s, and rad/s turning) for this many fixed steps in a row a wreck settles.
-constexpr float kSettleSpeed = 0.5f;
-constexpr int kSettleSteps = 10;
 }  // namespace
 
-void derbyCrashedCars::FixedUpdate() {
-  auto* body = GetComponent<engine::Rigidbody>();
-  if (!body || body->IsSleeping()) {
-    slowSteps_ = 0;
-    return;
-  }
-  const bool slow = body->velocity().sqrMagnitude() < kSettleSpeed * kSettleSpeed &&
-                    body->angularVelocity().sqrMagnitude() < kSettleSpeed * kSettleSpeed;
-  slowSteps_ = slow ? slowSteps_ + 1 : 0;
-  if (slowSteps_ >= kSettleSteps) {
-    body->Sleep();
-    slowSteps_ = 0;
-  }
-}
+void derbyCrashedCars::FixedUpdate() { vehicle::SettleWhenStill(GetComponent<engine::Rigidbody>(), slowSteps_); }
 
 std::optional<engine::Vector3> derbyCrashedCars::WallForce(std::string_view wall, float strength) {
   if (wall == "collider_Left") return engine::Vector3{strength, 0.0f, 0.0f};
