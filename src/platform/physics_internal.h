@@ -270,6 +270,7 @@ struct RawContact {
 struct PairRecord {
   std::uint64_t orderA = 0, serialA = 0, orderB = 0, serialB = 0;
   ObjectId idA, idB;
+  std::uint32_t first = 0, count = 0;  // its contact points in the step's list (not compared)
   bool trigger = false;
   bool operator<(const PairRecord& o) const;
   bool sameKey(const PairRecord& o) const {
@@ -424,23 +425,26 @@ class PhysicsWorld {
 
   // Contacts of the last step.
   std::vector<RawContact> raw_, sorted_;
-  struct Run {  // consecutive points of one pair in raw_, as found
-    std::pair<std::uint64_t, std::uint64_t> keyA, keyB;  // (order, serial) of the pair's a and b
-    std::uint32_t first = 0, count = 0;
+  // The touching pairs of this step (in order) and of the last one.
+  std::vector<PairRecord> pairs_, previousPairs_, merged_;
+  struct Receiver {
+    Component* component;
+    ObjectId id;
   };
-  std::vector<Run> runs_;  // the points' runs, sorted by pair and first point
-  std::vector<PairRecord> pairs_, previousPairs_;
-  std::vector<std::pair<std::size_t, std::size_t>> pairContacts_;  // per pair: first raw, count
   struct Event {
     enum Phase : std::uint8_t { Exit, Enter, Stay };
     Phase phase = Stay;
+    // Some component hears it (when the event was made; false: nothing would be called).
+    bool heard = false;
     PairRecord pair;
-    Collider* colliderA = nullptr;  // known live when the dispatch starts (pairs of this step)
+    Collider* colliderA = nullptr;  // known live when the dispatch starts
     Collider* colliderB = nullptr;
-    // Who hears the event on each side: the collider's object and its body's, when another one.
-    GameObject* receiversA[2] = {nullptr, nullptr};
-    GameObject* receiversB[2] = {nullptr, nullptr};
+    // Who hears the event on each side: the collider's object and its body's, when another one;
+    // and their components that hear it, as found when the event was made (listeners_[first,
+    // first + count) per side and object).
     ObjectId receiverIds[2][2];
+    std::uint32_t listenersFirst[2][2] = {};
+    std::uint32_t listenerCount[2][2] = {};
     std::size_t firstContact = 0, contactCount = 0;
     Ref<Rigidbody> bodyA, bodyB;
     Vector3 velocityA, velocityB;
@@ -451,11 +455,7 @@ class PhysicsWorld {
   std::vector<Event> events_;
   std::vector<std::size_t> enters_, stays_;  // scratch of buildEvents
   Collision record_;  // reused by every collision callback (its lists keep their room)
-  struct Receiver {
-    Component* component;
-    ObjectId id;
-  };
-  std::vector<Receiver> receivers_;
+  std::vector<Receiver> receivers_, listeners_;
   std::vector<BodyProxy*> order_;
   bool dispatching_ = false;
   // Grows whenever a collider or body leaves the world or a collider starts afresh (the contact
