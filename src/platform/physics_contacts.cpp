@@ -153,9 +153,18 @@ void PhysicsWorld::gatherContacts() {
     return x.first < y.first;
   };
   if (std::is_sorted(pairs_.begin(), pairs_.end(), before)) return;
-  // A stable insertion sort: there are a few runs, and the keys with the first point are unique.
-  for (std::size_t i = 1; i < pairs_.size(); ++i)
-    for (std::size_t j = i; j > 0 && before(pairs_[j], pairs_[j - 1]); --j) std::swap(pairs_[j], pairs_[j - 1]);
+  // An insertion sort of the runs' places (there are a few runs, and the keys with the first point
+  // are unique), then the records are put in that order.
+  runOrder_.resize(pairs_.size());
+  for (std::size_t i = 0; i < pairs_.size(); ++i) {
+    const auto run = static_cast<std::uint32_t>(i);
+    std::size_t j = i;
+    for (; j > 0 && before(pairs_[run], pairs_[runOrder_[j - 1]]); --j) runOrder_[j] = runOrder_[j - 1];
+    runOrder_[j] = run;
+  }
+  merged_.clear();
+  for (std::uint32_t run : runOrder_) merged_.push_back(pairs_[run]);
+  pairs_.swap(merged_);
   bool split = false;
   for (std::size_t i = 1; i < pairs_.size() && !split; ++i) split = pairs_[i - 1].sameKey(pairs_[i]);
   if (!split) return;
@@ -175,15 +184,15 @@ void PhysicsWorld::gatherContacts() {
   pairs_.swap(merged_);
 }
 
-void PhysicsWorld::addEvent(Event::Phase phase, const PairRecord& pair, std::size_t first, std::size_t count) {
+void PhysicsWorld::addEvent(Event::Phase phase, const PairRecord& pair) {
   const ColliderProxy* pa = nullptr;
   const ColliderProxy* pb = nullptr;
   Collider* ca = nullptr;
   Collider* cb = nullptr;
-  if (count > 0) {
+  if (phase != Event::Exit) {
     // A pair of this step: its colliders are those of its contact points.
-    pa = raw_[first].a;
-    pb = raw_[first].b;
+    pa = raw_[pair.first].a;
+    pb = raw_[pair.first].b;
     ca = pa->collider;
     cb = pb->collider;
   } else {
@@ -199,38 +208,37 @@ void PhysicsWorld::addEvent(Event::Phase phase, const PairRecord& pair, std::siz
   e.colliderB = cb;
   e.phase = phase;
   e.pair = pair;
-  e.firstContact = first;
-  e.contactCount = count;
-  BodyProxy* ba = pa->owner;
-  BodyProxy* bb = pb->owner;
-  GameObject* bodyObjectA = ba ? ba->rb->gameObject() : nullptr;
-  GameObject* bodyObjectB = bb ? bb->rb->gameObject() : nullptr;
+  if (phase == Event::Exit) e.pair.count = 0;
+  const BodyProxy* ba = pa->owner;
+  const BodyProxy* bb = pb->owner;
   // Who hears it on each side: the collider's object, and its body's when that is another one;
   // of those, the components that hear it, found as the dispatch would find them before any game
-  // code ran.
-  GameObject* const receivers[2][2] = {{pa->object_, bodyObjectA != pa->object_ ? bodyObjectA : nullptr},
-                                       {pb->object_, bodyObjectB != pb->object_ ? bodyObjectB : nullptr}};
-  for (int side = 0; side < 2; ++side) {
-    GameObject* const* objects = receivers[side];
-    const Component* own = side == 0 ? e.colliderA : e.colliderB;
-    for (int k = 0; k < 2; ++k) {
-      GameObject* o = objects[k];
-      e.listenersFirst[side][k] = static_cast<std::uint32_t>(listeners_.size());
-      if (!o) continue;
-      e.receiverIds[side][k] = o->id();
-      const Component* transform = o->transform();
-      for (const auto& c : o->components())
-        if (c.get() != transform && c.get() != own && c->hearsContacts(pair.trigger) && !t_partTypes.of(*c))
-          listeners_.push_back({c.get(), c->id()});
-      e.listenerCount[side][k] = static_cast<std::uint32_t>(listeners_.size()) - e.listenersFirst[side][k];
-      e.heard = e.heard || e.listenerCount[side][k] > 0;
-    }
-  }
+  // code ran (the transform and the side's own collider are physics parts without asking).
+  e.listeners = static_cast<std::uint32_t>(listeners_.size());
+  auto listen = [&](int side, int k, GameObject* o, const Component* own) {
+    if (!o) return;
+    e.receiverIds[side][k] = o->id();
+    const Component* transform = o->transform();
+    std::uint32_t n = 0;
+    for (const auto& c : o->components())
+      if (c.get() != transform && c.get() != own && c->hearsContacts(pair.trigger) && !t_partTypes.of(*c)) {
+        listeners_.push_back({c.get(), c->id()});
+        ++n;
+      }
+    e.listenerCount[side][k] = n;
+    e.heard += n;
+  };
+  listen(0, 0, pa->object_, ca);
   if (ba) {
+    GameObject* o = ba->rb->gameObject();
+    if (o != pa->object_) listen(0, 1, o, ca);
     e.bodyA = ba->rb;
     e.velocityA = FromBt(ba->stepVelocity);
   }
+  listen(1, 0, pb->object_, cb);
   if (bb) {
+    GameObject* o = bb->rb->gameObject();
+    if (o != pb->object_) listen(1, 1, o, cb);
     e.bodyB = bb->rb;
     e.velocityB = FromBt(bb->stepVelocity);
   }
@@ -248,7 +256,7 @@ void PhysicsWorld::buildEvents() {
   const std::size_t before = previousPairs_.size(), now = pairs_.size();
   while (i < before && j < now) {
     if (PairBefore(previousPairs_[i], pairs_[j])) {
-      addEvent(Event::Exit, previousPairs_[i], 0, 0);
+      addEvent(Event::Exit, previousPairs_[i]);
       ++i;
     } else if (PairBefore(pairs_[j], previousPairs_[i])) {
       enters.push_back(j++);
@@ -257,10 +265,10 @@ void PhysicsWorld::buildEvents() {
       ++i;
     }
   }
-  for (; i < before; ++i) addEvent(Event::Exit, previousPairs_[i], 0, 0);
+  for (; i < before; ++i) addEvent(Event::Exit, previousPairs_[i]);
   for (; j < now; ++j) enters.push_back(j);
-  for (std::size_t k : enters) addEvent(Event::Enter, pairs_[k], pairs_[k].first, pairs_[k].count);
-  for (std::size_t k : stays) addEvent(Event::Stay, pairs_[k], pairs_[k].first, pairs_[k].count);
+  for (std::size_t k : enters) addEvent(Event::Enter, pairs_[k]);
+  for (std::size_t k : stays) addEvent(Event::Stay, pairs_[k]);
   previousPairs_.swap(pairs_);
 }
 
@@ -309,7 +317,10 @@ void PhysicsWorld::dispatchContacts() {
       }
       return colliderA && colliderB;
     };
+    const Receiver* made = listeners_.data() + ev.listeners;  // the listeners of this side and object
     for (int side = 0; side < 2; ++side) {
+      // Nobody hears it on this side, and nothing has changed.
+      if (epoch == 1 && ev.listenerCount[side][0] + ev.listenerCount[side][1] == 0) continue;
       if (!stillLive()) break;
       // The receivers: the collider's object, then its body's object when that is another one
       // (worked out when the event was made; looked up again once game code has changed things).
@@ -318,14 +329,12 @@ void PhysicsWorld::dispatchContacts() {
       Collision& record = record_;
       for (int k = 0; k < 2; ++k) {
         const ObjectId objectId = ev.receiverIds[side][k];
+        const Receiver* from = made;
+        made += ev.listenerCount[side][k];
+        const Receiver* to = made;
         if (objectId.empty()) continue;
-        const Receiver* from;
-        const Receiver* to;
         std::uint64_t receiversSeen = epoch;
-        if (epoch == 1) {
-          from = listeners_.data() + ev.listenersFirst[side][k];
-          to = from + ev.listenerCount[side][k];
-        } else {
+        if (epoch != 1) {
           auto* object = static_cast<GameObject*>(Object::resolve(objectId));
           if (!object) continue;
           receivers_.clear();
@@ -364,7 +373,7 @@ void PhysicsWorld::dispatchContacts() {
             Vector3 vOther = side == 0 ? ev.velocityB : ev.velocityA;
             record.relativeVelocity = vOther - vSelf;
             record.contacts.clear();
-            for (std::size_t i = ev.firstContact; i < ev.firstContact + ev.contactCount; ++i) {
+            for (std::size_t i = ev.pair.first; i < ev.pair.first + ev.pair.count; ++i) {
               const RawContact& rc = raw_[i];
               ContactPoint cp;
               cp.point = FromBt((rc.onA + rc.onB) * 0.5f);

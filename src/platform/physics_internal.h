@@ -427,6 +427,7 @@ class PhysicsWorld {
   std::vector<RawContact> raw_, sorted_;
   // The touching pairs of this step (in order) and of the last one.
   std::vector<PairRecord> pairs_, previousPairs_, merged_;
+  std::vector<std::uint32_t> runOrder_;  // scratch of the gathering's sort
   struct Receiver {
     Component* component;
     ObjectId id;
@@ -434,24 +435,22 @@ class PhysicsWorld {
   struct Event {
     enum Phase : std::uint8_t { Exit, Enter, Stay };
     Phase phase = Stay;
-    // Some component hears it (when the event was made; false: nothing would be called).
-    bool heard = false;
-    PairRecord pair;
+    PairRecord pair;  // with its contact points in raw_ (none for an exit)
     Collider* colliderA = nullptr;  // known live when the dispatch starts
     Collider* colliderB = nullptr;
     // Who hears the event on each side: the collider's object and its body's, when another one;
-    // and their components that hear it, as found when the event was made (listeners_[first,
-    // first + count) per side and object).
+    // and their components that hear it, as found when the event was made: from `listeners` on
+    // in listeners_, so many per side and object, in that order.
     ObjectId receiverIds[2][2];
-    std::uint32_t listenersFirst[2][2] = {};
+    std::uint32_t listeners = 0;
     std::uint32_t listenerCount[2][2] = {};
-    std::size_t firstContact = 0, contactCount = 0;
+    std::uint32_t heard = 0;  // all of them (none: nothing would be called)
     Ref<Rigidbody> bodyA, bodyB;
     Vector3 velocityA, velocityB;
   };
   // The collider with this id if it still takes part under the same registration.
   static Collider* LiveCollider(ObjectId id, std::uint64_t serial);
-  void addEvent(Event::Phase phase, const PairRecord& pair, std::size_t first, std::size_t count);
+  void addEvent(Event::Phase phase, const PairRecord& pair);
   std::vector<Event> events_;
   std::vector<std::size_t> enters_, stays_;  // scratch of buildEvents
   Collision record_;  // reused by every collision callback (its lists keep their room)
