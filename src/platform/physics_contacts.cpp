@@ -49,6 +49,10 @@ struct PartTypes {
   }
 };
 thread_local PartTypes t_partTypes;
+
+// What two default materials combine to (as CombineMaterials gives them).
+const float kDefaultFriction = PhysicMaterial{}.dynamicFriction;
+const float kDefaultBounce = PhysicMaterial{}.bounciness;
 }  // namespace
 
 void PhysicsWorld::forgetTriggerPoints() {
@@ -111,8 +115,12 @@ void PhysicsWorld::gatherContacts() {
       // Materials may have changed since Bullet made the point (a point made in this step was
       // combined as it was made); two default materials always combine alike.
       if (p.getLifeTime() > 0) {
-        if (materials) CombineMaterials(p, c0, c1);
-        else if (!trigger) CombineMaterials(p, nullptr, nullptr);
+        if (materials) {
+          CombineMaterials(p, c0, c1);
+        } else if (!trigger) {
+          p.m_combinedFriction = kDefaultFriction;
+          p.m_combinedRestitution = kDefaultBounce;
+        }
       }
       ColliderProxy* a = swap ? c1 : c0;
       ColliderProxy* b = swap ? c0 : c1;
