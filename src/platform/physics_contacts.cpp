@@ -1,8 +1,6 @@
 // The physics world: contacts and triggers, from Bullet's manifolds to the callbacks of each step.
 #include "platform/physics.h"
 
-#include <tuple>
-
 #include "platform/physics_internal.h"
 
 namespace engine::physics_detail {
@@ -16,10 +14,46 @@ Collider* PhysicsWorld::LiveCollider(ObjectId id, std::uint64_t serial) {
   return p && p->serial == serial ? c : nullptr;
 }
 
-bool PairRecord::operator<(const PairRecord& o) const {
-  return std::tie(orderA, serialA, orderB, serialB, trigger) <
-         std::tie(o.orderA, o.serialA, o.orderB, o.serialB, o.trigger);
+namespace {
+// The order of pairs (PairRecord::operator<), written out so that the walk of a step's pairs
+// compares in place.
+inline bool PairBefore(const PairRecord& x, const PairRecord& y) {
+  if (x.orderA != y.orderA) return x.orderA < y.orderA;
+  if (x.serialA != y.serialA) return x.serialA < y.serialA;
+  if (x.orderB != y.orderB) return x.orderB < y.orderB;
+  if (x.serialB != y.serialB) return x.serialB < y.serialB;
+  return x.trigger < y.trigger;
 }
+}  // namespace
+
+bool PairRecord::operator<(const PairRecord& o) const { return PairBefore(*this, o); }
+
+namespace {
+// Whether a component that hears contacts is a physics part (IsPhysicsPart), remembered for the
+// last few classes asked about: a step asks it of every listener of every event, and types
+// never go away.
+struct PartTypes {
+  static constexpr int kSize = 8;
+  const TypeInfo* type[kSize] = {};
+  bool part[kSize] = {};
+  int next = 0;
+  bool of(const Component& c) {
+    const TypeInfo* t = &c.type();
+    for (int i = 0; i < kSize; ++i)
+      if (type[i] == t) return part[i];
+    const bool p = IsPhysicsPart(c);
+    type[next] = t;
+    part[next] = p;
+    next = (next + 1) % kSize;
+    return p;
+  }
+};
+thread_local PartTypes t_partTypes;
+
+// What two default materials combine to (as CombineMaterials gives them).
+const float kDefaultFriction = PhysicMaterial{}.dynamicFriction;
+const float kDefaultBounce = PhysicMaterial{}.bounciness;
+}  // namespace
 
 void PhysicsWorld::forgetTriggerPoints() {
   // Bullet keeps old points of a manifold while they seem to go deeper, which is what a body
@@ -37,7 +71,11 @@ void PhysicsWorld::forgetTriggerPoints() {
 
 void PhysicsWorld::gatherContacts() {
   raw_.clear();
-  runs_.clear();
+  pairs_.clear();
+  // The pair of the points found last: points come in runs of one pair (a manifold's points,
+  // mostly), and each run starts a pair record.
+  const ColliderProxy* runA = nullptr;
+  const ColliderProxy* runB = nullptr;
   int manifolds = dispatcher_->getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -77,16 +115,22 @@ void PhysicsWorld::gatherContacts() {
       // Materials may have changed since Bullet made the point (a point made in this step was
       // combined as it was made); two default materials always combine alike.
       if (p.getLifeTime() > 0) {
-        if (materials) CombineMaterials(p, c0, c1);
-        else if (!trigger) CombineMaterials(p, nullptr, nullptr);
+        if (materials) {
+          CombineMaterials(p, c0, c1);
+        } else if (!trigger) {
+          p.m_combinedFriction = kDefaultFriction;
+          p.m_combinedRestitution = kDefaultBounce;
+        }
       }
       ColliderProxy* a = swap ? c1 : c0;
       ColliderProxy* b = swap ? c0 : c1;
-      // Points come in runs of one pair (a manifold's points, mostly).
-      const auto index = static_cast<std::uint32_t>(raw_.size());
-      if (runs_.empty() || raw_[runs_.back().first].a != a || raw_[runs_.back().first].b != b)
-        runs_.push_back({{a->order, a->serial}, {b->order, b->serial}, index, 0});
-      ++runs_.back().count;
+      if (a != runA || b != runB) {
+        runA = a;
+        runB = b;
+        pairs_.push_back({a->order, a->serial, b->order, b->serial, a->id, b->id,
+                          static_cast<std::uint32_t>(raw_.size()), 0, trigger});
+      }
+      ++pairs_.back().count;
       // Filled in place: a copy through the stack costs more than the rest of the point.
       RawContact& rc = raw_.emplace_back();
       rc.a = a;
@@ -106,91 +150,103 @@ void PhysicsWorld::gatherContacts() {
       if (trigger && onePair) break;
     }
   }
-  // Points by pair, then in the order found: the runs are put in order by their pair and first
-  // point, which orders the points the same way, and the points are moved only when the runs
-  // were not in order already.
-  auto before = [](const Run& x, const Run& y) {
-    if (x.keyA != y.keyA) return x.keyA < y.keyA;
-    if (x.keyB != y.keyB) return x.keyB < y.keyB;
+  // Pairs in order, and a pair's points in the order found: the runs are put in order by their
+  // pair and first point. A pair's points stay where they were found unless it has several runs
+  // (a body of several colliders), which are then put side by side.
+  auto before = [](const PairRecord& x, const PairRecord& y) {
+    if (x.orderA != y.orderA) return x.orderA < y.orderA;
+    if (x.serialA != y.serialA) return x.serialA < y.serialA;
+    if (x.orderB != y.orderB) return x.orderB < y.orderB;
+    if (x.serialB != y.serialB) return x.serialB < y.serialB;
     return x.first < y.first;
   };
-  if (!std::is_sorted(runs_.begin(), runs_.end(), before)) {
-    // A stable insertion sort: there are a few runs, and the keys with the first point are unique.
-    for (std::size_t i = 1; i < runs_.size(); ++i)
-      for (std::size_t j = i; j > 0 && before(runs_[j], runs_[j - 1]); --j) std::swap(runs_[j], runs_[j - 1]);
-    sorted_.clear();
-    for (Run& r : runs_) {
-      const auto first = static_cast<std::uint32_t>(sorted_.size());
-      sorted_.insert(sorted_.end(), raw_.begin() + r.first, raw_.begin() + r.first + r.count);
-      r.first = first;
-    }
-    raw_.swap(sorted_);
+  if (std::is_sorted(pairs_.begin(), pairs_.end(), before)) return;
+  // An insertion sort of the runs' places (there are a few runs, and the keys with the first point
+  // are unique), then the records are put in that order.
+  runOrder_.resize(pairs_.size());
+  for (std::size_t i = 0; i < pairs_.size(); ++i) {
+    const auto run = static_cast<std::uint32_t>(i);
+    std::size_t j = i;
+    for (; j > 0 && before(pairs_[run], pairs_[runOrder_[j - 1]]); --j) runOrder_[j] = runOrder_[j - 1];
+    runOrder_[j] = run;
   }
-  // One pair per run, or per runs of one pair that now stand side by side.
-  pairs_.clear();
-  pairContacts_.clear();
-  for (std::size_t i = 0; i < runs_.size(); ++i) {
-    const Run& run = runs_[i];
-    if (i > 0 && runs_[i - 1].keyA == run.keyA && runs_[i - 1].keyB == run.keyB) {
-      pairContacts_.back().second += run.count;
+  merged_.clear();
+  for (std::uint32_t run : runOrder_) merged_.push_back(pairs_[run]);
+  pairs_.swap(merged_);
+  bool split = false;
+  for (std::size_t i = 1; i < pairs_.size() && !split; ++i) split = pairs_[i - 1].sameKey(pairs_[i]);
+  if (!split) return;
+  sorted_.clear();
+  merged_.clear();
+  for (const PairRecord& run : pairs_) {
+    const auto first = static_cast<std::uint32_t>(sorted_.size());
+    sorted_.insert(sorted_.end(), raw_.begin() + run.first, raw_.begin() + run.first + run.count);
+    if (!merged_.empty() && merged_.back().sameKey(run)) {
+      merged_.back().count += run.count;
       continue;
     }
-    const RawContact& rc = raw_[run.first];
-    PairRecord r;
-    r.orderA = rc.a->order;
-    r.serialA = rc.a->serial;
-    r.orderB = rc.b->order;
-    r.serialB = rc.b->serial;
-    r.idA = rc.a->id;
-    r.idB = rc.b->id;
-    r.trigger = rc.trigger;
-    pairs_.push_back(r);
-    pairContacts_.emplace_back(run.first, run.count);
+    merged_.push_back(run);
+    merged_.back().first = first;
   }
+  raw_.swap(sorted_);
+  pairs_.swap(merged_);
 }
 
-void PhysicsWorld::addEvent(Event::Phase phase, const PairRecord& pair, std::size_t first, std::size_t count) {
+void PhysicsWorld::addEvent(Event::Phase phase, const PairRecord& pair) {
   const ColliderProxy* pa = nullptr;
   const ColliderProxy* pb = nullptr;
   Collider* ca = nullptr;
   Collider* cb = nullptr;
-  if (count > 0) {
+  if (phase != Event::Exit) {
     // A pair of this step: its colliders are those of its contact points.
-    pa = raw_[first].a;
-    pb = raw_[first].b;
+    pa = raw_[pair.first].a;
+    pb = raw_[pair.first].b;
     ca = pa->collider;
     cb = pb->collider;
   } else {
-    Collider* a = LiveCollider(pair.idA, pair.serialA);
-    Collider* b = LiveCollider(pair.idB, pair.serialB);
-    if (!a || !b) return;  // one side stopped taking part: nothing is sent
-    pa = a->proxy_;
-    pb = b->proxy_;
+    ca = LiveCollider(pair.idA, pair.serialA);
+    cb = LiveCollider(pair.idB, pair.serialB);
+    if (!ca || !cb) return;  // one side stopped taking part: nothing is sent
+    pa = ca->proxy_;
+    pb = cb->proxy_;
   }
   Event& e = events_.emplace_back();
+  // No game code runs between here and the dispatch: both colliders are live when it starts.
   e.colliderA = ca;
   e.colliderB = cb;
   e.phase = phase;
   e.pair = pair;
-  e.firstContact = first;
-  e.contactCount = count;
-  BodyProxy* ba = pa->owner;
-  BodyProxy* bb = pb->owner;
-  for (int side = 0; side < 2; ++side)
-    for (int k = 0; k < 2; ++k) e.receiverIds[side][k] = {};
-  e.receiversA[0] = pa->object_;
-  e.receiversA[1] = ba && ba->rb->gameObject() != pa->object_ ? ba->rb->gameObject() : nullptr;
-  e.receiversB[0] = pb->object_;
-  e.receiversB[1] = bb && bb->rb->gameObject() != pb->object_ ? bb->rb->gameObject() : nullptr;
-  for (int k = 0; k < 2; ++k) {
-    if (e.receiversA[k]) e.receiverIds[0][k] = e.receiversA[k]->id();
-    if (e.receiversB[k]) e.receiverIds[1][k] = e.receiversB[k]->id();
-  }
+  if (phase == Event::Exit) e.pair.count = 0;
+  const BodyProxy* ba = pa->owner;
+  const BodyProxy* bb = pb->owner;
+  // Who hears it on each side: the collider's object, and its body's when that is another one;
+  // of those, the components that hear it, found as the dispatch would find them before any game
+  // code ran (the transform and the side's own collider are physics parts without asking).
+  e.listeners = static_cast<std::uint32_t>(listeners_.size());
+  auto listen = [&](int side, int k, GameObject* o, const Component* own) {
+    if (!o) return;
+    e.receiverIds[side][k] = o->id();
+    const Component* transform = o->transform();
+    std::uint32_t n = 0;
+    for (const auto& c : o->components())
+      if (c.get() != transform && c.get() != own && c->hearsContacts(pair.trigger) && !t_partTypes.of(*c)) {
+        listeners_.push_back({c.get(), c->id()});
+        ++n;
+      }
+    e.listenerCount[side][k] = n;
+    e.heard += n;
+  };
+  listen(0, 0, pa->object_, ca);
   if (ba) {
+    GameObject* o = ba->rb->gameObject();
+    if (o != pa->object_) listen(0, 1, o, ca);
     e.bodyA = ba->rb;
     e.velocityA = FromBt(ba->stepVelocity);
   }
+  listen(1, 0, pb->object_, cb);
   if (bb) {
+    GameObject* o = bb->rb->gameObject();
+    if (o != pb->object_) listen(1, 1, o, cb);
     e.bodyB = bb->rb;
     e.velocityB = FromBt(bb->stepVelocity);
   }
@@ -198,25 +254,29 @@ void PhysicsWorld::addEvent(Event::Phase phase, const PairRecord& pair, std::siz
 
 void PhysicsWorld::buildEvents() {
   events_.clear();
+  listeners_.clear();
   // Both lists are sorted: walk them together. Exits first, then enters, then stays.
   std::size_t i = 0, j = 0;
   std::vector<std::size_t>& enters = enters_;
   std::vector<std::size_t>& stays = stays_;
   enters.clear();
   stays.clear();
-  while (i < previousPairs_.size() || j < pairs_.size()) {
-    if (j >= pairs_.size() || (i < previousPairs_.size() && previousPairs_[i] < pairs_[j])) {
-      addEvent(Event::Exit, previousPairs_[i], 0, 0);
+  const std::size_t before = previousPairs_.size(), now = pairs_.size();
+  while (i < before && j < now) {
+    if (PairBefore(previousPairs_[i], pairs_[j])) {
+      addEvent(Event::Exit, previousPairs_[i]);
       ++i;
-    } else if (i >= previousPairs_.size() || pairs_[j] < previousPairs_[i]) {
+    } else if (PairBefore(pairs_[j], previousPairs_[i])) {
       enters.push_back(j++);
     } else {
       stays.push_back(j++);
       ++i;
     }
   }
-  for (std::size_t k : enters) addEvent(Event::Enter, pairs_[k], pairContacts_[k].first, pairContacts_[k].second);
-  for (std::size_t k : stays) addEvent(Event::Stay, pairs_[k], pairContacts_[k].first, pairContacts_[k].second);
+  for (; i < before; ++i) addEvent(Event::Exit, previousPairs_[i]);
+  for (; j < now; ++j) enters.push_back(j);
+  for (std::size_t k : enters) addEvent(Event::Enter, pairs_[k]);
+  for (std::size_t k : stays) addEvent(Event::Stay, pairs_[k]);
   previousPairs_.swap(pairs_);
 }
 
@@ -227,8 +287,10 @@ void PhysicsWorld::dispatchContacts() {
   // game code has run since the last look (each call moves `epoch` on), so that the common case
   // pays for no lookups.
   // Game code can only invalidate a pointer by taking a collider or body out of the world
-  // (disabling, destroying, turning it into a trigger) or by deleting objects: the epoch moves
-  // when one of those happened during a call.
+  // (disabling, destroying, turning it into a trigger) or by deleting objects, and can only add a
+  // component by making an object: the epoch moves when one of those happened during a call.
+  // While it stays at 1, what was worked out when the events were made still holds: the colliders,
+  // the receiving objects and the components that hear each event.
   std::uint64_t epoch = 1;
   std::uint64_t removalsSeen = removals_;
   std::size_t liveSeen = Object::liveCount();
@@ -247,12 +309,14 @@ void PhysicsWorld::dispatchContacts() {
   };
   for (std::size_t e = 0; e < events_.size(); ++e) {
     const Event& ev = events_[e];
-    // A pair found in this step has live colliders until game code runs: the pointers taken when
-    // the event was made hold only while no callback has run at all (epoch 1); after any callback,
-    // of this event or an earlier one, both colliders are looked up again before each call.
+    // Nobody hears it, and nothing has changed since that was found.
+    if (!ev.heard && epoch == 1) continue;
+    // The colliders were live when the dispatch started: the pointers taken when the event was
+    // made hold only while no callback has changed anything (epoch 1); after that, of this event
+    // or an earlier one, both colliders are looked up again before each call.
     Collider* colliderA = ev.colliderA;
     Collider* colliderB = ev.colliderB;
-    std::uint64_t collidersSeen = colliderA ? 1 : 0;
+    std::uint64_t collidersSeen = 1;
     auto stillLive = [&] {
       if (collidersSeen != epoch) {
         collidersSeen = epoch;
@@ -261,35 +325,42 @@ void PhysicsWorld::dispatchContacts() {
       }
       return colliderA && colliderB;
     };
+    const Receiver* made = listeners_.data() + ev.listeners;  // the listeners of this side and object
     for (int side = 0; side < 2; ++side) {
+      // Nobody hears it on this side, and nothing has changed.
+      if (epoch == 1 && ev.listenerCount[side][0] + ev.listenerCount[side][1] == 0) continue;
       if (!stillLive()) break;
       // The receivers: the collider's object, then its body's object when that is another one
-      // (worked out when the event was made; looked up again once game code has run).
+      // (worked out when the event was made; looked up again once game code has changed things).
       const Ref<Rigidbody>& otherBody = side == 0 ? ev.bodyB : ev.bodyA;
-      GameObject* objects[2] = {(side == 0 ? ev.receiversA : ev.receiversB)[0],
-                                (side == 0 ? ev.receiversA : ev.receiversB)[1]};
-      ObjectId objectIds[2] = {ev.receiverIds[side][0], ev.receiverIds[side][1]};
-      std::uint64_t objectsSeen = 1;
       bool built = false;
       Collision& record = record_;
       for (int k = 0; k < 2; ++k) {
-        if (objectIds[k].empty()) continue;
-        if (objectsSeen != epoch) objects[k] = static_cast<GameObject*>(Object::resolve(objectIds[k]));
-        if (!objects[k]) continue;
-        receivers_.clear();
-        // The transform and the side's own collider are physics parts without asking their type.
-        const Component* known[2] = {objects[k]->transform(), side == 0 ? colliderA : colliderB};
-        // Only classes that override the event's callbacks are sent it (the others' are empty).
-        for (const auto& c : objects[k]->components())
-          if (c.get() != known[0] && c.get() != known[1] && c->hearsContacts(ev.pair.trigger) && !IsPhysicsPart(*c))
-            receivers_.push_back({c.get(), c->id()});
+        const ObjectId objectId = ev.receiverIds[side][k];
+        const Receiver* from = made;
+        made += ev.listenerCount[side][k];
+        const Receiver* to = made;
+        if (objectId.empty()) continue;
         std::uint64_t receiversSeen = epoch;
-        for (const Receiver& r : receivers_) {
+        if (epoch != 1) {
+          auto* object = static_cast<GameObject*>(Object::resolve(objectId));
+          if (!object) continue;
+          receivers_.clear();
+          // The transform and the side's own collider are physics parts without asking their type.
+          const Component* known[2] = {object->transform(), side == 0 ? colliderA : colliderB};
+          // Only classes that override the event's callbacks are sent it (the others' are empty).
+          for (const auto& c : object->components())
+            if (c.get() != known[0] && c.get() != known[1] && c->hearsContacts(ev.pair.trigger) && !t_partTypes.of(*c))
+              receivers_.push_back({c.get(), c->id()});
+          from = receivers_.data();
+          to = from + receivers_.size();
+        }
+        for (const Receiver* r = from; r != to; ++r) {
           if (!stillLive()) break;
           Collider* self = side == 0 ? colliderA : colliderB;
           Collider* other = side == 0 ? colliderB : colliderA;
-          Component* c = r.component;
-          if (receiversSeen != epoch) c = static_cast<Component*>(Object::resolve(r.id));
+          Component* c = r->component;
+          if (receiversSeen != epoch) c = static_cast<Component*>(Object::resolve(r->id));
           if (!c || c->destroying() || !c->gameObject()->activeInHierarchy()) continue;
           if (ev.pair.trigger) {
             switch (ev.phase) {
@@ -310,7 +381,7 @@ void PhysicsWorld::dispatchContacts() {
             Vector3 vOther = side == 0 ? ev.velocityB : ev.velocityA;
             record.relativeVelocity = vOther - vSelf;
             record.contacts.clear();
-            for (std::size_t i = ev.firstContact; i < ev.firstContact + ev.contactCount; ++i) {
+            for (std::size_t i = ev.pair.first; i < ev.pair.first + ev.pair.count; ++i) {
               const RawContact& rc = raw_[i];
               ContactPoint cp;
               cp.point = FromBt((rc.onA + rc.onB) * 0.5f);

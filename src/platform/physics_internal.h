@@ -270,6 +270,7 @@ struct RawContact {
 struct PairRecord {
   std::uint64_t orderA = 0, serialA = 0, orderB = 0, serialB = 0;
   ObjectId idA, idB;
+  std::uint32_t first = 0, count = 0;  // its contact points in the step's list (not compared)
   bool trigger = false;
   bool operator<(const PairRecord& o) const;
   bool sameKey(const PairRecord& o) const {
@@ -424,38 +425,36 @@ class PhysicsWorld {
 
   // Contacts of the last step.
   std::vector<RawContact> raw_, sorted_;
-  struct Run {  // consecutive points of one pair in raw_, as found
-    std::pair<std::uint64_t, std::uint64_t> keyA, keyB;  // (order, serial) of the pair's a and b
-    std::uint32_t first = 0, count = 0;
+  // The touching pairs of this step (in order) and of the last one.
+  std::vector<PairRecord> pairs_, previousPairs_, merged_;
+  std::vector<std::uint32_t> runOrder_;  // scratch of the gathering's sort
+  struct Receiver {
+    Component* component;
+    ObjectId id;
   };
-  std::vector<Run> runs_;  // the points' runs, sorted by pair and first point
-  std::vector<PairRecord> pairs_, previousPairs_;
-  std::vector<std::pair<std::size_t, std::size_t>> pairContacts_;  // per pair: first raw, count
   struct Event {
     enum Phase : std::uint8_t { Exit, Enter, Stay };
     Phase phase = Stay;
-    PairRecord pair;
-    Collider* colliderA = nullptr;  // known live when the dispatch starts (pairs of this step)
+    PairRecord pair;  // with its contact points in raw_ (none for an exit)
+    Collider* colliderA = nullptr;  // known live when the dispatch starts
     Collider* colliderB = nullptr;
-    // Who hears the event on each side: the collider's object and its body's, when another one.
-    GameObject* receiversA[2] = {nullptr, nullptr};
-    GameObject* receiversB[2] = {nullptr, nullptr};
+    // Who hears the event on each side: the collider's object and its body's, when another one;
+    // and their components that hear it, as found when the event was made: from `listeners` on
+    // in listeners_, so many per side and object, in that order.
     ObjectId receiverIds[2][2];
-    std::size_t firstContact = 0, contactCount = 0;
+    std::uint32_t listeners = 0;
+    std::uint32_t listenerCount[2][2] = {};
+    std::uint32_t heard = 0;  // all of them (none: nothing would be called)
     Ref<Rigidbody> bodyA, bodyB;
     Vector3 velocityA, velocityB;
   };
   // The collider with this id if it still takes part under the same registration.
   static Collider* LiveCollider(ObjectId id, std::uint64_t serial);
-  void addEvent(Event::Phase phase, const PairRecord& pair, std::size_t first, std::size_t count);
+  void addEvent(Event::Phase phase, const PairRecord& pair);
   std::vector<Event> events_;
   std::vector<std::size_t> enters_, stays_;  // scratch of buildEvents
   Collision record_;  // reused by every collision callback (its lists keep their room)
-  struct Receiver {
-    Component* component;
-    ObjectId id;
-  };
-  std::vector<Receiver> receivers_;
+  std::vector<Receiver> receivers_, listeners_;
   std::vector<BodyProxy*> order_;
   bool dispatching_ = false;
   // Grows whenever a collider or body leaves the world or a collider starts afresh (the contact
