@@ -1,6 +1,9 @@
 #include "minigames/player_shape.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <set>
 #include <string>
@@ -56,6 +59,28 @@ engine::PressTrigger* BindButton(engine::GameObject* button, engine::Component* 
 }
 
 // ---- steering by a direction ----
+
+engine::Quaternion SpinTurn(engine::Vector3 angles) {
+  // The last few angles and their turns, matched bit for bit (so -0 and 0, or a NaN, never share a
+  // turn with another value): a kept turn is exactly the one Euler gives.
+  struct Kept {
+    float angles[3];
+    engine::Quaternion turn;
+  };
+  constexpr std::size_t kKept = 4;
+  thread_local std::array<Kept, kKept> kept{};
+  thread_local std::size_t used = 0, next = 0;
+  const float key[3] = {angles.x, angles.y, angles.z};
+  for (std::size_t i = 0; i < used; ++i)
+    if (std::memcmp(kept[i].angles, key, sizeof key) == 0) return kept[i].turn;
+  const engine::Quaternion turn = engine::Quaternion::Euler(angles);
+  Kept& slot = kept[next];
+  std::memcpy(slot.angles, key, sizeof key);
+  slot.turn = turn;
+  next = (next + 1) % kKept;
+  used = std::max(used, next == 0 ? kKept : next);
+  return turn;
+}
 
 void SteerStep(engine::Rigidbody& body, engine::Vector2 direction, float force) {
   body.MoveRotation(engine::Quaternion::LookRotation({direction.x, 0.0f, direction.y}, engine::Vector3::up()));

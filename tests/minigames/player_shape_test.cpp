@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -198,6 +201,24 @@ TEST_F(PlayerShape, ASpinningBodyTurnsByItsSpeedTimesTheStepInEveryPhysicsStep) 
         << "case " << i;
     EXPECT_EQ(t->acts, 0) << "a player whose button is up only spins";
   }
+}
+
+// The kept turns are Euler's own, bit for bit: for a value asked again, for more values in turn
+// than are kept, and for values that compare equal but are not the same bits (-0 and 0) or never
+// compare equal (NaN).
+TEST(PlayerShapeSpinTurn, EveryTurnIsEulersOwnBitForBit) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const Vector3 angles[] = {{0, 5, 0},    {0, 5, 0},  {0, -4.2f, 0}, {1, 2, 3},   {0, 0.0f, 0}, {0, -0.0f, 0},
+                            {0, 5, 0},    {7, 0, 0},  {0, 0, 9},     {0, 5, 0},   {nan, 1, 0},  {nan, 1, 0},
+                            {0, 1e-7f, 0}, {0, 360, 0}, {0, -4.2f, 0}, {0, 0.0f, 0}, {0, -0.0f, 0}};
+  for (int round = 0; round < 2; ++round)
+    for (std::size_t i = 0; i < std::size(angles); ++i) {
+      const Vector3 a = angles[i];
+      const Quaternion want = Quaternion::Euler(a);
+      const Quaternion got = shape::SpinTurn(a);
+      const float w[4] = {want.x, want.y, want.z, want.w}, g[4] = {got.x, got.y, got.z, got.w};
+      EXPECT_EQ(std::memcmp(w, g, sizeof w), 0) << "round " << round << ", case " << i;
+    }
 }
 
 TEST_F(PlayerShape, APressActsAndFlipsTheDirectionASecondPressFlipsAgainAndTheReleaseSpinsTheOtherWay) {
