@@ -28,11 +28,12 @@
 namespace scenes::chase {
 
 // The layers of these scenes: the loose chickens and balls, the soccer ball, the arena volume (it
-// meets only the players' default layer, or none, see FloorLayout), the chickens' edge volumes (they meet only the loose
-// chickens), the ground (it meets only the balls and the thrown props), the fences, and the thrown
-// props, which meet only the ground, the fences and one another (the players run through them),
-// and the scoring volumes, which meet only the players (a loose chicken or ball inside one does
-// nothing, so the step pays nothing for the ones gathered in a pen).
+// meets only the players' default layer, or none: see FloorLayout), the chickens' edge volumes
+// (they meet only the loose chickens), the ground (it meets only the balls and the thrown props),
+// the fences, and the thrown props, which meet only the ground, the fences and one another (the
+// players run through them), and the scoring volumes, which meet only the players (a loose
+// chicken or ball inside one does nothing, so the step pays nothing for the ones gathered in a
+// pen).
 // The players and the loose objects glide level above the ground (no gravity, height held), so
 // each body pays only for the contacts it needs.
 inline constexpr int kLooseLayer = 20;
