@@ -70,10 +70,10 @@ void RigCarrier(game::CarryChaseFields& c, int slot) {
 
 }  // namespace
 
-void SetLayerRules() {
+void SetLayerRules(bool arenaVolumeOn) {
   for (int other = 0; other < 32; ++other) {
     engine::IgnoreLayerCollision(kEdgeLayer, other, other != kLooseLayer);
-    engine::IgnoreLayerCollision(kArenaLayer, other, other != 0);
+    engine::IgnoreLayerCollision(kArenaLayer, other, !arenaVolumeOn || other != 0);
     engine::IgnoreLayerCollision(kZoneLayer, other, other != 0);
     engine::IgnoreLayerCollision(kGroundLayer, other, other != kFallingLayer && other != kThrownLayer);
     engine::IgnoreLayerCollision(kThrownLayer, other,
@@ -89,7 +89,7 @@ void Glide(engine::Rigidbody& body) {
 }
 
 void Floor(engine::Transform* root, const FloorLayout& floor) {
-  SetLayerRules();
+  SetLayerRules(floor.arenaVolumeOn);
   const Vector3 c = floor.center;
   GameObject* ground = arena::Box("ground", root, c + Vector3{0.0f, -0.5f, 0.0f},
                                   {2.0f * floor.half.x + 8.0f, 1.0f, 2.0f * floor.half.y + 8.0f});

@@ -28,11 +28,12 @@
 namespace scenes::chase {
 
 // The layers of these scenes: the loose chickens and balls, the soccer ball, the arena volume (it
-// meets only the players' default layer), the chickens' edge volumes (they meet only the loose
-// chickens), the ground (it meets only the balls and the thrown props), the fences, and the thrown
-// props, which meet only the ground, the fences and one another (the players run through them),
-// and the scoring volumes, which meet only the players (a loose chicken or ball inside one does
-// nothing, so the step pays nothing for the ones gathered in a pen).
+// meets only the players' default layer, or none: see FloorLayout), the chickens' edge volumes
+// (they meet only the loose chickens), the ground (it meets only the balls and the thrown props),
+// the fences, and the thrown props, which meet only the ground, the fences and one another (the
+// players run through them), and the scoring volumes, which meet only the players (a loose
+// chicken or ball inside one does nothing, so the step pays nothing for the ones gathered in a
+// pen).
 // The players and the loose objects glide level above the ground (no gravity, height held), so
 // each body pays only for the contacts it needs.
 inline constexpr int kLooseLayer = 20;
@@ -46,8 +47,9 @@ inline constexpr int kZoneLayer = 27;
 // A body that glides level: no gravity, its height and turning held (it turns only by its
 // steering's rotation moves).
 void Glide(engine::Rigidbody& body);
-// Sets which of these layers meet (once per scene build).
-void SetLayerRules();
+// Sets which of these layers meet (once per scene build); the arena volume's layer meets the
+// players' only when `arenaVolumeOn`.
+void SetLayerRules(bool arenaVolumeOn);
 
 // The walled floor every one of these scenes stands on: the ground, four walls "wallCollider_"
 // round it and the arena volume "ColSphere" (a sphere reaching past the walls' corners).
@@ -56,6 +58,10 @@ struct FloorLayout {
   engine::Vector2 half{40.0f, 30.0f};      // half extents along x and z
   float wallHeight = 4.0f;
   float friction = 0.6f;                   // the ground's
+  // Whether the arena volume "ColSphere" meets the players. In a yard that no player can leave
+  // (they glide at their height, far too slowly to pass a wall 2 thick) it stands in the scene but
+  // meets no layer: it would meet every player every step, and its exit could never come.
+  bool arenaVolumeOn = true;
 };
 
 struct YardOptions {

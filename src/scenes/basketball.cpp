@@ -42,6 +42,7 @@ MINIGAME_SCENE(Basketball) {
   options.kit.hintText = "Grab a ball and score it in your basket!";
   options.floor.center = kCentre;
   options.floor.half = {36.0f, 24.0f};
+  options.floor.arenaVolumeOn = false;  // the walls hold every player in
   options.prefix = "Basketball";
   for (int i = 0; i < 4; ++i) {
     options.starts[static_cast<std::size_t>(i)] = {kNetX[i], kStartY, kStartZ};

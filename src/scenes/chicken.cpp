@@ -64,6 +64,7 @@ MINIGAME_SCENE(Chicken) {
   options.kit.hintText = "Catch a chicken and bring it to your pen!";
   options.floor.center = kCentre;
   options.floor.half = {kHalfX, kHalfZ};
+  options.floor.arenaVolumeOn = false;  // the walls hold every player in
   options.prefix = "Chicken";
   options.starts = {kCentre + Vector3{-6.0f, 0.0f, -6.0f}, kCentre + Vector3{6.0f, 0.0f, 6.0f},
                     kCentre + Vector3{-6.0f, 0.0f, 6.0f}, kCentre + Vector3{6.0f, 0.0f, -6.0f}};

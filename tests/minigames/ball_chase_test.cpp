@@ -704,6 +704,39 @@ TEST_F(Chase, WithBotsNothingMovesBeforeGo) {
   }
 }
 
+// The yards' arena volume "ColSphere" stands in the scene with its trigger meeting no player: the
+// walls must hold every player in. Four humans drive their players together into one corner or
+// against one wall at full stick for seconds, shoving one another: every player stays inside.
+TEST_F(Chase, TheYardsWallsHoldEveryPlayerIn) {
+  struct Yard {
+    const char* game;
+    Vector3 centre;
+    Vector2 half;
+  } yards[] = {{"Chicken", {-57.11f, 0.0f, -89.03f}, {40.0f, 30.0f}}, {"Basketball", {-57.0f, 0.0f, -78.0f}, {36.0f, 24.0f}}};
+  const Vector2 pushes[] = {{-1.0f, -1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, -1.0f}};
+  for (const Yard& y : yards) {
+    for (Vector2 push : pushes) {
+      SCOPED_TRACE(testing::Message() << y.game << " pushed along (" << push.x << ", " << push.y << ")");
+      start(y.game, 4);
+      QuietSticks();
+      ASSERT_NE(engine::Find("ColSphere"), nullptr) << "the arena volume stays in the scene";
+      for (const char* colour : {"Blue", "Red", "Green", "Yellow"}) stick(colour, push.x, push.y, true);
+      runScaled(12.0);
+      for (int slot = 1; slot <= 4; ++slot) {
+        engine::GameObject* p = engine::Find(std::string(y.game) + "_" + std::to_string(slot));
+        ASSERT_NE(p, nullptr) << slot;
+        const Vector3 at = p->transform()->position();
+        EXPECT_LT(std::abs(at.x - y.centre.x), y.half.x) << "slot " << slot << " at x " << at.x;
+        EXPECT_LT(std::abs(at.z - y.centre.z), y.half.y) << "slot " << slot << " at z " << at.z;
+        const auto* c = p->GetComponent<game::CarryChaseFields>();
+        ASSERT_NE(c, nullptr);
+        EXPECT_TRUE(c->sumoActive) << "slot " << slot;
+      }
+      for (const char* colour : {"Blue", "Red", "Green", "Yellow"}) stick(colour, 0.0f, 0.0f, false);
+    }
+  }
+}
+
 // ---- scripted matches ----
 
 // Two humans: Blue runs at the nearest loose chicken or ball holding its stick and carries each
