@@ -121,15 +121,24 @@ void SettleWhenStill(engine::Rigidbody* body, int& slowSteps) {
   slowSteps = 0;
 }
 
+void SettleWhenStill(const engine::Component& owner, Settling& settling) {
+  engine::Rigidbody* body = settling.body.get();
+  if (!body) {
+    body = owner.GetComponent<engine::Rigidbody>();
+    settling.body = body;
+  }
+  SettleWhenStill(body, settling.slowSteps);
+}
+
 // A loose piece of a wreck goes to sleep once it lies still.
 class wreckPieceSettle : public engine::Component {
   ENGINE_COMPONENT(wreckPieceSettle)
  public:
-  void FixedUpdate() override { SettleWhenStill(GetComponent<engine::Rigidbody>(), slowSteps_); }
+  void FixedUpdate() override { SettleWhenStill(*this, settling_); }
   static void Describe(engine::Describer<wreckPieceSettle>&) {}
 
  private:
-  int slowSteps_ = 0;
+  Settling settling_;
 };
 ENGINE_REGISTER_COMPONENT(wreckPieceSettle);
 

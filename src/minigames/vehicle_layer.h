@@ -460,6 +460,13 @@ inline constexpr float kWreckLift = 5000.0f;
 // or a contact wakes it again. Called once a fixed step with the count of slow steps the caller
 // keeps for that body.
 void SettleWhenStill(engine::Rigidbody* body, int& slowSteps);
+// The same for the body of the caller's own object, which it looks up once (and again while
+// there is none) and keeps in `body`.
+struct Settling {
+  engine::Ref<engine::Rigidbody> body;
+  int slowSteps = 0;  // fixed steps in a row below the settling speed
+};
+void SettleWhenStill(const engine::Component& owner, Settling& settling);
 engine::GameObject* BreakApart(const engine::Component& c, engine::Transform& vehicle, const WreckLayout& layout);
 
 }  // namespace vehicle

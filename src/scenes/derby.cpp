@@ -22,6 +22,10 @@ constexpr float kSawInset = 3.5f;     // the chainsaws' distance from their wall
 // and the physics of 28 wrecks is most of a match. Pushed about by the trucks' and the walls' shoves
 // the balls play as the boxes did (over the same seeds the matches last about as long).
 constexpr float kWreckRadius = 1.7f;
+// A wreck slows down alike when it slides and when it spins: a ball hit off centre would keep
+// turning in place for many seconds at the default angular drag, awake all that time (it sleeps
+// only once both have all but stopped), and the arena holds 28 of them.
+constexpr float kWreckDrag = 1.5f;
 
 engine::GameObject* Wreck(game::GameController& gc, engine::Transform* root, engine::Vector3 at, float yaw,
                           const std::string& colour, engine::GameObject* burst) {
@@ -30,7 +34,8 @@ engine::GameObject* Wreck(game::GameController& gc, engine::Transform* root, eng
   car->transform()->setRotation(engine::Quaternion::Euler(0.0f, yaw, 0.0f));
   auto* body = car->AddComponent<engine::Rigidbody>();
   body->setMass(2.0f);
-  body->setDrag(1.5f);
+  body->setDrag(kWreckDrag);
+  body->setAngularDrag(kWreckDrag);
   body->setUseGravity(false);
   body->setConstraints(engine::RigidbodyConstraints::FreezePositionY | engine::RigidbodyConstraints::FreezeRotationX |
                        engine::RigidbodyConstraints::FreezeRotationZ);

@@ -39,6 +39,18 @@ class Vehicles : public party_match::PartyScene {
     ASSERT_NE(o, nullptr) << name;
     c.OnTriggerEnter(*o->template GetComponent<engine::Collider>());
   }
+  // A Derby wreck of `colour` (the last of its set), its body placed at `away`, out of everyone's
+  // way, and left two frames to get there.
+  game::derbyCrashedCars* wreckAway(const std::string& colour, engine::Vector3 away) {
+    game::derbyCrashedCars* wreck = nullptr;
+    for (engine::GameObject* root : engine::world().activeScene()->roots())
+      for (auto* w : root->GetComponentsInChildren<game::derbyCrashedCars>())
+        if (w->thisColorCar == colour) wreck = w;
+    if (!wreck) return nullptr;
+    wreck->GetComponent<engine::Rigidbody>()->setPosition(away);
+    frames(2);
+    return wreck;
+  }
   int logged(const std::string& text) const {
     int n = 0;
     for (const auto& line : engine_->log().lines()) n += line.text.find(text) != std::string::npos;
@@ -363,15 +375,10 @@ TEST_F(Vehicles, AChainsawBurstsTheTruckAndItComesBackAtItsStart) {
 TEST_F(Vehicles, AnAllButStoppedDerbyWreckSettlesAndAPushWakesIt) {
   start("Derby", 4);
   pastCountdown();
-  game::derbyCrashedCars* wreck = nullptr;
-  for (engine::GameObject* root : engine::world().activeScene()->roots())
-    for (auto* w : root->GetComponentsInChildren<game::derbyCrashedCars>())
-      if (w->thisColorCar == "Yellow") wreck = w;
+  game::derbyCrashedCars* wreck = wreckAway("Yellow", {-500.0f, 0.8f, 500.0f});
   ASSERT_NE(wreck, nullptr);
   engine::Rigidbody& body = *wreck->GetComponent<engine::Rigidbody>();
   body.setDrag(0.0f);  // each case keeps its speed
-  body.setPosition({-500.0f, 0.8f, 500.0f});  // out of everyone's way
-  frames(2);
   const struct {
     float speed;  // m/s along x
     bool settles;
@@ -391,6 +398,29 @@ TEST_F(Vehicles, AnAllButStoppedDerbyWreckSettlesAndAPushWakesIt) {
   runScaled(0.1);
   EXPECT_FALSE(body.IsSleeping());
   EXPECT_GT(body.velocity().x, 1.0f) << "pushed along the truck's forward";
+}
+
+// A wreck left turning in place (a truck's glancing push) slows its turn as it slows its slide,
+// so that it settles and sleeps within a few seconds instead of turning on, awake, for many.
+TEST_F(Vehicles, ADerbyWreckLeftSpinningComesToRestAndSleeps) {
+  start("Derby", 4);
+  pastCountdown();
+  game::derbyCrashedCars* wreck = wreckAway("Green", {500.0f, 0.8f, -500.0f});
+  ASSERT_NE(wreck, nullptr);
+  engine::Rigidbody& body = *wreck->GetComponent<engine::Rigidbody>();
+  const struct {
+    engine::Vector3 velocity, spin;
+  } cases[] = {{{0.0f, 0.0f, 0.0f}, {0.0f, 3.0f, 0.0f}}, {{2.0f, 0.0f, 0.0f}, {0.0f, -5.0f, 0.0f}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.spin.y);
+    body.WakeUp();
+    body.setVelocity(c.velocity);
+    body.setAngularVelocity(c.spin);
+    runScaled(0.5);
+    EXPECT_FALSE(body.IsSleeping()) << "still turning";
+    runScaled(3.0);
+    EXPECT_TRUE(body.IsSleeping()) << "turning at " << body.angularVelocity().y;
+  }
 }
 
 TEST_F(Vehicles, DerbyWrecksScoreTheirOwnColourOnceAndKeepTheirLocks) {

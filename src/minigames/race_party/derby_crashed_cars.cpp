@@ -17,7 +17,7 @@ constexpr float kPushLock = 0.5f;
 constexpr float kWallLock = 1.0f;
 }  // namespace
 
-void derbyCrashedCars::FixedUpdate() { vehicle::SettleWhenStill(GetComponent<engine::Rigidbody>(), slowSteps_); }
+void derbyCrashedCars::FixedUpdate() { vehicle::SettleWhenStill(*this, settling_); }
 
 std::optional<engine::Vector3> derbyCrashedCars::WallForce(std::string_view wall, float strength) {
   if (wall == "collider_Left") return engine::Vector3{strength, 0.0f, 0.0f};

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "minigames/vehicle_layer.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
@@ -67,7 +68,7 @@ class derbyCrashedCars : public engine::Component {
   }
 
  private:
-  int slowSteps_ = 0;  // fixed steps in a row below the settling speed
+  vehicle::Settling settling_;  // the body and its slow steps
   // The truck of the wreck's colour; nullptr for no colour (or an unset slot, logged).
   MonsterTruckController* truck() const;
 };
