@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <mutex>
 
 #include <BulletCollision/CollisionDispatch/btBoxBoxDetector.h>
@@ -229,6 +230,44 @@ void StepWorld::saveKinematicState(btScalar timeStep) {
   for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
     btRigidBody* body = m_nonStaticRigidBodies[i];
     if (body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject()) body->saveKinematicState(timeStep);
+  }
+}
+
+namespace {
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+void StepWorld::predictUnconstraintMotion(btScalar timeStep) {
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody* body = m_nonStaticRigidBodies[i];
+    if (body->isStaticOrKinematicObject()) continue;
+    const ObjectTag* tag = TagOf(body);
+    BodyProxy* b = tag ? tag->body : nullptr;
+    if (!b || body->isActive()) {
+      body->applyDamping(timeStep);
+      body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+      continue;
+    }
+    // Asleep: the prediction reads only the pose, the velocities and the step, and the drag
+    // Bullet applies first is none (ours is applied before the step), so the same inputs give
+    // the pose it wrote last time, which is still there.
+    BodyProxy::Prediction& p = b->asleep;
+    if (p.valid && SameBits(p.dt, timeStep) && SameBits(p.linear, body->getLinearVelocity()) &&
+        SameBits(p.angular, body->getAngularVelocity()) && SameBits(p.from, body->getWorldTransform()) &&
+        SameBits(p.to, body->getInterpolationWorldTransform()))
+      continue;
+    p.linear = body->getLinearVelocity();
+    p.angular = body->getAngularVelocity();
+    body->applyDamping(timeStep);
+    body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+    // Kept only where the drag left the velocities as they were.
+    p.valid = SameBits(p.linear, body->getLinearVelocity()) && SameBits(p.angular, body->getAngularVelocity());
+    p.dt = timeStep;
+    p.from = body->getWorldTransform();
+    p.to = body->getInterpolationWorldTransform();
   }
 }
 

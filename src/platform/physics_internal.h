@@ -57,6 +57,9 @@ class StepWorld final : public btDiscreteDynamicsWorld {
   void updateAabbs() override;
   // Only bodies can be kinematic: the static objects are passed by.
   void saveKinematicState(btScalar timeStep) override;
+  // Bullet predicts the pose of every moving body, sleeping ones too; a sleeping body whose pose,
+  // velocities and step are what they were at its last prediction keeps the pose predicted then.
+  void predictUnconstraintMotion(btScalar timeStep) override;
 };
 
 // A sphere against a box where one of them is a trigger: only the overlap counts, which the
@@ -226,6 +229,13 @@ struct BodyProxy {
   // no joint) is not placed in the steps; `placeLater` says it moved since it was last placed.
   bool placeLater = false;
   bool sleptAside = false;  // put to sleep while left aside (so Bullet skips it), woken when not
+  // What the last prediction of this body's pose read and wrote while it slept (see StepWorld).
+  struct Prediction {
+    btTransform from, to;
+    btVector3 linear, angular;
+    btScalar dt = 0;
+    bool valid = false;
+  } asleep;
 };
 
 struct JointProxy {
