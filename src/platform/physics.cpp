@@ -384,31 +384,42 @@ void PhysicsWorld::integrate(float dt) {
 }
 
 void PhysicsWorld::writeBack() {
-  order_.clear();
-  for (auto& bp : bodies_) {
-    if (!bp->body || bp->sleptAside) continue;  // a body left aside neither moves nor is moved
-    int depth = 0;
-    for (const Transform* t = bp->rb->transform()->parent(); t; t = t->parent()) ++depth;
-    bp->depth = depth;
-    order_.push_back(bp.get());
+  if (orderStale_) {
+    orderStale_ = false;
+    order_.clear();
+    for (auto& bp : bodies_) {
+      if (!bp->body || bp->sleptAside) continue;  // a body left aside neither moves nor is moved
+      int depth = 0;
+      for (const Transform* t = bp->rb->transform()->parent(); t; t = t->parent()) ++depth;
+      bp->depth = depth;
+      order_.push_back(bp.get());
+    }
+    // Parents first, so that a child body's pose is written last (a stable insertion sort: the
+    // list is short and nearly always in order already).
+    for (std::size_t i = 1; i < order_.size(); ++i)
+      for (std::size_t j = i; j > 0 && order_[j - 1]->depth > order_[j]->depth; --j)
+        std::swap(order_[j - 1], order_[j]);
   }
-  // Parents first, so that a child body's pose is written last (a stable insertion sort: the
-  // list is short and nearly always in order already).
-  for (std::size_t i = 1; i < order_.size(); ++i)
-    for (std::size_t j = i; j > 0 && order_[j - 1]->depth > order_[j]->depth; --j) std::swap(order_[j - 1], order_[j]);
+  // A body's key is taken once its pose is written: what is written after it belongs to bodies
+  // that are not above it, so its chain no longer changes in this pass.
   for (BodyProxy* b : order_) {
     Transform* tr = b->transform;
-    bool kinematic = b->rb->isKinematic();
-    bool write = kinematic ? b->movedThisStep : (b->body->isActive() || b->movedThisStep || !(KeyOf(tr) == b->key));
-    if (!write) continue;
+    bool write;
+    if (b->rb->isKinematic()) {
+      write = b->movedThisStep;
+    } else if (b->body->isActive() || b->movedThisStep) {
+      write = true;
+    } else {
+      ChainKey key = KeyOf(tr);
+      write = !(key == b->key);
+      b->key = key;
+    }
+    b->movedThisStep = false;
+    if (!write) continue;  // a kinematic body that did not move keeps its old key, to follow a moved parent
     btTransform t = b->body->getWorldTransform() * b->fromFrame;
     tr->setPosition(FromBt(t.getOrigin()));
     tr->setRotation(FromBt(t.getRotation()));
-  }
-  for (BodyProxy* b : order_) {
-    // A kinematic body that did not move keeps its old key, so that it follows a moved parent.
-    if (!b->rb->isKinematic() || b->movedThisStep) b->key = KeyOf(b->transform);
-    b->movedThisStep = false;
+    b->key = KeyOf(tr);
   }
 }
 

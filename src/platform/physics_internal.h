@@ -466,7 +466,10 @@ class PhysicsWorld {
     ObjectId id;
   };
   std::vector<Receiver> receivers_;
-  std::vector<BodyProxy*> order_;
+  std::vector<BodyProxy*> order_;  // the bodies written back, parents first
+  // Made again when a body comes or goes, gets its Bullet body, is left aside or taken back, or
+  // a transform above it gets another parent.
+  bool orderStale_ = true;
   bool dispatching_ = false;
   // Grows whenever a collider or body leaves the world or a collider starts afresh (the contact
   // dispatch looks its pointers up again only then).
