@@ -418,7 +418,22 @@ void PhysicsWorld::writeBack() {
     if (!write) continue;  // a kinematic body that did not move keeps its old key, to follow a moved parent
     btTransform t = b->body->getWorldTransform() * b->fromFrame;
     tr->setPosition(FromBt(t.getOrigin()));
-    tr->setRotation(FromBt(t.getRotation()));
+    // The rotation written last time still stands while the body's basis, the transforms above
+    // it and its own rotation are as they were then (a body that does not turn, mostly).
+    // The chain above is read only once the basis is found unchanged, so a turning body pays
+    // nothing more.
+    BodyProxy::Written& w = b->written;
+    bool same = w.valid && SameBits(w.basis, t.getBasis()) && SameBits(w.rotation, tr->localRotation());
+    ChainKey above;
+    if (same) above = KeyOf(tr->parent());
+    if (!same || !w.aboveKnown || !(w.above == above)) {
+      tr->setRotation(FromBt(t.getRotation()));
+      w.basis = t.getBasis();
+      w.rotation = tr->localRotation();
+      w.valid = true;
+      w.aboveKnown = same;
+      w.above = above;
+    }
     b->key = KeyOf(tr);
   }
 }

@@ -236,6 +236,13 @@ struct BodyProxy {
     btScalar dt = 0;
     bool valid = false;
   } asleep;
+  // The rotation the write-back last gave the transform, and what it was worked out from.
+  struct Written {
+    btMatrix3x3 basis;
+    Quaternion rotation;
+    ChainKey above;  // of the transforms above the body's, when known
+    bool valid = false, aboveKnown = false;
+  } written;
 };
 
 struct JointProxy {
