@@ -241,19 +241,24 @@ bool SameBits(const T& a, const T& b) {
 }  // namespace
 
 void StepWorld::predictUnconstraintMotion(btScalar timeStep) {
+  // Bullet's damping scales the velocities by (1 - damping) to the power of the step: by exactly
+  // one for our bodies, which have none, nor its extra damping (their drag is applied before the
+  // step).
+  auto damp = [timeStep](btRigidBody* body) {
+    if (body->getLinearDamping() != 0 || body->getAngularDamping() != 0) body->applyDamping(timeStep);
+  };
   for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
     btRigidBody* body = m_nonStaticRigidBodies[i];
     if (body->isStaticOrKinematicObject()) continue;
     const ObjectTag* tag = TagOf(body);
     BodyProxy* b = tag ? tag->body : nullptr;
     if (!b || body->isActive()) {
-      body->applyDamping(timeStep);
+      damp(body);
       body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
       continue;
     }
-    // Asleep: the prediction reads only the pose, the velocities and the step, and the drag
-    // Bullet applies first is none (ours is applied before the step), so the same inputs give
-    // the pose it wrote last time, which is still there.
+    // Asleep: the prediction reads only the pose, the velocities and the step, so the same
+    // inputs give the pose it wrote last time, which is still there.
     BodyProxy::Prediction& p = b->asleep;
     if (p.valid && SameBits(p.dt, timeStep) && SameBits(p.linear, body->getLinearVelocity()) &&
         SameBits(p.angular, body->getAngularVelocity()) && SameBits(p.from, body->getWorldTransform()) &&
@@ -261,7 +266,7 @@ void StepWorld::predictUnconstraintMotion(btScalar timeStep) {
       continue;
     p.linear = body->getLinearVelocity();
     p.angular = body->getAngularVelocity();
-    body->applyDamping(timeStep);
+    damp(body);
     body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
     // Kept only where the drag left the velocities as they were.
     p.valid = SameBits(p.linear, body->getLinearVelocity()) && SameBits(p.angular, body->getAngularVelocity());
