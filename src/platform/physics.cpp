@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <mutex>
 
 #include <BulletCollision/CollisionDispatch/btBoxBoxDetector.h>
@@ -232,6 +233,49 @@ void StepWorld::saveKinematicState(btScalar timeStep) {
   }
 }
 
+namespace {
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+void StepWorld::predictUnconstraintMotion(btScalar timeStep) {
+  // Bullet's damping scales the velocities by (1 - damping) to the power of the step: by exactly
+  // one for our bodies, which have none, nor its extra damping (their drag is applied before the
+  // step).
+  auto damp = [timeStep](btRigidBody* body) {
+    if (body->getLinearDamping() != 0 || body->getAngularDamping() != 0) body->applyDamping(timeStep);
+  };
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody* body = m_nonStaticRigidBodies[i];
+    if (body->isStaticOrKinematicObject()) continue;
+    const ObjectTag* tag = TagOf(body);
+    BodyProxy* b = tag ? tag->body : nullptr;
+    if (!b || body->isActive()) {
+      damp(body);
+      body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+      continue;
+    }
+    // Asleep: the prediction reads only the pose, the velocities and the step, so the same
+    // inputs give the pose it wrote last time, which is still there.
+    BodyProxy::Prediction& p = b->asleep;
+    if (p.valid && SameBits(p.dt, timeStep) && SameBits(p.linear, body->getLinearVelocity()) &&
+        SameBits(p.angular, body->getAngularVelocity()) && SameBits(p.from, body->getWorldTransform()) &&
+        SameBits(p.to, body->getInterpolationWorldTransform()))
+      continue;
+    p.linear = body->getLinearVelocity();
+    p.angular = body->getAngularVelocity();
+    damp(body);
+    body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+    // Kept only where the drag left the velocities as they were.
+    p.valid = SameBits(p.linear, body->getLinearVelocity()) && SameBits(p.angular, body->getAngularVelocity());
+    p.dt = timeStep;
+    p.from = body->getWorldTransform();
+    p.to = body->getInterpolationWorldTransform();
+  }
+}
+
 void PhysicsWorld::reAddEverything() {
   layersChanged_ = false;
   for (auto& c : colliders_)
@@ -345,31 +389,57 @@ void PhysicsWorld::integrate(float dt) {
 }
 
 void PhysicsWorld::writeBack() {
-  order_.clear();
-  for (auto& bp : bodies_) {
-    if (!bp->body || bp->sleptAside) continue;  // a body left aside neither moves nor is moved
-    int depth = 0;
-    for (const Transform* t = bp->rb->transform()->parent(); t; t = t->parent()) ++depth;
-    bp->depth = depth;
-    order_.push_back(bp.get());
+  if (orderStale_) {
+    orderStale_ = false;
+    order_.clear();
+    for (auto& bp : bodies_) {
+      if (!bp->body || bp->sleptAside) continue;  // a body left aside neither moves nor is moved
+      int depth = 0;
+      for (const Transform* t = bp->rb->transform()->parent(); t; t = t->parent()) ++depth;
+      bp->depth = depth;
+      order_.push_back(bp.get());
+    }
+    // Parents first, so that a child body's pose is written last (a stable insertion sort: the
+    // list is short and nearly always in order already).
+    for (std::size_t i = 1; i < order_.size(); ++i)
+      for (std::size_t j = i; j > 0 && order_[j - 1]->depth > order_[j]->depth; --j)
+        std::swap(order_[j - 1], order_[j]);
   }
-  // Parents first, so that a child body's pose is written last (a stable insertion sort: the
-  // list is short and nearly always in order already).
-  for (std::size_t i = 1; i < order_.size(); ++i)
-    for (std::size_t j = i; j > 0 && order_[j - 1]->depth > order_[j]->depth; --j) std::swap(order_[j - 1], order_[j]);
+  // A body's key is taken once its pose is written: what is written after it belongs to bodies
+  // that are not above it, so its chain no longer changes in this pass.
   for (BodyProxy* b : order_) {
     Transform* tr = b->transform;
-    bool kinematic = b->rb->isKinematic();
-    bool write = kinematic ? b->movedThisStep : (b->body->isActive() || b->movedThisStep || !(KeyOf(tr) == b->key));
-    if (!write) continue;
+    bool write;
+    if (b->rb->isKinematic()) {
+      write = b->movedThisStep;
+    } else if (b->body->isActive() || b->movedThisStep) {
+      write = true;
+    } else {
+      ChainKey key = KeyOf(tr);
+      write = !(key == b->key);
+      b->key = key;
+    }
+    b->movedThisStep = false;
+    if (!write) continue;  // a kinematic body that did not move keeps its old key, to follow a moved parent
     btTransform t = b->body->getWorldTransform() * b->fromFrame;
     tr->setPosition(FromBt(t.getOrigin()));
-    tr->setRotation(FromBt(t.getRotation()));
-  }
-  for (BodyProxy* b : order_) {
-    // A kinematic body that did not move keeps its old key, so that it follows a moved parent.
-    if (!b->rb->isKinematic() || b->movedThisStep) b->key = KeyOf(b->transform);
-    b->movedThisStep = false;
+    // The rotation written last time still stands while the body's basis, the transforms above
+    // it and its own rotation are as they were then (a body that does not turn, mostly).
+    // The chain above is read only once the basis is found unchanged, so a turning body pays
+    // nothing more.
+    BodyProxy::Written& w = b->written;
+    bool same = w.valid && SameBits(w.basis, t.getBasis()) && SameBits(w.rotation, tr->localRotation());
+    ChainKey above;
+    if (same) above = KeyOf(tr->parent());
+    if (!same || !w.aboveKnown || !(w.above == above)) {
+      tr->setRotation(FromBt(t.getRotation()));
+      w.basis = t.getBasis();
+      w.rotation = tr->localRotation();
+      w.valid = true;
+      w.aboveKnown = same;
+      w.above = above;
+    }
+    b->key = KeyOf(tr);
   }
 }
 

@@ -20,6 +20,7 @@ void PhysicsWorld::addBody(Rigidbody& rb) {
   rb.proxy_ = b.get();
   rb.settingsDirty_ = true;
   bodies_.push_back(std::move(b));
+  orderStale_ = true;
   // Colliders on this object and below may now belong to it.
   for (Collider* c : rb.gameObject()->GetComponentsInChildren<Collider>())
     if (c->proxy_) c->proxy_->ownerDirty = true;
@@ -60,6 +61,7 @@ void PhysicsWorld::removeBody(Rigidbody& rb) {
   rb.proxy_ = nullptr;
   auto it = std::find_if(bodies_.begin(), bodies_.end(), [&](const auto& u) { return u.get() == b; });
   if (it != bodies_.end()) bodies_.erase(it);
+  orderStale_ = true;
 }
 
 void PhysicsWorld::addConstantForce(ConstantForce& f) {
@@ -172,6 +174,7 @@ void PhysicsWorld::rebuildBody(BodyProxy& b) {
   if (!b.body) {
     btRigidBody::btRigidBodyConstructionInfo info(rb.mass(), nullptr, shape, inertia * rb.mass());
     b.body = std::make_unique<btRigidBody>(info);
+    orderStale_ = true;
     b.body->setUserPointer(&b.tag);
   } else {
     b.body->setCollisionShape(shape);
@@ -281,6 +284,7 @@ void PhysicsWorld::syncBodies(bool applyMoves) {
     if (b.body && rb.isKinematic() != b.kinematicInWorld) b.shapeDirty = true;
     ChainKey key = KeyOf(tr);
     bool moved = !(key == b.key);
+    if (key.parents != b.key.parents) orderStale_ = true;  // a new parent on the chain
     if (applyMoves && b.body && !b.shapeDirty && !rb.settingsDirty_ && meetsNothing(b)) {
       // Nothing can meet it, so only a query needs it where it is (it is placed before one).
       b.placeLater = b.placeLater || moved;
@@ -288,6 +292,7 @@ void PhysicsWorld::syncBodies(bool applyMoves) {
       if (b.body->getActivationState() != ISLAND_SLEEPING) {
         b.body->forceActivationState(ISLAND_SLEEPING);
         b.sleptAside = true;
+        orderStale_ = true;
       }
       continue;
     }
@@ -297,6 +302,7 @@ void PhysicsWorld::syncBodies(bool applyMoves) {
     }
     if (b.sleptAside) {
       b.sleptAside = false;
+      orderStale_ = true;
       if (b.body && rb.isKinematic() && b.body->getActivationState() == ISLAND_SLEEPING)
         b.body->forceActivationState(DISABLE_DEACTIVATION);
     }

@@ -57,6 +57,9 @@ class StepWorld final : public btDiscreteDynamicsWorld {
   void updateAabbs() override;
   // Only bodies can be kinematic: the static objects are passed by.
   void saveKinematicState(btScalar timeStep) override;
+  // Bullet predicts the pose of every moving body, sleeping ones too; a sleeping body whose pose,
+  // velocities and step are what they were at its last prediction keeps the pose predicted then.
+  void predictUnconstraintMotion(btScalar timeStep) override;
 };
 
 // A sphere against a box where one of them is a trigger: only the overlap counts, which the
@@ -226,6 +229,20 @@ struct BodyProxy {
   // no joint) is not placed in the steps; `placeLater` says it moved since it was last placed.
   bool placeLater = false;
   bool sleptAside = false;  // put to sleep while left aside (so Bullet skips it), woken when not
+  // What the last prediction of this body's pose read and wrote while it slept (see StepWorld).
+  struct Prediction {
+    btTransform from, to;
+    btVector3 linear, angular;
+    btScalar dt = 0;
+    bool valid = false;
+  } asleep;
+  // The rotation the write-back last gave the transform, and what it was worked out from.
+  struct Written {
+    btMatrix3x3 basis;
+    Quaternion rotation;
+    ChainKey above;  // of the transforms above the body's, when known
+    bool valid = false, aboveKnown = false;
+  } written;
 };
 
 struct JointProxy {
@@ -455,7 +472,10 @@ class PhysicsWorld {
   std::vector<std::size_t> enters_, stays_;  // scratch of buildEvents
   Collision record_;  // reused by every collision callback (its lists keep their room)
   std::vector<Receiver> receivers_, listeners_;
-  std::vector<BodyProxy*> order_;
+  std::vector<BodyProxy*> order_;  // the bodies written back, parents first
+  // Made again when a body comes or goes, gets its Bullet body, is left aside or taken back, or
+  // a transform above it gets another parent.
+  bool orderStale_ = true;
   bool dispatching_ = false;
   // Grows whenever a collider or body leaves the world or a collider starts afresh (the contact
   // dispatch looks its pointers up again only then).

@@ -345,14 +345,36 @@ TEST_F(PhysicsBodyTest, BadValuesAreRefusedWithALogLine) {
 }
 
 TEST_F(PhysicsBodyTest, AChildBodyFollowsItsOwnSimulationUnderAMovingParent) {
-  Rigidbody* parent = freeBall("parent", {0, 100, 0});
-  Rigidbody* child = freeBall("child", {5, 100, 0});
-  child->transform()->SetParent(parent->transform());
-  parent->setVelocity({0, 0, 10});
-  step(10);
-  EXPECT_NEAR(parent->position().z, 10 * 10 * kDt, 1e-3f);
-  EXPECT_NEAR(child->position().z, 0, 1e-3f) << "the child body stays put in the world";
-  EXPECT_NEAR(child->position().x, 5, 1e-3f);
+  // Put under the parent before any step, or between steps when the child joined the world first
+  // (it comes before its new parent until the poses are ordered again: written before the
+  // parent's, its pose would be carried along by the parent's move).
+  struct Case {
+    const char* name;
+    bool childFirst;
+    int stepsBefore;
+  };
+  const Case cases[] = {{"put under it at once", false, 0}, {"put under it between steps", true, 3}};
+  float x = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rigidbody* child = c.childFirst ? freeBall("child", {x + 5, 100, 0}) : nullptr;
+    Rigidbody* parent = freeBall("parent", {x, 100, 0});
+    if (!child) child = freeBall("child", {x + 5, 100, 0});
+    step(c.stepsBefore);
+    child->transform()->SetParent(parent->transform());
+    parent->setVelocity({0, 0, 10});
+    step(10);
+    EXPECT_NEAR(parent->position().z, 10 * 10 * kDt, 1e-3f);
+    EXPECT_NEAR(child->position().z, 0, 1e-3f) << "the child body stays put in the world";
+    EXPECT_NEAR(child->position().x, x + 5, 1e-3f);
+    // Taken out again, it still stays put.
+    child->transform()->SetParent(nullptr);
+    step(10);
+    EXPECT_NEAR(parent->position().z, 20 * 10 * kDt, 1e-3f);
+    EXPECT_NEAR(child->position().z, 0, 1e-3f);
+    parent->setVelocity({});
+    x += 50;
+  }
 }
 
 TEST_F(PhysicsBodyTest, AClonedBodyIsSimulatedOnItsOwnAndADestroyedOneLeaves) {
