@@ -168,7 +168,8 @@ void Scheduler::step(Entry& e) {
   }
 }
 
-bool Scheduler::ready(Entry& e, Pass pass) const {
+// Inline in the pass below, its only caller, which asks it of every waiting routine.
+[[gnu::always_inline]] inline bool Scheduler::ready(Entry& e, Pass pass) const {
   const WaitState& w = e.handle.promise().wait;
   const bool laterFrame = e.stepFrame < time_.frameCount();
   switch (w.kind) {
