@@ -121,6 +121,7 @@ void FloatingText::layout() {
 }
 
 void FloatingText::Update() {
+  if (lines_.empty()) return;  // nothing to remove or lay out (most frames of a floating name)
   const double now = time().unscaledTime();
   const float end = leavingEnd();
   for (auto it = lines_.begin(); it != lines_.end();) {

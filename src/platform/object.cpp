@@ -9,19 +9,19 @@ struct Slot {
   Object* object = nullptr;
   std::uint32_t generation = 0;
 };
+// Slot 0 stays empty: it is made with the first slot handed out, so the registry needs no
+// start-up code and every look-up reads it directly (no guard of a function-local static).
 struct Registry {
-  std::vector<Slot> slots = std::vector<Slot>(1);  // slot 0 stays empty
+  std::vector<Slot> slots;
   std::vector<std::uint32_t> free;
   std::size_t live = 0;
 };
-Registry& registry() {
-  static Registry r;
-  return r;
-}
+constinit Registry g_registry;
 }  // namespace
 
 Object::Object() {
-  Registry& r = registry();
+  Registry& r = g_registry;
+  if (r.slots.empty()) r.slots.push_back({});
   std::uint32_t index;
   if (!r.free.empty()) {
     index = r.free.back();
@@ -38,7 +38,7 @@ Object::Object() {
 }
 
 Object::~Object() {
-  Registry& r = registry();
+  Registry& r = g_registry;
   Slot& s = r.slots[id_.index];
   s.object = nullptr;
   r.free.push_back(id_.index);
@@ -46,12 +46,12 @@ Object::~Object() {
 }
 
 Object* Object::resolve(ObjectId id) {
-  const Registry& r = registry();
+  const Registry& r = g_registry;
   if (id.index == 0 || id.index >= r.slots.size()) return nullptr;
   const Slot& s = r.slots[id.index];
   return s.generation == id.generation ? s.object : nullptr;
 }
 
-std::size_t Object::liveCount() { return registry().live; }
+std::size_t Object::liveCount() { return g_registry.live; }
 
 }  // namespace engine

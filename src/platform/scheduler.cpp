@@ -24,6 +24,7 @@ struct Scheduler::Entry {
   std::uint64_t fixedMark = 0;      // FixedUpdate: physics passes done when it began waiting
   std::uint64_t stepFrame = 0;      // frame of its last step
   std::uint64_t lastPass = 0;       // pass of its last step
+  Pass pass = Pass::Frame;          // the only pass that can resume it, by what it waits for
   bool running = false;
   bool stopped = false;
   bool done = false;
@@ -162,11 +163,13 @@ void Scheduler::step(Entry& e) {
         break;
       default: break;
     }
+    e.pass = w.kind == WaitKind::EndOfFrame ? Pass::EndOfFrame : w.kind == WaitKind::FixedUpdate ? Pass::Fixed : Pass::Frame;
     return;
   }
 }
 
-bool Scheduler::ready(Entry& e, Pass pass) const {
+// Inline in the pass below, its only caller, which asks it of every waiting routine.
+[[gnu::always_inline]] inline bool Scheduler::ready(Entry& e, Pass pass) const {
   const WaitState& w = e.handle.promise().wait;
   const bool laterFrame = e.stepFrame < time_.frameCount();
   switch (w.kind) {
@@ -189,7 +192,8 @@ void Scheduler::runPass(Pass pass) {
   const std::size_t n = entries_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Entry& e = *entries_[i];
-    if (e.done || e.running || e.lastPass == passId_) continue;
+    // A routine that waits for another pass is passed over without a look at its wait.
+    if (e.pass != pass || e.done || e.running || e.lastPass == passId_) continue;
     if (!ready(e, pass)) continue;
     auto* host = static_cast<Component*>(Object::resolve(e.host));
     if (!host || !host->gameObject()->activeInHierarchy()) {

@@ -19,6 +19,27 @@ bool BehaviourBefore(const Component*, const Component*, int orderA, int orderB,
 // The class is final with a table of its own: the table tells it, with no cast.
 bool IsTransform(Component* c) { return AsComponent<Transform>(c) != nullptr; }
 
+// Calls `fn` for `g` and every object below it, depth first in child order (each object before
+// its children).
+template <class F>
+void WalkTree(GameObject& g, F& fn) {
+  fn(g);
+  for (Transform* k : g.transform()->children()) WalkTree(*k->gameObject(), fn);
+}
+
+// `g` and every object below it, in the order above, added to `tree`.
+void CollectTree(GameObject& g, std::vector<GameObject*>& tree) {
+  auto add = [&tree](GameObject& o) { tree.push_back(&o); };
+  WalkTree(g, add);
+}
+
+// The objects and components of a subtree (what a copy of it makes).
+std::size_t CloneCount(const GameObject& g) {
+  std::size_t n = 1 + g.components().size();
+  for (const Transform* k : g.transform()->children()) n += CloneCount(*k->gameObject());
+  return n;
+}
+
 // Runs `fn`; an exception it throws is logged as World::safeCall logs it, and goes no further.
 // The per-frame passes call it directly, with no std::function between.
 template <class F>
@@ -114,6 +135,8 @@ GameObject* World::create(std::string name, Transform* parent) {
   t->seq_ = nextSeq_++;
   t->awoken_ = t->started_ = true;
   o->transform_ = t.get();
+  // Room for the transform and a few components, so that adding them rarely moves the list.
+  o->components_.reserve(4);
   o->components_.push_back(std::move(t));
   if (parent) {
     o->scene_ = parent->gameObject()->scene_;
@@ -351,11 +374,8 @@ void World::setParent(Transform& t, Transform* parent, bool worldPositionStays) 
     scene->roots_.push_back(&o);
   }
   t.NotifyWatches();  // a new parent moves what is below, even where the local values stay
-  std::function<void(GameObject&)> setScene = [&](GameObject& g) {
-    g.scene_ = scene;
-    for (Transform* k : g.transform_->children_) setScene(*k->gameObject_);
-  };
-  setScene(o);
+  auto setScene = [scene](GameObject& g) { g.scene_ = scene; };
+  WalkTree(o, setScene);
   if (worldPositionStays) {
     t.setPosition(pos);
     t.setRotation(rot);
@@ -371,26 +391,27 @@ void World::dontDestroyOnLoad(GameObject* object) {
   GameObject* root = object->transform_->root()->gameObject_;
   if (root->scene_ == kept_.get()) return;
   detachFromParentOrScene(*root);
-  std::function<void(GameObject&)> setScene = [&](GameObject& g) {
-    g.scene_ = kept_.get();
+  auto setScene = [kept = kept_.get()](GameObject& g) {
+    g.scene_ = kept;
     g.dontDestroy_ = true;
-    for (Transform* k : g.transform_->children_) setScene(*k->gameObject_);
   };
-  setScene(*root);
+  WalkTree(*root, setScene);
   kept_->roots_.push_back(root);
 }
 
 // ---- lookups ----
 
-void World::forEachObject(const std::function<void(GameObject&)>& fn) const {
-  std::function<void(GameObject&)> walk = [&](GameObject& o) {
-    fn(o);
-    for (Transform* k : o.transform_->children_) walk(*k->gameObject_);
-  };
-  for (const auto& s : scenes_)
-    for (GameObject* o : s->roots_) walk(*o);
-  for (GameObject* o : kept_->roots_) walk(*o);
+namespace {
+// Every object of the world in scene order (see forEachObject).
+template <class F>
+void WalkWorld(const World& w, F& fn) {
+  for (const auto& s : w.scenes())
+    for (GameObject* o : s->roots()) WalkTree(*o, fn);
+  for (GameObject* o : w.keptScene()->roots()) WalkTree(*o, fn);
 }
+}  // namespace
+
+void World::forEachObject(const std::function<void(GameObject&)>& fn) const { WalkWorld(*this, fn); }
 
 namespace {
 GameObject* FindActive(GameObject& o, std::string_view name) {
@@ -438,9 +459,10 @@ GameObject* World::findWithTag(std::string_view tag) const {
 
 std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
-  forEachObject([&](GameObject& o) {
+  auto match = [&](GameObject& o) {
     if (o.activeInHierarchy() && o.tag() == tag) out.push_back(&o);
-  });
+  };
+  WalkWorld(*this, match);
   return out;
 }
 
@@ -477,8 +499,12 @@ GameObject* World::cloneTree(const GameObject& src, Transform* parent, RefRemap&
 GameObject* World::instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
                                Transform* parent) {
   ++holdLifecycle_;
+  // Sized for the whole copy at once: one object or component an entry.
+  const std::size_t count = CloneCount(original);
   RefRemap remap;
+  remap.reserve(count);
   std::vector<std::pair<const Component*, Component*>> pairs;
+  pairs.reserve(count);
   GameObject* root = cloneTree(original, parent, remap, pairs);
   for (auto& [src, dst] : pairs)
     for (const FieldInfo& f : src->type().fields) f.copy(*dst, *src, remap);
@@ -563,11 +589,8 @@ void World::processDestroys(double scaledTime) {
 
 void World::destroyNow(GameObject& root) {
   std::vector<GameObject*> tree;
-  std::function<void(GameObject&)> collect = [&](GameObject& g) {
-    tree.push_back(&g);
-    for (Transform* k : g.transform_->children_) collect(*k->gameObject_);
-  };
-  collect(root);
+  tree.reserve(16);
+  CollectTree(root, tree);
   for (GameObject* g : tree) {
     g->destroyPending_ = true;
     for (auto& c : g->components_) c->destroying_ = true;
@@ -581,7 +604,7 @@ void World::destroyNow(GameObject& root) {
   }
   // Callbacks above may have added children or components: collect them too.
   tree.clear();
-  collect(root);
+  CollectTree(root, tree);
   for (GameObject* g : tree)
     for (auto& c : g->components_) c->destroying_ = true;
   for (auto& c : behaviours_)

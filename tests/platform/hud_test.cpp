@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <string_view>
 #include <utility>
 
 #include "support/engine_fixture.h"
@@ -154,9 +153,11 @@ TEST_F(HudTest, AFollowTargetKeepsItsObjectOverTheTargetHidesOffViewAndGoesWithI
   EXPECT_EQ(log().errorCount(), 0u);
 }
 
-// A follower keeps its camera's mapping between frames: after every change of the camera, of
-// what it hangs from, of its projection and viewport, of the screen or of the UI's scale, it stands
-// exactly where a fresh mapping puts it (and somewhere else than before the change).
+// A follower keeps its camera's mapping, and its own spot while nothing it rests on changed, between
+// frames: after every change of the camera (and of which one is the main camera), of what it hangs
+// from, of its projection and viewport, of the screen or of the UI's scale, of the target and of
+// what carries it, and of the label's own place, it stands exactly where a fresh mapping puts it
+// (and, where the change moves that spot, somewhere else than before the change).
 TEST_F(HudTest, AFollowerPlacesItselfAfreshAfterEveryChangeOfItsCameraAndItsUi) {
   app().setScreenSize(1000, 500);
   GameObject* rig = CreateObject("Rig");
@@ -181,13 +182,17 @@ TEST_F(HudTest, AFollowerPlacesItselfAfreshAfterEveryChangeOfItsCameraAndItsUi) 
     const UiPlacement p = WorldToUi(*through, *ui, player->transform()->position());
     return std::make_pair(label->transform()->parent()->InverseTransformPoint(p.worldPosition), p.visible);
   };
+  GameObject* carrier = CreateObject("Carrier");
+  GameObject* panel = CreateObject("Panel", ui->transform());
+  panel->transform()->setLocalPosition({30, -20, 0});
   struct Change {
     const char* what;
     std::function<void()> make;
     Camera* through;
+    bool moves = true;  // the label's spot in its parent changes
   };
   const Change changes[] = {
-      {"nothing", [] {}, cam},
+      {"nothing", [] {}, cam, false},
       {"the camera moves", [&] { camObj->transform()->setPosition({0.5f, 0.25f, -9}); }, cam},
       {"the camera turns", [&] { camObj->transform()->setEulerAngles({2, -3, 1}); }, cam},
       {"the rig it hangs from moves", [&] { rig->transform()->setPosition({-0.75f, 0, 1}); }, cam},
@@ -201,11 +206,27 @@ TEST_F(HudTest, AFollowerPlacesItselfAfreshAfterEveryChangeOfItsCameraAndItsUi) 
       {"the screen changes size", [&] { app().setScreenSize(800, 600); }, cam},
       {"the UI root scales anew", [&] { ui->scalingHeight = 1080; }, cam},
       {"the main camera goes: the other one is used", [&] { cam->setEnabled(false); }, second},
+      {"the first camera comes back untagged and deeper", [&] {
+         camObj->setTag("Untagged");
+         cam->depth = 1;
+         cam->setEnabled(true);
+       }, cam},
+      {"the other camera goes deeper", [&] { second->depth = 2; }, second},
+      {"the first camera is tagged again", [&] { camObj->setTag("MainCamera"); }, cam},
+      {"the first camera goes again", [&] { cam->setEnabled(false); }, second},
       {"the follower is given the first camera", [&] {
          cam->setEnabled(true);
          follow->gameCamera = cam;
        }, cam},
       {"the target moves", [&] { player->transform()->setPosition({-1, -0.5f, 1}); }, cam},
+      {"the target is carried, where it stands", [&] { player->transform()->SetParent(carrier->transform()); }, cam,
+       false},
+      {"its carrier moves", [&] { carrier->transform()->setPosition({0.5f, 0.25f, 0}); }, cam},
+      {"its carrier turns", [&] { carrier->transform()->setEulerAngles({0, 0, 20}); }, cam},
+      {"something else moves the label: it is put back", [&] { label->transform()->setLocalPosition({3, 3, 0}); },
+       cam, false},
+      {"the label hangs from a panel", [&] { label->transform()->SetParent(panel->transform(), false); }, cam},
+      {"the panel moves", [&] { panel->transform()->setLocalPosition({-40, 10, 0}); }, cam},
   };
   frames(1);
   Vector3 before = label->transform()->localPosition();
@@ -218,7 +239,7 @@ TEST_F(HudTest, AFollowerPlacesItselfAfreshAfterEveryChangeOfItsCameraAndItsUi) 
         << label->transform()->localPosition().x << ", " << label->transform()->localPosition().y << " against "
         << position.x << ", " << position.y;
     EXPECT_EQ(follow->targetVisible(), visible);
-    if (std::string_view(c.what) != "nothing") {
+    if (c.moves) {
       EXPECT_FALSE(position == before) << "the change moves nothing";
     }
     before = position;

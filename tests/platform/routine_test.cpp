@@ -79,6 +79,36 @@ class Routines : public Component {
   }
 };
 
+// Notes the phase of the frame it is in, and runs a routine that goes from one kind of wait to
+// another, noting where each wait ended.
+class Phases : public Component {
+  ENGINE_COMPONENT(Phases)
+ public:
+  std::string phase = "outside";
+  std::vector<std::string> j;
+  void FixedUpdate() override { phase = "fixed"; }
+  void Update() override { phase = "update"; }
+  void LateUpdate() override { phase = "late"; }
+  void note(const char* wait) { j.push_back(std::string(wait) + ":" + phase + "@" + std::to_string(time().frameCount())); }
+  Routine mixedNum() {
+    for (int round = 0; round < 2; ++round) {
+      co_await WaitForEndOfFrame();
+      note("end");
+      co_await WaitForFixedUpdate();
+      note("step");
+      co_await NextFrame();
+      note("next");
+      co_await WaitForEndOfFrame();
+      note("end");
+      co_await WaitForSeconds(0.05);
+      note("seconds");
+      co_await WaitForFixedUpdate();
+      note("step");
+    }
+  }
+  static void Describe(Describer<Phases>& d) { d.method("mixedNum", &Phases::mixedNum); }
+};
+
 class RoutineTest : public EngineTest {
  protected:
   RoutineTest() {
@@ -193,6 +223,34 @@ TEST_F(RoutineTest, NestedRoutineConditionEndOfFrameAndUnknownNames) {
   EXPECT_TRUE(log().containsError("no routine named 'missing'"));
   EXPECT_FALSE(static_cast<bool>(r->StartCoroutine("greetNum", 3)));
   EXPECT_TRUE(log().containsError("takes a string"));
+}
+
+// Each wait ends in its own pass of the frame, however the waits of one routine follow each other:
+// end of frame after LateUpdate, a physics step right after the step's FixedUpdate, the next frame
+// and timed waits in the pass after Update.
+TEST_F(RoutineTest, EachKindOfWaitEndsInItsOwnPassWhateverCameBefore) {
+  auto* p = CreateObject("phases")->AddComponent<Phases>();
+  frames(1);
+  const std::uint64_t f = time().frameCount();
+  p->StartCoroutine("mixedNum");
+  frames(30);
+  ASSERT_EQ(p->j.size(), 12u);
+  std::uint64_t last = f;
+  for (std::size_t i = 0; i < p->j.size(); ++i) {
+    SCOPED_TRACE(p->j[i]);
+    const std::string& e = p->j[i];
+    const std::string wait = e.substr(0, e.find(':'));
+    const std::string phase = e.substr(e.find(':') + 1, e.find('@') - e.find(':') - 1);
+    const std::uint64_t at = std::stoull(e.substr(e.find('@') + 1));
+    const char* expected = wait == "end" ? "late" : wait == "step" ? "fixed" : "update";
+    EXPECT_EQ(phase, expected);
+    // An end of frame comes in the frame it was asked in (the first frame, for the first one,
+    // asked between frames); every other wait goes on into a later frame.
+    if (wait == "end") EXPECT_EQ(at, last);
+    else EXPECT_GT(at, last) << "ended in the frame it was asked in";
+    last = at;
+  }
+  EXPECT_EQ(log().errorCount(), 0u);
 }
 
 TEST_F(RoutineTest, DestroyAndSceneLoadEndRoutines) {
