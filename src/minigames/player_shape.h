@@ -228,13 +228,13 @@ bool Release(C& c) {
   return true;
 }
 
-// The spin of one physics step of `dt` scaled seconds: the body turns, by its kinematic rotation,
-// to its rotation × R (R: the spin speed × dt degrees about x, y and z), or × the inverse of R
-// when `rotateDirection` is false; "Speed_f" 0.
 // SpinTurn(angles) is Quaternion::Euler(angles), kept for the few angles the players of a match
 // turn by every step (their spin speed times the fixed step), so the sines are not worked out again.
 engine::Quaternion SpinTurn(engine::Vector3 angles);
 
+// The spin of one physics step of `dt` scaled seconds: the body turns, by its kinematic rotation,
+// to its rotation × R (R: the spin speed × dt degrees about x, y and z), or × the inverse of R
+// when `rotateDirection` is false; "Speed_f" 0.
 template <RotateAndGoPlayer C>
 void Spin(C& c, float dt) {
   engine::Rigidbody& body = engine::need(c.m_Rigidbody, "m_Rigidbody");

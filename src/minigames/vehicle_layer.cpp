@@ -106,9 +106,15 @@ std::vector<engine::Ref<engine::MeshRenderer>> BlinkParts(engine::Transform* mod
   return parts;
 }
 
-void SettleWhenStill(engine::Rigidbody* body, int& slowSteps) {
+void SettleWhenStill(const engine::Component& owner, Settling& settling) {
   constexpr float kSettleSpeed = 0.5f;
   constexpr int kSettleSteps = 10;
+  engine::Rigidbody* body = settling.body.get();
+  if (!body) {
+    body = owner.GetComponent<engine::Rigidbody>();
+    settling.body = body;
+  }
+  int& slowSteps = settling.slowSteps;
   if (!body || body->IsSleeping()) {
     slowSteps = 0;
     return;
@@ -119,15 +125,6 @@ void SettleWhenStill(engine::Rigidbody* body, int& slowSteps) {
   if (slowSteps < kSettleSteps) return;
   body->Sleep();
   slowSteps = 0;
-}
-
-void SettleWhenStill(const engine::Component& owner, Settling& settling) {
-  engine::Rigidbody* body = settling.body.get();
-  if (!body) {
-    body = owner.GetComponent<engine::Rigidbody>();
-    settling.body = body;
-  }
-  SettleWhenStill(body, settling.slowSteps);
 }
 
 // A loose piece of a wreck goes to sleep once it lies still.

@@ -455,13 +455,10 @@ struct WreckLayout {
 };
 inline constexpr float kWreckLift = 5000.0f;
 
-// A body that has all but stopped (below 0.5 m/s, and 0.5 rad/s turning, for ten fixed steps in a
-// row) goes to sleep at once, rather than resting awake for the physics' own two seconds; a push
-// or a contact wakes it again. Called once a fixed step with the count of slow steps the caller
-// keeps for that body.
-void SettleWhenStill(engine::Rigidbody* body, int& slowSteps);
-// The same for the body of the caller's own object, which it looks up once (and again while
-// there is none) and keeps in `body`.
+// The body of the caller's own object, once it has all but stopped (below 0.5 m/s, and 0.5 rad/s
+// turning, for ten fixed steps in a row), goes to sleep at once, rather than resting awake for the
+// physics' own two seconds; a push or a contact wakes it again. Called once a fixed step; the
+// body is looked up once (and again while there is none) and kept in `body`.
 struct Settling {
   engine::Ref<engine::Rigidbody> body;
   int slowSteps = 0;  // fixed steps in a row below the settling speed

@@ -41,11 +41,8 @@ Camera* Camera::main() {
   Camera* deepest = nullptr;
   for (ObjectId id : reg->enabled()) {
     auto* c = static_cast<Camera*>(Object::resolve(id));
-    // isActiveAndEnabled and CompareTag, read in place: this runs for every follower every frame.
-    if (!c || !c->enabled() || c->destroying()) continue;
-    const GameObject* o = c->gameObject();
-    if (!o || !o->activeInHierarchy()) continue;
-    if (o->CompareTag("MainCamera")) return c;
+    if (!c || !c->isActiveAndEnabled()) continue;
+    if (c->CompareTag("MainCamera")) return c;
     if (!deepest || c->depth > deepest->depth) deepest = c;
   }
   return deepest;

@@ -20,12 +20,6 @@ const std::string& Component::name() const { return gameObject_->name(); }
 
 void Component::setEnabled(bool on) { Engine::current().world().setEnabled(*this, on); }
 
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !destroying_;
-}
-
-bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
-
 Coroutine Component::StartCoroutine(std::string_view name, MethodArg arg) {
   return Engine::current().scheduler().startByName(*this, name, arg);
 }

@@ -310,6 +310,13 @@ class GameObject final : public Object {
   std::vector<std::unique_ptr<Component>> components_;
 };
 
+// Inline: the frame passes, the physics dispatch and the camera look-up ask these of many
+// components every frame.
+inline bool Component::isActiveAndEnabled() const {
+  return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !destroying_;
+}
+inline bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
+
 // ---- templates ----
 
 template <class T>

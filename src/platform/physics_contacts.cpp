@@ -50,6 +50,21 @@ struct PartTypes {
 };
 thread_local PartTypes t_partTypes;
 
+// Puts the components of `o` that hear an event, in their order, into `out`: only classes that
+// override its callbacks (the others' are empty), and not the transform nor the side's own
+// collider, which are physics parts without asking their type.
+template <class Receivers>
+std::uint32_t AddListeners(GameObject& o, const Component* own, bool trigger, Receivers& out) {
+  const Component* transform = o.transform();
+  std::uint32_t n = 0;
+  for (const auto& c : o.components())
+    if (c.get() != transform && c.get() != own && c->hearsContacts(trigger) && !t_partTypes.of(*c)) {
+      out.push_back({c.get(), c->id()});
+      ++n;
+    }
+  return n;
+}
+
 // What two default materials combine to (as CombineMaterials gives them).
 const float kDefaultFriction = PhysicMaterial{}.dynamicFriction;
 const float kDefaultBounce = PhysicMaterial{}.bounciness;
@@ -154,11 +169,7 @@ void PhysicsWorld::gatherContacts() {
   // pair and first point. A pair's points stay where they were found unless it has several runs
   // (a body of several colliders), which are then put side by side.
   auto before = [](const PairRecord& x, const PairRecord& y) {
-    if (x.orderA != y.orderA) return x.orderA < y.orderA;
-    if (x.serialA != y.serialA) return x.serialA < y.serialA;
-    if (x.orderB != y.orderB) return x.orderB < y.orderB;
-    if (x.serialB != y.serialB) return x.serialB < y.serialB;
-    return x.first < y.first;
+    return x.sameKey(y) ? x.first < y.first : PairBefore(x, y);
   };
   if (std::is_sorted(pairs_.begin(), pairs_.end(), before)) return;
   // An insertion sort of the runs' places (there are a few runs, and the keys with the first point
@@ -226,13 +237,7 @@ void PhysicsWorld::addEvent(Event::Phase phase, const PairRecord& pair) {
   auto listen = [&](int side, int k, GameObject* o, const Component* own) {
     if (!o) return;
     e.receiverIds[side][k] = o->id();
-    const Component* transform = o->transform();
-    std::uint32_t n = 0;
-    for (const auto& c : o->components())
-      if (c.get() != transform && c.get() != own && c->hearsContacts(pair.trigger) && !t_partTypes.of(*c)) {
-        listeners_.push_back({c.get(), c->id()});
-        ++n;
-      }
+    const std::uint32_t n = AddListeners(*o, own, pair.trigger, listeners_);
     e.listenerCount[side][k] = n;
     e.heard += n;
   };
@@ -346,12 +351,7 @@ void PhysicsWorld::dispatchContacts() {
           auto* object = static_cast<GameObject*>(Object::resolve(objectId));
           if (!object) continue;
           receivers_.clear();
-          // The transform and the side's own collider are physics parts without asking their type.
-          const Component* known[2] = {object->transform(), side == 0 ? colliderA : colliderB};
-          // Only classes that override the event's callbacks are sent it (the others' are empty).
-          for (const auto& c : object->components())
-            if (c.get() != known[0] && c.get() != known[1] && c->hearsContacts(ev.pair.trigger) && !t_partTypes.of(*c))
-              receivers_.push_back({c.get(), c->id()});
+          AddListeners(*object, side == 0 ? colliderA : colliderB, ev.pair.trigger, receivers_);
           from = receivers_.data();
           to = from + receivers_.size();
         }
