@@ -60,6 +60,10 @@ class StepWorld final : public btDiscreteDynamicsWorld {
   // Bullet predicts the pose of every moving body, sleeping ones too; a sleeping body whose pose,
   // velocities and step are what they were at its last prediction keeps the pose predicted then.
   void predictUnconstraintMotion(btScalar timeStep) override;
+  // Bullet predicts every moving body's pose once more to find the fast ones that sweep
+  // (continuous detection). While no body sweeps, all that pass leaves behind is each body's hit
+  // fraction at one, which is set without the predictions.
+  void createPredictiveContacts(btScalar timeStep) override;
 };
 
 // A sphere against a box where one of them is a trigger: only the overlap counts, which the
