@@ -1,8 +1,9 @@
 // The opener of the vehicle scenes (MotoCross, MonsterTrucks, Derby): the shared minigame kit, the
 // floor, the arena volume "ColSphere" that a vehicle must not leave (where the arena has one), the
 // shared sound source "<Game>_SoundSource", the gates "CheckPoint_1" .. "CheckPoint_<n>" and
-// "FinishLine" round a loop, and the four vehicles "<Game>_1" to "<Game>_4" on their joysticks with their rig (marker, death
-// effect, engine loop, crash clips), wired into the match controller's family and into SumoObjects:
+// "FinishLine" round a loop, and the four vehicles "<Game>_1" to "<Game>_4" on their joysticks
+// with their rig (marker, death effect, engine loop, crash clips), wired into the match
+// controller's family and into SumoObjects:
 //   1, 3, 5, 7   the vehicles (slot s at 2s-1; the buttons at 2s-2 come from the kit)
 //   8 .. 11      the joysticks (slot s at 7+s)
 //   12 .. 15     the score plates (slot s at 11+s)
