@@ -6,7 +6,7 @@
 
 #include <chrono>
 
-#include "ball_match.h"
+#include "harness/ball_match.h"
 #include "ballgame/main_script.h"
 #include "ballgame/menu/ball_menu.h"
 

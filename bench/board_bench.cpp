@@ -10,7 +10,7 @@
 #include <ctime>
 #include <memory>
 
-#include "board_game.h"
+#include "harness/board_game.h"
 
 namespace {
 

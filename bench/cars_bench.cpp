@@ -9,7 +9,7 @@
 
 #include <ctime>
 
-#include "whole_match.h"
+#include "harness/whole_match.h"
 
 namespace {
 

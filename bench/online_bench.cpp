@@ -9,9 +9,9 @@
 #include <thread>
 
 #include "ballgame/online/main_script_online.h"
-#include "support/game_server_standin.h"
-#include "support/game_server_world.h"
-#include "support/online_scene.h"
+#include "harness/game_server_standin.h"
+#include "harness/game_server_world.h"
+#include "harness/online_scene.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <ctime>
 
-#include "support/party_match.h"
+#include "support/party_scene.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <ctime>
 #include <vector>
 
-#include "whole_match.h"
+#include "harness/whole_match.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/engine.h"
-#include "whole_match.h"
+#include "harness/whole_match.h"
 
 namespace whole_match {
 

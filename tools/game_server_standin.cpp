@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "support/game_server_world.h"
+#include "harness/game_server_world.h"
 
 namespace {
 volatile std::sig_atomic_t gStop = 0;

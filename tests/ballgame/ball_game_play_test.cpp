@@ -2,7 +2,7 @@
 // set of seeds on real physics: the matches reach their fifth goal and the bot wins most of them.
 #include <gtest/gtest.h>
 
-#include "ball_match.h"
+#include "harness/ball_match.h"
 
 namespace {
 

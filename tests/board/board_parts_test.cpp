@@ -7,7 +7,7 @@
 #include "board/adventure_camera_controller.h"
 #include "board/bot_controller.h"
 #include "board/ui_controller.h"
-#include "board_game.h"
+#include "harness/board_game.h"
 #include "platform/animator.h"
 #include "platform/ui_widget.h"
 

@@ -7,7 +7,7 @@
 
 #include "board/bot_controller.h"
 #include "board/ui_controller.h"
-#include "board_game.h"
+#include "harness/board_game.h"
 #include "match/game_controller.h"
 #include "support/script_lines.h"
 

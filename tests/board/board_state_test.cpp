@@ -9,7 +9,7 @@
 #include "platform/audio.h"
 #include "platform/renderer.h"
 #include "board/ui_controller.h"
-#include "board_game.h"
+#include "harness/board_game.h"
 #include "platform/ui_widget.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "whole_match.h"
+#include "harness/whole_match.h"
 
 namespace {
 

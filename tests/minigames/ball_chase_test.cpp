@@ -24,7 +24,7 @@
 #include "platform/rigidbody.h"
 #include "platform/ui_rect.h"
 #include "scenes/builders.h"
-#include "support/party_match.h"
+#include "support/party_scene.h"
 
 namespace {
 

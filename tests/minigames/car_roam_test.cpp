@@ -8,7 +8,7 @@
 #include "platform/audio.h"
 #include "scenes/lane_traffic_kit.h"
 #include "support/engine_fixture.h"
-#include "support/party_match.h"
+#include "support/party_scene.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "match/game_controller.h"
-#include "support/party_match.h"
+#include "support/party_scene.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "platform/collider.h"
 #include "platform/physics.h"
 #include "platform/renderer.h"
-#include "support/party_match.h"
+#include "support/party_scene.h"
 
 namespace {
 

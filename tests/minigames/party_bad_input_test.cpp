@@ -6,7 +6,7 @@
 #include <cmath>
 #include <functional>
 
-#include "support/party_match.h"
+#include "support/party_scene.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/joints.h"
 #include "platform/renderer.h"
 #include "support/engine_fixture.h"
-#include "support/party_match.h"
+#include "support/party_scene.h"
 
 namespace {
 

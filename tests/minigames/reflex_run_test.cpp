@@ -11,7 +11,7 @@
 #include "platform/button.h"
 #include "platform/ui_widget.h"
 #include "support/engine_fixture.h"
-#include "support/party_match.h"
+#include "support/party_scene.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "whole_match.h"
+#include "harness/whole_match.h"
 
 namespace {
 

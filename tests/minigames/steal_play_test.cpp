@@ -5,7 +5,7 @@
 
 #include "minigames/steal/steal_controller.h"
 #include "support/script_lines.h"
-#include "whole_match.h"
+#include "harness/whole_match.h"
 
 namespace {
 

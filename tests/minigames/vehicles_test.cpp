@@ -20,7 +20,7 @@
 #include "platform/physics.h"
 #include "platform/renderer.h"
 #include "platform/ui_widget.h"
-#include "support/party_match.h"
+#include "support/party_scene.h"
 
 namespace {
 

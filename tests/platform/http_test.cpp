@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "support/engine_fixture.h"
-#include "support/game_server_standin.h"
+#include "harness/game_server_standin.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "progression/reward_clock.h"
 #include "progression/world_cup.h"
 #include "support/engine_fixture.h"
-#include "support/game_server_standin.h"
+#include "harness/game_server_standin.h"
 #include "support/world_cup_standin.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/collider.h"
 #include "platform/engine.h"
 #include "platform/ui_visual.h"
-#include "whole_match.h"
+#include "harness/whole_match.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "ballgame/online/api_class.h"
 #include "ballgame/online/game_server.h"
 #include "platform/http.h"
-#include "support/game_server_standin.h"
-#include "support/game_server_world.h"
+#include "harness/game_server_standin.h"
+#include "harness/game_server_world.h"
 
 namespace ball_menu_test {
 namespace {

@@ -14,8 +14,8 @@
 #include "platform/ui_text.h"
 #include "platform/ui_widget.h"
 #include "support/engine_fixture.h"
-#include "support/game_server_standin.h"
-#include "support/online_scene.h"
+#include "harness/game_server_standin.h"
+#include "harness/online_scene.h"
 
 namespace online_test {
 

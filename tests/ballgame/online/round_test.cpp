@@ -2,7 +2,7 @@
 // registration, the player's card, the rooms, matchmaking, the reveal and launch, the result.
 #include "ballgame/online/main_script_online.h"
 #include "online_fixture.h"
-#include "support/game_server_world.h"
+#include "harness/game_server_world.h"
 
 namespace {
 

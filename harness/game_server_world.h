@@ -8,7 +8,7 @@
 #include <mutex>
 #include <string>
 
-#include "support/game_server_standin.h"
+#include "harness/game_server_standin.h"
 
 namespace testing_support {
 

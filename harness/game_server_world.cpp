@@ -1,4 +1,4 @@
-#include "support/game_server_world.h"
+#include "harness/game_server_world.h"
 
 #include <vector>
 

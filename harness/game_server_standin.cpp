@@ -1,4 +1,4 @@
-#include "support/game_server_standin.h"
+#include "harness/game_server_standin.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
