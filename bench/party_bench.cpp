@@ -7,7 +7,7 @@
 #include <chrono>
 #include <ctime>
 
-#include "support/party_scene.h"
+#include "harness/whole_match.h"
 
 namespace {
 
@@ -24,10 +24,16 @@ void WholeMatch(benchmark::State& state, const char* scene) {
   for (auto _ : state) {
     engine::Engine eng;
     const double c0 = CpuSeconds();
-    const party_match::Outcome o = party_match::Play(eng, scene, 1, difficulty, seed++);
+    whole_match::Setup s;
+    s.game = scene;
+    s.difficulty = difficulty;
+    s.seed = seed++;
+    s.maxSeconds = 200.0;
+    s.keys = whole_match::Keys::BotTiming;
+    const whole_match::Outcome o = whole_match::Play(eng, s);
     cpu += CpuSeconds() - c0;
     if (!o.ended) state.SkipWithError("the match did not end");
-    played += o.seconds;
+    played += o.scaledAtEnd;
   }
   state.counters["played_s"] = benchmark::Counter(played, benchmark::Counter::kAvgIterations);
   state.counters["x_realtime"] = cpu > 0 ? played / 1.4 / cpu : 0;

@@ -47,7 +47,7 @@ inline std::unique_ptr<engine::Engine> SceneInPlay(benchmark::State& state, cons
   Setup s;
   s.game = game;
   s.players = players;
-  MenuDefaults(eng->prefs(), s);
+  WriteLaunchKeys(eng->prefs(), s);
   if (!eng->scenes().loadNow(game)) {
     state.SkipWithError(("no " + game + " scene").c_str());
     return nullptr;

@@ -20,9 +20,10 @@ TEST(CarsPlay, EachGameEndsDecidedAndTheIdleHumanLosesToTheBots) {
   for (const auto& [game, clock] : games)
     for (int difficulty : {0, 1, 2}) {
       SCOPED_TRACE(std::string(game) + " at difficulty " + std::to_string(difficulty));
-      const party_match::SeedFigures f = party_match::PlaySeeds(game, difficulty, kSeeds, 250.0);
+      const whole_match::Figures f =
+          whole_match::Summarise(whole_match::PlaySeeds(party_match::PartySetup(game, 1, difficulty, 1, 250.0), kSeeds));
       EXPECT_EQ(f.ended, kSeeds) << f.tally();
-      EXPECT_LT(f.longest, (clock + 5.0) * 1.4) << f.tally();
+      EXPECT_LT(f.longestScaledSeconds, (clock + 5.0) * 1.4) << f.tally();
       EXPECT_LE(f.humanWins + f.draws, difficulty == 2 ? kSeeds / 4 : kSeeds / 2) << f.tally();
     }
 }
@@ -64,7 +65,9 @@ TEST(CarsPlay, EachBadSettingIsToldOnceAndTheMatchStillEnds) {
     for (const auto& bad : settings) {
       SCOPED_TRACE(std::string(scene) + ", " + bad.what);
       engine::Engine eng;
-      const party_match::Outcome o = party_match::Play(eng, scene, 1, 1, 3, 250.0, bad.set);
+      whole_match::Setup s = party_match::PartySetup(scene, 1, 1, 3, 250.0);
+      s.adjust = bad.set;
+      const whole_match::Outcome o = whole_match::Play(eng, s);
       EXPECT_TRUE(o.ended);
       const int lines = ErrorLinesWith(eng.log(), bad.line);
       EXPECT_GE(lines, 1);

@@ -43,11 +43,13 @@ TEST(PartyBadInput, EachBadSettingIsToldOnceAndTheMatchStillEnds) {
   for (const char* scene : {"PushCars", "PullTheRope", "PumpUp", "JumpUp", "Reflex", "Run"}) {
     for (const BadSetting& bad : settings) {
       engine::Engine eng;
-      const party_match::Outcome o = party_match::Play(eng, scene, 1, 1, 3, 200.0, bad.set);
+      whole_match::Setup s = party_match::PartySetup(scene, 1, 1, 3, 200.0);
+      s.adjust = bad.set;
+      const whole_match::Outcome o = whole_match::Play(eng, s);
       EXPECT_TRUE(o.ended) << scene << ", " << bad.what;
       if (std::string(scene) == "Run" && std::string(bad.what) == "online switch") {
         EXPECT_EQ(o.result, "Draw") << "no runner can win or drop out online: the clock ends it";
-        EXPECT_GT(o.seconds, 90.0) << "not before the clock's 00:00";
+        EXPECT_GT(o.scaledAtEnd, 90.0) << "not before the clock's 00:00";
       }
       const int lines = ErrorLinesWith(eng.log(), bad.line);
       EXPECT_GE(lines, 1) << scene << ", " << bad.what;

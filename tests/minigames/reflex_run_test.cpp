@@ -125,7 +125,8 @@ TEST_F(PartyScene, RunTheFirstAtTheWinAnchorWins) {
 TEST(PartyMatches, ReflexAndRunPlayToADecidedEnd) {
   for (const char* scene : {"Reflex", "Run"}) {
     for (int difficulty = 0; difficulty <= 2; ++difficulty) {
-      std::map<std::string, int> results = party_match::Tally(scene, difficulty, 4);
+      std::map<std::string, int> results =
+          whole_match::Summarise(whole_match::PlaySeeds(party_match::PartySetup(scene, 1, difficulty, 1), 4)).winners;
       EXPECT_EQ(results["none"], 0) << scene << " difficulty " << difficulty;
       EXPECT_LE(results["Draw"], 1) << scene << " difficulty " << difficulty;
       EXPECT_EQ(results["Blue"], 0) << scene << " difficulty " << difficulty;

@@ -139,7 +139,7 @@ TEST(StealScenes, EachArenaHoldsItsProps) {
     engine::Engine eng;
     whole_match::Setup s;
     s.game = game;
-    whole_match::MenuDefaults(eng.prefs(), s);
+    whole_match::WriteLaunchKeys(eng.prefs(), s);
     ASSERT_TRUE(eng.scenes().loadNow(game));
     engine::GameObject* arena = engine::Find("Arena");
     ASSERT_NE(arena, nullptr);

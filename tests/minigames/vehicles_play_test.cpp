@@ -20,10 +20,11 @@ TEST(VehiclesPlay, EachGameEndsDecidedAndTheIdleHumanLosesToHardBots) {
   for (const auto& [game, clock] : games)
     for (int difficulty : {0, 1, 2}) {
       SCOPED_TRACE(std::string(game) + " at difficulty " + std::to_string(difficulty));
-      const party_match::SeedFigures f = party_match::PlaySeeds(game, difficulty, kSeeds, 200.0);
+      const whole_match::Figures f =
+          whole_match::Summarise(whole_match::PlaySeeds(party_match::PartySetup(game, 1, difficulty, 1, 200.0), kSeeds));
       const std::string tally = f.tally();
       EXPECT_EQ(f.ended, kSeeds) << tally;
-      EXPECT_LT(f.longest, (clock + 5.0) * 1.4) << tally;
+      EXPECT_LT(f.longestScaledSeconds, (clock + 5.0) * 1.4) << tally;
       if (difficulty == 2) {
         EXPECT_LE(f.humanWins + f.draws, kSeeds / 4) << tally;
       }
@@ -32,7 +33,7 @@ TEST(VehiclesPlay, EachGameEndsDecidedAndTheIdleHumanLosesToHardBots) {
 
 // The end of one match: its outcome and where every body came to rest, bit for bit.
 struct MatchEnd {
-  party_match::Outcome outcome;
+  whole_match::Outcome outcome;
   std::vector<engine::Vector3> bodies;
   bool operator==(const MatchEnd& o) const {
     return outcome.ended == o.outcome.ended && outcome.result == o.outcome.result && outcome.entry == o.outcome.entry &&
@@ -44,7 +45,7 @@ struct MatchEnd {
 MatchEnd PlayToTheEnd(const std::string& game, std::uint64_t seed) {
   engine::Engine eng;
   MatchEnd end;
-  end.outcome = party_match::Play(eng, game, 1, 2, seed);
+  end.outcome = whole_match::Play(eng, party_match::PartySetup(game, 1, 2, seed));
   for (engine::Rigidbody* rb : eng.world().findObjectsOfType<engine::Rigidbody>()) end.bodies.push_back(rb->position());
   return end;
 }
@@ -76,7 +77,7 @@ TEST(VehiclesPlay, HardBotRacesAreWonByEveryBotColourOverTheSeeds) {
     std::map<std::string, int> wins;
     for (int seed = 1; seed <= 12; ++seed) {
       engine::Engine eng;
-      const party_match::Outcome o = party_match::Play(eng, game, 1, 2, static_cast<std::uint64_t>(seed), 200.0);
+      const whole_match::Outcome o = whole_match::Play(eng, party_match::PartySetup(game, 1, 2, static_cast<std::uint64_t>(seed)));
       ++wins[o.ended ? o.result : "none"];
     }
     std::string tally;
@@ -99,15 +100,9 @@ TEST(VehiclesPlay, AWholeMatchWithGoodSettingsLogsNoError) {
   for (const char* game : {"MotoCross", "MonsterTrucks", "Derby"})
     for (int players : {1, 2}) {
       engine::Engine eng;
-      const party_match::Outcome o = party_match::Play(eng, game, players, 1, 1, 200.0);
+      const whole_match::Outcome o = whole_match::Play(eng, party_match::PartySetup(game, players, 1, 1));
       EXPECT_TRUE(o.ended || players == 2) << game;
-      int errors = 0;
-      std::string first;
-      for (const auto& line : eng.log().lines()) {
-        if (line.level != engine::Log::Level::Error || line.text.rfind("prefs:", 0) == 0) continue;  // no store file here
-        if (errors++ == 0) first = line.text;
-      }
-      EXPECT_EQ(errors, 0) << game << " with " << players << " players; first: " << first;
+      EXPECT_TRUE(o.errors.empty()) << game << " with " << players << " players; first: " << o.errors.front();
     }
 }
 

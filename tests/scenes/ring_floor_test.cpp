@@ -37,7 +37,7 @@ TEST(RingFloor, HeldPlayersKeepTheirHeightAndNeverTouchTheFloor) {
     whole_match::Setup setup;
     setup.game = c.game;
     setup.difficulty = 2;
-    whole_match::MenuDefaults(eng.prefs(), setup);
+    whole_match::WriteLaunchKeys(eng.prefs(), setup);
     ASSERT_TRUE(eng.scenes().loadNow(c.game));
     eng.runFrames(1);
     auto* gc = engine::FindComponent<game::GameController>("_Scene");

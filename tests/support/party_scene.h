@@ -1,6 +1,5 @@
-// Whole matches of the party minigames, headless: the bot timing keys as the menu writes them,
-// a scene loaded by name with a player count, a difficulty and a seed, and the match played to
-// its end. Shared by the minigames' tests and benchmarks.
+// The party minigames' scenes as their tests load them: the bots' timing keys as the menu writes
+// them, a scene loaded by name with a player count and a difficulty, and the fixture's helpers.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "harness/whole_match.h"
 #include "match/game_controller.h"
-#include "menu/bot_timing_keys.h"
 #include "minigames/arena/touch_joystick.h"
 #include "platform/audio.h"
 #include "platform/collider.h"
@@ -24,48 +23,6 @@
 
 namespace party_match {
 
-// The bot timing floats "const_Bot_RandomFactor_<value>" with the menu's values.
-inline void SeedBotTimingKeys(engine::Preferences& p) {
-  game::WriteBotTimingKeys(p);
-  p.setFloat("globalSound_playerWalkSoundPlayFactor", 0.65f);
-}
-
-struct Outcome {
-  bool ended = false;
-  std::string entry;   // "pushCarsGameEnd" ...
-  std::string result;  // "Blue" .. "Yellow" or "Draw"
-  double seconds = 0;  // scaled game time at the end
-  int frames = 0;
-};
-
-// Loads `scene` for `players` humans at `difficulty` with the random source seeded, and runs
-// frames until the match has ended (or `maxSeconds` of game time have passed). `adjust`, when
-// given, changes the preferences last, before the load.
-inline Outcome Play(engine::Engine& eng, const std::string& scene, int players, int difficulty, std::uint64_t seed,
-                    double maxSeconds = 200.0, const std::function<void(engine::Preferences&)>& adjust = {}) {
-  Outcome out;
-  engine::Preferences& p = eng.prefs();
-  SeedBotTimingKeys(p);
-  p.setString("gameType", scene);
-  p.setInt("playerCount", players);
-  p.setInt("currentSelectedBots_Status", difficulty);
-  if (adjust) adjust(p);
-  eng.random().setSeed(seed);
-  if (!eng.scenes().loadNow(scene)) return out;
-  eng.runFrames(1);
-  auto* gc = engine::FindComponent<game::GameController>("_Scene");
-  if (!gc) return out;
-  while (!gc->matchEnded() && eng.time().time() < maxSeconds) {
-    eng.runFrames(1);
-    ++out.frames;
-  }
-  out.ended = gc->matchEnded();
-  out.entry = gc->matchEndEntry();
-  out.result = gc->matchResult();
-  out.seconds = eng.time().time();
-  return out;
-}
-
 // The seeds the play tests measure their figures over.
 #if defined(__SANITIZE_ADDRESS__)
 inline constexpr int kPlaySeeds = 2;  // the sanitizer build checks the road, not the figures
@@ -73,43 +30,17 @@ inline constexpr int kPlaySeeds = 2;  // the sanitizer build checks the road, no
 inline constexpr int kPlaySeeds = 8;
 #endif
 
-// The figures of whole matches of `game`, one idle human (Blue) against the bots at `difficulty`,
-// over the seeds 1 to `seeds`, each given `maxSeconds` of game time.
-struct SeedFigures {
-  int ended = 0, humanWins = 0, draws = 0;
-  double longest = 0;                   // scaled seconds
-  std::map<std::string, int> results;   // "<result>/<end entry>" ("none" unended) to count
-  std::string tally() const {
-    std::string t;
-    for (const auto& [r, n] : results) t += r + " " + std::to_string(n) + "; ";
-    return t;
-  }
-};
-
-inline SeedFigures PlaySeeds(const std::string& game, int difficulty, int seeds, double maxSeconds) {
-  SeedFigures f;
-  for (int seed = 1; seed <= seeds; ++seed) {
-    engine::Engine eng;
-    const Outcome o = Play(eng, game, 1, difficulty, static_cast<std::uint64_t>(seed), maxSeconds);
-    f.ended += o.ended;
-    f.humanWins += o.ended && o.result == "Blue";
-    f.draws += o.ended && o.result == "Draw";
-    f.longest = std::max(f.longest, o.seconds);
-    ++f.results[o.ended ? o.result + "/" + o.entry : "none"];
-  }
-  return f;
-}
-
-// The results of whole matches of `scene`, one idle human (Blue) against three bots at
-// `difficulty`, over the seeds 1 to `seeds`: result ("Blue" .. "Draw", or "none" unended) to count.
-inline std::map<std::string, int> Tally(const std::string& scene, int difficulty, int seeds) {
-  std::map<std::string, int> results;
-  for (int seed = 1; seed <= seeds; ++seed) {
-    engine::Engine eng;
-    const Outcome o = Play(eng, scene, 1, difficulty, static_cast<std::uint64_t>(seed));
-    ++results[o.ended ? o.result : "none"];
-  }
-  return results;
+// Whole matches as these tests play them: the bots' timing keys only, no match settings.
+inline whole_match::Setup PartySetup(const std::string& scene, int players, int difficulty, std::uint64_t seed,
+                                     double maxSeconds = 200.0) {
+  whole_match::Setup s;
+  s.game = scene;
+  s.players = players;
+  s.difficulty = difficulty;
+  s.seed = seed;
+  s.maxSeconds = maxSeconds;
+  s.keys = whole_match::Keys::BotTiming;
+  return s;
 }
 
 // A party minigame's scene loaded for a test: the timing keys, the player count and difficulty,
@@ -117,7 +48,7 @@ inline std::map<std::string, int> Tally(const std::string& scene, int difficulty
 class PartyScene : public testing_support::EngineTest {
  protected:
   game::GameController& start(const std::string& scene, int players, int difficulty = 2) {
-    SeedBotTimingKeys(eng().prefs());
+    whole_match::WriteBotTimingKeys(eng().prefs());
     eng().prefs().setString("gameType", scene);
     eng().prefs().setInt("playerCount", players);
     eng().prefs().setInt("currentSelectedBots_Status", difficulty);
