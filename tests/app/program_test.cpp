@@ -172,6 +172,10 @@ TEST_F(ProgramTest, HeadlessNeedsNoDisplayAndTheWindowOptionsAreChecked) {
   for (const char* bad : {"0x720", "1280", "1280x", "x720", "12.5x7", "20000x100", "1280x720x3"})
     EXPECT_EQ(run({"partygame", "--size", bad, "--frames", "1"}).code, 2) << bad;
   EXPECT_NE(run({"partygame", "--help"}).out.find("--window"), std::string::npos);
+  // The tests' own scenes are no part of the program.
+  r = Shell("env -u DISPLAY -u WAYLAND_DISPLAY " + bin + " --scene MatchKitTest --frames 1");
+  EXPECT_EQ(r.code, 1) << r.out;
+  EXPECT_NE(r.out.find("not in the scene list"), std::string::npos) << r.out;
 }
 
 TEST_F(ProgramTest, TheScriptRunnerDrivesAVisibleWindow) {

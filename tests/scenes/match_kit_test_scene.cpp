@@ -1,4 +1,5 @@
-// A small match on the shared minigame kit, reached only by name: the controller's test mode
+// The tests' own scene: a small match on the shared minigame kit, built into the tests only (the
+// program does not know it). The controller's test mode
 // (RugbyRun for one human player against three bots) with four steal-family players on a plain
 // floor and a 30 s clock. The players have no behaviour of their own yet, so the clock decides:
 // with everyone still in, a draw.
