@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "match/game_controller.h"
-#include "minigames/ball_chase/chicken_controller.h"
+#include "minigames/chase/chicken_controller.h"
 #include "platform/engine.h"
 #include "whole_match_bench.h"
 

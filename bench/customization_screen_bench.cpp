@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "cosmetics/shop/customization_controller.h"
+#include "cosmetics/customization_controller.h"
 #include "menu/menu_controller.h"
 #include "platform/engine.h"
 

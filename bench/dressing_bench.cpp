@@ -3,10 +3,10 @@
 // the Sumos scene as it stands after its load (the load itself is not timed).
 #include <benchmark/benchmark.h>
 
-#include "cosmetics/fitting/hat_fitter.h"
+#include "match/dressing/hat_fitter.h"
 #include "match/game_controller.h"
-#include "match/in_game_customization.h"
-#include "match/in_game_customization_hats_4.h"
+#include "match/dressing/in_game_customization.h"
+#include "match/dressing/in_game_customization_hats_4.h"
 #include "platform/engine.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "match/game_controller_slots.h"
 #include "minigames/arena/sumo_controller.h"
 #include "minigames/arena/tank_controller.h"
-#include "minigames/ball_chase/racing_controller2.h"
-#include "minigames/race_party/push_cars_controller.h"
-#include "minigames/race_party/run_controller.h"
+#include "minigames/cars/racing_controller2.h"
+#include "minigames/one_button/push_cars_controller.h"
+#include "minigames/one_button/run_controller.h"
 #include "scenes/minigame_kit.h"
 
 namespace {

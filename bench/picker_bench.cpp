@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "cosmetics/shop/legacy_picker.h"
+#include "cosmetics/legacy_picker.h"
 #include "platform/engine.h"
 
 namespace {

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "board/adventure_game_controller.h"
-#include "board/adventure_game_data.h"
+#include "core/adventure_game_data.h"
 #include "board/adventure_player_controller.h"
 #include "board/dice_controller.h"
 #include "board/pathway_controller.h"
-#include "minigames/arena/touch_joystick.h"
+#include "minigames/touch_joystick.h"
 #include "minigames/steal/steal_controller.h"
 #include "platform/engine.h"
 #include "platform/ui_rect.h"

@@ -11,9 +11,9 @@
 #include "ballgame/player_controller2.h"
 #include "ballgame/power_ups.h"
 #include "ballgame/ui_steps.h"
-#include "match/gold_animation.h"
+#include "progression/gold_animation.h"
 #include "progression/achievements.h"
-#include "match/level.h"
+#include "progression/level.h"
 #include "platform/audio.h"
 #include "platform/tween_widget.h"
 

@@ -7,7 +7,7 @@
 #include "ballgame/menu/ball_menu.h"
 #include "ballgame/power_ups.h"
 #include "ballgame/ui_steps.h"
-#include "match/gold_animation.h"
+#include "progression/gold_animation.h"
 #include "platform/collider.h"
 #include "platform/tween.h"
 #include "platform/tween_widget.h"

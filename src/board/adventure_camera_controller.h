@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "board/adventure_game_data.h"
+#include "core/adventure_game_data.h"
 #include "platform/engine.h"
 
 namespace game {

@@ -17,7 +17,7 @@
 #include <optional>
 #include <vector>
 
-#include "board/adventure_game_data.h"
+#include "core/adventure_game_data.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
 

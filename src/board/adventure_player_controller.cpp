@@ -1,6 +1,6 @@
 #include "board/adventure_player_controller.h"
 
-#include "minigames/arena/touch_joystick.h"
+#include "minigames/touch_joystick.h"
 #include "minigames/steal/steal_controller.h"
 #include "platform/renderer.h"
 

@@ -16,7 +16,7 @@
 #include <optional>
 #include <vector>
 
-#include "board/adventure_game_data.h"
+#include "core/adventure_game_data.h"
 #include "platform/engine.h"
 
 namespace game {

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "board/adventure_game_data.h"
+#include "core/adventure_game_data.h"
 #include "platform/collider.h"
 #include "platform/engine.h"
 

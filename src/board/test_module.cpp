@@ -1,6 +1,6 @@
 #include "board/test_module.h"
 
-#include "board/adventure_game_data.h"
+#include "core/adventure_game_data.h"
 
 namespace game {
 

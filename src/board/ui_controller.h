@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/adventure_game_data.h"
+#include "core/adventure_game_data.h"
 #include "platform/engine.h"
 
 namespace engine {

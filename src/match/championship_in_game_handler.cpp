@@ -6,7 +6,7 @@
 
 #include "core/player_slots.h"
 #include "match/game_controller.h"
-#include "match/match_fx.h"
+#include "core/fx.h"
 #include "platform/tween_widget.h"
 #include "platform/ui_button.h"
 #include "platform/ui_widget.h"

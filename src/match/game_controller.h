@@ -38,7 +38,7 @@
 
 #include "core/game_types.h"
 #include "match/game_table.h"
-#include "match/match_fx.h"
+#include "core/fx.h"
 #include "match/referee_rules.h"
 #include "platform/camera.h"
 #include "platform/curve.h"

@@ -6,7 +6,7 @@
 #include "core/player_slots.h"
 #include "match/championship_in_game_handler.h"
 #include "match/game_controller.h"
-#include "match/in_game_customization.h"
+#include "match/dressing/in_game_customization.h"
 #include "match/result_table.h"
 #include "platform/tween_widget.h"
 #include "platform/ui_widget.h"

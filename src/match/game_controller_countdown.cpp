@@ -7,7 +7,7 @@
 #include "core/player_slots.h"
 #include "match/game_controller.h"
 #include "match/game_controller_slots.h"
-#include "match/in_game_customization.h"
+#include "match/dressing/in_game_customization.h"
 #include "platform/tween_widget.h"
 #include "platform/ui_widget.h"
 

@@ -3,7 +3,7 @@
 #include "match/championship_in_game_handler.h"
 #include "match/game_controller.h"
 #include "match/game_controller_slots.h"
-#include "match/in_game_customization.h"
+#include "match/dressing/in_game_customization.h"
 
 namespace game {
 

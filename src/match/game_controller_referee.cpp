@@ -6,7 +6,7 @@
 #include "core/player_slots.h"
 #include "match/game_controller.h"
 #include "match/game_controller_slots.h"
-#include "match/gold_animation.h"
+#include "progression/gold_animation.h"
 #include "match/referee_rules.h"
 #include "match/slot_hooks.h"
 #include "platform/camera.h"

@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-#include "board/adventure_game_data.h"
+#include "core/adventure_game_data.h"
 #include "core/feedback.h"
 #include "core/panels.h"
 #include "core/player_slots.h"

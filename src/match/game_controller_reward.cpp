@@ -4,9 +4,9 @@
 
 #include "core/feedback.h"
 #include "match/game_controller.h"
-#include "match/gold_animation.h"
-#include "match/level.h"
-#include "match/reward_flights.h"
+#include "progression/gold_animation.h"
+#include "progression/level.h"
+#include "progression/reward_flights.h"
 
 namespace game {
 namespace {

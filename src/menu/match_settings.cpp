@@ -4,7 +4,7 @@
 
 #include "core/float_array_pref.h"
 #include "core/panels.h"
-#include "menu/menu_link.h"
+#include "core/menu_link.h"
 #include "platform/tween_widget.h"
 #include "platform/ui_controls.h"
 #include "platform/ui_widget.h"

@@ -4,7 +4,7 @@
 #include "core/game_types.h"
 #include "menu/match_settings.h"
 #include "menu/menu_controller.h"
-#include "menu/menu_util.h"
+#include "core/menu_util.h"
 #include "platform/animator.h"
 #include "platform/renderer.h"
 #include "platform/tween.h"

@@ -1,7 +1,7 @@
 #include "menu/menu_components.h"
 
 #include "menu/menu_controller.h"
-#include "menu/menu_util.h"
+#include "core/menu_util.h"
 #include "platform/localization.h"
 #include "platform/ui_controls.h"
 #include "platform/ui_widget.h"

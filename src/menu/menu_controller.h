@@ -26,7 +26,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "menu/menu_link.h"
+#include "core/menu_link.h"
 #include "platform/audio.h"
 #include "platform/curve.h"
 #include "platform/engine.h"

@@ -1,9 +1,9 @@
 // The player-count panel, the launch of a match and the hand-off to the cosmetics pickers.
-#include "board/adventure_game_data.h"
+#include "core/adventure_game_data.h"
 #include "core/game_types.h"
 #include "core/menu_picker.h"
 #include "menu/menu_controller.h"
-#include "menu/menu_util.h"
+#include "core/menu_util.h"
 #include "platform/tween_widget.h"
 #include "platform/ui_button.h"
 

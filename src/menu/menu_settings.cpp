@@ -1,7 +1,7 @@
 // The settings panel (sound effects, vibration, bot difficulty, player names), the first-run
 // gate (language, date of birth, privacy) and the refresh of the keyed labels.
 #include "menu/menu_controller.h"
-#include "menu/menu_util.h"
+#include "core/menu_util.h"
 #include "platform/tween_widget.h"
 #include "platform/ui_controls.h"
 #include "platform/ui_widget.h"

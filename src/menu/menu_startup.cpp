@@ -8,7 +8,7 @@
 #include "menu/match_settings.h"
 #include "menu/menu_controller.h"
 #include "menu/menu_tables.h"
-#include "menu/menu_util.h"
+#include "core/menu_util.h"
 #include "platform/animator.h"
 #include "platform/ui_widget.h"
 #include "progression/tournament_mode.h"

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "minigames/player_shape.h"
-#include "minigames/sumo_layer.h"
+#include "minigames/character_layer.h"
 
 namespace game::carry {
 

@@ -80,8 +80,8 @@
 #include "core/feedback.h"
 #include "core/player_slots.h"
 #include "match/game_controller.h"
-#include "match/match_fx.h"
-#include "minigames/arena/touch_joystick.h"
+#include "core/fx.h"
+#include "minigames/touch_joystick.h"
 #include "platform/rigidbody.h"
 
 namespace game::shape {

@@ -4,7 +4,7 @@
 #include <set>
 #include <tuple>
 
-#include "minigames/arena/touch_joystick.h"
+#include "minigames/touch_joystick.h"
 #include "platform/tween_widget.h"
 
 namespace game::vehicle {

@@ -35,7 +35,7 @@
 
 #include "core/slot_player.h"
 #include "minigames/player_shape.h"
-#include "minigames/sumo_layer.h"
+#include "minigames/character_layer.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
 #include "platform/collider.h"

@@ -4,7 +4,7 @@
 #include <set>
 #include <utility>
 
-#include "menu/menu_link.h"
+#include "core/menu_link.h"
 #include "platform/camera.h"
 #include "platform/renderer.h"
 #include "platform/tween.h"

@@ -4,8 +4,8 @@
 
 #include "core/game_types.h"
 #include "core/panels.h"
-#include "menu/menu_link.h"
-#include "menu/menu_util.h"
+#include "core/menu_link.h"
+#include "core/menu_util.h"
 #include "platform/button.h"
 #include "platform/collider.h"
 #include "platform/renderer.h"

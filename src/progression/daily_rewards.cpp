@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "menu/menu_link.h"
+#include "core/menu_link.h"
 #include "platform/ui_controls.h"
 #include "platform/ui_widget.h"
 #include "progression/menu_economy.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/panels.h"
-#include "menu/menu_link.h"
-#include "menu/menu_util.h"
+#include "core/menu_link.h"
+#include "core/menu_util.h"
 #include "platform/tween_widget.h"
 #include "platform/ui_widget.h"
 #include "progression/screen_util.h"

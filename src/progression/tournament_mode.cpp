@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/panels.h"
-#include "cosmetics/shop/customization.h"
-#include "menu/menu_link.h"
-#include "menu/menu_util.h"
+#include "cosmetics/customization.h"
+#include "core/menu_link.h"
+#include "core/menu_util.h"
 #include "platform/ui_widget.h"
 #include "progression/menu_economy.h"
 #include "progression/screen_util.h"

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/player_slots.h"
-#include "minigames/ball_chase/settling_prop.h"
+#include "minigames/chase/settling_prop.h"
 #include "platform/animator.h"
 #include "platform/camera.h"
 #include "platform/rigidbody.h"

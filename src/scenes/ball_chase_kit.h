@@ -17,10 +17,10 @@
 #include <array>
 #include <string>
 
-#include "minigames/ball_chase/basketball_controller.h"
-#include "minigames/ball_chase/chicken_controller.h"
-#include "minigames/ball_chase/soccer_ball.h"
-#include "minigames/ball_chase/soccer_controller.h"
+#include "minigames/chase/basketball_controller.h"
+#include "minigames/chase/chicken_controller.h"
+#include "minigames/chase/soccer_ball.h"
+#include "minigames/chase/soccer_controller.h"
 #include "platform/rigidbody.h"
 #include "scenes/minigame_kit.h"
 #include "scenes/player_kit.h"

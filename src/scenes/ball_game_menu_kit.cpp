@@ -10,7 +10,7 @@
 #include "ballgame/online/api_class.h"
 #include "ballgame/online/net_status_writer.h"
 #include "ballgame/online/tolvane_ads.h"
-#include "cosmetics/shop/customization.h"
+#include "cosmetics/customization.h"
 #include "platform/reachability.h"
 #include "progression/achievements.h"
 #include "progression/menu_economy.h"

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "minigames/ball_chase/racing_controller2.h"
+#include "minigames/cars/racing_controller2.h"
 #include "scenes/vehicle_track_kit.h"
 
 namespace scenes::cars {

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "cosmetics/shop/customization.h"
-#include "menu/menu_link.h"
+#include "cosmetics/customization.h"
+#include "core/menu_link.h"
 #include "platform/renderer.h"
 #include "platform/tween_widget.h"
 #include "platform/ui_controls.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cosmetics/shop/customization_controller.h"
+#include "cosmetics/customization_controller.h"
 #include "platform/button.h"
 #include "platform/collider.h"
 #include "platform/ui_widget.h"

@@ -5,8 +5,8 @@
 // no volume "ColSphere" to leave.
 #include <cmath>
 
-#include "minigames/race_party/derby_crashed_cars.h"
-#include "minigames/race_party/monster_truck_controller.h"
+#include "minigames/vehicles/derby_crashed_cars.h"
+#include "minigames/vehicles/monster_truck_controller.h"
 #include "platform/renderer.h"
 #include "scenes/builders.h"
 #include "scenes/tank_arena_kit.h"

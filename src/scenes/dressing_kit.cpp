@@ -1,7 +1,7 @@
 #include "scenes/dressing_kit.h"
 
-#include "cosmetics/fitting/item_sets.h"
-#include "match/in_game_customization.h"
+#include "match/dressing/item_sets.h"
+#include "match/dressing/in_game_customization.h"
 #include "platform/animator.h"
 #include "platform/renderer.h"
 #include "scenes/builders.h"

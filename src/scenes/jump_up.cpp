@@ -4,7 +4,7 @@
 // two horn cars drive up and down a side road (scenery), and the main camera holds CamBounds.
 #include "platform/renderer.h"
 #include "scenes/builders.h"
-#include "minigames/race_party/car_roam.h"
+#include "minigames/traffic/car_roam.h"
 #include "scenes/lane_traffic_kit.h"
 #include "scenes/push_stage_kit.h"
 #include "scenes/tank_arena_kit.h"

@@ -18,8 +18,8 @@
 
 #include <vector>
 
-#include "minigames/race_party/car_roam.h"
-#include "minigames/race_party/lane_traffic.h"
+#include "minigames/traffic/car_roam.h"
+#include "minigames/traffic/lane_traffic.h"
 #include "platform/engine.h"
 
 namespace scenes::traffic {

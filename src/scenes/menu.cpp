@@ -10,7 +10,7 @@
 #include "core/game_types.h"
 #include "core/panels.h"
 #include "core/routine_starter.h"
-#include "cosmetics/shop/customization.h"
+#include "cosmetics/customization.h"
 #include "menu/menu_components.h"
 #include "menu/menu_controller.h"
 #include "menu/match_settings.h"

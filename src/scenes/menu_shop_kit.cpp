@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "cosmetics/shop/customization.h"
-#include "match/gold_animation.h"
-#include "match/level.h"
+#include "cosmetics/customization.h"
+#include "progression/gold_animation.h"
+#include "progression/level.h"
 #include "menu/match_settings.h"
 #include "minigames/arena/run_away_walls.h"
 #include "platform/audio.h"

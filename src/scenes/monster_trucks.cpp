@@ -1,7 +1,7 @@
 // MonsterTrucks: a one-lap race of four monster trucks round eight gates; the first truck to touch
 // the finish line, just behind the start, wins. Two chainsaws turn in the middle of the loop, off
 // the gates' straight lines: a truck that cuts across into one bursts and starts again.
-#include "minigames/race_party/monster_truck_controller.h"
+#include "minigames/vehicles/monster_truck_controller.h"
 #include "scenes/tank_arena_kit.h"
 #include "scenes/vehicle_track_kit.h"
 

@@ -1,7 +1,7 @@
 // MotoCross: four riders on a loop of ten gates round the middle of a round arena; a lap is the
 // gates in order, then the finish line just before the first gate, where the riders start. Hay
 // bales "collider_" stand inside the loop and outside it; leaving the arena "ColSphere" is out.
-#include "minigames/race_party/moto_cross_controller.h"
+#include "minigames/vehicles/moto_cross_controller.h"
 #include "platform/renderer.h"
 #include <cmath>
 

@@ -18,7 +18,7 @@
 
 #include <string>
 
-#include "minigames/arena/touch_joystick.h"
+#include "minigames/touch_joystick.h"
 #include "minigames/player_shape.h"
 #include "platform/audio.h"
 #include "platform/collider.h"

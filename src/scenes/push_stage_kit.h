@@ -9,8 +9,8 @@
 #include <string>
 
 #include "match/game_controller_slots.h"
-#include "minigames/race_party/push_cars_controller.h"
-#include "minigames/sumo_layer.h"
+#include "minigames/one_button/push_cars_controller.h"
+#include "minigames/character_layer.h"
 #include "scenes/minigame_kit.h"
 #include "scenes/player_kit.h"
 #include "scenes/sumo_arena_kit.h"

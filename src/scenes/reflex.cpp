@@ -1,6 +1,6 @@
 // Reflex: four players on a pier above the water; the match controller makes a good or a bad
 // fish leap out at random moments (its fish routines move the objects wired here).
-#include "minigames/race_party/reflex_controller.h"
+#include "minigames/one_button/reflex_controller.h"
 #include "platform/renderer.h"
 #include "scenes/push_stage_kit.h"
 

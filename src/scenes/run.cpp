@@ -5,7 +5,7 @@
 // flip when they enter one).
 #include <array>
 
-#include "minigames/race_party/run_controller.h"
+#include "minigames/one_button/run_controller.h"
 #include "platform/camera.h"
 #include "platform/renderer.h"
 #include "scenes/dressing_kit.h"

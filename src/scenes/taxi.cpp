@@ -5,7 +5,7 @@
 // points win, or the last delivery ends the match. Hay bales "collider_" stand about.
 #include <array>
 
-#include "match/in_game_customization.h"
+#include "match/dressing/in_game_customization.h"
 #include "minigames/steal/steal_controller.h"
 #include "platform/animator.h"
 #include "platform/renderer.h"

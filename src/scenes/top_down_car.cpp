@@ -3,7 +3,7 @@
 // skid and smoke emitters and wheels, two other cars "Car1" and "Car2" to bump, two boost zones
 // "speedUpperCol", the main camera following the car, and three on-screen buttons: hold
 // "leftButton" or "rightButton" to steer, let go to straighten.
-#include "minigames/ball_chase/car_behavior.h"
+#include "minigames/cars/car_behavior.h"
 #include "minigames/player_shape.h"
 #include "platform/camera.h"
 #include "platform/particles.h"

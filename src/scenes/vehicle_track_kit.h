@@ -18,7 +18,7 @@
 
 #include "match/game_controller_slots.h"
 #include "core/player_slots.h"
-#include "minigames/race_party/monster_truck_controller.h"
+#include "minigames/vehicles/monster_truck_controller.h"
 #include "minigames/vehicle_layer.h"
 #include "scenes/minigame_kit.h"
 #include "scenes/player_kit.h"

@@ -3,7 +3,7 @@
 // arena "ColSphere", each steered by its own on-screen wheel "SteeringWheel_<Colour>" in a corner
 // of the screen, its slot's button held to stop it dead (press `moveTank`, release `stopTank`), and
 // a read-out "wheelDebugInfo" of Blue's wheel at the top of the screen.
-#include "minigames/ball_chase/racing_controller.h"
+#include "minigames/cars/racing_controller.h"
 #include "platform/renderer.h"
 #include "platform/ui_rect.h"
 #include "scenes/builders.h"

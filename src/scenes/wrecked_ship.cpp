@@ -3,7 +3,7 @@
 // scores for the carrier, and the figure runs off the deck. Two helicopters that touch both crash
 // and fall apart; a crashed player loses its figure and is back at its start 3 s later. The clock
 // decides.
-#include "match/in_game_customization.h"
+#include "match/dressing/in_game_customization.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
 #include "platform/physics.h"

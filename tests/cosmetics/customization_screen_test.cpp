@@ -6,8 +6,8 @@
 #include <random>
 #include <set>
 
-#include "cosmetics/shop/customization.h"
-#include "cosmetics/shop/customization_controller.h"
+#include "cosmetics/customization.h"
+#include "cosmetics/customization_controller.h"
 #include "menu/menu_controller.h"
 #include "menu/menu_fixture.h"
 #include "platform/ui_button.h"

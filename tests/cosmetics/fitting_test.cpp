@@ -7,9 +7,9 @@
 #include <set>
 
 #include "core/float_array_pref.h"
-#include "cosmetics/fitting/hat_fitter.h"
+#include "match/dressing/hat_fitter.h"
 #include "core/game_types.h"
-#include "cosmetics/fitting/item_sets.h"
+#include "match/dressing/item_sets.h"
 #include "match/match_fixture.h"
 #include "minigames/arena/knock_out_controller.h"
 #include "minigames/arena/sumo_controller.h"

@@ -1,7 +1,7 @@
 // The pickers in the real menu: where each picker's close leads when it was opened on the way to a
 // match, by "tournamentMode" and by the "customizationType" that a type switch may have written
 // since the close began; the controls of the screen the menu shows for each type.
-#include "cosmetics/shop/legacy_picker.h"
+#include "cosmetics/legacy_picker.h"
 #include "menu/menu_fixture.h"
 
 namespace {

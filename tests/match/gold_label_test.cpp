@@ -1,5 +1,5 @@
 // The in-match gold counters follow the wallet every frame.
-#include "match/gold_animation.h"
+#include "progression/gold_animation.h"
 #include "match/match_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The result sequence over its table, the winner's name, the interstitial rule, the board game's
 // hand-back, the exits to the menu and the video offers of the result panel.
-#include "board/adventure_game_data.h"
+#include "core/adventure_game_data.h"
 #include "match/match_fixture.h"
 #include "match/result_table.h"
 #include "platform/adverts.h"

@@ -1,8 +1,8 @@
 // The match reward: the coin and experience flights with their timeline, the level grant and the
 // level-up gift, the reward sounds.
-#include "match/level.h"
+#include "progression/level.h"
 #include "match/match_fixture.h"
-#include "match/reward_flights.h"
+#include "progression/reward_flights.h"
 #include "platform/ui_controls.h"
 
 namespace {

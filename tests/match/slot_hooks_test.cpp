@@ -7,8 +7,8 @@
 
 #include "match/game_table.h"
 #include "match/slot_hooks.h"
-#include "minigames/ball_chase/racing_controller2.h"
-#include "minigames/race_party/push_cars_controller.h"
+#include "minigames/cars/racing_controller2.h"
+#include "minigames/one_button/push_cars_controller.h"
 #include "minigames/steal/steal_controller.h"
 #include "support/engine_fixture.h"
 

@@ -9,7 +9,7 @@
 
 #include "app/runner.h"
 #include "core/float_array_pref.h"
-#include "cosmetics/shop/customization.h"
+#include "cosmetics/customization.h"
 #include "menu/match_settings.h"
 #include "menu/menu_components.h"
 #include "menu/menu_controller.h"

@@ -10,10 +10,10 @@
 #include <functional>
 #include <string>
 
-#include "cosmetics/shop/customization.h"
-#include "match/level.h"
+#include "cosmetics/customization.h"
+#include "progression/level.h"
 #include "menu/match_settings.h"
-#include "menu/menu_link.h"
+#include "core/menu_link.h"
 #include "platform/audio.h"
 #include "platform/scene_manager.h"
 #include "platform/ui_controls.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "board/adventure_game_data.h"
+#include "core/adventure_game_data.h"
 #include "core/float_array_pref.h"
 #include "core/game_types.h"
 #include "menu/bot_timing_keys.h"

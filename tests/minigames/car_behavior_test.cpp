@@ -1,7 +1,7 @@
 // The top-down 2D car: the speedometer's rounding, the car that drives by itself, a power3 of 0,
 // touch and keyboard steering, the skid emitters at full lock, reversing, the boost zone and the
 // bumps; and its scene "TopDownCar".
-#include "minigames/ball_chase/car_behavior.h"
+#include "minigames/cars/car_behavior.h"
 
 #include <gtest/gtest.h>
 

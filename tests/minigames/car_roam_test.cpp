@@ -4,7 +4,7 @@
 #include <map>
 
 #include "match/game_controller.h"
-#include "minigames/race_party/car_roam.h"
+#include "minigames/traffic/car_roam.h"
 #include "platform/audio.h"
 #include "scenes/lane_traffic_kit.h"
 #include "support/engine_fixture.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "match/game_controller.h"
-#include "minigames/arena/touch_joystick.h"
-#include "minigames/ball_chase/racing_controller2.h"
+#include "minigames/touch_joystick.h"
+#include "minigames/cars/racing_controller2.h"
 #include "platform/audio.h"
 #include "platform/collider.h"
 #include "platform/physics.h"

@@ -7,7 +7,7 @@
 #include <unordered_set>
 #include <set>
 
-#include "minigames/race_party/lane_traffic.h"
+#include "minigames/traffic/lane_traffic.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
 #include "scenes/lane_traffic_kit.h"

@@ -6,8 +6,8 @@
 #include <map>
 
 #include "match/game_controller.h"
-#include "minigames/race_party/one_button_core.h"
-#include "minigames/race_party/push_cars_controller.h"
+#include "minigames/one_button/one_button_core.h"
+#include "minigames/one_button/push_cars_controller.h"
 #include "platform/audio.h"
 #include "platform/input.h"
 #include "platform/joints.h"

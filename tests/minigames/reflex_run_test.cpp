@@ -5,8 +5,8 @@
 #include <map>
 
 #include "match/game_controller.h"
-#include "minigames/race_party/reflex_controller.h"
-#include "minigames/race_party/run_controller.h"
+#include "minigames/one_button/reflex_controller.h"
+#include "minigames/one_button/run_controller.h"
 #include "platform/audio.h"
 #include "platform/button.h"
 #include "platform/ui_widget.h"

@@ -6,7 +6,7 @@
 #include "match/match_fixture.h"
 #include "minigames/arena/run_away_controller.h"
 #include "minigames/arena/run_away_walls.h"
-#include "minigames/arena/touch_joystick.h"
+#include "minigames/touch_joystick.h"
 #include "platform/animator.h"
 #include "platform/particles.h"
 #include "platform/physics.h"

@@ -1,7 +1,7 @@
 // The steering wheel and its read-out: the angle following a finger round the centre, the dead
 // zone, the clamp, the spring-back, the rounding of GetAngle and GetInput; the wheel-steered car's
 // steering, its lap counter and its death; and the "WheelRace" scene answering pointers.
-#include "minigames/ball_chase/steering_wheel.h"
+#include "minigames/cars/steering_wheel.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "minigames/ball_chase/racing_controller.h"
+#include "minigames/cars/racing_controller.h"
 #include "platform/audio.h"
 #include "platform/collider.h"
 #include "platform/rigidbody.h"

@@ -6,7 +6,7 @@
 #include "core/float_array_pref.h"
 #include "match/match_fixture.h"
 #include "minigames/arena/sumo_controller.h"
-#include "minigames/sumo_layer.h"
+#include "minigames/character_layer.h"
 #include "platform/animator.h"
 #include "platform/input.h"
 #include "platform/physics.h"

@@ -1,6 +1,6 @@
 // The on-screen joystick: pointers on its rectangle, the stick by shape and travel, the handle's
 // easing, and the joystick keys it writes every frame.
-#include "minigames/arena/touch_joystick.h"
+#include "minigames/touch_joystick.h"
 
 #include <gtest/gtest.h>
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "match/game_controller.h"
-#include "minigames/race_party/derby_crashed_cars.h"
-#include "minigames/race_party/monster_truck_controller.h"
-#include "minigames/arena/touch_joystick.h"
-#include "minigames/race_party/moto_cross_controller.h"
+#include "minigames/vehicles/derby_crashed_cars.h"
+#include "minigames/vehicles/monster_truck_controller.h"
+#include "minigames/touch_joystick.h"
+#include "minigames/vehicles/moto_cross_controller.h"
 #include "minigames/vehicle_layer.h"
 #include "platform/audio.h"
 #include "platform/collider.h"

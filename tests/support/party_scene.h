@@ -13,7 +13,7 @@
 
 #include "harness/whole_match.h"
 #include "match/game_controller.h"
-#include "minigames/arena/touch_joystick.h"
+#include "minigames/touch_joystick.h"
 #include "platform/audio.h"
 #include "platform/collider.h"
 #include "platform/engine.h"

@@ -5,7 +5,7 @@
 #include "ballgame/main_script.h"
 #include "ballgame/ui_steps.h"
 #include "ballgame/menu/menu_panels.h"
-#include "match/level.h"
+#include "progression/level.h"
 #include "platform/tween.h"
 #include "platform/tween_widget.h"
 

@@ -7,7 +7,7 @@
 #include "ballgame/menu/ball_menu.h"
 #include "ballgame/missions.h"
 #include "ballgame/ui_steps.h"
-#include "cosmetics/shop/customization.h"
+#include "cosmetics/customization.h"
 #include "platform/input.h"
 
 namespace game {

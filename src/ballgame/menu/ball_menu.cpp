@@ -9,7 +9,7 @@
 #include "ballgame/online/api_class.h"
 #include "ballgame/player_button_controls.h"
 #include "ballgame/ui_steps.h"
-#include "cosmetics/shop/customization.h"
+#include "cosmetics/customization.h"
 #include "platform/tween_widget.h"
 #include "platform/ui_widget.h"
 #include "progression/achievements.h"

@@ -4,7 +4,7 @@
 // stand-in keeps it.
 #pragma once
 
-#include "menu/menu_link.h"
+#include "core/menu_link.h"
 
 namespace game {
 

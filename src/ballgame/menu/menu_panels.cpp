@@ -1,7 +1,7 @@
 #include "ballgame/menu/menu_panels.h"
 
 #include "ballgame/ui_steps.h"
-#include "cosmetics/shop/customization.h"
+#include "cosmetics/customization.h"
 
 namespace game::ballgame {
 

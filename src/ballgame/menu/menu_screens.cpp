@@ -4,7 +4,7 @@
 
 #include "ballgame/menu/menu_panels.h"
 #include "ballgame/ui_steps.h"
-#include "cosmetics/shop/customization.h"
+#include "cosmetics/customization.h"
 #include "progression/achievements.h"
 #include "platform/scene_manager.h"
 

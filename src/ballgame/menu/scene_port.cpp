@@ -6,7 +6,7 @@
 #include "ballgame/ball_sounds.h"
 #include "ballgame/menu/ball_menu.h"
 #include "ballgame/ui_steps.h"
-#include "cosmetics/shop/customization.h"
+#include "cosmetics/customization.h"
 #include "ballgame/menu/menu_panels.h"
 
 namespace game {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "minigames/arena/tank_fields.h"
-#include "match/match_fx.h"
+#include "core/fx.h"
 #include "minigames/player_shape.h"
 #include "platform/audio.h"
 #include "platform/engine.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "minigames/character_fields.h"
-#include "minigames/sumo_layer.h"
+#include "minigames/character_layer.h"
 #include "platform/engine.h"
 
 namespace game {

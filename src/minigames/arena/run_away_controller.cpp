@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "minigames/sumo_layer.h"
+#include "minigames/character_layer.h"
 
 namespace game {
 

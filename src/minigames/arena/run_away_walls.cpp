@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/feedback.h"
-#include "match/match_fx.h"
+#include "core/fx.h"
 #include "minigames/arena/run_away_controller.h"
 #include "platform/particles.h"
 #include "platform/physics.h"

@@ -10,7 +10,7 @@
 
 #include "minigames/arena/ring_player.h"
 #include "minigames/player_shape.h"
-#include "minigames/sumo_layer.h"
+#include "minigames/character_layer.h"
 #include "platform/engine.h"
 
 namespace game {

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "core/feedback.h"
-#include "match/match_fx.h"
+#include "core/fx.h"
 #include "minigames/player_shape.h"
 #include "platform/audio.h"
 #include "platform/collider.h"

@@ -2,7 +2,7 @@
 #include "core/player_slots.h"
 #include "match/game_controller.h"
 #include "minigames/steal/steal_controller.h"
-#include "minigames/sumo_layer.h"
+#include "minigames/character_layer.h"
 
 namespace game {
 

@@ -7,9 +7,9 @@
 #include "core/feedback.h"
 #include "core/player_slots.h"
 #include "match/game_controller.h"
-#include "match/in_game_customization.h"
-#include "minigames/arena/touch_joystick.h"
-#include "minigames/sumo_layer.h"
+#include "match/dressing/in_game_customization.h"
+#include "minigames/touch_joystick.h"
+#include "minigames/character_layer.h"
 #include "minigames/vehicle_layer.h"
 
 namespace game {

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "match/match_fx.h"
+#include "core/fx.h"
 #include "minigames/character_fields.h"
 #include "minigames/carry_layer.h"
 #include "minigames/player_shape.h"

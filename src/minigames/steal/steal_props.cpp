@@ -7,9 +7,9 @@
 #include "core/player_slots.h"
 #include "match/collider_display_text.h"
 #include "match/game_controller.h"
-#include "minigames/arena/touch_joystick.h"
+#include "minigames/touch_joystick.h"
 #include "minigames/steal/steal_controller.h"
-#include "minigames/sumo_layer.h"
+#include "minigames/character_layer.h"
 #include "platform/renderer.h"
 #include "platform/ui_widget.h"
 

@@ -3,8 +3,8 @@
 // the ball screen, and the launched match wears the applied uniforms, each player from its side's
 // set; a stored uniform number past the set is logged once and left undressed.
 #include "ball_menu_fixture.h"
-#include "cosmetics/shop/customization.h"
-#include "menu/menu_link.h"
+#include "cosmetics/customization.h"
+#include "core/menu_link.h"
 #include "platform/renderer.h"
 #include "support/script_run.h"
 

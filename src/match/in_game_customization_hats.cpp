@@ -1,7 +1,0 @@
-#include "match/in_game_customization_hats.h"
-
-namespace game {
-
-ENGINE_REGISTER_COMPONENT(inGameCustomizationHats);
-
-}  // namespace game

@@ -1,7 +1,0 @@
-#include "match/in_game_customization_hats_3.h"
-
-namespace game {
-
-ENGINE_REGISTER_COMPONENT(inGameCustomizationHats_3);
-
-}  // namespace game
