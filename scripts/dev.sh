@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Set-up, build and run, for a fresh Debian machine and every day alike (idempotent).
 #   scripts/dev.sh run    install what is missing, build, play the demo script headless
-#   scripts/dev.sh test   install what is missing, check that the platform layer knows nothing of
-#                         the game, build, run every test: the normal build, the
-#                         AddressSanitizer + UndefinedBehaviorSanitizer build, and bounded fuzz runs;
-#                         the window tests run under an Xvfb display that this command starts
+#   scripts/dev.sh test   install what is missing, check the layers (the platform knows nothing of
+#                         the game, every folder includes only its own and lower ones), build,
+#                         run every test: the normal build, the AddressSanitizer +
+#                         UndefinedBehaviorSanitizer build, and bounded fuzz runs; the window
+#                         tests run under an Xvfb display that this command starts
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -75,6 +76,7 @@ case "${1:-}" in
     install_missing
     scripts/check_platform_boundary.sh
     scripts/check_match_boundary.sh
+    scripts/check_layers.sh
     start_display
     build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     ctest --test-dir build --output-on-failure -j "$JOBS"

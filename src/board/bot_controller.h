@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/adventure_game_data.h"
+#include "core/pawn_guide.h"
 #include "platform/engine.h"
 
 namespace game {
@@ -147,7 +148,7 @@ class WaypointFollower : public engine::Component {
 };
 
 // The followers of the bot pawns of players 2, 3 and 4, and the bots' dice.
-class BotController : public engine::Component {
+class BotController : public PawnGuide {
   ENGINE_COMPONENT(BotController)
  public:
   // The followers of player indices 1, 2 and 3: "redFollower", "greenFollower", "yellowFollower"
@@ -158,6 +159,12 @@ class BotController : public engine::Component {
 
   // The follower of a player index 1..3; nullptr for any other index (and, logged, when unset).
   WaypointFollower* followerOf(int playerIndex);
+  // The follower's object, for the pawn walking after it (nothing logged).
+  engine::GameObject* leaderOf(int playerIndex) const override {
+    if (playerIndex < 1 || playerIndex > 3) return nullptr;
+    WaypointFollower* f = followers[static_cast<std::size_t>(playerIndex - 1)].get();
+    return f ? f->gameObject() : nullptr;
+  }
   void moveBot(const std::optional<pathCode>& _code, int playerIndex);
   void disableBot(int playerIndex);
   void initialize(AdventureGameController* _cont);

@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "core/panels.h"
-#include "progression/tournament_mode.h"
 
 namespace game {
 
@@ -66,8 +65,15 @@ int MenuStandIn::menuPlayerCount() const {
   return playerCount != 0 ? playerCount : engine::prefs().getInt("playerCount");
 }
 
+bool MenuStandIn::checkLevel(int level, int price) {
+  engine::log().error("menu: no menu controller to check a price (level " + std::to_string(level) + ", " +
+                      std::to_string(price) + " gold); the item stays locked");
+  return false;
+}
+
 void MenuStandIn::FixturStarting() {
-  if (auto* t = GetComponent<TournamentMode>()) t->FixturStarting();
+  // The tournament's component beside the stand-in, by the names of its class and operation.
+  if (engine::Component* t = ComponentByTypeName(*gameObject(), "TournamentMode")) t->CallMethod("FixturStarting");
 }
 
 static engine::GameObject* FadeTarget(engine::GameObject* panel, std::string_view fadeName) {

@@ -1,11 +1,12 @@
-// What the menu's shop, match settings and progression panels need of the menu's controller on
-// "Scene": its panel flags, its game type and player count, its click sound, its player-count
-// panel, its tournament fixture, its bot-difficulty ticks, and its way of opening and closing a
-// panel (the controller's panelDeaktif leaves a panel that was opened again while it waited).
+// The port through which the menu's shop, match settings, customization screen and progression
+// panels (and the ball game's menu) reach the menu's controller on "Scene": its panel flags, its
+// game type and player count, its click sound, its player-count panel, its tournament fixture, its
+// bot-difficulty ticks, its level and gold gate, and its way of opening and closing a panel (the
+// controller's panelDeaktif leaves a panel that was opened again while it waited).
 //
 // The controller implements MenuLink. Where no component of "Scene" does (a test fixture, a
 // scene without the controller), MenuStandIn takes its place: flags of its own, the game type
-// and player count from the preferences store, no click sound and no controller screens.
+// and player count from the preferences store, no click sound, no gate and no controller screens.
 #pragma once
 
 #include <map>
@@ -17,9 +18,8 @@
 
 namespace game {
 
-class MenuLink {
+class MenuLink : public engine::Component {
  public:
-  virtual ~MenuLink() = default;
   // The flag of a menu panel by its field name ("dailyRewardOpenFlag", ...), nullptr for none.
   virtual bool* menuFlag(std::string_view name) = 0;
   // The game type of the minigame picked on the carousel ("" before any pick).
@@ -30,6 +30,9 @@ class MenuLink {
   virtual void PlayerCountPanelOpen() = 0;
   virtual void FixturStarting() = 0;
   virtual void checkBotModeStatus_2() = 0;
+  // Whether the player's level and gold reach an item's `level` and `price` (the menu's panels say
+  // which falls short).
+  virtual bool checkLevel(int level, int price) = 0;
   // Stops the carousel's running scroll-bar tween and tweens its value to `value` over the menu's
   // `tweenScrollBartime` (no carousel: nothing).
   virtual void scrollCarouselTo(float value) { (void)value; }
@@ -57,7 +60,7 @@ std::optional<int> ParseMenuNumber(std::string_view text, std::string_view what)
 bool MenuFlag(MenuLink& link, std::string_view name);
 void SetMenuFlag(MenuLink& link, std::string_view name, bool on);
 
-class MenuStandIn : public engine::Component, public MenuLink {
+class MenuStandIn : public MenuLink {
   ENGINE_COMPONENT(MenuStandIn)
  public:
   std::map<std::string, bool, std::less<>> flags;
@@ -71,6 +74,7 @@ class MenuStandIn : public engine::Component, public MenuLink {
   void PlayerCountPanelOpen() override {}
   void FixturStarting() override;  // the tournament component's fixture, when there is one
   void checkBotModeStatus_2() override {}
+  bool checkLevel(int level, int price) override;  // no gate: logged, and the item stays locked
   void openMenuPanel(engine::Ref<engine::GameObject> panel, bool& flag, float seconds,
                      std::string_view fadeName) override;
   void closeMenuPanel(engine::Ref<engine::GameObject> panel, bool& flag, float seconds,

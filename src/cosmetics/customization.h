@@ -12,6 +12,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ class Customization : public LegacyPicker {
 
   // ---- read by others ----
   std::vector<ObjectRef> goldBarLabels;
+  std::span<const ObjectRef> goldLabels() const override { return goldBarLabels; }
   std::vector<int> oppFoundedForms1, oppFoundedForms2;
 
   // Takes the item count and rebuilds the Red, Green and Yellow arrays: entry 0 the colour's own

@@ -2,9 +2,9 @@
 
 #include <charconv>
 
-#include "match/dressing/item_sets.h"
+#include "cosmetics/selection_key.h"
 #include "cosmetics/customization.h"
-#include "menu/menu_controller.h"
+#include "core/menu_link.h"
 #include "platform/ui_widget.h"
 
 namespace game {
@@ -41,8 +41,14 @@ void SetText(engine::GameObject* o, const std::string& text) {
 // The menu's object and its components: the controller, the pickers.
 engine::GameObject* MenuHost() { return engine::Find("Scene"); }
 
-MenuController* FindMenuController(std::string_view who) {
-  auto* mc = engine::FindComponent<MenuController>("Scene");
+// The menu on "Scene" (its controller, or a stand-in where the scene has one), or nullptr.
+MenuLink* MenuOnScene() {
+  engine::GameObject* scene = engine::Find("Scene");
+  return scene ? FindMenuLink(*scene) : nullptr;
+}
+
+MenuLink* FindMenuController(std::string_view who) {
+  MenuLink* mc = MenuOnScene();
   if (!mc) engine::log().error(std::string(who) + ": no menu controller on \"Scene\"");
   return mc;
 }
@@ -77,7 +83,7 @@ std::optional<customizationType> CustomizationTypeOf(int t, std::string_view wha
 }
 
 std::string PlayerSelectKey(int player, customizationType type) {
-  return fitting::SelectKey(player, TypeNumber(type));
+  return SelectKey(player, TypeNumber(type));
 }
 
 std::string UnlockedListKey(customizationType type) { return "customization" + std::to_string(TypeNumber(type)); }
@@ -267,7 +273,7 @@ void CustomizationController::Describe(engine::Describer<CustomizationController
 
 // ---- CustomizationItem ----
 
-void CustomizationItem::Awake() { _menuController = engine::FindComponent<MenuController>("Scene"); }
+void CustomizationItem::Awake() { _menuController = MenuOnScene(); }
 
 void CustomizationItem::Start() {
   for (const auto& label : priceTexts) SetText(label.get(), std::to_string(priceTag));
@@ -275,7 +281,7 @@ void CustomizationItem::Start() {
 }
 
 void CustomizationItem::buttonUse() {
-  if (MenuController* mc = _menuController.get()) mc->ButtonClickPlay();
+  if (MenuLink* mc = _menuController.get()) mc->ButtonClickPlay();
   if (!lockStatus) {
     if (_selectTriggered) _selectTriggered(*this);
     return;
@@ -336,9 +342,9 @@ int CustomizationCategory::playerNo() const {
 
 void CustomizationCategory::initialize() {
   CustomizationController* controller = _controller.get();
-  MenuController* mc = controller ? controller->_menuController.get() : nullptr;
+  MenuLink* mc = controller ? controller->_menuController.get() : nullptr;
   engine::Ref<CustomizationCategory> self(this);
-  engine::Ref<MenuController> menu(mc);
+  engine::Ref<MenuLink> menu(mc);
   for (const auto& ref : itemList) {
     CustomizationItem* item = ref.get();
     if (!item) {
@@ -353,7 +359,7 @@ void CustomizationCategory::initialize() {
       if (CustomizationCategory* c = self.get()) c->selectItem(it);
     };
     item->_priceCheck = [menu](int level, int price) {
-      MenuController* m = menu.get();
+      MenuLink* m = menu.get();
       if (!m) engine::log().error("customization: no menu controller to check a price; the item stays locked");
       return m && m->checkLevel(level, price);
     };
@@ -452,7 +458,7 @@ void CustomizationSlider::Describe(engine::Describer<CustomizationSlider>& d) {
 
 // ---- CustomizationScreenController ----
 
-void CustomizationScreenController::Awake() { _menuController = engine::FindComponent<MenuController>("Scene"); }
+void CustomizationScreenController::Awake() { _menuController = MenuOnScene(); }
 
 void CustomizationScreenController::OnEnable() {
   activeType = customizationType::forms;
@@ -476,7 +482,7 @@ void CustomizationScreenController::OnDisable() {
 }
 
 void CustomizationScreenController::click() {
-  if (MenuController* mc = _menuController.get()) mc->ButtonClickPlay();
+  if (MenuLink* mc = _menuController.get()) mc->ButtonClickPlay();
 }
 
 void CustomizationScreenController::refreshCategories(CustomizationController& c) {

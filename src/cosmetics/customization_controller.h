@@ -31,7 +31,7 @@ class Widget;
 
 namespace game {
 
-class MenuController;
+class MenuLink;
 class CustomizationCategory;
 class CustomizationItem;
 class CustomizationScreenController;
@@ -71,7 +71,7 @@ class CustomizationController : public engine::Component {
   int playerNo = 1;
   std::vector<engine::Ref<CustomizationCategory>> categoryList;
   engine::Ref<CustomizationScreenController> _mainController;  // set by the screen on every showing
-  engine::Ref<MenuController> _menuController;                 // found on "Scene" by init
+  engine::Ref<MenuLink> _menuController;                       // found on "Scene" by init
 
   // Writes the defaults of every missing key, then initialises the categories.
   void init();
@@ -110,7 +110,7 @@ class CustomizationItem : public engine::Component {
   std::vector<engine::Ref<engine::GameObject>> priceTexts, levelTexts;
   engine::Ref<engine::Sprite> colorSprite;
   bool lockStatus = true;
-  engine::Ref<MenuController> _menuController;
+  engine::Ref<MenuLink> _menuController;  // the menu on "Scene"
 
   bool LockStatus() const { return lockStatus; }
   void LockStatus(bool locked) { lockStatus = locked; }
@@ -187,7 +187,7 @@ class CustomizationScreenController : public engine::Component {
   int activePlayerID = 1;
   customizationType activeType = customizationType::forms;
   std::vector<ObjectRef> openSliders;
-  engine::Ref<MenuController> _menuController;
+  engine::Ref<MenuLink> _menuController;  // the menu on "Scene"
 
   void Awake() override;
   void OnEnable() override;

@@ -39,6 +39,7 @@
 #include "core/game_types.h"
 #include "match/game_table.h"
 #include "core/fx.h"
+#include "core/match_rewards.h"
 #include "match/referee_rules.h"
 #include "platform/camera.h"
 #include "platform/curve.h"
@@ -79,7 +80,7 @@ class CameraExtensions {
   static Bounds OrthographicBounds(const engine::Camera& camera);
 };
 
-class GameController : public engine::Component {
+class GameController : public MatchRewards {
   ENGINE_COMPONENT(GameController)
  public:
   using ObjectRef = engine::Ref<engine::GameObject>;
@@ -308,7 +309,7 @@ class GameController : public engine::Component {
   void stopFunction();
   void contiuneFunction();
   void RestartRound();
-  void externalRestartGame();
+  void externalRestartGame() override;
   void backButtonOutFunction();
   void backButtonInFunction();
   void playerControlButtonsOut();
@@ -417,7 +418,7 @@ class GameController : public engine::Component {
   // The reward of a match: a flight of 8 coins crediting `gold` 0.25 s later, the experience
   // granted through Level at once, and 8 experience icons to the level bar.
   void endGameGoldAndXp(int gold, float xp);
-  void GoldVerExternal(int AltinMiktari);
+  void GoldVerExternal(int AltinMiktari) override;
   void GoldVer(int AltinMiktari, engine::Vector3 ilkPozisyon, engine::Vector3 sonPozisyon,
                int animasyondakiAltinGorselSayisi, int effectType);
   void XpVer(float XpMiktari, engine::Vector3 ilkPozisyon, engine::Vector3 sonPozisyon,
@@ -431,10 +432,10 @@ class GameController : public engine::Component {
   void goldBarLabelsUpdate();
   void PlayGoldBigWin();
   void PlayGoldBigWin_3x();
-  void levelBonusSoundInstant();
-  void levelUpSoundInstant();
+  void levelBonusSoundInstant() override;
+  void levelUpSoundInstant() override;
   // The 3x video's payout: 50 gold with 18 coins and the second big-win sound.
-  void watchVideo3xGainGold();
+  void watchVideo3xGainGold() override;
   // The players' names and taunts above their figures, and the scorer banner
   // (game_controller_hud.cpp).
   void createHudTexts(std::string name_1, std::string name_2, std::string name_3, std::string name_4);

@@ -40,7 +40,7 @@ class MenuMatchSettings;
 class ChampionshipMode;
 class TournamentMode;
 
-class MenuController : public engine::Component, public MenuLink {
+class MenuController : public MenuLink {
   ENGINE_COMPONENT(MenuController)
  public:
   using ObjectRef = engine::Ref<engine::GameObject>;
@@ -291,7 +291,7 @@ class MenuController : public engine::Component, public MenuLink {
   void goldBarLabelsRegularUpdate();
   void goldVerExternal(int Gold);
   void xpVerExternal(float Xp);
-  bool checkLevel(int levelVal, int priceVal);
+  bool checkLevel(int levelVal, int priceVal) override;
   void inInsuffLevelPanelOpen();
   void inGoldPanelOpen();
   void inXpPanelOpen();

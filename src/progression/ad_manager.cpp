@@ -2,7 +2,7 @@
 
 #include "progression/menu_economy.h"
 
-#include "match/game_controller.h"
+#include "core/match_rewards.h"
 #include "platform/button.h"
 #include "platform/collider.h"
 #include "platform/tween_widget.h"
@@ -156,7 +156,7 @@ void AdManager_RewardedVideo::menuReward() {
 }
 
 void AdManager_RewardedVideo::matchReward() {
-  GameController* gc = GetComponent<GameController>();
+  MatchRewards* gc = GetComponent<MatchRewards>();
   if (!gc) {
     engine::log().error("rewarded video: no GameController beside the advert wrapper; nothing is paid");
     return;

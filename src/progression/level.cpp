@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "match/game_controller.h"
+#include "core/match_rewards.h"
 #include "progression/menu_economy.h"
 #include "platform/tween.h"
 #include "platform/ui_controls.h"
@@ -54,7 +54,7 @@ void Level::Awake() {
   }
   // The two-a-side ball game keeps its Level on "PluginDeposu"; its grants name their own hooks.
   if (gameObject()->name() == "PluginDeposu") return;
-  if (GameController* gc = engine::FindComponent<GameController>("_Scene"))
+  if (MatchRewards* gc = engine::FindComponent<MatchRewards>("_Scene"))
     gameController = gc;
   else
     engine::log().error("Level: the scene has no \"_Scene\" with a GameController; level-up gold cannot fly");
@@ -133,8 +133,8 @@ struct GrantPayer {
 GrantPayer<MenuEconomy> MenuPayer(const engine::Ref<MenuEconomy>& m) {
   return {m, &MenuEconomy::goldVerExternal, "menu economy (menuController)"};
 }
-GrantPayer<GameController> MatchPayer(const engine::Ref<GameController>& gc) {
-  return {gc, &GameController::GoldVerExternal, "match controller"};
+GrantPayer<MatchRewards> MatchPayer(const engine::Ref<MatchRewards>& gc) {
+  return {gc, &MatchRewards::GoldVerExternal, "match controller"};
 }
 
 }  // namespace

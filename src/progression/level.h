@@ -25,7 +25,7 @@ class Slider;
 
 namespace game {
 
-class GameController;
+class MatchRewards;
 class MenuEconomy;
 
 class Level : public engine::Component {
@@ -33,7 +33,7 @@ class Level : public engine::Component {
  public:
   engine::Ref<engine::Label> levelText, levelTextShad, levelXpAmounth, levelXpAmounthShad;
   engine::Ref<engine::GameObject> levelXpSlideObj;
-  engine::Ref<GameController> gameController;
+  engine::Ref<MatchRewards> gameController;  // the match controller, in a minigame scene
   // Display sets 1 to 4, used in the menu scene only.
   std::array<engine::Ref<engine::Label>, 4> levelTexts, levelTextShads, levelXpAmounths, levelXpAmounthShads;
   std::array<engine::Ref<engine::GameObject>, 4> levelXpSlideObjs;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/panels.h"
-#include "cosmetics/customization.h"
+#include "core/menu_picker.h"
 #include "core/menu_link.h"
 #include "core/menu_util.h"
 #include "platform/ui_widget.h"
@@ -165,9 +165,9 @@ void TournamentMode::tierButton(int k) {
     tournamentModePanelOut();
     chooseCountryOpen();
     Prefs().setInt("currentGold_", gold - fee);
-    if (auto* picker = GetComponent<Customization>()) {
+    if (MenuPicker* picker = MenuPickerOf(*gameObject(), 0)) {
       const std::string balance = std::to_string(Prefs().getInt("currentGold_"));
-      for (const ObjectRef& label : picker->goldBarLabels) SetLabelText(label.get(), balance, "a picker gold label");
+      for (const ObjectRef& label : picker->goldLabels()) SetLabelText(label.get(), balance, "a picker gold label");
     } else {
       engine::log().error("tournament: no uniform picker whose gold labels show the new balance");
     }

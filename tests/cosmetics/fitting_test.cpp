@@ -293,7 +293,7 @@ class Outfits : public Fitting {
   game::inGameCustomization& dresser() { return *gc().GetComponent<game::inGameCustomization>(); }
   void choose(int kind, const char* p1, const char* p2, const char* p3, const char* p4) {
     const char* ids[4] = {p1, p2, p3, p4};
-    for (int p = 1; p <= 4; ++p) prefs().setString(game::fitting::SelectKey(p, kind), ids[p - 1]);
+    for (int p = 1; p <= 4; ++p) prefs().setString(game::SelectKey(p, kind), ids[p - 1]);
   }
   // The set of player n (suffix "" or "_UI") where it hangs now, and the indices of its shown items.
   Transform* setOf(game::fitting::SetSlot slot, int n, const std::string& suffix = "") {

@@ -65,7 +65,6 @@ SetSlot FirstSetOf(int kind) {
   }
 }
 
-std::string SelectKey(int player, int kind) { return "PlayerSelect" + std::to_string(player) + std::to_string(kind); }
 
 bool KindChosenByAll(int kind) {
   for (int p = 1; p <= 4; ++p)

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "cosmetics/selection_key.h"
 #include "match/dressing/rig_path.h"
 #include "match/game_table.h"
 #include "platform/engine.h"
@@ -39,9 +40,8 @@ inline constexpr SetJoint kSetJoints[kSetSlots] = {
 
 // The name of player n's set in `slot` ("Shoes_Left_3", or "Shoes_Left_3_UI" with suffix "_UI").
 std::string SetName(SetSlot slot, int n, std::string_view suffix = {});
-// The first set slot of a kind (shoes: the left one) and the key "PlayerSelect<p><t>".
+// The first set slot of a kind (shoes: the left one).
 SetSlot FirstSetOf(int kind);
-std::string SelectKey(int player, int kind);
 // Whether all four players' keys of a kind hold something (the bots' keys included).
 bool KindChosenByAll(int kind);
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/bot_controller.h"
+#include "core/pawn_guide.h"
 #include "core/feedback.h"
 #include "core/player_slots.h"
 #include "match/game_controller.h"
@@ -296,12 +296,12 @@ void StealController::zombieBranch() {
 void StealController::boardBotBranch() {
   const int slot = slotIndex();
   if (!Joystick || isStealDead || GM->isAI || slot < 1) return;
-  BotController* board = advPlayerBotController.get();
+  PawnGuide* board = advPlayerBotController.get();
   if (!board) {
     logOnce("board", describe() + ": no board bot controller (advPlayerBotController) to walk after");
     return;
   }
-  WaypointFollower* follower = board->followers[static_cast<std::size_t>(slot - 1)].get();
+  engine::GameObject* follower = board->leaderOf(slot);
   if (!follower) {
     logOnce("follower", describe() + ": the board bot controller has no way-point follower for this pawn");
     return;

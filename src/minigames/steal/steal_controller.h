@@ -33,7 +33,7 @@
 namespace game {
 
 class GameController;
-class BotController;
+class PawnGuide;
 
 class StealController : public CharacterFields {
   ENGINE_COMPONENT(StealController)
@@ -53,7 +53,7 @@ class StealController : public CharacterFields {
   engine::Ref<fx::AudioSource> heliSource;  // the engine child's source (kept, not read)
   bool zombieMode = false;                  // a ZombieRun zombie
   bool botMode = false;                     // the board game steers this pawn as a bot
-  engine::Ref<BotController> advPlayerBotController;
+  engine::Ref<PawnGuide> advPlayerBotController;  // the board's bot controller
 
   // ---- life and carrying ----
   bool sumoActive = true;
