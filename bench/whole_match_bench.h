@@ -5,6 +5,7 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <ctime>
 #include <memory>
@@ -36,6 +37,25 @@ inline void TimeWholeMatches(benchmark::State& state, const char* game) {
   state.counters["cpu_s_per_match"] = matches ? cpu / matches : 0;
   state.counters["played_s"] = matches ? played / matches : 0;
   state.counters["x_real_time"] = cpu > 0 ? played / cpu : 0;
+}
+
+// The match of `s` once an iteration, always on its seed, with the played game time, the frames,
+// the Sumos rounds and the process's peak size as counters.
+inline void TimeOneMatch(benchmark::State& state, const Setup& s) {
+  double playedSeconds = 0, frames = 0, rounds = 0;
+  for (auto _ : state) {
+    const Outcome o = Play(s);
+    if (!o.ended) state.SkipWithError("the match did not end");
+    playedSeconds += o.scaledAtEnd;
+    frames += o.frames;
+    rounds += o.rounds;
+  }
+  state.counters["played_s"] = benchmark::Counter(playedSeconds, benchmark::Counter::kAvgIterations);
+  state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+  state.counters["rounds"] = benchmark::Counter(rounds, benchmark::Counter::kAvgIterations);
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 // `game` loaded with the menu's keys for `players` humans (seed 3) and run past its count-down;

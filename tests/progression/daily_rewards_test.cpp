@@ -3,9 +3,7 @@
 // keys, and the clock's world-time services (the first that answers wins; none: no screen).
 #include "progression/daily_rewards.h"
 
-#include "menu/menu_shop_fixture.h"
-#include "platform/date_time.h"
-#include "scenes/daily_rewards_kit.h"
+#include "progression/reward_clock_fixture.h"
 
 namespace {
 
@@ -15,35 +13,11 @@ engine::DateTime At(int day, int hour, int minute = 0) {
   return *engine::DateTime::FromFields(2026, 3, day, hour, minute, 0, 0, 60);
 }
 
-class Daily : public MenuShopTest {
+class Daily : public RewardClockTest<game::DailyRewards, scenes::BuildDailyRewards> {
  protected:
-  void SetUp() override { game::CloudClockBuilder::ResetForTests(); }
-  void TearDown() override {
-    engine::SetDeviceNowForTests(std::nullopt);
-    game::CloudClockBuilder::ResetForTests();
-  }
-  // The menu opens at the device time `when`.
-  void open(engine::DateTime when, std::function<void()> before = {}) {
-    // The calendar outlives scene loads; a test that opens the menu again starts from a fresh one.
-    bool had = false;
-    for (game::DailyRewards* old : engine::world().findObjectsOfType<game::DailyRewards>()) {
-      engine::Destroy(old->gameObject());
-      had = true;
-    }
-    if (had) frames(1);
-    engine::SetDeviceNowForTests(when);
-    extra_ = [this](scenes::MenuShopKit& kit) {
-      calendar_ = scenes::BuildDailyRewards(kit);
-      if (configure_) configure_(*calendar_);
-    };
-    load(std::move(before));
-    frames(1);
-  }
-  game::DailyRewards& calendar() { return *calendar_; }
-  game::DailyRewardsInterface& screen() { return *calendar_->GetComponent<game::DailyRewardsInterface>(); }
+  game::DailyRewards& calendar() { return *reward_; }
+  game::DailyRewardsInterface& screen() { return *reward_->GetComponent<game::DailyRewardsInterface>(); }
   bool canvasShown() { return screen().canvas->activeSelf(); }
-  game::DailyRewards* calendar_ = nullptr;
-  std::function<void(game::DailyRewards&)> configure_;
 };
 
 TEST_F(Daily, TheFirstStartOffersDayOneAndAClaimPaysItAndStartsTheCountdown) {
@@ -148,7 +122,7 @@ TEST_F(Daily, TheMenusTriggerKeysCloseTheScreenOneAFrame) {
 
 TEST_F(Daily, TheCalendarOutlivesSceneLoadsAndATwinDestroysItself) {
   open(At(1, 12));
-  game::DailyRewards* first = calendar_;
+  game::DailyRewards* first = reward_;
   ASSERT_TRUE(eng().scenes().loadNow(engine::SceneList::find(0)->name));
   frames(2);
   const auto calendars = engine::world().findObjectsOfType<game::DailyRewards>();

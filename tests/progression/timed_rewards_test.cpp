@@ -3,43 +3,18 @@
 // fresh countdown), the choice panel with several rewards, and the trigger keys.
 #include "progression/timed_rewards.h"
 
-#include "menu/menu_shop_fixture.h"
 #include "platform/button.h"
-#include "platform/date_time.h"
-#include "scenes/daily_rewards_kit.h"
+#include "progression/reward_clock_fixture.h"
 
 namespace {
 
 using namespace menu_shop_test;
 
-class Timed : public MenuShopTest {
+class Timed : public RewardClockTest<game::TimedRewards, scenes::BuildTimedRewards> {
  protected:
-  void SetUp() override { game::CloudClockBuilder::ResetForTests(); }
-  void TearDown() override {
-    engine::SetDeviceNowForTests(std::nullopt);
-    game::CloudClockBuilder::ResetForTests();
-  }
-  void open(engine::DateTime when, std::function<void()> before = {}) {
-    // The countdown outlives scene loads; a test that opens the menu again starts from a fresh one.
-    bool had = false;
-    for (game::TimedRewards* old : engine::world().findObjectsOfType<game::TimedRewards>()) {
-      engine::Destroy(old->gameObject());
-      had = true;
-    }
-    if (had) frames(1);
-    engine::SetDeviceNowForTests(when);
-    extra_ = [this](scenes::MenuShopKit& kit) {
-      countdown_ = scenes::BuildTimedRewards(kit);
-      if (configure_) configure_(*countdown_);
-    };
-    load(std::move(before));
-    frames(1);
-  }
-  game::TimedRewards& countdown() { return *countdown_; }
-  game::TimedRewardsInterface& screen() { return *countdown_->GetComponent<game::TimedRewardsInterface>(); }
+  game::TimedRewards& countdown() { return *reward_; }
+  game::TimedRewardsInterface& screen() { return *reward_->GetComponent<game::TimedRewardsInterface>(); }
   bool claimable() { return screen().buttonClaim->GetComponent<engine::Button>()->isEnabled; }
-  game::TimedRewards* countdown_ = nullptr;
-  std::function<void(game::TimedRewards&)> configure_;
 };
 
 const engine::DateTime kNoon = *engine::DateTime::FromFields(2026, 6, 1, 12, 0, 0, 0, 0);

@@ -18,7 +18,7 @@ ENGINE_REGISTER_COMPONENT(GunnerController);
 
 namespace {
 
-constexpr std::string_view kPlayerNames[] = {"Tank_1", "Tank_2", "Tank_3", "Tank_4"};
+constexpr std::array<std::string_view, 4> kPlayerNames = {"Tank_1", "Tank_2", "Tank_3", "Tank_4"};
 constexpr std::string_view kModelName = "SC_Character_WeightLifter";
 constexpr engine::Vector3 kSpawnLow{0.0f, 0.9f, -2.08f};         // slots 1 and 4, and the turret
 constexpr engine::Vector3 kSpawnHigh{0.013f, 3.037f, -2.365f};  // slots 2 and 3
@@ -125,12 +125,12 @@ void CombatController::DestroyTank() {
   shape::PlaySound(s, tankBlownUp);
   shape::PlaySound(st, scoreTankSound);
   shape::DimButton(tankControlButton.get(), ShapeTraits::deadButtonAlpha);
-  for (int i = 0; i < static_cast<int>(ammoUIs.size()); ++i) tank::ShowIcon(*this, i, false);
+  for (int i = 0; i < static_cast<int>(ammoUIs.size()); ++i) magazine::ShowIcon(*this, i, false);
   gm.failIndicatorPlayer(thisPlayerColor);
   gm.ShakeCam();
 }
 
-void CombatController::updateAmmoUI() { tank::Spend(*this); }
+void CombatController::updateAmmoUI() { magazine::Spend(*this); }
 
 void CombatController::scoreTank() { shape::PlaySound(st, scoreTankSound); }
 
@@ -140,7 +140,7 @@ engine::Routine CombatController::TankMoveSound() {
   return shape::WalkSoundTurn(*this, {tankWalkSound, 1.0f, 5, 2, true, nullptr});
 }
 
-engine::Routine CombatController::tankAmmoReload() { return tank::ReloadTurn(*this); }
+engine::Routine CombatController::tankAmmoReload() { return magazine::ReloadTurn(*this); }
 
 engine::Routine CombatController::AI_(int state) {
   engine::Random& r = engine::random();
@@ -191,17 +191,13 @@ void CombatBullet::blowUp() {
   } else {
     fx::PlayOneShot(s, bulletBlownUp, 1.0f);
   }
-  if (engine::GameObject* effect = shootParticle.get()) {
-    effect->SetActive(true);
-    effect->transform()->SetParent(nullptr, true);
-  }
-  engine::Destroy(gameObject());
+  tank::Vanish(*this);
 }
 
 void CombatBullet::OnCollisionEnter(const engine::Collision& collision) {
   engine::GameObject* other = collision.gameObject.get();
   if (!other) return;
-  const std::string tag = other->tag(), name = other->name();
+  const std::string name = other->name();
   if (engine::prefs().getString("gameType") == "ShootingRange" && shootingRangeTargets::IsTargetName(name)) {
     auto* target = other->GetComponent<shootingRangeTargets>();
     if (target && target->canHitable) {
@@ -209,33 +205,14 @@ void CombatBullet::OnCollisionEnter(const engine::Collision& collision) {
         const int i = engine::random().range(0, static_cast<int>(impactSounds.size()));
         fx::PlayOneShot(s, impactSounds[static_cast<std::size_t>(i)], 2.0f);
       }
-      if (engine::GameObject* effect = shootParticle.get()) {
-        effect->SetActive(true);
-        effect->transform()->SetParent(nullptr, true);
-      }
-      engine::Destroy(gameObject());
+      tank::Vanish(*this);
       target->StartCoroutine("HittedNum");
     }
   }
-  if (name == tank::kBulletName) blowUp();
-  if (tag == "TankMapCollider") blowUp();
-  if (tag == "TankMapDestroyable") {
-    blowUp();
-    engine::Destroy(other);
-  }
-  if (name == "Chainsaw") blowUp();
-  for (std::string_view player : kPlayerNames) {
-    if (name != player) continue;
-    blowUp();
-    engine::GameObject* found = engine::Find(player);
-    auto* c = found ? found->GetComponent<CombatController>() : nullptr;
-    if (!c) {
-      engine::log().error("CombatBullet: no active \"" + name + "\" with a CombatController to hit");
-      return;
-    }
-    if (c->combatPlayerLife > 1) c->HurtTank();
-    else c->DestroyTank();
-  }
+  tank::ProjectileHit<CombatController>(*this, collision, kPlayerNames, true, "hit", [](CombatController& c) {
+    if (c.combatPlayerLife > 1) c.HurtTank();
+    else c.DestroyTank();
+  });
 }
 
 void GunnerController::Start() { StartCoroutine("gunnerShootNum"); }

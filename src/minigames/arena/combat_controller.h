@@ -99,6 +99,8 @@ class CombatBullet : public engine::Component {
   std::vector<fx::AudioClip> impactSounds;  // ShootingRange's blow-up sounds
 
   void OnCollisionEnter(const engine::Collision& collision) override;
+  // The explosion: ShootingRange's bullets sound one of the impact sounds, the others the blow-up.
+  void blowUp();
 
   static void Describe(engine::Describer<CombatBullet>& d) {
     d.field("shootParticle", &CombatBullet::shootParticle)
@@ -107,8 +109,6 @@ class CombatBullet : public engine::Component {
         .field("impactSounds", &CombatBullet::impactSounds);
   }
 
- private:
-  void blowUp();
 };
 
 class GunnerController : public engine::Component {

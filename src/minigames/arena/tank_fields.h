@@ -129,10 +129,10 @@ class TankPlayer : public TankFields {
   // Release: spins again.
   void stopTank() { shape::Release(self()); }
   // Spends one bullet and restarts the reload.
-  void updateAmmoUI() { tank::Spend(self()); }
+  void updateAmmoUI() { magazine::Spend(self()); }
   // The start-signal sound at GO.
   virtual void scoreTank() { shape::PlaySound(st, scoreTankSound); }
-  engine::Routine tankAmmoReload() { return tank::ReloadTurn(self()); }
+  engine::Routine tankAmmoReload() { return magazine::ReloadTurn(self()); }
 
  private:
   Self& self() { return static_cast<Self&>(*this); }

@@ -1,5 +1,5 @@
 // The tank layer's own behaviour, shared by TankController and WarShipController: the press that
-// fires a bullet from the magazine, the spending and reloading of the magazine, and the wreck.
+// fires a bullet from the magazine (minigames/magazine.h) and the wreck.
 // The two classes keep the same field names, so these templates read them by name; the rotate-
 // and-go control, death and walk sound come from the per-player shape.
 #pragma once
@@ -12,6 +12,7 @@
 
 #include "core/feedback.h"
 #include "core/fx.h"
+#include "minigames/magazine.h"
 #include "minigames/player_shape.h"
 #include "platform/audio.h"
 #include "platform/collider.h"
@@ -21,56 +22,12 @@
 
 namespace game::tank {
 
-inline constexpr int kMagazine = 5;
-inline constexpr std::string_view kReloadRoutine = "tankAmmoReload";
 inline constexpr std::string_view kBulletName = "TankBullet";
 inline constexpr engine::Vector3 kParkedBulletAt{0.0f, 0.0f, -5.75f};
 inline constexpr engine::Vector3 kMuzzleFlashAt{0.0f, 0.0f, -5.5f};
 inline constexpr float kBotForwardSpeed = 13.0f;
 // A bot's reload per difficulty: easy, normal, hard.
 inline constexpr std::array<float, 3> kBotReload{1.25f, 1.0f, 0.25f};
-
-// Shows or hides magazine icon `i` (0..4); an icon missing from the scene is skipped.
-// (Nothing for a class without icons: Reflex's charges have none.)
-template <class C>
-void ShowIcon(C& c, int i, bool on) {
-  if constexpr (requires { c.ammoUIs; }) {
-    if (i < 0 || static_cast<std::size_t>(i) >= c.ammoUIs.size()) return;
-    if (engine::GameObject* icon = c.ammoUIs[static_cast<std::size_t>(i)].get()) icon->SetActive(on);
-  } else {
-    (void)c, (void)i, (void)on;
-  }
-}
-
-// Spending a bullet (`updateAmmoUI`): one bullet less, its icon hidden, the reload restarted.
-// The magazine serves any member with `currentAmmoCount` and `tankAmmoReloadSpeed`, alive by its
-// ShapeTraits (Reflex's strike charges too).
-template <class C>
-void Spend(C& c) {
-  if (!shape::Alive(c)) return;
-  const int count = c.currentAmmoCount;
-  if (count < 1 || count > kMagazine) return;
-  c.currentAmmoCount = count - 1;
-  ShowIcon(c, count - 1, false);
-  if (count != kMagazine) c.StopCoroutine(kReloadRoutine);
-  c.StartCoroutine(kReloadRoutine);
-}
-
-// One turn of the reload routine "tankAmmoReload" (return it from the member's routine method).
-template <class C>
-engine::Routine ReloadTurn(C& c) {
-  if (!shape::Alive(c)) co_return;
-  if (c.currentAmmoCount == kMagazine) co_await engine::NextFrame();
-  const float wait = c.tankAmmoReloadSpeed;
-  co_await engine::WaitForSeconds(std::isfinite(wait) && wait > 0 ? wait : 0.0f);
-  const int count = c.currentAmmoCount;
-  if (count >= 0 && count < kMagazine) {
-    c.currentAmmoCount = count + 1;
-    ShowIcon(c, count, true);  // a dead player gets this one bullet back too
-  }
-  if (c.currentAmmoCount >= 1 && c.currentAmmoCount < kMagazine && shape::Alive(c)) c.StartCoroutine(kReloadRoutine);
-  co_await engine::NextFrame();
-}
 
 // A shot from the barrel: the parked bullet is activated, a copy of it is parked in its place at
 // `parkAt` (local to the barrel), a muzzle flash is copied to `flashAt`, and the released bullet,
@@ -145,14 +102,12 @@ void Wreck(C& c, After&& afterSounds) {
   shape::PlaySound(c.s, c.tankBlownUp);
   shape::PlaySound(c.st, c.scoreTankSound);
   afterSounds();
-  for (int i = 0; i < static_cast<int>(c.ammoUIs.size()); ++i) ShowIcon(c, i, false);
+  for (int i = 0; i < static_cast<int>(c.ammoUIs.size()); ++i) magazine::ShowIcon(c, i, false);
 }
 
-// A projectile's explosion: its sound (whatever the sound setting says), its effect left in the
-// world, the projectile removed.
+// The end of a projectile: its effect left in the world, the projectile removed.
 template <class B>
-void Explode(B& b) {
-  fx::PlayOneShot(b.s, b.bulletBlownUp, 1.0f);
+void Vanish(B& b) {
   if (engine::GameObject* effect = b.shootParticle.get()) {
     effect->SetActive(true);
     effect->transform()->SetParent(nullptr, true);
@@ -160,12 +115,25 @@ void Explode(B& b) {
   engine::Destroy(b.gameObject());
 }
 
-// A projectile's hit, the same for the tank bullet and the ship cannon: a wall or another
-// projectile (and, where `sawsStop`, a chainsaw) explodes it, a breakable block goes with it, and
-// the player of `players` it strikes is destroyed (`verb` says how, in the log of a missing one).
-template <class Player, class B, std::size_t N>
+// A projectile's explosion: its sound (whatever the sound setting says), then its end. A
+// projectile with a sound of its own choosing (Combat's bullets) explodes by its `blowUp`.
+template <class B>
+void Explode(B& b) {
+  if constexpr (requires { b.blowUp(); }) {
+    b.blowUp();
+  } else {
+    fx::PlayOneShot(b.s, b.bulletBlownUp, 1.0f);
+    Vanish(b);
+  }
+}
+
+// A projectile's hit, the same for the tank bullet, the ship cannon and Combat's bullets: a wall or
+// another projectile (and, where `sawsStop`, a chainsaw) explodes it, a breakable block goes with
+// it, and the player of `players` it strikes gets `strike` (`verb` says how, in the log of a
+// missing one).
+template <class Player, class B, std::size_t N, class Strike>
 void ProjectileHit(B& b, const engine::Collision& collision, const std::array<std::string_view, N>& players,
-                   bool sawsStop, std::string_view verb) {
+                   bool sawsStop, std::string_view verb, Strike&& strike) {
   engine::GameObject* other = collision.gameObject.get();
   if (!other) return;
   const std::string tag = other->tag(), name = other->name();  // copies: the other may go
@@ -186,8 +154,15 @@ void ProjectileHit(B& b, const engine::Collision& collision, const std::array<st
                           " to " + std::string(verb));
       return;
     }
-    c->DestroyTank();
+    strike(*c);
   }
+}
+
+// The tank layer's hit: the player struck is destroyed.
+template <class Player, class B, std::size_t N>
+void ProjectileHit(B& b, const engine::Collision& collision, const std::array<std::string_view, N>& players,
+                   bool sawsStop, std::string_view verb) {
+  ProjectileHit<Player>(b, collision, players, sawsStop, verb, [](Player& c) { c.DestroyTank(); });
 }
 
 // One cycle of a tank-layer bot (Tanks, WarShips): the difficulty's speed and reload, the opening

@@ -1,7 +1,7 @@
 #include "minigames/one_button/reflex_controller.h"
 
 #include "match/game_controller.h"
-#include "minigames/arena/tank_layer.h"
+#include "minigames/magazine.h"
 #include "minigames/one_button/one_button_core.h"
 #include "minigames/character_layer.h"
 #include "platform/tween.h"
@@ -105,9 +105,9 @@ void ReflexController::playScoreReflexNeg() {
   shape::PlaySound(st, hitHurtSound);
 }
 
-void ReflexController::updateAmmoUI() { tank::Spend(*this); }
+void ReflexController::updateAmmoUI() { magazine::Spend(*this); }
 
-engine::Routine ReflexController::tankAmmoReload() { return tank::ReloadTurn(*this); }
+engine::Routine ReflexController::tankAmmoReload() { return magazine::ReloadTurn(*this); }
 
 engine::Routine ReflexController::resetFailUI(std::string colour) {
   co_await engine::WaitForSeconds(kFailShown);
