@@ -7,7 +7,6 @@
 
 #include "core/player_slots.h"
 #include "match/game_controller.h"
-#include "match/game_controller_slots.h"
 #include "minigames/arena/sumo_controller.h"
 #include "minigames/arena/tank_controller.h"
 #include "minigames/cars/racing_controller2.h"
@@ -18,13 +17,13 @@
 namespace {
 
 template <class C>
-void AddPlayers(game::GameController& gc, const game::SlotRefs<C>& slots, const char* prefix) {
+void AddPlayers(game::GameController& gc, game::Family family, const char* prefix) {
   for (int i = 0; i < 4; ++i) {
     engine::GameObject* o = engine::CreateObject(std::string(prefix) + "_" + std::to_string(i + 1));
     C* c = o->AddComponent<C>();
     c->GM = &gc;
     c->thisPlayerColor = std::string(game::ColourOfSlot(i));
-    (gc.*slots)[static_cast<std::size_t>(i)] = c;
+    gc.slots(family).players[static_cast<std::size_t>(i)] = c;
   }
 }
 
@@ -36,14 +35,14 @@ game::GameController* Match(engine::Engine& eng, const char* type, int players) 
     scenes::MinigameKit kit = scenes::BuildMinigameKit();
     game::GameController& gc = *kit.controller;
     std::string t = type;
-    if (t == "Tanks") AddPlayers(gc, game::kTankSlots, "Tank");
-    if (t == "Sumos") AddPlayers(gc, game::kSumoSlots, "Sumo");
-    if (t == "Run") AddPlayers(gc, game::kRunSlots, "Run");
-    if (t == "Taxi") AddPlayers(gc, game::kRaceSlots, "Racing");
+    if (t == "Tanks") AddPlayers<game::TankController>(gc, game::Family::Tank, "Tank");
+    if (t == "Sumos") AddPlayers<game::SumoController>(gc, game::Family::Sumo, "Sumo");
+    if (t == "Run") AddPlayers<game::RunController>(gc, game::Family::Run, "Run");
+    if (t == "Taxi") AddPlayers<game::RacingController2>(gc, game::Family::Race, "Racing");
     if (t == "PumpUp") {
-      AddPlayers(gc, game::kPushSlots, "PushCars");
+      AddPlayers<game::PushCarsController>(gc, game::Family::Push, "PushCars");
       for (int i = 0; i < 4; ++i)
-        (gc.*game::kPushSlots)[static_cast<std::size_t>(i)]->thisBalloon = engine::CreateObject("balloon");
+        gc.player<game::PushCarsController>(game::Family::Push, i)->thisBalloon = engine::CreateObject("balloon");
     }
     if (t == "Chicken")
       for (int i = 0; i < 20; ++i) engine::CreateObject("chicken")->setTag("Chickens_");

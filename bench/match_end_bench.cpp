@@ -67,7 +67,7 @@ void BM_EndFrame(benchmark::State& state) {
   }
   while (!gc->GAMESTARTED_) eng.runFrames(1);
   eng.runFrames(30);  // the names are up
-  gc->tankGameEnd("Draw");
+  gc->EndMatch("tankGameEnd", "Draw");
   double ended = eng.time().time();
   // Into the second step: the panel fades, the pieces slide, the coins begin to fly.
   while (eng.time().time() < ended + 1.6) eng.runFrames(1);

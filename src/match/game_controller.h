@@ -2,7 +2,10 @@
 //
 // One GameController sits on the object "_Scene" of each minigame scene (and of the board game),
 // beside ChampionshipInGameHandler, inGameCustomization, the four hat fitters and Level. One class
-// serves every game type and branches on the game type string wherever a minigame differs.
+// serves every game type: what a game type does differently is its row of the game table
+// (match/game_table.h), and what its family of per-player controllers brings is the family's
+// description (match/family.h). The controller keeps one table entry a family (its four players,
+// scores and game-over flag) and shows the scene the names the descriptions give.
 //
 // Its work, file by file:
 //   game_controller_setup.cpp     scene entry (Awake, Start), set-up by game type and player count,
@@ -16,8 +19,8 @@
 //   game_controller_points.cpp    the point handlers with win scores and the round routines
 //   game_controller_sound.cpp     sounds, camera shakes, the indicators of the players
 //   game_controller_pause.cpp     pause, resume, back buttons, controls, rematch and panels
-//   game_controller_end.cpp       the 27 match-end entry points and the first step of the result
-//                                 routines
+//   game_controller_end.cpp       the match-end entry points of the families and the first step
+//                                 of the result routines
 //   game_controller_fish.cpp      the fish of Reflex
 //   game_controller_describe.cpp  the table of fields and methods callable by name
 //
@@ -37,9 +40,10 @@
 #include <vector>
 
 #include "core/game_types.h"
-#include "match/game_table.h"
-#include "core/fx.h"
 #include "core/match_rewards.h"
+#include "core/fx.h"
+#include "core/slot_player.h"
+#include "match/family.h"
 #include "match/referee_rules.h"
 #include "platform/camera.h"
 #include "platform/curve.h"
@@ -50,22 +54,6 @@ namespace game {
 
 class ChampionshipInGameHandler;
 class inGameCustomization;
-class TankController;
-class WarShipController;
-class CombatController;
-class SumoController;
-class KnockOutController;
-class RunAwayController;
-class RunController;
-class ReflexController;
-class PushCarsController;
-class RacingController2;
-class MotoCrossController;
-class MonsterTruckController;
-class SoccerController;
-class StealController;
-class ChickenController;
-class BasketballController;
 
 // The box of a camera's view: centre and size in world units.
 struct Bounds {
@@ -85,8 +73,6 @@ class GameController : public MatchRewards {
  public:
   using ObjectRef = engine::Ref<engine::GameObject>;
   using ObjectList = std::vector<ObjectRef>;
-  // Four score fields of one game, slots 1 to 4.
-  using ScoreFields = std::array<int, 4> GameController::*;
 
   // ---- match identity and mode ----
   std::string gameType;
@@ -107,23 +93,26 @@ class GameController : public MatchRewards {
   bool areYouSureVideoFlag = false;
   std::string lastChampionshipGameSceneName;
 
-  // ---- game families: the per-player controllers of slots 1 to 4 ----
-  std::array<engine::Ref<TankController>, 4> Tank_C;  // "Tank_1C" .. "Tank_4C"
-  std::array<engine::Ref<WarShipController>, 4> WarShip_C;  // "WarShip_1C" .. "WarShip_4C"
-  std::array<engine::Ref<CombatController>, 4> Combat_C;  // "Combat_1C" .. "Combat_4C"
-  std::array<engine::Ref<SumoController>, 4> Sumo_C;  // "Sumo_1C" .. "Sumo_4C"
-  std::array<engine::Ref<KnockOutController>, 4> KnockOut_C;  // "KnockOut_1C" .. "KnockOut_4C"
-  std::array<engine::Ref<RunAwayController>, 4> RunAway_C;  // "RunAway_1C" .. "RunAway_4C"
-  std::array<engine::Ref<RunController>, 4> Run_C;  // "Run_1C" .. "Run_4C"
-  std::array<engine::Ref<ReflexController>, 4> Reflex_C;  // "Reflex_1C" .. "Reflex_4C"
-  std::array<engine::Ref<PushCarsController>, 4> Push_C;  // "Push_1C" .. "Push_4C"
-  std::array<engine::Ref<RacingController2>, 4> Race_C;  // "Race_1C" .. "Race_4C"
-  std::array<engine::Ref<MotoCrossController>, 4> MotoCross_C;  // "MotoCross_1C" .. "MotoCross_4C"
-  std::array<engine::Ref<MonsterTruckController>, 4> MonsterTrucks_C;  // "MonsterTrucks_1C" .. "MonsterTrucks_4C"
-  std::array<engine::Ref<SoccerController>, 4> Soccer_C;  // "Soccer_1C" .. "Soccer_4C"
-  std::array<engine::Ref<StealController>, 4> Steal_C;  // "Steal_1C" .. "Steal_4C"
-  std::array<engine::Ref<ChickenController>, 4> Chicken_C;  // "Chicken_1C" .. "Chicken_4C"
-  std::array<engine::Ref<BasketballController>, 4> Basketball_C;  // "Basketball_1C" .. "Basketball_4C"
+  // ---- game families: one entry a family, by Family ----
+  struct FamilySlots {
+    std::array<engine::Ref<SlotPlayer>, 4> players;  // "<prefix>1C" .. "<prefix>4C", slots 1 to 4
+    std::array<int, 4> scores{};                     // "<scores>1_Score" .. "<scores>4_Score"
+    bool over = false;                               // the family's game-over flag ("tankGameOver")
+  };
+  std::array<FamilySlots, kFamilyCount> families{};
+  FamilySlots& slots(Family f) { return families[static_cast<std::size_t>(f)]; }
+  const FamilySlots& slots(Family f) const { return families[static_cast<std::size_t>(f)]; }
+  std::array<int, 4>& scores(Family f) { return slots(f).scores; }
+  const std::array<int, 4>& scores(Family f) const { return slots(f).scores; }
+  bool& over(Family f) { return slots(f).over; }
+  bool over(Family f) const { return slots(f).over; }
+  // The controller of class C in slot index `i` (0 Blue .. 3 Yellow) of a family; nullptr when the
+  // index is outside 0..3, the slot is empty or its player is of another class.
+  template <class C>
+  C* player(Family f, int i) const {
+    if (i < 0 || i >= 4) return nullptr;
+    return dynamic_cast<C*>(slots(f).players[static_cast<std::size_t>(i)].get());
+  }
 
   // ---- scene object arrays (index layouts: see the minigame kit) ----
   ObjectList TankObjects;
@@ -136,41 +125,13 @@ class GameController : public MatchRewards {
   std::vector<engine::Vector3> mapCamPositions;
   std::vector<engine::Vector3> mapObjectPositions;
 
-  // ---- scores and counters ----
-  std::array<int, 4> sumo_Score{};  // "sumo1_Score" .. "sumo4_Score"
-  std::array<int, 4> reflex_Score{};  // "reflex1_Score" .. "reflex4_Score"
-  std::array<int, 4> shootingRange_Score{};  // "shootingRange1_Score" .. "shootingRange4_Score"
-  std::array<int, 4> racing_Score{};  // "racing1_Score" .. "racing4_Score"
-  std::array<int, 4> motoCross_Score{};  // "motoCross1_Score" .. "motoCross4_Score"
-  std::array<int, 4> monsterTrucks_Score{};  // "monsterTrucks1_Score" .. "monsterTrucks4_Score"
-  std::array<int, 4> soccer_Score{};  // "soccer1_Score" .. "soccer4_Score"
-  std::array<int, 4> steal_Score{};  // "steal1_Score" .. "steal4_Score"
-  std::array<int, 4> chicken_Score{};  // "chicken1_Score" .. "chicken4_Score"
-  std::array<int, 4> basketball_Score{};  // "basketball1_Score" .. "basketball4_Score"
+  // ---- counters ----
   int sumoRoundCount = 1;
   int seedCount = 0;
   int tractorCount = 0;
   int racingWinScore = 4;
   int motoCrossWinScore = 4;
   int monsterTrucksWinScore = 1;
-
-  // ---- game-over flags, one per game family ----
-  bool tankGameOver = false;
-  bool warShipsGameOver = false;
-  bool combatGameOver = false;
-  bool sumoGameOver = false;
-  bool knockOutGameOver = false;
-  bool runAwayGameOver = false;
-  bool runGameOver = false;
-  bool pushCarsGameOver = false;
-  bool reflexGameOver = false;
-  bool racingGameOver = false;
-  bool motoCrossGameOver = false;
-  bool monsterTrucksGameOver = false;
-  bool soccerGameOver = false;
-  bool stealGameOver = false;
-  bool chickenGameOver = false;
-  bool basketballGameOver = false;
 
   // ---- rounds and the instant end ----
   bool sumoGameCanResetRoundFlag = true;
@@ -324,60 +285,9 @@ class GameController : public MatchRewards {
   engine::Routine resetFishesNum();
 
   // ---- match end: the entry points and the start of the result routines ----
-  void tankGameEnd(std::string Winner);
-  void warShipsGameEnd(std::string Winner);
-  void combatGameEnd(std::string Winner);
-  void shootingRangeGameEnd(std::string Winner);
-  void sumoGameEnd(std::string Winner);
-  void knockOutGameEnd(std::string Winner);
-  void runAwayGameEnd(std::string Winner);
-  void runGameEnd(std::string Winner);
-  void pushCarsGameEnd(std::string Winner);
-  void pullTheRopeGameEnd(std::string Winner);
-  void pumpUpGameEnd(std::string Winner);
-  void jumpUpGameEnd(std::string Winner);
-  void reflexGameEnd(std::string Winner);
-  void racingGameEnd(std::string Winner);
-  void motoCrossGameEnd(std::string Winner);
-  void monsterTrucksGameEnd(std::string Winner);
-  void soccerGameEnd(std::string Winner);
-  void stealGameEnd(std::string Winner);
-  void giftPackGameEnd(std::string Winner);
-  void rugbyRunGameEnd(std::string Winner);
-  void streetGameEnd(std::string Winner);
-  void wreckedShipGameEnd(std::string Winner);
-  void campingGameEnd(std::string Winner);
-  void seedGameEnd(std::string Winner);
-  void tractorGameEnd(std::string Winner);
-  void chickenGameEnd(std::string Winner);
-  void basketballGameEnd(std::string Winner);
-  engine::Routine tankGameEndNum(std::string Winner);
-  engine::Routine warShipsGameEndNum(std::string Winner);
-  engine::Routine combatGameEndNum(std::string Winner);
-  engine::Routine shootingRangeGameEndNum(std::string Winner);
-  engine::Routine sumoGameEndNum(std::string Winner);
-  engine::Routine knockOutGameEndNum(std::string Winner);
-  engine::Routine runAwayGameEndNum(std::string Winner);
-  engine::Routine runGameEndNum(std::string Winner);
-  engine::Routine pushCarsGameEndNum(std::string Winner);
-  engine::Routine pullTheRopeGameEndNum(std::string Winner);
-  engine::Routine pumpUpGameEndNum(std::string Winner);
-  engine::Routine jumpUpGameEndNum(std::string Winner);
-  engine::Routine reflexGameEndNum(std::string Winner);
-  engine::Routine racingGameEndNum(std::string Winner);
-  engine::Routine motoCrossGameEndNum(std::string Winner);
-  engine::Routine monsterTrucksGameEndNum(std::string Winner);
-  engine::Routine soccerGameEndNum(std::string Winner);
-  engine::Routine stealGameEndNum(std::string Winner);
-  engine::Routine giftPackGameEndNum(std::string Winner);
-  engine::Routine rugbyRunGameEndNum(std::string Winner);
-  engine::Routine streetGameEndNum(std::string Winner);
-  engine::Routine wreckedShipGameEndNum(std::string Winner);
-  engine::Routine campingGameEndNum(std::string Winner);
-  engine::Routine seedGameEndNum(std::string Winner);
-  engine::Routine tractorGameEndNum(std::string Winner);
-  engine::Routine chickenGameEndNum(std::string Winner);
-  engine::Routine basketballGameEndNum(std::string Winner);
+  // The end entry point `entry` of a family's description ("tankGameEnd") with the winner, as a
+  // call by name does; an unknown name is logged and nothing ends.
+  void EndMatch(std::string_view entry, const std::string& Winner);
   void setCompletedTournamentGameMenuFlag(std::string Winner);
   void championShipGameOverFlagHandler();
 
@@ -452,8 +362,8 @@ class GameController : public MatchRewards {
   // ---- queries used across the controller (and by tests and the per-player controllers) ----
   // The game type of `gameType` (cached; recomputed when the text changes).
   GameType currentGameType() const;
-  // The game-over flag of a family, or nullptr for OverFlag::None.
-  bool* overFlag(OverFlag flag);
+  // The game-over flag of a family, or nullptr for Family::None.
+  bool* overFlag(Family family);
   // True once a `<game>GameEnd` call has started the end of this match; then the entry point that
   // ended it ("tankGameEnd") and the result it was given ("Blue" .. "Yellow" or "Draw").
   bool matchEnded() const { return matchEnded_; }
@@ -463,14 +373,19 @@ class GameController : public MatchRewards {
   static void Describe(engine::Describer<GameController>& d);
 
  private:
-  // The shared entry step of the 27 `<game>GameEnd` members.
-  void endMatch(EndMember member, const std::string& Winner);
+  // The entry step of every `<game>GameEnd`.
+  void endMatch(const EndEntry& end, const std::string& Winner);
   // Opens a panel field of the controller (activate, fade in), or logs `what` is not set; closes
   // one (its `panelDeaktif`, fade out).
   void openPanelField(const ObjectRef& panel, const char* what);
   void closePanelField(const ObjectRef& panel);
-  // The result routine of every entry point, driven by its row of the result table.
-  engine::Routine resultSequenceNum(EndMember member, std::string Winner);
+  // The result routine of every entry point, driven by its end entry.
+  engine::Routine resultSequenceNum(const EndEntry& end, Family family, std::string Winner);
+  // The table entries of the families' names (`Describe`).
+  static void DescribeFamilyPlayers(engine::Describer<GameController>& d);
+  static void DescribeFamilyScores(engine::Describer<GameController>& d);
+  static void DescribeFamilyOverFlags(engine::Describer<GameController>& d);
+  static void DescribeFamilyEnds(engine::Describer<GameController>& d);
 
   // Set-up helpers (game_controller_setup.cpp).
   void runSetupBlock(GameType type);
@@ -501,11 +416,11 @@ class GameController : public MatchRewards {
   std::optional<rules::Alive> aliveFlags(Family family, int slots, const char* context);
 
   // Point helpers (game_controller_points.cpp).
-  int pointStep(const std::string& Winner, const ScoreFields& fields, int change, const ObjectList& labels,
-                engine::Color flash, const std::function<void(int)>& feedback);
-  void rewriteScoreLabels(const ObjectList& labels, const ScoreFields& fields);
-  void racePoint(const std::string& Winner, const ScoreFields& fields, const std::function<void(int)>& feedback,
-                 std::optional<int> win, void (GameController::*end)(std::string));
+  int pointStep(const std::string& Winner, Family scores, int change, const ObjectList& labels, engine::Color flash,
+                const std::function<void(int)>& feedback);
+  void rewriteScoreLabels(const ObjectList& labels, Family scores);
+  void racePoint(const std::string& Winner, Family scores, const std::function<void(int)>& feedback,
+                 std::optional<int> win, std::string_view end);
   void taunt(const std::string& Winner);
   void missingPlayer(const char* family, int slot, const char* what);
   // The click of a tap through click entry `entry` (2 playGameClick2, 3 playGameClick3); the bots

@@ -1,11 +1,47 @@
 // The table of the match controller: the fields the scene sets (and the dump prints) and every
-// operation callable by name (routines started by name, buttons, the per-player controllers).
+// operation callable by name (routines started by name, buttons, the per-player controllers). The
+// families' references, scores, game-over flags and end entries take the names their
+// descriptions give.
 #include "match/championship_in_game_handler.h"
 #include "match/game_controller.h"
-#include "match/game_controller_slots.h"
 #include "match/dressing/in_game_customization.h"
 
 namespace game {
+
+void GameController::DescribeFamilyPlayers(engine::Describer<GameController>& d) {
+  for (const FamilyDescription* family : Families())
+    for (int i = 0; i < 4; ++i)
+      d.fieldVia<engine::Ref<SlotPlayer>>(std::string(family->prefix) + std::to_string(i + 1) + "C",
+                                          [f = family->family, i](auto& gc) -> auto& {
+                                            return gc.slots(f).players[static_cast<std::size_t>(i)];
+                                          });
+}
+
+void GameController::DescribeFamilyScores(engine::Describer<GameController>& d) {
+  for (const FamilyDescription* family : Families()) {
+    if (family->scores.empty()) continue;
+    for (int i = 0; i < 4; ++i)
+      d.fieldVia<int>(std::string(family->scores) + std::to_string(i + 1) + "_Score",
+                      [f = family->family, i](auto& gc) -> auto& { return gc.scores(f)[static_cast<std::size_t>(i)]; });
+  }
+}
+
+void GameController::DescribeFamilyOverFlags(engine::Describer<GameController>& d) {
+  for (const FamilyDescription* family : Families())
+    d.fieldVia<bool>(std::string(family->overFlag), [f = family->family](auto& gc) -> auto& { return gc.slots(f).over; });
+}
+
+void GameController::DescribeFamilyEnds(engine::Describer<GameController>& d) {
+  for (const FamilyDescription* family : Families())
+    for (const EndEntry& end : family->ends) {
+      const Family f = family->family;
+      d.methodVia<void, std::string>(std::string(end.entry),
+                                     [&end](GameController& gc, std::string winner) { gc.endMatch(end, winner); });
+      d.methodVia<engine::Routine, std::string>(std::string(end.routine), [&end, f](GameController& gc, std::string winner) {
+        return gc.resultSequenceNum(end, f, std::move(winner));
+      });
+    }
+}
 
 void GameController::Describe(engine::Describer<GameController>& d) {
   d.field("gameType", &GameController::gameType)
@@ -24,24 +60,9 @@ void GameController::Describe(engine::Describer<GameController>& d) {
       .field("rematchVideoOpenFlag", &GameController::rematchVideoOpenFlag)
       .field("areyouSureReturnFlag", &GameController::areyouSureReturnFlag)
       .field("areYouSureVideoFlag", &GameController::areYouSureVideoFlag)
-      .field("lastChampionshipGameSceneName", &GameController::lastChampionshipGameSceneName)
-      .elements("Tank_", "C", &GameController::Tank_C)
-      .elements("WarShip_", "C", &GameController::WarShip_C)
-      .elements("Combat_", "C", &GameController::Combat_C)
-      .elements("Sumo_", "C", &GameController::Sumo_C)
-      .elements("KnockOut_", "C", &GameController::KnockOut_C)
-      .elements("RunAway_", "C", &GameController::RunAway_C)
-      .elements("Run_", "C", &GameController::Run_C)
-      .elements("Reflex_", "C", &GameController::Reflex_C)
-      .elements("Push_", "C", &GameController::Push_C)
-      .elements("Race_", "C", &GameController::Race_C)
-      .elements("MotoCross_", "C", &GameController::MotoCross_C)
-      .elements("MonsterTrucks_", "C", &GameController::MonsterTrucks_C)
-      .elements("Soccer_", "C", &GameController::Soccer_C)
-      .elements("Steal_", "C", &GameController::Steal_C)
-      .elements("Chicken_", "C", &GameController::Chicken_C)
-      .elements("Basketball_", "C", &GameController::Basketball_C)
-      .field("TankObjects", &GameController::TankObjects)
+      .field("lastChampionshipGameSceneName", &GameController::lastChampionshipGameSceneName);
+  DescribeFamilyPlayers(d);
+  d.field("TankObjects", &GameController::TankObjects)
       .elements("Tank_", "", &GameController::Tank_)
       .field("SumoObjects", &GameController::SumoObjects)
       .field("RunObjects", &GameController::RunObjects)
@@ -49,40 +70,16 @@ void GameController::Describe(engine::Describer<GameController>& d) {
       .field("Chickens_", &GameController::Chickens_)
       .field("BasketballBalls_", &GameController::BasketballBalls_)
       .field("mapCamPositions", &GameController::mapCamPositions)
-      .field("mapObjectPositions", &GameController::mapObjectPositions)
-      .elements("sumo", "_Score", &GameController::sumo_Score)
-      .elements("reflex", "_Score", &GameController::reflex_Score)
-      .elements("shootingRange", "_Score", &GameController::shootingRange_Score)
-      .elements("racing", "_Score", &GameController::racing_Score)
-      .elements("motoCross", "_Score", &GameController::motoCross_Score)
-      .elements("monsterTrucks", "_Score", &GameController::monsterTrucks_Score)
-      .elements("soccer", "_Score", &GameController::soccer_Score)
-      .elements("steal", "_Score", &GameController::steal_Score)
-      .elements("chicken", "_Score", &GameController::chicken_Score)
-      .elements("basketball", "_Score", &GameController::basketball_Score)
-      .field("sumoRoundCount", &GameController::sumoRoundCount)
+      .field("mapObjectPositions", &GameController::mapObjectPositions);
+  DescribeFamilyScores(d);
+  d.field("sumoRoundCount", &GameController::sumoRoundCount)
       .field("seedCount", &GameController::seedCount)
       .field("tractorCount", &GameController::tractorCount)
       .field("racingWinScore", &GameController::racingWinScore)
       .field("motoCrossWinScore", &GameController::motoCrossWinScore)
-      .field("monsterTrucksWinScore", &GameController::monsterTrucksWinScore)
-      .field("tankGameOver", &GameController::tankGameOver)
-      .field("warShipsGameOver", &GameController::warShipsGameOver)
-      .field("combatGameOver", &GameController::combatGameOver)
-      .field("sumoGameOver", &GameController::sumoGameOver)
-      .field("knockOutGameOver", &GameController::knockOutGameOver)
-      .field("runAwayGameOver", &GameController::runAwayGameOver)
-      .field("runGameOver", &GameController::runGameOver)
-      .field("pushCarsGameOver", &GameController::pushCarsGameOver)
-      .field("reflexGameOver", &GameController::reflexGameOver)
-      .field("racingGameOver", &GameController::racingGameOver)
-      .field("motoCrossGameOver", &GameController::motoCrossGameOver)
-      .field("monsterTrucksGameOver", &GameController::monsterTrucksGameOver)
-      .field("soccerGameOver", &GameController::soccerGameOver)
-      .field("stealGameOver", &GameController::stealGameOver)
-      .field("chickenGameOver", &GameController::chickenGameOver)
-      .field("basketballGameOver", &GameController::basketballGameOver)
-      .field("sumoGameCanResetRoundFlag", &GameController::sumoGameCanResetRoundFlag)
+      .field("monsterTrucksWinScore", &GameController::monsterTrucksWinScore);
+  DescribeFamilyOverFlags(d);
+  d.field("sumoGameCanResetRoundFlag", &GameController::sumoGameCanResetRoundFlag)
       .field("soccerGameCanGoal", &GameController::soccerGameCanGoal)
       .field("canInstaGameEnd", &GameController::canInstaGameEnd)
       .field("PossibleinstantWinnerList", &GameController::PossibleinstantWinnerList)
@@ -223,62 +220,9 @@ void GameController::Describe(engine::Describer<GameController>& d) {
       .method("fishUpdate", &GameController::fishUpdate)
       .method("fishSpawn", &GameController::fishSpawn)
       .method("resetFishes", &GameController::resetFishes)
-      .method("resetFishesNum", &GameController::resetFishesNum)
-      .method("tankGameEnd", &GameController::tankGameEnd)
-      .method("warShipsGameEnd", &GameController::warShipsGameEnd)
-      .method("combatGameEnd", &GameController::combatGameEnd)
-      .method("shootingRangeGameEnd", &GameController::shootingRangeGameEnd)
-      .method("sumoGameEnd", &GameController::sumoGameEnd)
-      .method("knockOutGameEnd", &GameController::knockOutGameEnd)
-      .method("runAwayGameEnd", &GameController::runAwayGameEnd)
-      .method("runGameEnd", &GameController::runGameEnd)
-      .method("pushCarsGameEnd", &GameController::pushCarsGameEnd)
-      .method("pullTheRopeGameEnd", &GameController::pullTheRopeGameEnd)
-      .method("pumpUpGameEnd", &GameController::pumpUpGameEnd)
-      .method("jumpUpGameEnd", &GameController::jumpUpGameEnd)
-      .method("reflexGameEnd", &GameController::reflexGameEnd)
-      .method("racingGameEnd", &GameController::racingGameEnd)
-      .method("motoCrossGameEnd", &GameController::motoCrossGameEnd)
-      .method("monsterTrucksGameEnd", &GameController::monsterTrucksGameEnd)
-      .method("soccerGameEnd", &GameController::soccerGameEnd)
-      .method("stealGameEnd", &GameController::stealGameEnd)
-      .method("giftPackGameEnd", &GameController::giftPackGameEnd)
-      .method("rugbyRunGameEnd", &GameController::rugbyRunGameEnd)
-      .method("streetGameEnd", &GameController::streetGameEnd)
-      .method("wreckedShipGameEnd", &GameController::wreckedShipGameEnd)
-      .method("campingGameEnd", &GameController::campingGameEnd)
-      .method("seedGameEnd", &GameController::seedGameEnd)
-      .method("tractorGameEnd", &GameController::tractorGameEnd)
-      .method("chickenGameEnd", &GameController::chickenGameEnd)
-      .method("basketballGameEnd", &GameController::basketballGameEnd)
-      .method("tankGameEndNum", &GameController::tankGameEndNum)
-      .method("warShipsGameEndNum", &GameController::warShipsGameEndNum)
-      .method("combatGameEndNum", &GameController::combatGameEndNum)
-      .method("shootingRangeGameEndNum", &GameController::shootingRangeGameEndNum)
-      .method("sumoGameEndNum", &GameController::sumoGameEndNum)
-      .method("knockOutGameEndNum", &GameController::knockOutGameEndNum)
-      .method("runAwayGameEndNum", &GameController::runAwayGameEndNum)
-      .method("runGameEndNum", &GameController::runGameEndNum)
-      .method("pushCarsGameEndNum", &GameController::pushCarsGameEndNum)
-      .method("pullTheRopeGameEndNum", &GameController::pullTheRopeGameEndNum)
-      .method("pumpUpGameEndNum", &GameController::pumpUpGameEndNum)
-      .method("jumpUpGameEndNum", &GameController::jumpUpGameEndNum)
-      .method("reflexGameEndNum", &GameController::reflexGameEndNum)
-      .method("racingGameEndNum", &GameController::racingGameEndNum)
-      .method("motoCrossGameEndNum", &GameController::motoCrossGameEndNum)
-      .method("monsterTrucksGameEndNum", &GameController::monsterTrucksGameEndNum)
-      .method("soccerGameEndNum", &GameController::soccerGameEndNum)
-      .method("stealGameEndNum", &GameController::stealGameEndNum)
-      .method("giftPackGameEndNum", &GameController::giftPackGameEndNum)
-      .method("rugbyRunGameEndNum", &GameController::rugbyRunGameEndNum)
-      .method("streetGameEndNum", &GameController::streetGameEndNum)
-      .method("wreckedShipGameEndNum", &GameController::wreckedShipGameEndNum)
-      .method("campingGameEndNum", &GameController::campingGameEndNum)
-      .method("seedGameEndNum", &GameController::seedGameEndNum)
-      .method("tractorGameEndNum", &GameController::tractorGameEndNum)
-      .method("chickenGameEndNum", &GameController::chickenGameEndNum)
-      .method("basketballGameEndNum", &GameController::basketballGameEndNum)
-      .method("setCompletedTournamentGameMenuFlag", &GameController::setCompletedTournamentGameMenuFlag)
+      .method("resetFishesNum", &GameController::resetFishesNum);
+  DescribeFamilyEnds(d);
+  d.method("setCompletedTournamentGameMenuFlag", &GameController::setCompletedTournamentGameMenuFlag)
       .method("championShipGameOverFlagHandler", &GameController::championShipGameOverFlagHandler)
       .method("championShipGameEnd", &GameController::championShipGameEnd)
       .method("clickTutorialDone", &GameController::clickTutorialDone)

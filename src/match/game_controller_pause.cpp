@@ -112,7 +112,7 @@ void GameController::playerControlButtonsIn() { PlayerControls(*this, 1.0f); }
 
 void GameController::RestartRound() {
   if (playerCount == 1) {
-    bool* flag = overFlag(InfoOf(currentGameType()).overFlag);
+    bool* flag = overFlag(InfoOf(currentGameType()).family);
     bool ended = flag && *flag;
     if (!ended) {
       // A rematch before the end of a single-player match costs one of the allowance; with none

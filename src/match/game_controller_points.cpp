@@ -62,13 +62,13 @@ void GameController::punchScoreLabel(const ObjectList& labels, int index, engine
 }
 
 // Writes the four scores into the four labels.
-void GameController::rewriteScoreLabels(const ObjectList& labels, const ScoreFields& fields) {
+void GameController::rewriteScoreLabels(const ObjectList& labels, Family fields) {
   for (int i = 0; i < 4; ++i) {
     engine::GameObject* o =
         static_cast<std::size_t>(i) < labels.size() ? labels[static_cast<std::size_t>(i)].get() : nullptr;
     engine::Label* label = o ? o->GetComponent<engine::Label>() : nullptr;
     if (label)
-      label->setText(std::to_string((this->*fields)[static_cast<std::size_t>(i)]));
+      label->setText(std::to_string(scores(fields)[static_cast<std::size_t>(i)]));
     else
       logOnce("label " + std::to_string(i), "score labels: label " + std::to_string(i) + " is missing");
   }
@@ -76,11 +76,11 @@ void GameController::rewriteScoreLabels(const ObjectList& labels, const ScoreFie
 
 // The point step: for a player colour, change its score, punch its label and run the feedback
 // for its slot. Returns the slot index, or -1 for any other text (no score changes).
-int GameController::pointStep(const std::string& Winner, const ScoreFields& fields, int change,
-                              const ObjectList& labels, engine::Color flash, const std::function<void(int)>& feedback) {
+int GameController::pointStep(const std::string& Winner, Family fields, int change, const ObjectList& labels,
+                              engine::Color flash, const std::function<void(int)>& feedback) {
   auto slot = SlotIndexOfColour(Winner);
   if (!slot) return -1;
-  (this->*fields)[static_cast<std::size_t>(*slot)] += change;
+  scores(fields)[static_cast<std::size_t>(*slot)] += change;
   punchScoreLabel(labels, *slot, flash);
   if (feedback) feedback(*slot);
   return *slot;
@@ -94,38 +94,37 @@ void GameController::missingPlayer(const char* family, int slot, const char* wha
 // ---- point handlers ----
 
 void GameController::shootingRangeGameRound(std::string Winner) {
-  pointStep(Winner, kShootingRangeScores, 0, reflexScoreUIObects, kGreenFlash, [this](int slot) {
+  pointStep(Winner, Family::Combat, 0, reflexScoreUIObects, kGreenFlash, [this](int slot) {
     if (!CallOnSlot(*this, Family::Combat, slot, {"scoreTank"})) missingPlayer("Combat_", slot, "ShootingRange point");
     VibrateByHapticRule();
   });
-  rewriteScoreLabels(reflexScoreUIObects, kShootingRangeScores);
+  rewriteScoreLabels(reflexScoreUIObects, Family::Combat);
 }
 
 void GameController::reflexGameRoundPos(std::string Winner) {
-  pointStep(Winner, kReflexScores, +1, reflexScoreUIObects, kGreenFlash, [this](int slot) {
+  pointStep(Winner, Family::Reflex, +1, reflexScoreUIObects, kGreenFlash, [this](int slot) {
     if (!CallOnSlot(*this, Family::Reflex, slot, {"scoreSumo", "playScoreReflexPos"}))
       missingPlayer("Reflex_", slot, "Reflex point");
     VibrateByHapticRule();
   });
-  rewriteScoreLabels(reflexScoreUIObects, kReflexScores);
+  rewriteScoreLabels(reflexScoreUIObects, Family::Reflex);
 }
 
 void GameController::reflexGameRoundNeg(std::string Winner) {
   ShakeCam();
-  pointStep(Winner, kReflexScores, -2, reflexScoreUIObects, kRedFlash, [this, &Winner](int slot) {
+  pointStep(Winner, Family::Reflex, -2, reflexScoreUIObects, kRedFlash, [this, &Winner](int slot) {
     if (!CallOnSlot(*this, Family::Reflex, slot, {"playScoreReflexNeg"}))
       missingPlayer("Reflex_", slot, "Reflex penalty");
     failIndicatorPlayer(Winner);
     VibrateByHapticRule();
   });
-  rewriteScoreLabels(reflexScoreUIObects, kReflexScores);
+  rewriteScoreLabels(reflexScoreUIObects, Family::Reflex);
 }
 
 // A point of a race: lap, parking, rescue or Derby point. `win` is the win score, or nullopt for
 // a game without one (Derby ends by the per-frame check).
-void GameController::racePoint(const std::string& Winner, const ScoreFields& fields,
-                               const std::function<void(int)>& feedback, std::optional<int> win,
-                               void (GameController::*end)(std::string)) {
+void GameController::racePoint(const std::string& Winner, Family fields, const std::function<void(int)>& feedback,
+                               std::optional<int> win, std::string_view end) {
   pointStep(Winner, fields, +1, racingScoreUIObects, kGreenFlash, [&](int slot) {
     feedback(slot);
     VibrateByHapticRule();
@@ -133,8 +132,8 @@ void GameController::racePoint(const std::string& Winner, const ScoreFields& fie
   rewriteScoreLabels(racingScoreUIObects, fields);
   if (!win || matchEnded_) return;
   // Exactly one colour standing at the win score wins; two at it means nobody does.
-  if (auto sole = rules::SoleSlotAt(ScoresOf(*this, fields), *win)) {
-    (this->*end)(std::string(ColourOfSlot(*sole)));
+  if (auto sole = rules::SoleSlotAt(scores(fields), *win)) {
+    EndMatch(end, std::string(ColourOfSlot(*sole)));
     turnOffGameTimerCounter();
   }
 }
@@ -149,14 +148,14 @@ static std::function<void(int)> RaceFeedback(const GameController& gc, Family fa
 
 void GameController::racingGameRound(std::string Winner) {
   auto missing = [this](int slot) { missingPlayer("Race_", slot, "race point"); };
-  racePoint(Winner, kRacingScores, RaceFeedback(*this, Family::Race, missing), racingWinScore,
-            &GameController::racingGameEnd);
+  racePoint(Winner, Family::Race, RaceFeedback(*this, Family::Race, missing), racingWinScore,
+            "racingGameEnd");
 }
 
 void GameController::motoCrossGameRound(std::string Winner) {
   auto missing = [this](int slot) { missingPlayer("MotoCross_", slot, "race point"); };
-  racePoint(Winner, kMotoCrossScores, RaceFeedback(*this, Family::MotoCross, missing), motoCrossWinScore,
-            &GameController::motoCrossGameEnd);
+  racePoint(Winner, Family::MotoCross, RaceFeedback(*this, Family::MotoCross, missing), motoCrossWinScore,
+            "motoCrossGameEnd");
 }
 
 void GameController::monsterTrucksGameRound(std::string Winner) {
@@ -164,8 +163,8 @@ void GameController::monsterTrucksGameRound(std::string Winner) {
   std::optional<int> win;
   if (InfoOf(currentGameType()).referee != RefereeBlock::Totals) win = monsterTrucksWinScore;
   auto missing = [this](int slot) { missingPlayer("MonsterTrucks_", slot, "race point"); };
-  racePoint(Winner, kMonsterTrucksScores, RaceFeedback(*this, Family::MonsterTrucks, missing), win,
-            &GameController::monsterTrucksGameEnd);
+  racePoint(Winner, Family::MonsterTrucks, RaceFeedback(*this, Family::MonsterTrucks, missing), win,
+            "monsterTrucksGameEnd");
 }
 
 void GameController::runGameRoundEnd(std::string Winner) {
@@ -175,7 +174,7 @@ void GameController::runGameRoundEnd(std::string Winner) {
   auto alive = aliveFlags(Family::Run, slots, "Run round end");
   if (!alive) return;
   if (auto winner = rules::LastStanding(*alive, playerCount, rules::NobodyLeft::NoDecision))
-    runGameEnd(std::string(*winner));
+    EndMatch("runGameEnd", std::string(*winner));
 }
 
 // ---- round starters ----
@@ -209,19 +208,19 @@ void GameController::taunt(const std::string& Winner) {
 
 engine::Routine GameController::sumoGameRoundEndNum(std::string Winner) {
   _scoredInfoUpdate(Winner);
-  pointStep(Winner, kSumoScores, +1, sumoScoreUIObects, kGreenFlash, [this, &Winner](int slot) {
+  pointStep(Winner, Family::Sumo, +1, sumoScoreUIObects, kGreenFlash, [this, &Winner](int slot) {
     if (!CallOnSlot(*this, Family::Sumo, slot, {"scoreSumo"})) missingPlayer("Sumo_", slot, "Sumos round");
     taunt(Winner);
   });
-  rewriteScoreLabels(sumoScoreUIObects, kSumoScores);
+  rewriteScoreLabels(sumoScoreUIObects, Family::Sumo);
   co_await engine::WaitForSeconds(0.75);
 
-  if (auto holder = rules::SoleSlotAt(ScoresOf(*this, kSumoScores), 3)) {
+  if (auto holder = rules::SoleSlotAt(scores(Family::Sumo), 3)) {
     // Three round points win the match, for the colour that holds them: the sumo standing at the
     // last round, also when it (or everyone) has left the ring during the pause since, or when
     // the point came from the instant end while other bots were still in the ring.
     turnOffGameTimerCounter();
-    sumoGameEnd(std::string(ColourOfSlot(*holder)));
+    EndMatch("sumoGameEnd", std::string(ColourOfSlot(*holder)));
     sumoGameCanResetRoundFlag = true;
     co_return;
   }
@@ -240,12 +239,12 @@ engine::Routine GameController::soccerGameRoundNum(std::string Winner) {
   auto slot = SlotIndexOfColour(Winner);
   if (slot && *slot <= 1) {
     // Only Blue and Red play: the goals of Green and Yellow count nothing.
-    (this->*kSoccerScores)[static_cast<std::size_t>(*slot)] += 1;
+    scores(Family::Soccer)[static_cast<std::size_t>(*slot)] += 1;
     punchScoreLabel(sumoScoreUIObects, *slot, kGreenFlash);
     if (!CallOnSlot(*this, Family::Soccer, *slot, {"scoreSumo"})) missingPlayer("Soccer_", *slot, "goal");
     taunt(Winner);
   }
-  rewriteScoreLabels(sumoScoreUIObects, kSoccerScores);
+  rewriteScoreLabels(sumoScoreUIObects, Family::Soccer);
   co_await engine::WaitForSeconds(1.5);
 
   // The kick-off: the whistle, everyone and the ball back in place.
@@ -268,7 +267,7 @@ engine::Routine GameController::soccerGameRoundNum(std::string Winner) {
 
 engine::Routine GameController::stealGameRoundNum(std::string Winner) {
   const GameType type = currentGameType();
-  pointStep(Winner, kStealScores, +1, sumoScoreUIObects, kGreenFlash, [this, &Winner, type](int slot) {
+  pointStep(Winner, Family::Steal, +1, sumoScoreUIObects, kGreenFlash, [this, &Winner, type](int slot) {
     if (!CallOnSlot(*this, Family::Steal, slot, {"scoreSumo"})) {
       missingPlayer("Steal_", slot, "steal point");
     } else if (SoundEffectsOn()) {
@@ -281,7 +280,7 @@ engine::Routine GameController::stealGameRoundNum(std::string Winner) {
     taunt(Winner);
     VibrateByHapticRule();
   });
-  rewriteScoreLabels(sumoScoreUIObects, kStealScores);
+  rewriteScoreLabels(sumoScoreUIObects, Family::Steal);
   co_await engine::NextFrame();
 }
 
@@ -291,18 +290,18 @@ engine::Routine GameController::stealGameRoundNum2(std::string Winner) {
 }
 
 engine::Routine GameController::restaurantGameRoundNumNeg(std::string Winner) {
-  pointStep(Winner, kStealScores, -1, sumoScoreUIObects, kGreenFlash, [this, &Winner](int slot) {
+  pointStep(Winner, Family::Steal, -1, sumoScoreUIObects, kGreenFlash, [this, &Winner](int slot) {
     if (!CallOnSlot(*this, Family::Steal, slot, {"playScoreRestaurantNeg"}))
       missingPlayer("Steal_", slot, "Restaurant penalty");
     createHudTextsHumiliate(Winner, ":(");
     VibrateByHapticRule();
   });
-  rewriteScoreLabels(sumoScoreUIObects, kStealScores);
+  rewriteScoreLabels(sumoScoreUIObects, Family::Steal);
   co_await engine::NextFrame();
 }
 
 engine::Routine GameController::chickenGameRoundNum(std::string Winner) {
-  pointStep(Winner, kChickenScores, +1, sumoScoreUIObects, kGreenFlash, [this, &Winner](int slot) {
+  pointStep(Winner, Family::Chicken, +1, sumoScoreUIObects, kGreenFlash, [this, &Winner](int slot) {
     if (CallOnSlot(*this, Family::Chicken, slot, {"scoreSumo"})) {
       if (SoundEffectsOn()) fx::PlayOneShot(PlayerSound(*this, Family::Chicken, slot), endGameSound, 0.75f);
     } else {
@@ -310,12 +309,12 @@ engine::Routine GameController::chickenGameRoundNum(std::string Winner) {
     }
     taunt(Winner);
   });
-  rewriteScoreLabels(sumoScoreUIObects, kChickenScores);
+  rewriteScoreLabels(sumoScoreUIObects, Family::Chicken);
   co_await engine::NextFrame();
 }
 
 engine::Routine GameController::basketballGameRoundNum(std::string Winner) {
-  pointStep(Winner, kBasketballScores, +1, sumoScoreUIObects, kGreenFlash, [this, &Winner](int slot) {
+  pointStep(Winner, Family::Basketball, +1, sumoScoreUIObects, kGreenFlash, [this, &Winner](int slot) {
     if (CallOnSlot(*this, Family::Basketball, slot, {"BasketballerBasketSound"})) {
       if (SoundEffectsOn()) fx::PlayOneShot(PlayerSound(*this, Family::Basketball, slot), endGameSound, 0.75f);
     } else {
@@ -323,7 +322,7 @@ engine::Routine GameController::basketballGameRoundNum(std::string Winner) {
     }
     taunt(Winner);
   });
-  rewriteScoreLabels(sumoScoreUIObects, kBasketballScores);
+  rewriteScoreLabels(sumoScoreUIObects, Family::Basketball);
   co_await engine::NextFrame();
 }
 

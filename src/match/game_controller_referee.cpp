@@ -116,7 +116,7 @@ void GameController::instaButtonVisibility(bool over, std::optional<bool> blueOu
 void GameController::lastStandingBlock(GameType type) {
   const GameTypeInfo& info = InfoOf(type);
   const Standing& row = info.standing;
-  bool* flag = overFlag(info.overFlag);
+  bool* flag = overFlag(info.family);
   if (!flag || row.end.empty()) return;
   bool over = *flag || matchEnded_;
   Family family = info.family;
@@ -142,7 +142,7 @@ void GameController::lastStandingBlock(GameType type) {
 }
 
 void GameController::runTrackBlock() {
-  bool over = runGameOver || matchEnded_;
+  bool over = this->over(Family::Run) || matchEnded_;
   int slots = SlotsInPlay(playerCount);
   std::optional<bool> blueOut;
   if (!over && playerCount == 1)
@@ -151,14 +151,14 @@ void GameController::runTrackBlock() {
   if (over) return;
 
   if (runGameInstaWin) {
-    runGameEnd(runGameInstaWinName);
+    EndMatch("runGameEnd", runGameInstaWinName);
     return;
   }
   // With the online switch on, the runners heed no anchor and the anchors stand still, so nothing
   // on the track can end the match: the clock's 00:00 ends it as a draw.
   if (engine::prefs().getInt("isMultiplayer_") != 0 && isThisGameContainsTimeEnd && gameTime <= 0) {
     logOnce("run online", "Run: \"isMultiplayer_\" is not 0, so no runner can win or drop out; the match ends as a Draw at 00:00");
-    runGameEnd(std::string(kDraw));
+    EndMatch("runGameEnd", std::string(kDraw));
     return;
   }
   if (engine::Camera* cam = engine::Camera::main())
@@ -180,19 +180,19 @@ void GameController::runTrackBlock() {
   if (slots == 0) return;
   auto alive = aliveFlags(Family::Run, slots, "referee");
   if (!alive) return;
-  if (auto winner = rules::LastStanding(*alive, playerCount, rules::NobodyLeft::Draw)) runGameEnd(std::string(*winner));
+  if (auto winner = rules::LastStanding(*alive, playerCount, rules::NobodyLeft::Draw))
+    EndMatch("runGameEnd", std::string(*winner));
 }
 
 void GameController::totalsBlock(GameType type) {
   if (matchEnded_) return;
   const GameTypeInfo& info = InfoOf(type);
   const Totals& row = info.totals;
-  bool* flagOf = overFlag(info.overFlag);
+  bool* flagOf = overFlag(info.family);
   if (!flagOf || row.end.empty()) return;
   bool& over = *flagOf;
   if (over) return;
-  const ScoreFields* fields = ScoreFieldsOf(row.scores);
-  const std::array<int, 4> s = fields ? ScoresOf(*this, *fields) : std::array<int, 4>{};
+  const std::array<int, 4> s = row.scores != Family::None ? scores(row.scores) : std::array<int, 4>{};
   int slots = SlotsInPlay(playerCount);
   const int total = s[0] + s[1] + s[2] + s[3];
   // The first slot in play, Blue to Yellow, that meets `test`; "Draw" when none does.

@@ -2,7 +2,7 @@
 // with the winner's name and headline, the reward, the play counters, the interstitial rule and
 // the hand-back to the board game; and the board game's hand-back itself.
 //
-// Every routine follows one template; the result table says what differs per routine. A missing
+// Every routine follows one template; its end entry says what differs per routine. A missing
 // scene object skips only the action that needs it: the reward and the counters are never lost to
 // a fault of the scene.
 #include <array>
@@ -62,13 +62,12 @@ std::string NameKeyOf(int slotIndex, int playerCount) {
   return "localBotname_Player" + std::to_string(slotIndex);
 }
 
-engine::Routine GameController::resultSequenceNum(EndMember member, std::string Winner) {
-  const ResultRow& row = ResultRowOf(member);
+engine::Routine GameController::resultSequenceNum(const EndEntry& row, Family family, std::string Winner) {
   auto has = [&](unsigned d) { return (row.departures & d) != 0; };
   std::optional<int> winnerSlot = SlotIndexOfColour(Winner);
 
   // First step, inside the call that started the routine.
-  if (bool* flag = overFlag(InfoOf(member).overFlag)) *flag = true;
+  if (bool* flag = overFlag(family)) *flag = true;
   if (has(kRunners)) {
     if (winnerSlot) {
       CallOnSlot(*this, Family::Run, *winnerSlot, {"stopTank_Win", "winAnimationPlay"});
@@ -190,7 +189,7 @@ void GameController::LoadSceneOrMenu(const std::string& name) {
 // ---- leaving the match ----
 
 void GameController::ReturnMenuFunction() {
-  bool* flag = overFlag(InfoOf(currentGameType()).overFlag);
+  bool* flag = overFlag(InfoOf(currentGameType()).family);
   bool over = flag && *flag;
   engine::Preferences& p = Prefs();
   int championship = p.getInt("championshipMode");

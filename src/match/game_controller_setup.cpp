@@ -135,28 +135,7 @@ GameType GameController::currentGameType() const {
   return cachedType_;
 }
 
-bool* GameController::overFlag(OverFlag flag) {
-  switch (flag) {
-    case OverFlag::None: return nullptr;
-    case OverFlag::Tank: return &tankGameOver;
-    case OverFlag::WarShips: return &warShipsGameOver;
-    case OverFlag::Combat: return &combatGameOver;
-    case OverFlag::Sumo: return &sumoGameOver;
-    case OverFlag::KnockOut: return &knockOutGameOver;
-    case OverFlag::RunAway: return &runAwayGameOver;
-    case OverFlag::Run: return &runGameOver;
-    case OverFlag::PushCars: return &pushCarsGameOver;
-    case OverFlag::Reflex: return &reflexGameOver;
-    case OverFlag::Racing: return &racingGameOver;
-    case OverFlag::MotoCross: return &motoCrossGameOver;
-    case OverFlag::MonsterTrucks: return &monsterTrucksGameOver;
-    case OverFlag::Soccer: return &soccerGameOver;
-    case OverFlag::Steal: return &stealGameOver;
-    case OverFlag::Chicken: return &chickenGameOver;
-    case OverFlag::Basketball: return &basketballGameOver;
-  }
-  return nullptr;
-}
+bool* GameController::overFlag(Family family) { return family == Family::None ? nullptr : &over(family); }
 
 void GameController::logOnce(const std::string& key, const std::string& line) {
   for (const auto& k : loggedOnce_)
@@ -288,7 +267,7 @@ void GameController::runSetupBlock(GameType type) {
   const GameTypeInfo& info = InfoOf(type);
   const Block* block = BlockOf(info.setup);
   if (!block) return;
-  if (bool* flag = overFlag(info.overFlag)) *flag = false;
+  if (bool* flag = overFlag(info.family)) *flag = false;
 
   const std::string where = "set-up of " + gameType + ": ";
 

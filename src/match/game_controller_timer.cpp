@@ -112,8 +112,7 @@ void GameController::timeOutDecision() {
 
   const TimeOut& d = InfoOf(type).timeOut;
   if (d.rule == TimeOutRule::None) return;  // no time-out rule: the clock stops at 00:00 and the match goes on
-  const ScoreFields* fields = ScoreFieldsOf(d.scores);
-  const rules::Scores scores = fields ? ScoresOf(*this, *fields) : rules::Scores{};
+  const rules::Scores scores = d.scores != Family::None ? this->scores(d.scores) : rules::Scores{};
 
   if (d.banner) timerFadeOutFunc();
 
@@ -121,7 +120,7 @@ void GameController::timeOutDecision() {
   switch (d.rule) {
     case TimeOutRule::None: break;
     case TimeOutRule::Draw: winner = kDraw; break;
-    case TimeOutRule::TwoTeams: winner = rules::TwoTeams(soccer_Score[0], soccer_Score[1]); break;
+    case TimeOutRule::TwoTeams: winner = rules::TwoTeams(this->scores(Family::Soccer)[0], this->scores(Family::Soccer)[1]); break;
     case TimeOutRule::HighestScore: winner = rules::HighestScore(scores, playerCount); break;
     case TimeOutRule::LastAlive: {
       if (SlotsInPlay(playerCount) == 0) break;
@@ -137,7 +136,7 @@ void GameController::timeOutDecision() {
                         std::to_string(playerCount) + " players");
     return;
   }
-  endByName(InfoOf(d.end).entry, *winner);
+  endByName(d.end, *winner);
 }
 
 }  // namespace game

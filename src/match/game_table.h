@@ -1,11 +1,13 @@
 // What the match controller knows of every game type, one row a type: the family of per-player
 // controllers that serves it, the object array and block its set-up hides by player count, its hat
-// fitter, game-over flag and map key, the model it dresses, its controls, bots and start signal,
-// what its referee watches, its instant end and its time-out rule; and the 27 match-end entry
-// points with their result routines and flags. Method names in a row are called by name.
+// fitter and outfits, its map key, the model it dresses, its controls, bots and start signal, what
+// its referee watches, its instant end and its time-out rule. Method names in a row are called by
+// name. Each family gives the rows of the game types it serves with its description
+// (match/family.h); the helpers below are what the families' rows share.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "core/game_types.h"
@@ -34,83 +36,10 @@ enum class Family : unsigned char {
   Basketball,
 };
 
-// Whether the players of a family have an alive flag (the last-standing games).
-bool HasAliveFlags(Family family);
-
-// The prefix of a family's references: "Tank_" names `Tank_1C` .. `Tank_4C`; "" for None.
-std::string_view FamilyName(Family family);
-
-// The game-over flag of a game family (`tankGameOver` and so on).
-enum class OverFlag : unsigned char {
-  None,
-  Tank,
-  WarShips,
-  Combat,
-  Sumo,
-  KnockOut,
-  RunAway,
-  Run,
-  PushCars,
-  Reflex,
-  Racing,
-  MotoCross,
-  MonsterTrucks,
-  Soccer,
-  Steal,
-  Chicken,
-  Basketball,
-};
-inline constexpr int kOverFlagCount = 17;  // None included
+inline constexpr std::size_t kFamilyCount = static_cast<std::size_t>(Family::Basketball) + 1;  // None included
 
 // The object array that the set-up hides or greys by player count.
 enum class SetupArray : unsigned char { None, TankObjects, SumoObjects, RunObjects };
-
-// The score fields of a game family, four to a family (`sumo1_Score` .. `sumo4_Score` and so on).
-enum class ScoreSet : unsigned char {
-  None,
-  Sumo,
-  Reflex,
-  ShootingRange,
-  Racing,
-  MotoCross,
-  MonsterTrucks,
-  Soccer,
-  Steal,
-  Chicken,
-  Basketball,
-};
-
-// The 27 match-end entry points `<game>GameEnd`.
-enum class EndMember : unsigned char {
-  Tank,
-  WarShips,
-  Combat,
-  ShootingRange,
-  Sumo,
-  KnockOut,
-  RunAway,
-  Run,
-  PushCars,
-  PullTheRope,
-  PumpUp,
-  JumpUp,
-  Reflex,
-  Racing,
-  MotoCross,
-  MonsterTrucks,
-  Soccer,
-  Steal,
-  GiftPack,
-  RugbyRun,
-  Street,
-  WreckedShip,
-  Camping,
-  Seed,
-  Tractor,
-  Chicken,
-  Basketball,
-};
-inline constexpr int kEndMemberCount = 27;
 
 // The slots whose bot routine "AI_" starts with one human player: slot index 1 up to `last`.
 struct BotStart {
@@ -158,7 +87,7 @@ enum class TotalsRule : unsigned char {
 struct Totals {
   TotalsRule rule = TotalsRule::None;
   std::string_view end;  // a method of the match controller taking the winner
-  ScoreSet scores = ScoreSet::None;
+  Family scores = Family::None;  // the family whose scores count
   bool timerOff = true;
 };
 
@@ -176,8 +105,8 @@ enum class TimeOutRule : unsigned char { None, HighestScore, LastAlive, TwoTeams
 struct TimeOut {
   TimeOutRule rule = TimeOutRule::None;  // None: the clock stops at 00:00 and the match goes on
   bool banner = true;                    // the time-out banner shows first
-  EndMember end = EndMember::Tank;
-  ScoreSet scores = ScoreSet::None;
+  std::string_view end;                  // the end entry point called with the winner
+  Family scores = Family::None;          // the family whose scores decide
 };
 
 // The hide-and-grey block of the set-up (by player count).
@@ -228,11 +157,12 @@ struct MatchSettings {
 struct GameTypeInfo {
   GameType type = GameType::Unknown;
   std::string_view championshipCounter;  // the championship's play counter ("parkingPlayedCount"); "" none
-  Family family = Family::None;
+  Family family = Family::None;  // the family whose description gives the row
   SetupArray setupArray = SetupArray::None;
   bool usesPushCars = false;  // the set-up also hides cars of `pushCarObjs`
   int hatFitter = 0;          // 1 `inGameCustomizationHats` .. 4 `inGameCustomizationHats_4`; 0 none
-  OverFlag overFlag = OverFlag::None;
+  bool hats = false;          // that fitter puts the hats on the family's characters
+  bool dressed = false;       // the outfits, glasses and shoes hang on them (and the end screen's)
   std::string_view mapKey;     // the preference the set-up reads the map from; "" none
   std::string_view modelPath;  // each slot's model under its controller, dressed at the start; "" none
   bool joysticks = false;      // the second control group (the joysticks) fades with the controls
@@ -266,16 +196,45 @@ struct GameTypeInfo {
   int botsClickWith = 0;        // the click entry (2 playGameClick2, 3 playGameClick3) on which bots click too
 };
 
-// The row of a game type; Unknown gets an empty row (nothing to set up, start or referee).
+// The row of a game type; Unknown, and a type no family gives a row, get an empty row (nothing to
+// set up, start or referee).
 const GameTypeInfo& InfoOf(GameType type);
 
+// What the families' rows share.
+namespace rows {
 
-struct EndMemberInfo {
-  EndMember member;
-  std::string_view entry;    // "tankGameEnd"
-  std::string_view routine;  // "tankGameEndNum", started by name with the winner
-  OverFlag overFlag;         // set by the first step of the routine
-};
-const EndMemberInfo& InfoOf(EndMember member);
+// The short names the rows are written with.
+using G = GameType;
+using F = Family;
+using A = SetupArray;
+using B = SetupBlock;
+using R = RefereeBlock;
+using TR = TotalsRule;
+
+inline constexpr std::string_view kGameMap = "gameMap";
+// The character's root below a player's object, where the hats go, and its hip joint, where the
+// outfits hang (a family's hatLead and rigPath).
+inline constexpr std::string_view kCharacterRoot = "SumoGuy";
+inline constexpr std::string_view kHips = "SumoGuy/Hips_jnt";
+inline constexpr std::string_view kModel = "SumoGuy/SC_Character_WeightLifter";
+inline constexpr std::string_view kArmedModel = "SumoGuy/SumoGuy/SC_Character_WeightLifter";
+
+inline constexpr BotStart kBots{3, false};
+inline constexpr BotStart kOneBot{1, false};
+inline constexpr BotStart kNoBots{0, false};
+
+constexpr StartSignal Call(std::string_view method, std::string_view then = {}, std::string_view routine = {}) {
+  return {true, method, then, routine, false};
+}
+inline constexpr StartSignal kScoreSound{true, {}, {}, {}, true};
+
+constexpr TimeOut Highest(std::string_view end, Family scores) { return {TimeOutRule::HighestScore, true, end, scores}; }
+constexpr TimeOut LastAlive(std::string_view end, bool banner = true) {
+  return {TimeOutRule::LastAlive, banner, end, Family::None};
+}
+constexpr TimeOut DrawAt(std::string_view end) { return {TimeOutRule::Draw, true, end, Family::None}; }
+constexpr TimeOut TwoTeams(std::string_view end) { return {TimeOutRule::TwoTeams, true, end, Family::None}; }
+
+}  // namespace rows
 
 }  // namespace game

@@ -1,17 +1,12 @@
-// The result routines' table: for each of the 27 match-end entry points, the per-game play counter
-// its result routine raises, the gold it pays and how it departs from the common result sequence;
-// and the play counters of the championship's match end, by game type.
-//
-// The routine's name and its game-over flag stand in the game table (EndMemberInfo).
+// What the result routines share: how a routine departs from the common result sequence (each
+// family's end entries say which, match/family.h), the experience and championship gold of a
+// match, and the keys and orders the result screens read.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "core/game_types.h"
-#include "match/game_table.h"
 
 namespace game {
 
@@ -27,17 +22,8 @@ enum ResultDeparture : unsigned {
   kVibration = 1u << 7,        // the phone vibrates with the end sound
 };
 
-struct ResultRow {
-  EndMember member;
-  std::string_view counter;  // the per-game play counter ("tanksPlayedCount")
-  int gold;
-  unsigned departures;  // ResultDeparture bits
-};
-
 inline constexpr float kResultExperience = 0.05f;
 inline constexpr int kChampionshipGold = 20;
-
-const ResultRow& ResultRowOf(EndMember member);
 
 // The board game's finishing order after a minigame: the winner first, then the others in slot
 // order ("Draw" keeps slot order); four players with one human. nullopt where the order is not

@@ -1,8 +1,7 @@
 // What the match controller reads of, or sets on, the players of one family beyond their port
-// (`SlotPlayer`), for the few phases that need a game's own field: each family's controllers
-// register the hooks they answer once, at start-up (`RegisterSlotHooks` in their source file), so
-// that no file of the match names a controller class. A hook a family does not register is empty;
-// the phase that wants it logs one line and goes on.
+// (`SlotPlayer`), for the few phases that need a game's own field: each family gives the hooks it
+// answers with its description (match/family.h), so that no file of the match names a controller
+// class. A hook a family does not give is empty; the phase that wants it logs one line and goes on.
 #pragma once
 
 #include <functional>
@@ -38,12 +37,8 @@ struct SlotHooks {
   std::function<void(SlotPlayer&, float)> setEngineSoundLevel{};
 };
 
-// The hooks of `family`; all empty for a family that registered none.
+// The hooks of `family`; all empty for a family that gave none.
 const SlotHooks& HooksOf(Family family);
-
-// Registers the hooks of `family`, once; a second registration for a family stops the program at
-// start-up with a message. Returns true, for use as a static initialiser.
-bool RegisterSlotHooks(Family family, SlotHooks hooks);
 
 // Hook bodies for one controller class; a player of another class answers nullptr.
 // The object a reference field of C names: `RefHook(&StealController::thisChefHudObj)`.

@@ -10,20 +10,6 @@
 namespace game {
 namespace {
 
-// Game types and the figure group (index into kFigureGroups) they show.
-struct FigureRow {
-  std::string_view gameType;
-  int group;
-};
-constexpr FigureRow kFigureRows[] = {
-    {"Tanks", 0},          {"Sumos", 1},         {"Street", 1},      {"Camping", 1},      {"Seed", 1},
-    {"ShootingRange", 1},  {"Taxi", 1},          {"PopABalloon", 1}, {"PumpUp", 1},       {"Hockey", 1},
-    {"GiftPack", 1},       {"Derby", 1},         {"Restaurant", 1},  {"PullTheRope", 1},  {"Tractor", 1},
-    {"ZombieRun", 1},      {"JumpUp", 1},        {"Combat", 2},      {"PushCars", 3},     {"Run", 4},
-    {"Reflex", 5},         {"Parking", 5},       {"Racing", 6},      {"Soccer", 7},       {"Steal", 8},
-    {"Chicken", 9},        {"KnockOut", 10},     {"RunAway", 10},    {"WarShips", 11},    {"MotoCross", 12},
-    {"Basketball", 13},    {"MonsterTrucks", 14}, {"WreckedShip", 15}, {"PartyAdventure", 16},
-};
 constexpr int kSumoGroup = 1, kCombatGroup = 2;
 
 constexpr std::string_view kSlots[4] = {"bluepivot", "blueguard", "redpivot", "redguard"};
@@ -37,9 +23,9 @@ void CopyBrowse(std::string_view applied, std::string_view browsed) {
 }  // namespace
 
 int FigureGroupOf(std::string_view gameType) {
-  for (const FigureRow& r : kFigureRows)
-    if (r.gameType == gameType) return r.group;
-  return -1;
+  const std::optional<int> id = GameIdOf(GameTypeFromName(gameType));
+  const GameIdRow* row = id ? GameIdRowOf(*id) : nullptr;
+  return row ? row->figures : -1;
 }
 
 // ---- player-count panel ----

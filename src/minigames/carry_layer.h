@@ -1,5 +1,5 @@
 // The carry layer: what the games in which a player fetches and carries something share on top of
-// the sumo layer (the steal family now; the chicken catchers, basketballers and cars later): the
+// the character layer (the steal family, the chicken catchers and the basketballers): the
 // carrying state with its marker on the player, the per-slot carry marker that the controller of
 // slot n shows while it carries, and the death with respawn "deadStealNum" (the load is lost, the
 // player is out for 3 s and then respawns).
@@ -25,14 +25,14 @@ inline constexpr float kLostLoadVolume = 2.0f;
 template <class C>
 void Start(C& c) {
   c.isStealGotMoney = true;
-  sumo::SetActive(c.thisMoneyBag, true);
+  character::SetActive(c.thisMoneyBag, true);
 }
 
 // Carrying ends.
 template <class C>
 void End(C& c) {
   c.isStealGotMoney = false;
-  sumo::SetActive(c.thisMoneyBag, false);
+  character::SetActive(c.thisMoneyBag, false);
 }
 
 // The per-slot carry markers of a class, slot 1 .. 4 (Blue's marker on slot 1 ...).

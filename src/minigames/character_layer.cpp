@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace game::sumo {
+namespace game::character {
 
 int MultiplayerValue() { return engine::prefs().getInt("isMultiplayer_"); }
 
@@ -57,4 +57,4 @@ void SetActive(const engine::Ref<engine::GameObject>& o, bool on) {
   if (o) o->SetActive(on);
 }
 
-}  // namespace game::sumo
+}  // namespace game::character

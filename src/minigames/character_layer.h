@@ -1,5 +1,6 @@
-// The sumo layer: what the ring games (Sumos, KnockOut, RunAway) and the later race, steal and ball
-// controllers share on top of the per-player shape: the character model cloned from its template
+// The character layer: what the players drawn as a character (the "SumoGuy" model) share on top of
+// the per-player shape, in the ring games, the one-button games, the steal family, the chase and
+// ball games and the vehicles' riders: the character model cloned from its template
 // at creation and at each respawn, the press that also clicks and starts the walk sound, the
 // release that stops the character dead, the contact sound, the death effects and the respawn at
 // the start pose.
@@ -20,7 +21,7 @@
 #include "platform/collider.h"
 #include "platform/physics.h"
 
-namespace game::sumo {
+namespace game::character {
 
 inline constexpr std::string_view kModelName = "SumoGuy";
 inline constexpr std::string_view kRingName = "ColSphere";
@@ -247,4 +248,4 @@ engine::Routine OnlineWalkSoundTurn(C& c) {
   co_await engine::NextFrame();
 }
 
-}  // namespace game::sumo
+}  // namespace game::character

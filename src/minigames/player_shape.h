@@ -1,9 +1,10 @@
 // The shape every per-player controller shares, written once.
 //
-// Seventeen controller classes (TankController, SumoController, RunAwayController, ...) drive one
-// player object each. They have no common base: each keeps its own fields under the game's names
-// and declares them in its own Describe table. What they share lives here as function templates
-// over the controller class, which read those fields by name:
+// The per-player controller classes (TankController, SumoController, RunAwayController, ...) drive
+// one player object each. Each derives from the match's port `SlotPlayer` through the field block
+// of its shape (TankFields, CharacterFields, RingFields, OneButtonFields, VehicleFields), which
+// keeps the fields under the game's names and describes them. What they share in behaviour lives
+// here as function templates over the controller class, which read those fields by name:
 //
 //   GM, thisPlayerColor                      every member
 //   rotateAvailable, rotateDirection,        the rotate-and-go control (and the walk sound's hold
@@ -22,16 +23,17 @@
 //   TankLayer<C>        alive flag `tankActive`, spin speed `TankRotationSpeed`, a dead player's
 //                       button at alpha 0.07, every press (bots' too) ticks the tutorial, death
 //                       first sends clickTutorialDead, no "isMultiplayer_" guard
-//   SumoLayer<C>        alive flag `sumoActive`, spin speed `SumoRotationSpeed`, dead button at
+//   CharacterLayer<C>   alive flag `sumoActive`, spin speed `SumoRotationSpeed`, dead button at
 //                       0.35, only a human's press ticks the tutorial, no guard
-//   OnlineSumoLayer<C>  SumoLayer with the "isMultiplayer_" guard: while that key is not 0 the
-//                       press, release, physics steps, death and walk sound do nothing (a member
-//                       with a reduced online branch runs it before calling in)
+//   OnlineCharacterLayer<C>
+//                       CharacterLayer with the "isMultiplayer_" guard: while that key is not 0
+//                       the press, release, physics steps, death and walk sound do nothing (a
+//                       member with a reduced online branch runs it before calling in)
 //   PushLayer<C>, ReflexLayer<C>, RunLayer<C>, VehicleLayer<C>   the party games' (see below)
 //
 // A rotate-and-go member, in its header and source:
 //
-//   class TankController : public engine::Component {
+//   class TankController : public TankPlayer<TankController> {
 //     ENGINE_COMPONENT(TankController)
 //    public:
 //     using ShapeTraits = shape::TankLayer<TankController>;
@@ -90,7 +92,7 @@ inline constexpr std::string_view kWalkSoundRoutine = "TankMoveSound";
 inline constexpr std::string_view kSpeedParameter = "Speed_f";
 inline constexpr float kMovingSpeed = 0.6f;      // "Speed_f" while acting or pushing
 inline constexpr float kBotWalkSoundGap = 0.25f;  // a bot's walk sound at most this often
-inline constexpr float kWalkTurnGap = 0.1f;       // sumo layer: a walk turn this soon after the last ends
+inline constexpr float kWalkTurnGap = 0.1f;       // character layer: a walk turn this soon after the last ends
 
 // ---- the family traits ----
 
@@ -105,7 +107,7 @@ struct TankLayer {
 };
 
 template <class C>
-struct SumoLayer {
+struct CharacterLayer {
   static bool& alive(C& c) { return c.sumoActive; }
   static engine::Vector3 spinSpeed(const C& c) { return c.SumoRotationSpeed; }
   static constexpr float deadButtonAlpha = 0.35f;
@@ -115,14 +117,14 @@ struct SumoLayer {
 };
 
 template <class C>
-struct OnlineSumoLayer : SumoLayer<C> {
+struct OnlineCharacterLayer : CharacterLayer<C> {
   static constexpr bool online = true;
 };
 
 // The one-button party games (PushCars, PullTheRope, PumpUp, JumpUp): alive flag `sumoActive`,
 // dead button at 0.35, the "isMultiplayer_" guard, and every press (bots' too) ticks the tutorial.
 template <class C>
-struct PushLayer : OnlineSumoLayer<C> {
+struct PushLayer : OnlineCharacterLayer<C> {
   static constexpr bool botsTickTutorial = true;
 };
 
@@ -135,7 +137,7 @@ struct ReflexLayer : PushLayer<C> {
 // Run: alive flag `runActive`, dead button at 0.07, the guard, only a human's flip ticks the
 // tutorial.
 template <class C>
-struct RunLayer : OnlineSumoLayer<C> {
+struct RunLayer : OnlineCharacterLayer<C> {
   static bool& alive(C& c) { return c.runActive; }
   static constexpr float deadButtonAlpha = 0.07f;
 };
@@ -143,7 +145,7 @@ struct RunLayer : OnlineSumoLayer<C> {
 // The joystick vehicles (MotoCross, MonsterTrucks, Derby): alive flag `sumoActive`, dead control
 // at 0.35, the guard, only a human's press ticks the tutorial.
 template <class C>
-struct VehicleLayer : OnlineSumoLayer<C> {};
+struct VehicleLayer : OnlineCharacterLayer<C> {};
 
 // What every use of the shape needs of a controller class.
 template <class C>
@@ -264,7 +266,7 @@ void TankDrive(C& c, float dt) {
   SetSpeed(c, kMovingSpeed);
 }
 
-// The sumo layer's act step: the force forward × `SumoForwardSpeed` on the body for this step;
+// The character layer's act step: the force forward × `SumoForwardSpeed` on the body for this step;
 // "Speed_f" 0.6.
 template <RotateAndGoPlayer C>
 void SumoPush(C& c) {
@@ -402,17 +404,17 @@ void BotSteerStep(C& c, BotDirections& store, int slotIndex, bool over, BotWalkK
 // One physics step of a player steered by its stick or, as a bot, by its stored direction (the
 // vehicles and the ball chasers). Nothing while blocked online, without a joystick or while
 // `isStealDead` is set. With several humans each follows its own stick, also before GO; with one
-// human nothing moves before GO, then `BotSteerStep`. `over` is the game's game-over flag.
+// human nothing moves before GO, then `BotSteerStep`. `family` owns the game-over flag that ends it.
 template <JoystickPlayer C>
-void StickOrBotStep(C& c, BotDirections& store, int slotIndex, bool GameController::*over, BotWalkKey walkKey) {
+void StickOrBotStep(C& c, BotDirections& store, int slotIndex, Family family, BotWalkKey walkKey) {
   if (Blocked(c) || !c.Joystick || c.isStealDead) return;
   GameController& gm = engine::need(c.GM, "GM");
   if (!gm.isAI) {
-    JoystickStep(c, gm.*over);
+    JoystickStep(c, gm.over(family));
     return;
   }
   if (!gm.GAMESTARTED_) return;
-  BotSteerStep(c, store, slotIndex, gm.*over, walkKey);
+  BotSteerStep(c, store, slotIndex, gm.over(family), walkKey);
 }
 
 // ---- death ----
@@ -485,7 +487,7 @@ struct WalkSound {
   int humanPlays = 1;       // one-shots started together for a human
   int botPlays = 1;         // ... and for a bot of a one-player match
   bool needsHold = true;    // plays only while the button is held (`rotateAvailable` false)
-  float* lastTurn = nullptr;  // sumo layer: &lastButtonClick2 (a turn within 0.1 s of it ends
+  float* lastTurn = nullptr;  // character layer: &lastButtonClick2 (a turn within 0.1 s of it ends
                               // at once; each turn stamps it after starting the next)
   float botVolume = -1.0f;    // a bot's volume; below 0 the same as a human's
 };

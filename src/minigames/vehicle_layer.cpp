@@ -25,7 +25,7 @@ engine::GameObject* ListEntry(const engine::Component& c, const std::vector<engi
 }
 
 int SlotOf(const engine::Component& c, const Track& t) {
-  const int slot = sumo::SlotOfName(c.gameObject()->name(), t.prefix);
+  const int slot = character::SlotOfName(c.gameObject()->name(), t.prefix);
   if (slot == 0)
     ReportOnce(c, "slot", c.describe() + ": the object's name is not " + std::string(t.prefix) + "_1 to _4");
   return slot;

@@ -156,7 +156,7 @@ struct Track {
   std::string_view wheelParticle;  // parts of the model the blink leaves alone
   int checkpoints = 0;             // gates "CheckPoint_1" .. "CheckPoint_<n>"
   LapRule lapRule = LapRule::EveryFlag;
-  bool GameController::*over = nullptr;                 // the family's game-over flag
+  Family family = Family::None;                         // whose game-over flag ends the driving
   void (GameController::*round)(std::string) = nullptr;  // the point handler, with the colour
   std::array<float, 3> botForces{};                     // the bots' force factor: easy, normal, hard
   std::string_view botWaitLow, botWaitHigh;             // "const_Bot_RandomFactor_<...>" bounds
@@ -194,7 +194,7 @@ void EngineFrame(C& c, const Track& t) {
   GameController& gm = engine::need(c.GM, "GM");
   engine::AudioSource* source = c.st.get();
   if (!source) ReportOnce(c, "st", c.describe() + ": no engine source (st); the engine is not heard");
-  if (!gm.GAMESTARTED_ || gm.*t.over) {
+  if (!gm.GAMESTARTED_ || gm.over(t.family)) {
     if (source) source->setVolume(0.0f);
   } else {
     const int slot = SlotOf(c, t);
@@ -218,7 +218,7 @@ void EngineFrame(C& c, const Track& t) {
 template <class C>
 void DriveStep(C& c, const Track& t) {
   // All three bots arm their walk sound on Red's key.
-  shape::StickOrBotStep(c, c.lastDirectionsFor_AI_Player_, SlotOf(c, t) - 1, t.over, shape::BotWalkKey::Red);
+  shape::StickOrBotStep(c, c.lastDirectionsFor_AI_Player_, SlotOf(c, t) - 1, t.family, shape::BotWalkKey::Red);
 }
 
 // The crash-out `deadSteal`: once, while `isStealDead` is clear, the flag is set and the routine
@@ -238,7 +238,7 @@ engine::Routine CrashOutTurn(C& c, double seconds = 3.0) {
   if (c.isStealGotMoney) shape::PlaySound(c.st, c.coinSpending, 2.0f);
   c.DestroyTank();
   c.isStealGotMoney = false;
-  sumo::SetActive(c.thisMoneyBag, false);
+  character::SetActive(c.thisMoneyBag, false);
   co_await engine::WaitForSeconds(seconds);
   c.resetSumoPlayer();
   c.isStealDead = false;
@@ -248,9 +248,9 @@ engine::Routine CrashOutTurn(C& c, double seconds = 3.0) {
 template <class C>
 void Release(C& c) {
   if (!shape::Alive(c)) return;
-  const int online = sumo::MultiplayerValue();
+  const int online = character::MultiplayerValue();
   if (online != 0 && online != 1) return;
-  sumo::StopDead(c);
+  character::StopDead(c);
   if (online == 0) c.StopCoroutine(shape::kWalkSoundRoutine);
 }
 
@@ -258,7 +258,7 @@ void Release(C& c) {
 // holding, at most every 0.1 s; offline it waits a frame and ends (the engine is the running sound).
 template <class C>
 engine::Routine WalkSoundTurn(C& c) {
-  return sumo::OnlineWalkSoundTurn(c);
+  return character::OnlineWalkSoundTurn(c);
 }
 
 // ---- sounds ----
@@ -390,8 +390,8 @@ int CheckedBotDifficulty(const engine::Component& bot, const Track& t);
 template <class C>
 engine::Routine BotCycle(C& c, const Track& t) {
   GameController& gm = engine::need(c.GM, "GM");
-  const int slot = sumo::SlotOfName(c.tankName, t.prefix);
-  if (!shape::Alive(c) || !gm.isAI || slot < 2 || !gm.GAMESTARTED_ || gm.*t.over) {
+  const int slot = character::SlotOfName(c.tankName, t.prefix);
+  if (!shape::Alive(c) || !gm.isAI || slot < 2 || !gm.GAMESTARTED_ || gm.over(t.family)) {
     co_await engine::NextFrame();
     c.StartCoroutine(kBotRoutine);
     co_return;
@@ -475,7 +475,7 @@ template <class C>
 class VehicleRider : public VehicleFields {
  public:
   void FixedUpdate() override { vehicle::DriveStep(self(), C::kTrack); }
-  void OnTriggerExit(engine::Collider& other) override { sumo::OnRingExit(self(), other); }
+  void OnTriggerExit(engine::Collider& other) override { character::OnRingExit(self(), other); }
 
   // The start and score sound, on the shared source.
   virtual void scoreSumo() { vehicle::StartSound(self(), C::kTrack); }
@@ -487,7 +487,7 @@ class VehicleRider : public VehicleFields {
   void scoreSoccerWistleEnd() { shape::PlaySound(st, scoreSoccerWistleEndSound); }
   void scoreGoalNet() { shape::PlaySound(st, scoreGoalNetSound, 2.5f); }
   // Press and release of the control.
-  void moveTank() { sumo::Press(self()); }
+  void moveTank() { character::Press(self()); }
   void stopTank() { vehicle::Release(self()); }
   // Every flag of the lap set.
   bool isAllCheckPointsTaken() const { return vehicle::AllFlagsSet(checkPoints); }

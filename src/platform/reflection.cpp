@@ -9,9 +9,23 @@
 namespace engine {
 
 namespace {
-std::map<std::string, const TypeInfo*, std::less<>>& types() {
-  static std::map<std::string, const TypeInfo*, std::less<>> t;
+// A class's table, or the function that builds it at the first look-up.
+struct Registered {
+  const TypeInfo* info = nullptr;
+  const TypeInfo& (*table)() = nullptr;
+  const TypeInfo* get() {
+    if (!info && table) info = &table();
+    return info;
+  }
+};
+std::map<std::string, Registered, std::less<>>& types() {
+  static std::map<std::string, Registered, std::less<>> t;
   return t;
+}
+[[noreturn]] void NameTaken(std::string_view name) {
+  std::fprintf(stderr, "fatal: cannot add the component class \"%.*s\": another class holds the name\n",
+               static_cast<int>(name.size()), name.data());
+  std::abort();
 }
 const char* ArgKindName(std::size_t i) {
   static const char* names[] = {"no argument", "a string", "an int", "a float", "a bool", "an object"};
@@ -19,21 +33,27 @@ const char* ArgKindName(std::size_t i) {
 }
 }  // namespace
 
-void TypeRegistry::add(const TypeInfo* info) { types()[info->name] = info; }
+void TypeRegistry::add(const TypeInfo* info) { types()[info->name] = {info, nullptr}; }
 
 void TypeRegistry::addAtStartup(const TypeInfo* info) {
   const TypeInfo* held = find(info->name);
-  if (held && held != info) {
-    std::fprintf(stderr, "fatal: cannot add the component class \"%s\": another class holds the name\n",
-                 info->name.c_str());
-    std::abort();
+  if (held && held != info) NameTaken(info->name);
+  types()[info->name].info = info;
+}
+
+void TypeRegistry::addAtStartup(std::string_view name, const TypeInfo& (*table)()) {
+  auto it = types().find(name);
+  if (it == types().end()) {
+    types().emplace(std::string(name), Registered{nullptr, table});
+    return;
   }
-  types()[info->name] = info;
+  // The same class registered again is no clash.
+  if (it->second.table != table && it->second.get() != &table()) NameTaken(name);
 }
 
 const TypeInfo* TypeRegistry::find(std::string_view name) {
   auto it = types().find(name);
-  return it == types().end() ? nullptr : it->second;
+  return it == types().end() ? nullptr : it->second.get();
 }
 
 const MethodInfo* TypeInfo::findMethod(std::string_view n) const {

@@ -19,6 +19,10 @@
 // Cloning copies exactly the declared fields (remapping references into the cloned subtree),
 // scene content sets them, the scene dump prints them, and routines, delayed calls and button
 // bindings find methods by name here.
+//
+// A class's table is built at its first use, after start-up, so a Describe may list fields and
+// methods that other parts of the program registered in their own start-up code (with `fieldVia`
+// and `methodVia`, which reach them through a callable rather than a member pointer).
 #pragma once
 
 #include <array>
@@ -175,6 +179,9 @@ class TypeRegistry {
   // The start-up registration of a class: another class under the same name is a fault of the
   // build, reported on stderr and ending the program before anything runs.
   static void addAtStartup(const TypeInfo* info);
+  // The same by the class's name and the function that builds its table, which runs at the first
+  // look-up (ENGINE_REGISTER_COMPONENT).
+  static void addAtStartup(std::string_view name, const TypeInfo& (*table)());
   static const TypeInfo* find(std::string_view name);
 };
 
@@ -253,6 +260,40 @@ class Describer {
     return *this;
   }
 
+  // A field reached through `get` (called with the component, const or not) rather than a member
+  // pointer: an element of a table the class keeps. F is the field's type.
+  template <class F, class Get>
+  Describer& fieldVia(std::string name, Get get) {
+    FieldInfo f;
+    f.name = std::move(name);
+    f.copy = [get](Component& d, const Component& s, const RefRemap& remap) {
+      FieldTraits<F>::copy(get(static_cast<C&>(d)), get(static_cast<const C&>(s)), remap);
+    };
+    f.dump = [get](const Component& c) { return FieldTraits<F>::dump(get(static_cast<const C&>(c))); };
+    info_.fields.push_back(std::move(f));
+    return *this;
+  }
+
+  // A method given as a callable `fn(C&, A) -> R` rather than a member pointer (one of a table of
+  // operations the class keeps, each under its own name). R is void or Routine.
+  template <class R, class A, class Fn>
+  Describer& methodVia(std::string name, Fn fn) {
+    MethodInfo m;
+    m.name = name;
+    m.isRoutine = std::is_same_v<R, Routine>;
+    m.argIndex = detail::ArgIndex<A>();
+    m.invoke = [fn, name](Component& c, const MethodArg& arg) -> std::optional<Routine> {
+      if constexpr (std::is_same_v<R, Routine>) {
+        return fn(static_cast<C&>(c), detail::ExtractArg<A>(name, arg));
+      } else {
+        fn(static_cast<C&>(c), detail::ExtractArg<A>(name, arg));
+        return std::nullopt;
+      }
+    };
+    info_.methods.push_back(std::move(m));
+    return *this;
+  }
+
   template <class R, class B>
   Describer& method(std::string name, R (B::*fn)()) {
     static_assert(std::is_base_of_v<B, C>);
@@ -275,20 +316,7 @@ class Describer {
   template <class R, class B, class A>
   Describer& method(std::string name, R (B::*fn)(A)) {
     static_assert(std::is_base_of_v<B, C>);
-    MethodInfo m;
-    m.name = name;
-    m.isRoutine = std::is_same_v<R, Routine>;
-    m.argIndex = detail::ArgIndex<A>();
-    m.invoke = [fn, name](Component& c, const MethodArg& arg) -> std::optional<Routine> {
-      if constexpr (std::is_same_v<R, Routine>) {
-        return (static_cast<C&>(c).*fn)(detail::ExtractArg<A>(name, arg));
-      } else {
-        (static_cast<C&>(c).*fn)(detail::ExtractArg<A>(name, arg));
-        return std::nullopt;
-      }
-    };
-    info_.methods.push_back(std::move(m));
-    return *this;
+    return methodVia<R, A>(std::move(name), [fn](C& c, A a) -> R { return (c.*fn)(std::forward<A>(a)); });
   }
 
   // Runs before (negative) or after (positive) classes of order 0 in every callback.
@@ -328,7 +356,7 @@ TypeInfo BuildTypeInfo(const char* name) {
 
 template <class C>
 struct TypeRegistration {
-  TypeRegistration() { TypeRegistry::addAtStartup(&C::staticType()); }
+  TypeRegistration() { TypeRegistry::addAtStartup(C::kTypeName, &C::staticType); }
 };
 
 }  // namespace engine
@@ -336,6 +364,7 @@ struct TypeRegistration {
 // Declares a component class's type table. Put it first in the class body.
 #define ENGINE_COMPONENT(Class)                                                    \
  public:                                                                           \
+  static constexpr std::string_view kTypeName = #Class;                            \
   static const ::engine::TypeInfo& staticType() {                                  \
     static const ::engine::TypeInfo info = ::engine::BuildTypeInfo<Class>(#Class); \
     return info;                                                                   \

@@ -48,7 +48,7 @@ void FitBody(GameObject* o, float drag, const engine::PhysicMaterialPtr& skin) {
   Glide(*body);
 }
 
-// The carrying player's rig beyond the sumo layer's: the load it shows, its slot's marker, the
+// The carrying player's rig beyond the character layer's: the load it shows, its slot's marker, the
 // sounds of catching and of the lost load.
 void RigCarrier(game::CarryChaseFields& c, int slot) {
   engine::Transform* body = c.transform();
@@ -158,7 +158,7 @@ Yard OpenYard(const YardOptions& options) {
     if (!p) continue;
     GameObject* o = p->gameObject();
     FitBody(o, options.playerDrag, skin);
-    ring::RigSumoLayer(*p);
+    ring::RigCharacterLayer(*p);
     RigCarrier(*p, slot);
     p->soccerPlayerForceFactor = options.playerForce;
     // A player may score in any colour's volume: it holds every colour's points and templates.
@@ -178,8 +178,8 @@ Yard OpenYard(const YardOptions& options) {
       p->tankControlButton = stick;
     }
     yard.players[i] = p;
-    if constexpr (std::is_same_v<C, game::ChickenController>) gc.Chicken_C[i] = p;
-    else gc.Basketball_C[i] = p;
+    if constexpr (std::is_same_v<C, game::ChickenController>) gc.slots(game::Family::Chicken).players[i] = p;
+    else gc.slots(game::Family::Basketball).players[i] = p;
     PutInArray(gc.SumoObjects, SlotArrayIndex(SlotRow::Second, slot), o);
     if (yard.kit.scoreLabels[i])
       PutInArray(gc.SumoObjects, SlotArrayIndex(SlotRow::Extra2, slot),
@@ -236,14 +236,14 @@ Pitch OpenPitch(const PitchOptions& options) {
     if (!p) continue;
     GameObject* o = p->gameObject();
     FitBody(o, options.playerDrag, skin);
-    ring::RigSumoLayer(*p);
+    ring::RigCharacterLayer(*p);
     p->scoreSoccerWistleSound = engine::AudioClip("scoreSoccerWistleSound", 0.6f);
     p->scoreSoccerWistleEndSound = engine::AudioClip("scoreSoccerWistleEndSound", 0.8f);
     p->scoreGoalNetSound = engine::AudioClip("scoreGoalNetSound", 0.6f);
     p->soccerPlayerForceFactor = options.playerForce;
     p->ball_ = ball;
     p->thisCollider = Object("thisCollider_" + std::to_string(slot), root, options.starts[i] + Vector3{0.0f, 5.0f, 0.0f});
-    gc.Soccer_C[i] = p;
+    gc.slots(game::Family::Soccer).players[i] = p;
     pitch.players[i] = p;
     PutInArray(gc.SumoObjects, SlotArrayIndex(SlotRow::Second, slot), o);
     if (pitch.kit.scoreLabels[i])

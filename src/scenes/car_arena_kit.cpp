@@ -52,7 +52,7 @@ vehicles::TrackOptions CarTrackOptions() {
 }
 
 CarArena OpenCarArena(const vehicles::TrackOptions& options) {
-  CarArena arena = vehicles::OpenTrack(options, game::kRaceSlots);
+  CarArena arena = vehicles::OpenTrack<game::RacingController2>(options, game::Family::Race);
   engine::GameObject* markers = Object("dropOffMarkers", arena.root);
   for (int slot = 1; slot <= 4; ++slot) {
     game::RacingController2* car = arena.players[static_cast<std::size_t>(slot - 1)];

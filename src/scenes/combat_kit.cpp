@@ -56,7 +56,7 @@ game::CombatController* AddShooter(TankArenaScene& scene, TankPlayer look, int s
     laser->GM = &gc;
     laser->combatController = p;
   }
-  gc.Combat_C[static_cast<std::size_t>(slot - 1)] = p;
+  gc.slots(game::Family::Combat).players[static_cast<std::size_t>(slot - 1)] = p;
   gc.Tank_[static_cast<std::size_t>(slot - 1)] = p->gameObject();
   return p;
 }

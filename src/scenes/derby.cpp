@@ -63,7 +63,7 @@ MINIGAME_SCENE(Derby) {
   options.places = {engine::Vector3{-8.0f, 1.0f, -8.0f}, {8.0f, 1.0f, -8.0f}, {-8.0f, 1.0f, 8.0f}, {8.0f, 1.0f, 8.0f}};
   options.yaws = {225.0f, 135.0f, 315.0f, 45.0f};
   options.cameraAt = {0.0f, 95.0f, -15.0f};
-  auto track = scenes::vehicles::OpenTrack(options, game::kMonsterTrucksSlots, scenes::vehicles::DressMonsterTruck);
+  auto track = scenes::vehicles::OpenTrack<game::MonsterTruckController>(options, game::Family::MonsterTrucks, scenes::vehicles::DressMonsterTruck);
   game::GameController& gc = *track.gc;
   engine::Transform* root = track.root;
 

@@ -67,6 +67,6 @@ MINIGAME_SCENE(KnockOut) {
     player->SumoForwardSpeed = 30.0f;
     player->SumoRotationSpeed = {0.0f, kSpin, 0.0f};
     if (slot > 1) scenes::ring::TurnFrom(*player->transform(), scene.ring.center, look.startRadius, kTurnFromBlue);
-    gc.KnockOut_C[static_cast<std::size_t>(slot - 1)] = player;
+    gc.slots(game::Family::KnockOut).players[static_cast<std::size_t>(slot - 1)] = player;
   }
 }

@@ -18,7 +18,7 @@ MINIGAME_SCENE(MonsterTrucks) {
   options.startSpacing = 3.6f;
   options.bodySize = {2.4f, 2.0f, 3.4f};
   options.drag = 2.0f;
-  auto track = scenes::vehicles::OpenTrack(options, game::kMonsterTrucksSlots, scenes::vehicles::DressMonsterTruck);
+  auto track = scenes::vehicles::OpenTrack<game::MonsterTruckController>(options, game::Family::MonsterTrucks, scenes::vehicles::DressMonsterTruck);
   scenes::arena::Chainsaw(track.root, {-10.0f, 0.0f, 0.0f}, 3.0f);
   scenes::arena::Chainsaw(track.root, {10.0f, 0.0f, 0.0f}, 3.0f);
   scenes::vehicles::Obstacle(track.root, {0.0f, 1.0f, 12.0f}, {4.0f, 2.0f, 4.0f});

@@ -44,7 +44,7 @@ MINIGAME_SCENE(MotoCross) {
   options.firstGateAngle = 36.0f;
   options.bodySize = {1.2f, 2.0f, 3.0f};
   options.drag = 2.0f;
-  auto track = scenes::vehicles::OpenTrack(options, game::kMotoCrossSlots, Bike);
+  auto track = scenes::vehicles::OpenTrack<game::MotoCrossController>(options, game::Family::MotoCross, Bike);
   // Bales off the gates' straight lines: in the middle of the loop and round its outside.
   scenes::vehicles::Obstacle(track.root, {0.0f, 1.0f, 0.0f}, {8.0f, 2.0f, 8.0f});
   scenes::vehicles::Obstacle(track.root, {14.0f, 1.0f, -10.0f}, {3.0f, 2.0f, 3.0f});

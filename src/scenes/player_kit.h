@@ -11,7 +11,7 @@
 //     player.parent = arena->transform();
 //     player.position = {-20.0f + 13.0f * slot, 0, 0};
 //     game::TankController* tank = scenes::AddPlayer<game::TankController>(kit, player);
-//     kit.controller->Tank_C[slot - 1] = tank;  // the family slot
+//     kit.controller->slots(game::Family::Tank).players[slot - 1] = tank;  // the family slot
 //     tank->TankRotationSpeed = ...;         // the game's own values
 //   }
 #pragma once

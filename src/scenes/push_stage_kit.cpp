@@ -51,7 +51,7 @@ void SetUpStageBody(engine::GameObject* player, const StageOptions& options) {
 }
 
 Stage<game::PushCarsController> OpenPushStage(const StageOptions& options, float forwardSpeed) {
-  Stage<game::PushCarsController> stage = OpenStage(options, "PushCars", game::kPushSlots);
+  Stage<game::PushCarsController> stage = OpenStage<game::PushCarsController>(options, "PushCars", game::Family::Push);
   for (game::PushCarsController* p : stage.players) {
     if (!p) continue;
     p->SumoForwardSpeed = forwardSpeed;

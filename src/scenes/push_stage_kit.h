@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-#include "match/game_controller_slots.h"
+#include "match/game_controller.h"
 #include "minigames/one_button/push_cars_controller.h"
 #include "minigames/character_layer.h"
 #include "scenes/minigame_kit.h"
@@ -56,7 +56,7 @@ struct Stage : StageGround {
 };
 
 template <class C>
-Stage<C> OpenStage(const StageOptions& options, std::string_view prefix, const game::SlotRefs<C>& family) {
+Stage<C> OpenStage(const StageOptions& options, std::string_view prefix, game::Family family) {
   Stage<C> stage;
   static_cast<StageGround&>(stage) = OpenGround(options);
   for (int slot = 1; slot <= 4; ++slot) {
@@ -73,12 +73,12 @@ Stage<C> OpenStage(const StageOptions& options, std::string_view prefix, const g
     p->hitHurtSound = engine::AudioClip("hitHurtSound", 0.6f);
     if constexpr (requires { p->sumoWalkSound; }) p->sumoWalkSound = engine::AudioClip("sumoWalkSound", 0.4f);
     // The character placed on the player in the editor (a respawn clones a fresh one).
-    if (engine::GameObject* model = game::sumo::CloneModel(o, stage.dummy, p->sumoGuyScale)) {
+    if (engine::GameObject* model = game::character::CloneModel(o, stage.dummy, p->sumoGuyScale)) {
       p->lastCreatedDummySumo = model;
       p->a = model->template GetComponent<engine::Animator>();
     }
     stage.players[static_cast<std::size_t>(slot - 1)] = p;
-    (stage.gc->*family)[static_cast<std::size_t>(slot - 1)] = p;
+    stage.gc->slots(family).players[static_cast<std::size_t>(slot - 1)] = p;
     PutInArray(stage.gc->SumoObjects, SlotArrayIndex(SlotRow::Second, slot), o);
   }
   return stage;

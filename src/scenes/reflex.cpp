@@ -28,7 +28,7 @@ MINIGAME_SCENE(Reflex) {
   options.floorSize = {60.0f, 2.0f, 12.0f};
   options.cameraAt = {-116.0f, 30.0f, -50.0f};
   options.cameraEuler = {25.0f, 0.0f, 0.0f};
-  auto stage = scenes::push::OpenStage(options, "Reflex", game::kReflexSlots);
+  auto stage = scenes::push::OpenStage<game::ReflexController>(options, "Reflex", game::Family::Reflex);
   game::GameController& gc = *stage.gc;
   scenes::Object("Water", stage.root, {-116.0f, -2.0f, 10.0f});
   engine::GameObject* goodModel = nullptr;

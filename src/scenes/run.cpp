@@ -111,7 +111,7 @@ MINIGAME_SCENE(Run) {
     runner->boostSound = engine::AudioClip("boostSound", 0.5f);
     runner->tankFiring = engine::AudioClip("tankFiring", 0.4f);
     runner->runSpeedFactor = kRunSpeed;
-    gc.Run_C[static_cast<std::size_t>(slot - 1)] = runner;
+    gc.slots(game::Family::Run).players[static_cast<std::size_t>(slot - 1)] = runner;
     scenes::PutInArray(gc.RunObjects, scenes::SlotArrayIndex(scenes::SlotRow::Second, slot), o);
   }
 }

@@ -64,7 +64,7 @@ MINIGAME_SCENE(RunAway) {
     engine::GameObject* stick = scene.kit.joysticks[static_cast<std::size_t>(slot - 1)];
     scenes::PutInArray(gc.SumoObjects, scenes::SlotArrayIndex(scenes::SlotRow::Button, slot), stick);
     player->tankControlButton = stick;
-    gc.RunAway_C[static_cast<std::size_t>(slot - 1)] = player;
+    gc.slots(game::Family::RunAway).players[static_cast<std::size_t>(slot - 1)] = player;
   }
   // The sticks drive RunAway: no buttons.
   if (engine::GameObject* button = scene.kit.controlButtons[0])

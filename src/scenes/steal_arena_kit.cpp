@@ -46,7 +46,7 @@ constexpr engine::RigidbodyConstraints kGlide =
 // The rig of one player: the sumo-layer rig, the load it shows while carrying, its slot's carry
 // marker, the lost-load and cash sounds.
 void RigStealPlayer(game::StealController& c, int slot) {
-  ring::RigSumoLayer(c);
+  ring::RigCharacterLayer(c);
   engine::Transform* body = c.transform();
   GameObject* load = Object("MoneyBag", body, {0.0f, 2.5f, -0.8f});
   load->SetActive(false);
@@ -110,7 +110,7 @@ StealArena OpenStealArena(const StealArenaOptions& options) {
     body->setConstraints(kGlide);
     RigStealPlayer(*p, slot);
     p->soccerPlayerForceFactor = options.playerForce;
-    gc.Steal_C[i] = p;
+    gc.slots(game::Family::Steal).players[i] = p;
     arena.players[i] = p;
     PutInArray(gc.SumoObjects, SlotArrayIndex(SlotRow::Second, slot), o);
     if (arena.kit.scoreLabels[i])
@@ -145,7 +145,7 @@ game::StealController* AddZombie(StealArena& arena, int n, Vector3 at) {
   z->zombieMode = true;
   z->m_Rigidbody = body;
   z->st = o->GetComponent<engine::AudioSource>();
-  ring::RigSumoLayer(*z);
+  ring::RigCharacterLayer(*z);
   return z;
 }
 

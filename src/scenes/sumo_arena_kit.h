@@ -56,7 +56,7 @@ void TurnFrom(engine::Transform& player, engine::Vector3 center, float startRadi
 // hats hung on it), marker "arrowIndicator" (and shadow marker "shadowIndicator" where the class
 // has one), death effect and sounds.
 template <class C>
-void RigSumoLayer(C& c) {
+void RigCharacterLayer(C& c) {
   engine::Transform* body = c.transform();
   c.DummySumoObject = PlayerTemplate(body);
   c.arrowIndicatorObj = Object("arrowIndicator", body, {0.0f, 3.5f, 0.0f});
@@ -120,7 +120,7 @@ C* AddRingPlayer(RingScene& scene, const RingPlayer& p, int slot) {
   C* player = AddPlayer<C>(scene.kit, place);
   if (!player) return nullptr;
   FitRingBody(scene, p, player->gameObject(), slot);
-  RigSumoLayer(*player);
+  RigCharacterLayer(*player);
   return player;
 }
 

@@ -33,6 +33,6 @@ MINIGAME_SCENE(Sumos) {
     auto* sumo = scenes::ring::AddRingPlayer<game::SumoController>(scene, look, slot);
     if (!sumo) continue;
     if (slot > 1) scenes::ring::TurnFrom(*sumo->transform(), scene.ring.center, look.startRadius, kTurnFromBlue);
-    gc.Sumo_C[static_cast<std::size_t>(slot - 1)] = sumo;
+    gc.slots(game::Family::Sumo).players[static_cast<std::size_t>(slot - 1)] = sumo;
   }
 }

@@ -86,7 +86,7 @@ MINIGAME_SCENE(Tanks) {
   for (int slot = 1; slot <= 4; ++slot) {
     auto* tank = arena::AddTankPlayer<game::TankController, game::TankBullet>(scene, look, slot);
     if (!tank) continue;
-    gc.Tank_C[static_cast<std::size_t>(slot - 1)] = tank;
+    gc.slots(game::Family::Tank).players[static_cast<std::size_t>(slot - 1)] = tank;
     gc.Tank_[static_cast<std::size_t>(slot - 1)] = tank->gameObject();
   }
 }

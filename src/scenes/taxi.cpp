@@ -6,7 +6,7 @@
 #include <array>
 
 #include "match/dressing/in_game_customization.h"
-#include "minigames/steal/steal_controller.h"
+#include "minigames/rescue_figure.h"
 #include "platform/animator.h"
 #include "platform/renderer.h"
 #include "scenes/builders.h"

@@ -16,7 +16,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "match/game_controller_slots.h"
+#include "match/game_controller.h"
 #include "core/player_slots.h"
 #include "minigames/vehicles/monster_truck_controller.h"
 #include "minigames/vehicle_layer.h"
@@ -99,7 +99,7 @@ struct Track : TrackGround {
 
 // Opens the track with its four vehicles; `dress(vehicle, colour)`, when given, adds each one's look.
 template <class C, class Dress = std::nullptr_t>
-Track<C> OpenTrack(const TrackOptions& options, const game::SlotRefs<C>& family, Dress dress = nullptr) {
+Track<C> OpenTrack(const TrackOptions& options, game::Family family, Dress dress = nullptr) {
   Track<C> track;
   static_cast<TrackGround&>(track) = OpenGround(options);
   MinigameKit& kit = track.scene.kit;
@@ -111,7 +111,7 @@ Track<C> OpenTrack(const TrackOptions& options, const game::SlotRefs<C>& family,
     if constexpr (!std::is_same_v<Dress, std::nullptr_t>) dress(*v, std::string(game::ColourOfSlot(slot - 1)));
     const auto i = static_cast<std::size_t>(slot - 1);
     track.players[i] = v;
-    (track.gc->*family)[i] = v;
+    track.gc->slots(family).players[i] = v;
     PutInArray(track.gc->SumoObjects, SlotArrayIndex(SlotRow::Second, slot), v->gameObject());
     PutInArray(track.gc->SumoObjects, SlotArrayIndex(SlotRow::Extra1, slot), kit.joysticks[i]);
     if (engine::GameObject* label = kit.scoreLabels[i])

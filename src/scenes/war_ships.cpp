@@ -35,5 +35,5 @@ MINIGAME_SCENE(WarShips) {
   look.colliderSize = {3.0f, 2.0f, 6.0f};
   for (int slot = 1; slot <= 4; ++slot)
     if (auto* ship = arena::AddTankPlayer<game::WarShipController, game::WarShipCannon>(scene, look, slot))
-      gc.WarShip_C[static_cast<std::size_t>(slot - 1)] = ship;
+      gc.slots(game::Family::WarShip).players[static_cast<std::size_t>(slot - 1)] = ship;
 }

@@ -4,6 +4,7 @@
 // and fall apart; a crashed player loses its figure and is back at its start 3 s later. The clock
 // decides.
 #include "match/dressing/in_game_customization.h"
+#include "minigames/rescue_figure.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
 #include "platform/physics.h"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/game_types.h"
 
 namespace {
@@ -85,7 +87,12 @@ TEST(GameTypes, TheIdTable) {
   EXPECT_EQ(GameIdOf(GameType::RugbyRun), std::nullopt);
   EXPECT_EQ(GameTypeFromName("sumos"), GameType::Unknown);
   EXPECT_EQ(GameTypeFromName(""), GameType::Unknown);
-  EXPECT_EQ(AllGameTypes().size(), 35u);
+  // Every game type has a name of its own, which names it back.
+  std::set<std::string_view> names;
+  for (GameType t : AllGameTypes()) {
+    EXPECT_TRUE(names.insert(GameTypeName(t)).second) << GameTypeName(t);
+    EXPECT_EQ(GameTypeFromName(GameTypeName(t)), t) << GameTypeName(t);
+  }
 }
 
 }  // namespace

@@ -186,12 +186,12 @@ TEST_F(Fitting, EachGroupsBlocksFitTheirFamiliesAndOnlyThose) {
       {"Chicken", 1, Family::Chicken, true},     {"Basketball", 1, Family::Basketball, true},
       {"ShootingRange", 1, Family::Combat, true}, {"KnockOut", 1, Family::KnockOut, true},
       {"Derby", 2, Family::MonsterTrucks, true},  {"MotoCross", 2, Family::MotoCross, true},
-      {"PullTheRope", 2, Family::Push, true},     {"Trucks", 2, Family::Race, true},
+      {"PullTheRope", 2, Family::Push, true},     {"Taxi", 2, Family::Race, true},
       {"Reflex", 3, Family::Reflex, true},        {"RunAway", 3, Family::RunAway, true},
       {"Hockey", 3, Family::Soccer, true},        {"Tractor", 4, Family::Steal, true},
       {"Sumos", 4, Family::Sumo, true},           {"WarShips", 4, Family::WarShip, true},
       {"ZombieRun", 4, Family::Steal, false},     {"Sumos", 2, Family::Sumo, false},
-      {"chicken", 1, Family::Chicken, false},
+      {"chicken", 1, Family::Chicken, false},    {"Trucks", 2, Family::Race, false},  // no game type
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.type) + " in group " + std::to_string(c.group));
@@ -562,7 +562,7 @@ TEST_F(Outfits, AChampionshipGameOfSumosEndsWithTheEndScreenDressed) {
   ASSERT_NE(g, nullptr);
   game::inGameCustomization& d = *g->GetComponent<game::inGameCustomization>();
   for (int i = 0; i < 300 && !g->GAMESTARTED_; ++i) frames(1);
-  g->sumoGameEnd("Blue");
+  g->EndMatch("sumoGameEnd", "Blue");
   runScaled(1.3);  // past the routine's first second
 
   ASSERT_NE(engine::Find("championShipEndGame"), nullptr);
@@ -604,43 +604,35 @@ TEST_F(Outfits, AChampionshipGameOfSumosEndsWithTheEndScreenDressed) {
 
 namespace {
 
-// The tables agree with one another and with the match controller's rows: every game type the
-// scene entry sends to hat group g has a block in g (ZombieRun and RugbyRun only write the keys);
-// the match's dressed types are the end screen's 24, with the family the hats use.
-TEST(FittingTables, TheBlocksCoverTheGamesTheirCallersSend) {
-  std::set<std::string> endScreen(game::fitting::EndScreenDressedTypes().begin(),
-                                  game::fitting::EndScreenDressedTypes().end());
-  EXPECT_EQ(endScreen.size(), 24u);
+// What the fitters and the dressing fit comes from the match's rows and the families' paths: a
+// game type's hats go on by the one fitter its row names, its outfits where its row has them,
+// both on the characters of its own family; a name that is no game type gets neither.
+TEST(FittingTables, TheBlocksFollowTheRowsAndTheFamilies) {
   for (game::GameType type : game::AllGameTypes()) {
     const std::string name(game::GameTypeName(type));
     SCOPED_TRACE(name);
-    const int group = game::InfoOf(type).hatFitter;
-    const game::HatBlock* hats = nullptr;
-    for (int g = 1; g <= 4; ++g)
-      for (const game::HatBlock& b : game::HatBlocksOf(g))
-        for (std::string_view t : b.gameTypes)
-          if (t == name) {
-            EXPECT_EQ(hats, nullptr) << "in two blocks";
-            EXPECT_EQ(g, group);
-            hats = &b;
-          }
-    if (name == "ZombieRun" || name == "RugbyRun") {
-      EXPECT_EQ(group, 4);
-      EXPECT_EQ(hats, nullptr);
-    } else if (group != 0) {
-      ASSERT_NE(hats, nullptr);
-      EXPECT_EQ(hats->family, game::InfoOf(type).family);
+    const game::GameTypeInfo& row = game::InfoOf(type);
+    const game::FamilyDescription* family = game::FamilyOf(row.family);
+    ASSERT_NE(family, nullptr);
+    for (int g = 0; g <= 5; ++g) {
+      const std::optional<game::HatBlock> hats = game::HatBlockOf(g, name);
+      EXPECT_EQ(hats.has_value(), row.hats && g == row.hatFitter) << "fitter " << g;
+      if (hats) {
+        EXPECT_EQ(hats->family, row.family);
+        EXPECT_EQ(hats->lead, family->hatLead);
+      }
     }
-    const game::fitting::DressBlock* dress = game::fitting::DressBlockOf(name);
-    EXPECT_EQ(dress != nullptr, endScreen.count(name) == 1);
+    const std::optional<game::fitting::DressBlock> dress = game::fitting::DressBlockOf(name);
+    EXPECT_EQ(dress.has_value(), row.dressed);
     if (dress) {
-      EXPECT_EQ(dress->family, game::InfoOf(type).family);
-      EXPECT_EQ(std::string(dress->rigPath), dress->family == game::Family::Combat ? "SumoGuy/SumoGuy/Hips_jnt" : "SumoGuy/Hips_jnt");
+      EXPECT_EQ(dress->family, row.family);
+      EXPECT_EQ(dress->rigPath, family->rigPath);
     }
   }
-  for (const char* undressed : {"Tanks", "WarShips", "Racing", "Parking", "Taxi", "Trucks", "MotoCross", "MonsterTrucks",
-                                "Derby", "Tractor", "WreckedShip", "RugbyRun", "sumos", ""})
-    EXPECT_EQ(game::fitting::DressBlockOf(undressed), nullptr) << undressed;
+  for (const char* none : {"Trucks", "sumos", ""}) {
+    EXPECT_FALSE(game::fitting::DressBlockOf(none)) << none;
+    for (int g = 1; g <= 4; ++g) EXPECT_FALSE(game::HatBlockOf(g, none)) << none;
+  }
   EXPECT_EQ(game::HatKeyOf(3, 2), "HeadCust_3_Player_sira2_blueguard");
   EXPECT_EQ(game::HatKeyOf(1, 4), "HeadCust_1_Player_sira2_redguard");
   EXPECT_EQ(game::HatKeyOf(2, 1), "sira2_bluepivot");

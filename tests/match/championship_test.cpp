@@ -11,9 +11,7 @@ class Championship : public MatchTest {
   void started(const std::string& type, int players, int mode = 1, int left = 3) {
     prefs().setInt("championshipMode", mode);
     prefs().setInt("championshipMode_GameCount", left);
-    match(type, players);
-    load();
-    ASSERT_TRUE(runUntil([this] { return gc().GAMESTARTED_; }, 1000));
+    loadToGo(type, players);
   }
   int score(int n) { return prefs().getInt("championShip_Player" + std::to_string(n) + "_CurrentScore"); }
   std::string text(const std::string& name) {
@@ -32,7 +30,7 @@ TEST_F(Championship, TheEndScreenOfTwoPlayersAndTheNextGame) {
   prefs().setInt("championShip_Game2_Id", 5);  // Tanks
   prefs().setInt("currentGold_", 0);
   started("Sumos", 2);
-  gc().sumoGameEnd("Red");
+  gc().EndMatch("sumoGameEnd", "Red");
   runScaled(1.3);
   EXPECT_EQ(prefs().getInt("currentGold_"), 20);
   EXPECT_EQ(prefs().getInt("sumoPlayedCount"), 1);
@@ -62,7 +60,7 @@ TEST_F(Championship, ADrawGivesTwoToAllFourAndTheLastGameCrownsOrShares) {
   prefs().setInt("championShip_Player1_CurrentScore", 5);
   prefs().setInt("championShip_Player2_CurrentScore", 5);
   started("Tanks", 2, 1, 1);
-  gc().tankGameEnd("Draw");
+  gc().EndMatch("tankGameEnd", "Draw");
   runScaled(3.3);
   EXPECT_EQ((std::vector<int>{score(1), score(2), score(3), score(4)}), (std::vector<int>{7, 7, 2, 2}));
   EXPECT_EQ(prefs().getInt("championshipMode_GameCount"), 0);
@@ -82,7 +80,7 @@ TEST_F(Championship, ADrawGivesTwoToAllFourAndTheLastGameCrownsOrShares) {
   prefs().setInt("championShip_Player4_CurrentScore", 0);
   prefs().setString("localUsername_Player1", "Bo");
   started("Tanks", 2, 1, 1);
-  gc().tankGameEnd("Blue");
+  gc().EndMatch("tankGameEnd", "Blue");
   runScaled(3.3);
   EXPECT_EQ(score(1), 15);
   EXPECT_EQ(text("lastChampWinner"), "Bo gagner");
@@ -92,14 +90,14 @@ TEST_F(Championship, ADrawGivesTwoToAllFourAndTheLastGameCrownsOrShares) {
 TEST_F(Championship, BadStateIsLoggedAndNothingIsLost) {
   // No championship under way: nothing is scored.
   started("Tanks", 2, 1, 0);
-  gc().tankGameEnd("Blue");
+  gc().EndMatch("tankGameEnd", "Blue");
   runScaled(3.3);
   EXPECT_EQ(score(1), 0);
   EXPECT_TRUE(log().containsError("\"championshipMode_GameCount\" is 0"));
   // A next game id outside 1..33: back to the menu.
   prefs().setInt("championShip_Game2_Id", 99);
   started("Tanks", 2, 1, 3);
-  gc().tankGameEnd("Blue");
+  gc().EndMatch("tankGameEnd", "Blue");
   runScaled(8.0);
   EXPECT_TRUE(log().containsError("next game id 99"));
   EXPECT_EQ(eng().scenes().activeSceneIndex(), 0);

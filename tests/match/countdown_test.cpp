@@ -158,7 +158,7 @@ TEST_F(Countdown, CombatSoundsItsStartOnTheFirstPlayersSource) {
   TestScene setup;
   setup.family = Family::Combat;
   setup.extra = [](scenes::MinigameKit& kit) {
-    kit.controller->Combat_C[0]->scoreTankSound = engine::AudioClip("go!", 1);
+    kit.controller->player<game::CombatController>(game::Family::Combat, 0)->scoreTankSound = engine::AudioClip("go!", 1);
   };
   load(setup);
   pastCountdown();

@@ -10,23 +10,17 @@ using game::Family;
 class MatchEnd : public MatchTest {
  protected:
   void started(const char* type, int players = 2) {
-    match(type, players);
     TestScene setup;
-    setup.extra = [](scenes::MinigameKit&) {
-      // Something to catch, or Chicken and Basketball would be over at once.
-      engine::CreateObject("chicken")->setTag("Chickens_");
-      engine::CreateObject("ball")->setTag("BasketballBalls_");
-    };
-    load(setup);
-    ASSERT_TRUE(runUntil([this] { return gc().GAMESTARTED_; }, 1000));
+    setup.extra = Gatherables(1);  // something to catch
+    loadToGo(type, players, setup);
   }
 };
 
 TEST_F(MatchEnd, TheFirstStepSlowsTheMatchThenRestoresIt) {
   started("Tanks");
-  gc().tankGameEnd("Red");
+  gc().EndMatch("tankGameEnd", "Red");
   // Within the call: the flag, the slow motion at a quarter of the match's time scale, the sound.
-  EXPECT_TRUE(gc().tankGameOver);
+  EXPECT_TRUE(gc().over(game::Family::Tank));
   EXPECT_FLOAT_EQ(eng().time().timeScale(), 0.35f);
   EXPECT_EQ(plays("endGameSound"), 1u);
   runScaled(0.9);
@@ -37,13 +31,13 @@ TEST_F(MatchEnd, TheFirstStepSlowsTheMatchThenRestoresIt) {
 
 TEST_F(MatchEnd, AMatchEndsExactlyOnce) {
   started("Racing");
-  gc().racingGameEnd("Blue");
-  gc().racingGameEnd("Red");
-  gc().stealGameEnd("Green");  // another entry point of the same scene too
+  gc().EndMatch("racingGameEnd", "Blue");
+  gc().EndMatch("racingGameEnd", "Red");
+  gc().EndMatch("stealGameEnd", "Green");  // another entry point of the same scene too
   EXPECT_EQ(gc().matchEndEntry(), "racingGameEnd");
   EXPECT_EQ(gc().matchResult(), "Blue");
   EXPECT_EQ(plays("endGameSound"), 1u);  // one result sequence
-  EXPECT_FALSE(gc().stealGameOver);
+  EXPECT_FALSE(gc().over(game::Family::Steal));
   EXPECT_TRUE(log().contains("the match has already ended"));
   runScaled(1.2);
   EXPECT_FLOAT_EQ(eng().time().timeScale(), 1.4f);  // no second slow motion behind the first
@@ -51,44 +45,40 @@ TEST_F(MatchEnd, AMatchEndsExactlyOnce) {
 
 TEST_F(MatchEnd, EveryEntryPointSetsItsFamilysFlag) {
   struct Case {
-    void (game::GameController::*end)(std::string);
+    const char* end;
     const char* type;
-    bool game::GameController::*flag;
+    game::Family family;  // whose game-over flag the end sets
     const char* sound;
   } cases[] = {
-      {&game::GameController::shootingRangeGameEnd, "ShootingRange", &game::GameController::combatGameOver,
-       "endGameSound"},
-      {&game::GameController::pullTheRopeGameEnd, "PullTheRope", &game::GameController::pushCarsGameOver,
-       "endGameSound"},
-      {&game::GameController::jumpUpGameEnd, "JumpUp", &game::GameController::pushCarsGameOver, "endGameSound"},
-      {&game::GameController::campingGameEnd, "PopABalloon", &game::GameController::stealGameOver, "endGameSound"},
-      {&game::GameController::monsterTrucksGameEnd, "Derby", &game::GameController::monsterTrucksGameOver,
-       "endGameSound"},
-      {&game::GameController::soccerGameEnd, "Hockey", &game::GameController::soccerGameOver, "endGameSound"},
-      {&game::GameController::basketballGameEnd, "Basketball", &game::GameController::basketballGameOver,
-       "endGameSoundBasketball"},
+      {"shootingRangeGameEnd", "ShootingRange", game::Family::Combat, "endGameSound"},
+      {"pullTheRopeGameEnd", "PullTheRope", game::Family::Push, "endGameSound"},
+      {"jumpUpGameEnd", "JumpUp", game::Family::Push, "endGameSound"},
+      {"campingGameEnd", "PopABalloon", game::Family::Steal, "endGameSound"},
+      {"monsterTrucksGameEnd", "Derby", game::Family::MonsterTrucks, "endGameSound"},
+      {"soccerGameEnd", "Hockey", game::Family::Soccer, "endGameSound"},
+      {"basketballGameEnd", "Basketball", game::Family::Basketball, "endGameSoundBasketball"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
     started(c.type);
     engine::audio().clear();
-    (gc().*c.end)("Draw");
-    EXPECT_TRUE(gc().*c.flag);
+    gc().EndMatch(c.end, "Draw");
+    EXPECT_TRUE(gc().over(c.family));
     EXPECT_EQ(plays(c.sound), 1u);
   }
   started("WarShips");
-  gc().warShipsGameEnd("Blue");
+  gc().EndMatch("warShipsGameEnd", "Blue");
   EXPECT_TRUE(log().contains("War Shipds Ending"));
 }
 
 TEST_F(MatchEnd, OnlyPlayerColoursAndDrawEndAMatch) {
   started("Run");
-  gc().runGameEnd("");
-  gc().runGameEnd("Purple");
+  gc().EndMatch("runGameEnd", "");
+  gc().EndMatch("runGameEnd", "Purple");
   EXPECT_FALSE(gc().matchEnded());
-  EXPECT_FALSE(gc().runGameOver);
+  EXPECT_FALSE(gc().over(game::Family::Run));
   EXPECT_TRUE(log().containsError("\"Purple\" is not a player colour"));
-  gc().runGameEnd("Yellow");
+  gc().EndMatch("runGameEnd", "Yellow");
   EXPECT_EQ(gc().matchResult(), "Yellow");
 }
 
@@ -99,8 +89,8 @@ TEST_F(MatchEnd, TheChampionshipTakesTheResultInstead) {
     engine::audio().clear();
     prefs().setInt("racingPlayedCount", 0);
     prefs().setInt("parkingPlayedCount", 0);
-    gc().racingGameEnd("Red");
-    EXPECT_TRUE(gc().racingGameOver);  // Parking's family flag
+    gc().EndMatch("racingGameEnd", "Red");
+    EXPECT_TRUE(gc().over(game::Family::Race));  // Parking's family flag
     // The championship's own end: its slow motion, then its counter (the game type's own key,
     // not the routine's), and no result headline.
     EXPECT_FLOAT_EQ(eng().time().timeScale(), 0.35f);
@@ -111,8 +101,8 @@ TEST_F(MatchEnd, TheChampionshipTakesTheResultInstead) {
   }
   prefs().setInt("championshipMode", 3);
   started("Parking");
-  gc().racingGameEnd("Red");
-  EXPECT_FALSE(gc().racingGameOver);
+  gc().EndMatch("racingGameEnd", "Red");
+  EXPECT_FALSE(gc().over(game::Family::Race));
   EXPECT_FLOAT_EQ(eng().time().timeScale(), 1.4f);
   EXPECT_TRUE(log().containsError("\"championshipMode\" is 3"));
 }
@@ -132,7 +122,7 @@ TEST_F(MatchEnd, TheTournamentRecordsABlueWin) {
     prefs().setInt("tournament_secondMatch_Status", 7);
     started("Tanks");
     engine::audio().clear();
-    gc().tankGameEnd(c.winner);
+    gc().EndMatch("tankGameEnd", c.winner);
     EXPECT_EQ(prefs().getInt("tournament_firstMatch_Status"), c.first) << c.winner;
     EXPECT_EQ(prefs().getInt("tournament_secondMatch_Status"), c.second) << c.winner;
     EXPECT_EQ(plays("endGameSound"), 1u);  // the ordinary result follows
@@ -142,7 +132,7 @@ TEST_F(MatchEnd, TheTournamentRecordsABlueWin) {
 TEST_F(MatchEnd, WithSoundOffTheEndIsSilentButSlow) {
   prefs().setInt("effectToggleStatus", 1);
   started("Chicken");
-  gc().chickenGameEnd("Blue");
+  gc().EndMatch("chickenGameEnd", "Blue");
   EXPECT_EQ(plays("endGameSound"), 0u);
   EXPECT_FLOAT_EQ(eng().time().timeScale(), 0.35f);
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "match/game_controller.h"
-#include "match/game_table.h"
+#include "match/family.h"
 #include "scenes/minigame_kit.h"
 #include "platform/scene_manager.h"
 
@@ -14,28 +14,10 @@ namespace {
 
 using namespace game;
 
-// The class of each family's per-player controllers.
+// The class of each family's per-player controllers, as its description names it.
 const char* ControllerOf(Family family) {
-  switch (family) {
-    case Family::None: return nullptr;
-    case Family::Tank: return "TankController";
-    case Family::WarShip: return "WarShipController";
-    case Family::Combat: return "CombatController";
-    case Family::Sumo: return "SumoController";
-    case Family::KnockOut: return "KnockOutController";
-    case Family::RunAway: return "RunAwayController";
-    case Family::Run: return "RunController";
-    case Family::Reflex: return "ReflexController";
-    case Family::Push: return "PushCarsController";
-    case Family::Race: return "RacingController2";
-    case Family::MotoCross: return "MotoCrossController";
-    case Family::MonsterTrucks: return "MonsterTruckController";
-    case Family::Soccer: return "SoccerController";
-    case Family::Steal: return "StealController";
-    case Family::Chicken: return "ChickenController";
-    case Family::Basketball: return "BasketballController";
-  }
-  return nullptr;
+  const FamilyDescription* d = FamilyOf(family);
+  return d ? d->controller.data() : nullptr;
 }
 
 constexpr std::size_t kNoArg = 0, kStringArg = 1, kIntArg = 2;
@@ -55,8 +37,7 @@ TEST(GameTableCalls, EveryMethodARowNamesIsCallableByNameOnItsComponent) {
     ExpectCallable(gc, row.standing.end, kStringArg, type + " last-standing end");
     ExpectCallable(gc, row.totals.end, kStringArg, type + " totals end");
     ExpectCallable(gc, row.instant.end, kStringArg, type + " instant end");
-    if (row.timeOut.rule != TimeOutRule::None)
-      ExpectCallable(gc, InfoOf(row.timeOut.end).entry, kStringArg, type + " time-out end");
+    if (row.timeOut.rule != TimeOutRule::None) ExpectCallable(gc, row.timeOut.end, kStringArg, type + " time-out end");
     ExpectCallable(gc, row.start.routine, kNoArg, type + " start routine");
     if (row.referee == RefereeBlock::LastStanding) {
       EXPECT_FALSE(row.standing.end.empty()) << type;
@@ -75,11 +56,11 @@ TEST(GameTableCalls, EveryMethodARowNamesIsCallableByNameOnItsComponent) {
     ExpectCallable(*player, row.countdownCall, kNoArg, type + " count-down call");
     if (row.bots.last > 0) ExpectCallable(*player, "AI_", row.bots.withArgument ? kIntArg : kNoArg, type + " bots");
   }
-  for (int i = 0; i < kEndMemberCount; ++i) {
-    const EndMemberInfo& end = InfoOf(static_cast<EndMember>(i));
-    ExpectCallable(gc, end.entry, kStringArg, "end member");
-    ExpectCallable(gc, end.routine, kStringArg, "end routine");
-  }
+  for (const FamilyDescription* d : Families())
+    for (const EndEntry& end : d->ends) {
+      ExpectCallable(gc, end.entry, kStringArg, "end entry");
+      ExpectCallable(gc, end.routine, kStringArg, "end routine");
+    }
 }
 
 // The match controller's own by-name calls on the players (points, rounds, the Run start and
@@ -113,7 +94,7 @@ TEST(GameTableCalls, TheMatchsOwnCallsOnThePlayersAreCallableByName) {
 TEST(GameTableCalls, TheSceneListAgreesWithTheGameIds) {
   for (GameType t : AllGameTypes()) {
     const auto* byName = engine::SceneList::find(GameTypeName(t));
-    if (!byName) continue;  // not built yet
+    ASSERT_NE(byName, nullptr) << GameTypeName(t) << " has no scene";
     // The scene list holds the minigames of ids 1 to 30 by index; later ids go by name only.
     const int id = GameIdOf(t).value_or(-1);
     EXPECT_EQ(byName->buildIndex, id <= 30 ? id : -1) << GameTypeName(t);

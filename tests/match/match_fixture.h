@@ -314,6 +314,21 @@ class MatchTest : public testing_support::EngineTest {
     }
     return done();
   }
+  // The match of `type` for `players` loaded on `setup` and run to GO; the test fails when GO
+  // never comes.
+  void loadToGo(const std::string& type, int players, TestScene setup = {}) {
+    match(type, players);
+    load(std::move(setup));
+    ASSERT_TRUE(runUntil([this] { return gc_->GAMESTARTED_; }, 1000)) << type << " never reaches GO";
+  }
+  // Scene content of `count` objects tagged "Chickens_" and as many "BasketballBalls_": something
+  // for the totals referees to count, so that Chicken and Basketball are not over at once.
+  static std::function<void(scenes::MinigameKit&)> Gatherables(int count) {
+    return [count](scenes::MinigameKit&) {
+      for (int i = 0; i < count; ++i) engine::CreateObject("item")->setTag("Chickens_");
+      for (int i = 0; i < count; ++i) engine::CreateObject("item")->setTag("BasketballBalls_");
+    };
+  }
   // Runs past the count-down: GAMESTARTED_ and the bots are set going.
   void pastCountdown() {
     runUntil([this] { return gc_->GAMESTARTED_; });
@@ -397,15 +412,15 @@ class MatchTest : public testing_support::EngineTest {
     }
   }
 
-  template <class Fake, class Real>
-  void addFamily(game::GameController& gc, const game::SlotRefs<Real>& slots, game::Family family) {
+  template <class Fake>
+  void addFamily(game::GameController& gc, game::Family family) {
     for (int i = 0; i < 4; ++i) {
       std::string name = std::string(PlayerPrefix(family)) + "_" + std::to_string(i + 1);
       engine::GameObject* o = engine::CreateObject(name);
       Fake* c = o->AddComponent<Fake>();
       c->GM = &gc;
       c->thisPlayerColor = std::string(game::ColourOfSlot(i));
-      (gc.*slots)[static_cast<std::size_t>(i)] = c;
+      gc.slots(family).players[static_cast<std::size_t>(i)] = c;
       playerObjects_[i + 1] = o;
       if constexpr (requires { c->a; }) c->a = o->AddComponent<engine::Animator>();
       if constexpr (requires { c->st; }) {
@@ -420,22 +435,22 @@ class MatchTest : public testing_support::EngineTest {
     using F = game::Family;
     switch (f) {
       case F::None: break;
-      case F::Tank: addFamily<FakeTank>(gc, game::kTankSlots, f); break;
-      case F::WarShip: addFamily<FakeWarShip>(gc, game::kWarShipSlots, f); break;
-      case F::Combat: addFamily<FakeCombat>(gc, game::kCombatSlots, f); break;
-      case F::Sumo: addFamily<FakeSumo>(gc, game::kSumoSlots, f); break;
-      case F::KnockOut: addFamily<FakeKnockOut>(gc, game::kKnockOutSlots, f); break;
-      case F::RunAway: addFamily<FakeRunAway>(gc, game::kRunAwaySlots, f); break;
-      case F::Run: addFamily<FakeRun>(gc, game::kRunSlots, f); break;
-      case F::Reflex: addFamily<FakeReflex>(gc, game::kReflexSlots, f); break;
-      case F::Push: addFamily<FakePush>(gc, game::kPushSlots, f); break;
-      case F::Race: addFamily<FakeRace>(gc, game::kRaceSlots, f); break;
-      case F::MotoCross: addFamily<FakeMotoCross>(gc, game::kMotoCrossSlots, f); break;
-      case F::MonsterTrucks: addFamily<FakeMonsterTruck>(gc, game::kMonsterTrucksSlots, f); break;
-      case F::Soccer: addFamily<FakeSoccer>(gc, game::kSoccerSlots, f); break;
-      case F::Steal: addFamily<FakeSteal>(gc, game::kStealSlots, f); break;
-      case F::Chicken: addFamily<FakeChicken>(gc, game::kChickenSlots, f); break;
-      case F::Basketball: addFamily<FakeBasketball>(gc, game::kBasketballSlots, f); break;
+      case F::Tank: addFamily<FakeTank>(gc, f); break;
+      case F::WarShip: addFamily<FakeWarShip>(gc, f); break;
+      case F::Combat: addFamily<FakeCombat>(gc, f); break;
+      case F::Sumo: addFamily<FakeSumo>(gc, f); break;
+      case F::KnockOut: addFamily<FakeKnockOut>(gc, f); break;
+      case F::RunAway: addFamily<FakeRunAway>(gc, f); break;
+      case F::Run: addFamily<FakeRun>(gc, f); break;
+      case F::Reflex: addFamily<FakeReflex>(gc, f); break;
+      case F::Push: addFamily<FakePush>(gc, f); break;
+      case F::Race: addFamily<FakeRace>(gc, f); break;
+      case F::MotoCross: addFamily<FakeMotoCross>(gc, f); break;
+      case F::MonsterTrucks: addFamily<FakeMonsterTruck>(gc, f); break;
+      case F::Soccer: addFamily<FakeSoccer>(gc, f); break;
+      case F::Steal: addFamily<FakeSteal>(gc, f); break;
+      case F::Chicken: addFamily<FakeChicken>(gc, f); break;
+      case F::Basketball: addFamily<FakeBasketball>(gc, f); break;
     }
   }
 

@@ -9,9 +9,7 @@ using namespace match_test;
 class Pause : public MatchTest {
  protected:
   void started(const char* type, int players) {
-    match(type, players);
-    load();
-    ASSERT_TRUE(runUntil([this] { return gc().GAMESTARTED_; }, 1000));
+    loadToGo(type, players);
     runScaled(1.0);
   }
   engine::GameObject* pauseChild(const char* name) { return gc().ingamePanel->transform()->Find(name)->gameObject(); }
@@ -132,7 +130,7 @@ TEST_F(Pause, TheRematchAllowanceOfASingleHuman) {
 TEST_F(Pause, ARematchAfterTheEndOrWithSeveralHumansIsFree) {
   prefs().setInt("localPlayer_RematchAvailableCount", 0);
   started("Sumos", 1);
-  gc().sumoGameEnd("Blue");
+  gc().EndMatch("sumoGameEnd", "Blue");
   int loads = reloads();
   gc().RestartRound();
   current();
@@ -168,7 +166,7 @@ TEST_F(Pause, ARematchStartsAgainFromTheDefaults) {
   gc().sumoRoundCount = 5;
   gc().RestartRound();
   game::GameController& again = current();
-  EXPECT_EQ(again.racing_Score[0], 0);
+  EXPECT_EQ(again.scores(game::Family::Race)[0], 0);
   EXPECT_EQ(again.racingWinScore, 4);
   EXPECT_EQ(again.sumoRoundCount, 1);
   EXPECT_FALSE(again.GAMESTARTED_);
@@ -182,7 +180,7 @@ TEST_F(Pause, TheMenuButton) {
   EXPECT_TRUE(gc().areyouSureReturnFlag);
   EXPECT_TRUE(gc().areYouSureExit_TounamentPanel->activeSelf());
   int loads = reloads();
-  gc().tankGameEnd("Red");
+  gc().EndMatch("tankGameEnd", "Red");
   gc().ReturnMenuFunction();
   frames(1);
   EXPECT_EQ(reloads(), loads + 1);

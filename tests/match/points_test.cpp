@@ -9,15 +9,10 @@ using game::Family;
 class Points : public MatchTest {
  protected:
   void started(const char* type, Family f, int players) {
-    match(type, players);
     TestScene setup;
     setup.family = f;
-    setup.extra = [](scenes::MinigameKit&) {
-      for (int i = 0; i < 50; ++i) engine::CreateObject("item")->setTag("Chickens_");
-      for (int i = 0; i < 50; ++i) engine::CreateObject("item")->setTag("BasketballBalls_");
-    };
-    load(setup);
-    ASSERT_TRUE(runUntil([this] { return gc().GAMESTARTED_; }, 1000));
+    setup.extra = Gatherables(50);
+    loadToGo(type, players, setup);
     Calls().clear();
   }
   std::string label(int i) {
@@ -32,18 +27,18 @@ class Points : public MatchTest {
 TEST_F(Points, ReflexPointsAndPenalties) {
   started("Reflex", Family::Reflex, 4);
   gc().reflexGameRoundNeg("Red");
-  EXPECT_EQ(gc().reflex_Score[1], -2);
+  EXPECT_EQ(gc().scores(game::Family::Reflex)[1], -2);
   EXPECT_EQ(label(1), "-2");
   EXPECT_EQ(labelOf(1).color, (engine::Color{1, 0, 0, 1}));  // the red flash
   EXPECT_EQ(CountCalls("Reflex_2.playScoreReflexNeg"), 1);
   EXPECT_TRUE(gc().failIndicators[1]->GetComponent<engine::Sprite>()->enabled());
   gc().reflexGameRoundPos("Blue");
-  EXPECT_EQ(gc().reflex_Score[0], 1);
+  EXPECT_EQ(gc().scores(game::Family::Reflex)[0], 1);
   EXPECT_EQ(Calls().back(), "Reflex_1.playScoreReflexPos");
   // "Draw" shakes the camera and rewrites the labels but scores nothing.
   labelOf(3).setText("stale");
   gc().reflexGameRoundNeg("Draw");
-  EXPECT_EQ(gc().reflex_Score[0] + gc().reflex_Score[1] + gc().reflex_Score[2] + gc().reflex_Score[3], -1);
+  EXPECT_EQ(gc().scores(game::Family::Reflex)[0] + gc().scores(game::Family::Reflex)[1] + gc().scores(game::Family::Reflex)[2] + gc().scores(game::Family::Reflex)[3], -1);
   EXPECT_EQ(label(3), "0");
   EXPECT_TRUE(engine::tweens().isTweening(*gc().MainCam->transform()));
 }
@@ -51,9 +46,9 @@ TEST_F(Points, ReflexPointsAndPenalties) {
 TEST_F(Points, ShootingRangeOnlyShowsWhatItsTargetsAdded) {
   started("ShootingRange", Family::Combat, 2);
   gc().shootingRangeGameRound("Green");  // no addition by a target: nothing but the feedback
-  EXPECT_EQ(gc().shootingRange_Score[2], 0);
+  EXPECT_EQ(gc().scores(game::Family::Combat)[2], 0);
   EXPECT_EQ(CountCalls("Combat_3.scoreTank"), 1);
-  gc().shootingRange_Score[0] += 15;
+  gc().scores(game::Family::Combat)[0] += 15;
   gc().shootingRangeGameRound("Blue");
   EXPECT_EQ(label(0), "15");
 }
@@ -102,8 +97,8 @@ TEST_F(Points, TheFirstAloneAtTheWinScoreEndsTheRace) {
 
 TEST_F(Points, TwoAtTheWinScoreMeansNobodyWins) {
   started("Racing", Family::Race, 2);
-  gc().racing_Score[0] = 3;
-  gc().racing_Score[1] = 4;  // Red already stood exactly at 4 when Blue reaches it
+  gc().scores(game::Family::Race)[0] = 3;
+  gc().scores(game::Family::Race)[1] = 4;  // Red already stood exactly at 4 when Blue reaches it
   gc().racingGameRound("Blue");
   EXPECT_FALSE(gc().matchEnded());
   // Parking and Taxi use the win score their first car set.
@@ -118,7 +113,7 @@ TEST_F(Points, TwoAtTheWinScoreMeansNobodyWins) {
 TEST_F(Points, DerbyOnlyCounts) {
   started("Derby", Family::MonsterTrucks, 2);
   for (int i = 0; i < 5; ++i) gc().monsterTrucksGameRound("Blue");
-  EXPECT_EQ(gc().monsterTrucks_Score[0], 5);
+  EXPECT_EQ(gc().scores(game::Family::MonsterTrucks)[0], 5);
   EXPECT_FALSE(gc().matchEnded());
 }
 
@@ -157,10 +152,10 @@ TEST_F(Points, SumosThreeRoundsWinTheMatch) {
   started("Sumos", Family::Sumo, 2);
   for (int round = 1; round <= 2; ++round) {
     gc().sumoGameRoundEnd("Blue");
-    EXPECT_EQ(gc().sumo_Score[0], round);
+    EXPECT_EQ(gc().scores(game::Family::Sumo)[0], round);
     EXPECT_EQ(label(0), std::to_string(round));
     gc().sumoGameRoundEnd("Red");  // dropped while the round pauses
-    EXPECT_EQ(gc().sumo_Score[1], 0);
+    EXPECT_EQ(gc().scores(game::Family::Sumo)[1], 0);
     runScaled(0.8);
   }
   EXPECT_EQ(gc().sumoRoundCount, 3);
@@ -178,7 +173,7 @@ TEST_F(Points, TheMatchPointGoesToItsHolderEvenWhenNobodyStands) {
   // The third point came from the instant end with two bots still in, and during the pause the
   // last ones left the ring: the holder of the three points wins.
   started("Sumos", Family::Sumo, 1);
-  gc().sumo_Score[2] = 2;
+  gc().scores(game::Family::Sumo)[2] = 2;
   gc().sumoGameRoundEnd("Green");
   for (int s = 1; s <= 4; ++s) player<FakeSumo>(s).sumoActive = false;
   runScaled(0.8);
@@ -187,8 +182,8 @@ TEST_F(Points, TheMatchPointGoesToItsHolderEvenWhenNobodyStands) {
 
   // Two players, Blue's third point, then both fall during the pause: Blue, not a fallen Red.
   started("Sumos", Family::Sumo, 2);
-  gc().sumo_Score[0] = 2;
-  gc().sumo_Score[1] = 2;
+  gc().scores(game::Family::Sumo)[0] = 2;
+  gc().scores(game::Family::Sumo)[1] = 2;
   gc().sumoGameRoundEnd("Blue");
   player<FakeSumo>(1).sumoActive = false;
   player<FakeSumo>(2).sumoActive = false;
@@ -209,7 +204,7 @@ TEST_F(Points, SoccerGoalsAndTheKickOff) {
   Calls().clear();
   gc().soccerGameCanGoal = false;  // the ball clears it when it scores
   gc().soccerGameRound("Red");
-  EXPECT_EQ(gc().soccer_Score[1], 1);
+  EXPECT_EQ(gc().scores(game::Family::Soccer)[1], 1);
   EXPECT_EQ(Calls(), (std::vector<std::string>{"Soccer_1.scoreGoalNet", "Soccer_2.scoreSumo"}));
   runScaled(1.6);
   EXPECT_EQ(engine::Find("soccerBall_")->transform()->position(), (engine::Vector3{-57.3232f, 2.39f, -90}));
@@ -219,7 +214,7 @@ TEST_F(Points, SoccerGoalsAndTheKickOff) {
   EXPECT_EQ(CountCalls("Soccer_4.resetSumoPlayer"), 1);
   // A goal for Green counts nothing but still resets everything.
   gc().soccerGameRound("Green");
-  EXPECT_EQ(gc().soccer_Score[2], 0);
+  EXPECT_EQ(gc().scores(game::Family::Soccer)[2], 0);
   EXPECT_EQ(CountCalls("Soccer_1.scoreGoalNet"), 2);
   runScaled(1.6);
   EXPECT_EQ(gc().sumoRoundCount, 3);
@@ -237,7 +232,7 @@ TEST_F(Points, StealFamilyPointsAndTheCashSound) {
     player<FakeSteal>(1).cashSound = engine::AudioClip("cash", 1);
     engine::audio().clear();
     gc().stealGameRound("Red");
-    EXPECT_EQ(gc().steal_Score[1], 1);
+    EXPECT_EQ(gc().scores(game::Family::Steal)[1], 1);
     EXPECT_EQ(CountCalls("Steal_2.scoreSumo"), 1);
     auto cash = engine::audio().playsOf("cash");
     if (c.volume < 0) {
@@ -252,10 +247,10 @@ TEST_F(Points, StealFamilyPointsAndTheCashSound) {
   started("Chicken", Family::Chicken, 2);
   gc().stealGameRound("Blue");
   gc().restaurantGameRoundNeg("Blue");
-  EXPECT_EQ(gc().steal_Score[0], 0);
+  EXPECT_EQ(gc().scores(game::Family::Steal)[0], 0);
   started("Restaurant", Family::Steal, 2);
   gc().restaurantGameRoundNeg("Blue");
-  EXPECT_EQ(gc().steal_Score[0], -1);
+  EXPECT_EQ(gc().scores(game::Family::Steal)[0], -1);
   EXPECT_EQ(label(0), "-1");
   EXPECT_EQ(labelOf(0).color, (engine::Color{0, 1, 0, 1}));  // the flash is green here too
 }
@@ -264,12 +259,12 @@ TEST_F(Points, ChickenAndBasketballPointsNeverVibrate) {
   started("Chicken", Family::Chicken, 2);
   gc().chickenGameRound("Yellow");  // not in play, but counted
   gc().chickenGameRound("Blue");
-  EXPECT_EQ(gc().chicken_Score[0], 1);
-  EXPECT_EQ(gc().chicken_Score[3], 1);
+  EXPECT_EQ(gc().scores(game::Family::Chicken)[0], 1);
+  EXPECT_EQ(gc().scores(game::Family::Chicken)[3], 1);
   EXPECT_EQ(engine::audio().count("endGameSound"), 2u);
   started("Basketball", Family::Basketball, 2);
   gc().basketballGameRound("Red");
-  EXPECT_EQ(gc().basketball_Score[1], 1);
+  EXPECT_EQ(gc().scores(game::Family::Basketball)[1], 1);
   EXPECT_EQ(CountCalls("Basketball_2.BasketballerBasketSound"), 1);
   EXPECT_TRUE(eng().app().vibrations().empty());
 }
@@ -278,7 +273,7 @@ TEST_F(Points, OtherTextsScoreNothing) {
   started("Chicken", Family::Chicken, 2);
   for (const char* t : {"Draw", "", "blue", "Purple"}) gc().chickenGameRound(t);
   frames(1);
-  EXPECT_EQ(gc().chicken_Score[0] + gc().chicken_Score[1] + gc().chicken_Score[2] + gc().chicken_Score[3], 0);
+  EXPECT_EQ(gc().scores(game::Family::Chicken)[0] + gc().scores(game::Family::Chicken)[1] + gc().scores(game::Family::Chicken)[2] + gc().scores(game::Family::Chicken)[3], 0);
   EXPECT_TRUE(Calls().empty());
 }
 

@@ -31,10 +31,8 @@ class Referee : public MatchTest {
     }
   }
   void started(const char* type, Family f, int players, TestScene setup = {}) {
-    match(type, players);
     setup.family = f;
-    load(setup);
-    ASSERT_TRUE(runUntil([this] { return gc().GAMESTARTED_; }, 1000));
+    loadToGo(type, players, std::move(setup));
   }
   bool clockShown() { return gc().gameTimeObject && gc().gameTimeObject->activeSelf(); }
 };
@@ -78,7 +76,7 @@ TEST_F(Referee, LastPlayerStanding) {
     EXPECT_EQ(gc().matchResult(), c.result);
     if (*c.entry) {
       EXPECT_EQ(clockShown(), !c.timerStops);
-      EXPECT_TRUE(*gc().overFlag(game::InfoOf(game::GameTypeFromName(c.type)).overFlag));
+      EXPECT_TRUE(gc().over(game::InfoOf(game::GameTypeFromName(c.type)).family));
     }
   }
 }
@@ -87,10 +85,10 @@ TEST_F(Referee, TheSumosSurvivorWinsARoundAndTheLastOnesOutReplayIt) {
   started("Sumos", Family::Sumo, 2);
   setOut(Family::Sumo, {false, true, false, false});
   frames(1);
-  EXPECT_EQ(gc().sumo_Score[0], 1);
+  EXPECT_EQ(gc().scores(game::Family::Sumo)[0], 1);
   EXPECT_FALSE(gc().matchEnded());
   frames(5);  // the round is pausing: the same survivor is not reported again
-  EXPECT_EQ(gc().sumo_Score[0], 1);
+  EXPECT_EQ(gc().scores(game::Family::Sumo)[0], 1);
   runScaled(1.0);
   EXPECT_EQ(gc().sumoRoundCount, 2);
   EXPECT_EQ(CountCalls("Sumo_2.resetSumoPlayer"), 1);
@@ -99,14 +97,14 @@ TEST_F(Referee, TheSumosSurvivorWinsARoundAndTheLastOnesOutReplayIt) {
   setOut(Family::Sumo, {true, true, false, false});
   frames(1);
   runScaled(1.0);
-  EXPECT_EQ(gc().sumo_Score[0], 1);
-  EXPECT_EQ(gc().sumo_Score[1], 0);
+  EXPECT_EQ(gc().scores(game::Family::Sumo)[0], 1);
+  EXPECT_EQ(gc().scores(game::Family::Sumo)[1], 0);
   EXPECT_EQ(gc().sumoRoundCount, 3);
   // Past round 99 the referee stops reporting.
   gc().sumoRoundCount = 100;
   setOut(Family::Sumo, {false, true, false, false});
   frames(2);
-  EXPECT_EQ(gc().sumo_Score[0], 1);
+  EXPECT_EQ(gc().scores(game::Family::Sumo)[0], 1);
 }
 
 TEST_F(Referee, SumosWithOneThreeOrFourPlayersAllOutTogetherDecidesNothing) {
@@ -117,7 +115,7 @@ TEST_F(Referee, SumosWithOneThreeOrFourPlayersAllOutTogetherDecidesNothing) {
     setOut(Family::Sumo, {true, true, true, true});
     frames(1);
     runScaled(1.5);
-    EXPECT_EQ(gc().sumo_Score[0] + gc().sumo_Score[1] + gc().sumo_Score[2] + gc().sumo_Score[3], 0) << "nobody scores";
+    EXPECT_EQ(gc().scores(game::Family::Sumo)[0] + gc().scores(game::Family::Sumo)[1] + gc().scores(game::Family::Sumo)[2] + gc().scores(game::Family::Sumo)[3], 0) << "nobody scores";
     EXPECT_EQ(gc().sumoRoundCount, 1) << "no new round";
     EXPECT_EQ(CountCalls("Sumo_1.resetSumoPlayer"), 0) << "nobody is respawned";
     EXPECT_TRUE(gc().sumoGameCanResetRoundFlag);
@@ -138,7 +136,7 @@ TEST_F(Referee, TheInstantEndButtonShowsWhileTheSingleHumanIsOut) {
   EXPECT_FALSE(button->activeSelf());
   setOut(Family::Tank, {true, true, true, false});  // Yellow wins: over, the button goes
   frames(2);
-  EXPECT_TRUE(gc().tankGameOver);
+  EXPECT_TRUE(gc().over(game::Family::Tank));
   EXPECT_FALSE(button->activeSelf());
 
   // With two humans the referee leaves the button alone; in Sumos it never shows it.
@@ -216,31 +214,31 @@ class Totals : public Referee {
 
 TEST_F(Totals, ChickenEndsWhenEveryChickenIsCaught) {
   startedWith("Chicken", Family::Chicken, 2, 6, "Chickens_");
-  gc().chicken_Score[0] = 3;
-  gc().chicken_Score[1] = 2;
+  gc().scores(game::Family::Chicken)[0] = 3;
+  gc().scores(game::Family::Chicken)[1] = 2;
   frames(1);
   EXPECT_FALSE(gc().matchEnded());
-  gc().chicken_Score[1] = 3;
+  gc().scores(game::Family::Chicken)[1] = 3;
   frames(1);
   EXPECT_EQ(gc().matchEndEntry(), "chickenGameEnd");
   EXPECT_EQ(gc().matchResult(), "Draw");
-  EXPECT_TRUE(gc().chickenGameOver);
+  EXPECT_TRUE(gc().over(game::Family::Chicken));
   EXPECT_FALSE(clockShown());
 
   startedWith("Chicken", Family::Chicken, 1, 6, "Chickens_");
-  gc().chicken_Score[0] = 1;
-  gc().chicken_Score[1] = 1;
-  gc().chicken_Score[2] = 1;
-  gc().chicken_Score[3] = 3;
+  gc().scores(game::Family::Chicken)[0] = 1;
+  gc().scores(game::Family::Chicken)[1] = 1;
+  gc().scores(game::Family::Chicken)[2] = 1;
+  gc().scores(game::Family::Chicken)[3] = 3;
   frames(1);
   EXPECT_EQ(gc().matchResult(), "Yellow");
 }
 
 TEST_F(Totals, BasketballIgnoresTheFourthSlotWithThreePlayers) {
   startedWith("Basketball", Family::Basketball, 3, 5, "BasketballBalls_");
-  gc().basketball_Score[0] = 2;
-  gc().basketball_Score[1] = 2;
-  gc().basketball_Score[2] = 1;
+  gc().scores(game::Family::Basketball)[0] = 2;
+  gc().scores(game::Family::Basketball)[1] = 2;
+  gc().scores(game::Family::Basketball)[2] = 1;
   frames(1);
   EXPECT_EQ(gc().matchEndEntry(), "basketballGameEnd");
   EXPECT_EQ(gc().matchResult(), "Draw");
@@ -270,8 +268,8 @@ TEST_F(Totals, StreetEndsOnTheFirstPoint) {
   started("Street", Family::Steal, 3);
   frames(1);
   EXPECT_FALSE(gc().matchEnded());
-  gc().steal_Score[1] = 1;
-  gc().steal_Score[0] = 1;
+  gc().scores(game::Family::Steal)[1] = 1;
+  gc().scores(game::Family::Steal)[0] = 1;
   frames(1);
   EXPECT_EQ(gc().matchEndEntry(), "streetGameEnd");
   EXPECT_EQ(gc().matchResult(), "Blue");
@@ -285,10 +283,10 @@ TEST_F(Totals, SeedAndTractorEndWhenEverySourceIsHome) {
     frames(2);  // no sources counted yet: never ends
     EXPECT_FALSE(gc().matchEnded());
     (std::string(type) == "Seed" ? gc().seedCount : gc().tractorCount) = 3;
-    gc().steal_Score[0] = 2;
+    gc().scores(game::Family::Steal)[0] = 2;
     frames(1);
     EXPECT_FALSE(gc().matchEnded());
-    gc().steal_Score[1] = 1;
+    gc().scores(game::Family::Steal)[1] = 1;
     frames(1);
     EXPECT_EQ(gc().matchEndEntry(), std::string(type) == "Seed" ? "seedGameEnd" : "tractorGameEnd");
     EXPECT_EQ(gc().matchResult(), "Blue");
@@ -297,21 +295,21 @@ TEST_F(Totals, SeedAndTractorEndWhenEverySourceIsHome) {
 
 TEST_F(Totals, DerbyEndsAtExactlySevenOnItsOwnFlag) {
   started("Derby", Family::MonsterTrucks, 4);
-  gc().monsterTrucks_Score[1] = 8;  // from 6 to 8 between two frames: never exactly 7
+  gc().scores(game::Family::MonsterTrucks)[1] = 8;  // from 6 to 8 between two frames: never exactly 7
   frames(1);
   EXPECT_FALSE(gc().matchEnded());
-  gc().monsterTrucks_Score[0] = 7;
-  gc().monsterTrucks_Score[2] = 7;
+  gc().scores(game::Family::MonsterTrucks)[0] = 7;
+  gc().scores(game::Family::MonsterTrucks)[2] = 7;
   frames(1);
   EXPECT_EQ(gc().matchEndEntry(), "monsterTrucksGameEnd");
   EXPECT_EQ(gc().matchResult(), "Blue");
-  EXPECT_TRUE(gc().monsterTrucksGameOver);
-  EXPECT_FALSE(gc().racingGameOver);
+  EXPECT_TRUE(gc().over(game::Family::MonsterTrucks));
+  EXPECT_FALSE(gc().over(game::Family::Race));
 
   // Derby ended by the timer sets its family's flag; the block then stays quiet.
   started("Derby", Family::MonsterTrucks, 2);
-  gc().monsterTrucksGameOver = true;
-  gc().monsterTrucks_Score[0] = 7;
+  gc().over(game::Family::MonsterTrucks) = true;
+  gc().scores(game::Family::MonsterTrucks)[0] = 7;
   frames(2);
   EXPECT_FALSE(gc().matchEnded());
 }
@@ -325,22 +323,22 @@ TEST_F(Totals, TaxiEndsWhenEveryPassengerIsHome) {
   EXPECT_TRUE(log().contains("True  -  3"));
   EXPECT_FALSE(gc().matchEnded());
   taxi.actualStartRescueGuyCount = 0;
-  gc().racing_Score[1] = 3;
+  gc().scores(game::Family::Race)[1] = 3;
   frames(1);
   EXPECT_TRUE(log().contains("aalllaaa2"));
   EXPECT_EQ(gc().matchEndEntry(), "racingGameEnd");
   EXPECT_EQ(gc().matchResult(), "Red");
-  EXPECT_TRUE(gc().racingGameOver);
+  EXPECT_TRUE(gc().over(game::Family::Race));
 }
 
 TEST_F(Totals, AnEndedMatchIsNotEndedAgainByALaterTotal) {
   startedWith("Chicken", Family::Chicken, 2, 2, "Chickens_");
-  gc().chicken_Score[0] = 2;
+  gc().scores(game::Family::Chicken)[0] = 2;
   frames(1);
   EXPECT_EQ(gc().matchResult(), "Blue");
-  gc().chicken_Score[0] = 0;
-  gc().chicken_Score[1] = 2;
-  gc().chickenGameOver = false;  // even with the flag cleared again
+  gc().scores(game::Family::Chicken)[0] = 0;
+  gc().scores(game::Family::Chicken)[1] = 2;
+  gc().over(game::Family::Chicken) = false;  // even with the flag cleared again
   frames(3);
   EXPECT_EQ(gc().matchResult(), "Blue");
 }
@@ -414,17 +412,17 @@ TEST_F(InstantEnd, OnlyForOneHumanAndOncePerTwoSeconds) {
   started("Sumos", Family::Sumo, 1);
   setOut(Family::Sumo, {true, false, false, false});
   gc().instaGameEndUIFunc();
-  int points = gc().sumo_Score[1] + gc().sumo_Score[2] + gc().sumo_Score[3];
+  int points = gc().scores(game::Family::Sumo)[1] + gc().scores(game::Family::Sumo)[2] + gc().scores(game::Family::Sumo)[3];
   EXPECT_EQ(points, 1);
   EXPECT_FALSE(gc().sumoGameCanResetRoundFlag);
   runScaled(1.0);  // the round has reset, the lock still holds
   setOut(Family::Sumo, {true, false, false, false});
   gc().instaGameEndUIFunc();
-  EXPECT_EQ(gc().sumo_Score[1] + gc().sumo_Score[2] + gc().sumo_Score[3], 1);
+  EXPECT_EQ(gc().scores(game::Family::Sumo)[1] + gc().scores(game::Family::Sumo)[2] + gc().scores(game::Family::Sumo)[3], 1);
   runScaled(1.2);
   gc().sumoGameCanResetRoundFlag = false;  // a round end already pausing: no point, but the lock
   gc().instaGameEndUIFunc();
-  EXPECT_EQ(gc().sumo_Score[1] + gc().sumo_Score[2] + gc().sumo_Score[3], 1);
+  EXPECT_EQ(gc().scores(game::Family::Sumo)[1] + gc().scores(game::Family::Sumo)[2] + gc().scores(game::Family::Sumo)[3], 1);
   EXPECT_FALSE(gc().canInstaGameEnd);
 }
 

@@ -15,15 +15,10 @@ using engine::AdvertOutcome;
 class Result : public MatchTest {
  protected:
   void started(const std::string& type, int players = 2, game::Family family = game::Family::None) {
-    match(type, players);
     TestScene setup;
     setup.family = family;
-    setup.extra = [](scenes::MinigameKit&) {
-      engine::CreateObject("chicken")->setTag("Chickens_");
-      engine::CreateObject("ball")->setTag("BasketballBalls_");
-    };
-    load(setup);
-    ASSERT_TRUE(runUntil([this] { return gc().GAMESTARTED_; }, 1000));
+    setup.extra = Gatherables(1);
+    loadToGo(type, players, setup);
     engine::audio().clear();
   }
   // Past the slow motion and the slides.
@@ -33,48 +28,43 @@ class Result : public MatchTest {
   std::string text(const char* name) { return engine::Find(name)->GetComponent<engine::Label>()->text(); }
 };
 
-// The 27 routines, each on a scene of a game type that reaches it.
+// A game type whose row reaches an end entry of its family (its referee, instant end or clock).
+const char* TypeReaching(const game::FamilyDescription& family, std::string_view entry) {
+  for (const game::GameTypeInfo& row : family.rows)
+    for (std::string_view end : {row.standing.end, row.totals.end, row.instant.end, row.timeOut.end})
+      if (end == entry) return game::GameTypeName(row.type).data();
+  return nullptr;
+}
+
+// Every routine of every family, each on a scene of a game type that reaches it.
 TEST_F(Result, EveryRoutinePaysCountsAndSetsItsFlag) {
-  const std::pair<game::EndMember, const char*> cases[] = {
-      {game::EndMember::Tank, "Tanks"},          {game::EndMember::WarShips, "WarShips"},
-      {game::EndMember::Combat, "Combat"},       {game::EndMember::ShootingRange, "ShootingRange"},
-      {game::EndMember::Sumo, "Sumos"},          {game::EndMember::KnockOut, "KnockOut"},
-      {game::EndMember::RunAway, "RunAway"},     {game::EndMember::Run, "Run"},
-      {game::EndMember::PushCars, "PushCars"},   {game::EndMember::PullTheRope, "PullTheRope"},
-      {game::EndMember::PumpUp, "PumpUp"},       {game::EndMember::JumpUp, "JumpUp"},
-      {game::EndMember::Reflex, "Reflex"},       {game::EndMember::Racing, "Parking"},
-      {game::EndMember::MotoCross, "MotoCross"}, {game::EndMember::MonsterTrucks, "Derby"},
-      {game::EndMember::Soccer, "Hockey"},       {game::EndMember::Steal, "ZombieRun"},
-      {game::EndMember::GiftPack, "GiftPack"},   {game::EndMember::RugbyRun, "RugbyRun"},
-      {game::EndMember::Street, "Street"},       {game::EndMember::WreckedShip, "WreckedShip"},
-      {game::EndMember::Camping, "PopABalloon"}, {game::EndMember::Seed, "Seed"},
-      {game::EndMember::Tractor, "Tractor"},     {game::EndMember::Chicken, "Chicken"},
-      {game::EndMember::Basketball, "Basketball"},
-  };
-  ASSERT_EQ(std::size(cases), static_cast<std::size_t>(game::kEndMemberCount));
-  for (const auto& [member, type] : cases) {
-    SCOPED_TRACE(type);
-    const game::EndMemberInfo& info = game::InfoOf(member);
-    const game::ResultRow& row = game::ResultRowOf(member);
-    prefs().setInt("currentGold_", 0);
-    prefs().setInt("playedGameCount", 0);
-    prefs().setInt(row.counter, 0);
-    prefs().setFloat("sonXpDegeri", 0.0f);  // no level-up gift in between
-    started(type);
-    ASSERT_TRUE(gc().CallMethod(info.entry, std::string("Draw")));
-    EXPECT_TRUE(*gc().overFlag(info.overFlag));
-    pastResult();
-    EXPECT_EQ(key("currentGold_"), row.gold);
-    EXPECT_EQ(key("playedGameCount"), 1);
-    EXPECT_EQ(key(std::string(row.counter).c_str()), 1);
-    EXPECT_EQ(at("DrawWins"), (engine::Vector3{0, 224, 0}));
-    EXPECT_EQ(at("menuButtonEndGame"), (engine::Vector3{0, -20, 0}));
-    EXPECT_EQ(at("rematchButtonEndGame"), (engine::Vector3{0, -120, 0}));
-    EXPECT_EQ(at("goldEndGame"), (engine::Vector3{60, -232, 0}));
-    EXPECT_EQ(plays(row.departures & game::kBasketballSound ? "endGameSoundBasketball" : "endGameSound"), 1u);
-  }
-  EXPECT_EQ(game::ResultRowOf(game::EndMember::KnockOut).gold, 10);
-  EXPECT_EQ(game::ResultRowOf(game::EndMember::PumpUp).gold, 15);
+  int routines = 0;
+  for (const game::FamilyDescription* family : game::Families())
+    for (const game::EndEntry& row : family->ends) {
+      const char* type = TypeReaching(*family, row.entry);
+      ASSERT_NE(type, nullptr) << row.entry << " is reached by no game type of " << family->prefix;
+      SCOPED_TRACE(std::string(type) + ", " + std::string(row.entry));
+      prefs().setInt("currentGold_", 0);
+      prefs().setInt("playedGameCount", 0);
+      prefs().setInt(row.counter, 0);
+      prefs().setFloat("sonXpDegeri", 0.0f);  // no level-up gift in between
+      started(type);
+      ASSERT_TRUE(gc().CallMethod(row.entry, std::string("Draw")));
+      EXPECT_TRUE(gc().over(family->family));
+      pastResult();
+      EXPECT_EQ(key("currentGold_"), row.gold);
+      EXPECT_EQ(key("playedGameCount"), 1);
+      EXPECT_EQ(key(std::string(row.counter).c_str()), 1);
+      EXPECT_EQ(at("DrawWins"), (engine::Vector3{0, 224, 0}));
+      EXPECT_EQ(at("menuButtonEndGame"), (engine::Vector3{0, -20, 0}));
+      EXPECT_EQ(at("rematchButtonEndGame"), (engine::Vector3{0, -120, 0}));
+      EXPECT_EQ(at("goldEndGame"), (engine::Vector3{60, -232, 0}));
+      EXPECT_EQ(plays(row.departures & game::kBasketballSound ? "endGameSoundBasketball" : "endGameSound"), 1u);
+      ++routines;
+    }
+  EXPECT_GT(routines, 0);
+  EXPECT_EQ(game::FindEndEntry("knockOutGameEnd").end->gold, 10);
+  EXPECT_EQ(game::FindEndEntry("pumpUpGameEnd").end->gold, 15);
 }
 
 TEST_F(Result, TheWinnersNameAndHeadline) {
@@ -82,7 +72,7 @@ TEST_F(Result, TheWinnersNameAndHeadline) {
   prefs().setString("localBotname_Player1", "Alex");
   for (auto [players, name] : {std::pair{1, "Alex"}, std::pair{2, "Ann"}}) {
     started("Tanks", players);
-    gc().tankGameEnd("Red");
+    gc().EndMatch("tankGameEnd", "Red");
     pastResult();
     EXPECT_EQ(text("RedWinsText_"), name);
     EXPECT_EQ(text("RedWinsTextShad_"), name);
@@ -92,7 +82,7 @@ TEST_F(Result, TheWinnersNameAndHeadline) {
   // Two headlines only in Soccer and Hockey: Green slides none, and still pays and counts.
   prefs().setInt("currentGold_", 0);
   started("Soccer");
-  gc().soccerGameEnd("Green");
+  gc().EndMatch("soccerGameEnd", "Green");
   pastResult();
   EXPECT_NE(at("GreenWins"), (engine::Vector3{0, 224, 0}));
   EXPECT_EQ(key("currentGold_"), 25);
@@ -100,11 +90,11 @@ TEST_F(Result, TheWinnersNameAndHeadline) {
 
 TEST_F(Result, TheTimerStopsForAColoursWinInKnockOut) {
   started("KnockOut");
-  gc().knockOutGameEnd("Blue");
+  gc().EndMatch("knockOutGameEnd", "Blue");
   pastResult();
   EXPECT_FALSE(engine::Find("gameTimer"));
   started("KnockOut");
-  gc().knockOutGameEnd("Draw");
+  gc().EndMatch("knockOutGameEnd", "Draw");
   pastResult();
   EXPECT_TRUE(engine::Find("gameTimer"));
 }
@@ -116,13 +106,13 @@ TEST_F(Result, TheFiguresFall) {
   };
   started("PushCars", 2, game::Family::Sumo);
   animators();
-  gc().pushCarsGameEnd("Green");
+  gc().EndMatch("pushCarsGameEnd", "Green");
   std::vector<bool> fallen;
   for (int s = 1; s <= 4; ++s) fallen.push_back(player<FakeSumo>(s).a && player<FakeSumo>(s).a->GetBool("Death_b"));
   EXPECT_EQ(fallen, (std::vector<bool>{false, true, false, true}));
   started("PumpUp", 2, game::Family::Sumo);
   animators();
-  gc().pumpUpGameEnd("Red");
+  gc().EndMatch("pumpUpGameEnd", "Red");
   EXPECT_FALSE(player<FakeSumo>(1).a->GetBool("Death_b"));  // not before the second step
   pastResult();
   fallen.clear();
@@ -137,7 +127,7 @@ TEST_F(Result, AMissingObjectSkipsOnlyItsAction) {
   engine::Destroy(panel->Find("menuButtonEndGame")->gameObject());
   engine::Destroy(panel->Find("BlueWins/BlueWinsText_")->gameObject());
   frames(1);
-  gc().tankGameEnd("Blue");
+  gc().EndMatch("tankGameEnd", "Blue");
   pastResult();
   EXPECT_EQ(key("currentGold_"), 25);
   EXPECT_EQ(key("playedGameCount"), 1);
@@ -158,7 +148,7 @@ TEST_F(Result, AnInterstitialAfterEverySecondCountedMatch) {
     prefs().setInt("adsFree", c.adsFree);
     started("Tanks");
     engine::adverts().clearShows();
-    gc().tankGameEnd("Blue");
+    gc().EndMatch("tankGameEnd", "Blue");
     pastResult();
     EXPECT_EQ(engine::adverts().showCount("interstitial"), c.shown);
   }
@@ -189,7 +179,7 @@ TEST_F(Result, TheBoardGameTakesTheOrderBack) {
   game::AdventureGameData::isNewGame = false;
   game::AdventureGameData::playerOrder = {9};
   started("Steal", 3);
-  gc().stealGameEnd("Green");
+  gc().EndMatch("stealGameEnd", "Green");
   pastResult();
   // The panel's buttons no longer react.
   EXPECT_FALSE(engine::Find("menuButtonEndGame")->GetComponent<engine::Button>() &&
@@ -203,7 +193,7 @@ TEST_F(Result, TheBoardGameTakesTheOrderBack) {
   prefs().setInt("partyMode", 0);
   game::AdventureGameData::playerOrder = {9};
   started("Steal", 3);
-  gc().stealGameEnd("Green");
+  gc().EndMatch("stealGameEnd", "Green");
   runScaled(8.0);
   EXPECT_EQ(game::AdventureGameData::playerOrder, (std::vector<int>{9}));
 }
@@ -234,7 +224,7 @@ TEST_F(Result, ExitsToTheMenu) {
     prefs().setInt("tournamentMode", c.tournament);
     prefs().setInt("returnMenuCount", c.exitsBefore);
     started("Tanks");
-    if (c.over) gc().tankGameOver = true;
+    if (c.over) gc().over(game::Family::Tank) = true;
     prefs().setInt("playedGameCount", c.played);
     engine::adverts().clearShows();
     gc().ReturnMenuFunction();
@@ -264,7 +254,7 @@ TEST_F(Result, TheThreeTimesVideoPaysOncePerScene) {
   engine::adverts().setOutcome(AdvertOutcome::Finished);
   prefs().setInt("currentGold_", 0);
   started("Tanks");
-  gc().tankGameEnd("Blue");
+  gc().EndMatch("tankGameEnd", "Blue");
   pastResult();
   EXPECT_EQ(key("currentGold_"), 25);
   EXPECT_TRUE(engine::SimulateClick(engine::Find("_3xButton")));

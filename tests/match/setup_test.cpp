@@ -122,12 +122,12 @@ TEST_F(Setup, HidesAndGreysTheSlotsNobodyPlays) {
     setup.family = game::InfoOf(type).family;
     // The scene comes with the game's flag set: the set-up clears it.
     setup.extra = [type](scenes::MinigameKit& kit) {
-      *kit.controller->overFlag(game::InfoOf(type).overFlag) = true;
+      kit.controller->over(game::InfoOf(type).family) = true;
       // Something to catch, or the match would be over at once, all of nothing being caught.
       engine::CreateObject("item")->setTag(type == GameType::Chicken ? "Chickens_" : "BasketballBalls_");
     };
     load(setup);
-    EXPECT_FALSE(*gc().overFlag(game::InfoOf(type).overFlag));
+    EXPECT_FALSE(gc().over(game::InfoOf(type).family));
     const char* array = ArrayOf(type);
     for (int i = 0; i < SizeOf(array); ++i) {
       EXPECT_EQ(elementActive(array, i), !c.hidden.count(i)) << array << " " << i;
@@ -384,9 +384,9 @@ TEST_F(Setup, StealHomesAndPlayersMoveForTwoAndThreePlayers) {
         engine::GameObject* parent = engine::CreateObject(n + "Parent");
         return engine::CreateObject(n, parent->transform());
       };
-      kit.controller->Steal_C[0]->blueScorePoint = home("blueHome");
-      kit.controller->Steal_C[1]->redScorePoint = home("redHome");
-      kit.controller->Steal_C[2]->greenScorePoint = home("greenHome");
+      kit.controller->player<game::StealController>(game::Family::Steal, 0)->blueScorePoint = home("blueHome");
+      kit.controller->player<game::StealController>(game::Family::Steal, 1)->redScorePoint = home("redHome");
+      kit.controller->player<game::StealController>(game::Family::Steal, 2)->greenScorePoint = home("greenHome");
     };
     load(setup);
     auto parentOf = [](const char* n) { return engine::Find(n)->transform()->parent()->localPosition(); };

@@ -1,5 +1,4 @@
-// The slot port found on an object, as the referee reaches it every frame: the same answer as a
-// dynamic_cast for every class, asked once or many times, and in any order.
+// The players of a family's slots, as the referee reaches them every frame through their port.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -33,37 +32,38 @@ class PlainPlayer final : public SlotPlayer {
 
 class SlotCast : public testing_support::EngineTest {};
 
-TEST_F(SlotCast, EveryObjectAnswersAsADynamicCastDoesEveryTime) {
+// The referee walks a family's slots every frame through their port: each slot answers with the
+// player put there, also for a class whose port does not start where the object does.
+TEST_F(SlotCast, EverySlotAnswersWithThePortOfThePlayerPutThere) {
+  engine::GameObject* host = engine::CreateObject("host");
+  auto* gc = host->AddComponent<GameController>();
   engine::GameObject* a = engine::CreateObject("a");
-  engine::GameObject* b = engine::CreateObject("b");
-  std::vector<engine::Object*> objects = {
-      a->AddComponent<BallastPlayer<1>>(), a->AddComponent<PlainPlayer>(), b->AddComponent<BallastPlayer<1>>(),
-      b->AddComponent<testing_support::Recorder>(), a, a->transform(), nullptr};
-  // Twice round, so the second round answers from what the first one learned.
-  for (int round = 0; round < 2; ++round)
-    for (engine::Object* o : objects)
-      EXPECT_EQ(AsSlotPlayer(o), o ? dynamic_cast<SlotPlayer*>(o) : nullptr)
-          << "round " << round << ", " << (o ? o->describe() : "null");
-
-  auto* shifted = static_cast<BallastPlayer<1>*>(objects[0]);
+  SlotPlayer* players[4] = {a->AddComponent<BallastPlayer<1>>(), a->AddComponent<PlainPlayer>(),
+                            engine::CreateObject("b")->AddComponent<BallastPlayer<3>>(), nullptr};
+  auto* shifted = static_cast<BallastPlayer<1>*>(players[0]);
   ASSERT_NE(static_cast<void*>(static_cast<SlotPlayer*>(shifted)), static_cast<void*>(shifted));
-  EXPECT_EQ(AsSlotPlayer(shifted)->slotInPlay(), std::optional<bool>(false));
-
-  // More classes than it keeps, each port at its own place, met again and again.
-  engine::GameObject* c = engine::CreateObject("c");
-  const std::vector<engine::Object*> many = {
-      c->AddComponent<BallastPlayer<2>>(), c->AddComponent<BallastPlayer<3>>(), c->AddComponent<BallastPlayer<4>>(),
-      c->AddComponent<BallastPlayer<5>>(), c->AddComponent<BallastPlayer<6>>(), c->AddComponent<BallastPlayer<7>>(),
-      c->AddComponent<BallastPlayer<8>>(), c->AddComponent<BallastPlayer<9>>(), c->AddComponent<BallastPlayer<10>>(),
-      c->AddComponent<BallastPlayer<11>>(), objects[0], objects[1], objects[3]};
-  for (int round = 0; round < 3; ++round)
-    for (engine::Object* o : many) {
-      SlotPlayer* port = AsSlotPlayer(o);
-      ASSERT_EQ(port, dynamic_cast<SlotPlayer*>(o)) << "round " << round << ", " << o->describe();
-      if (port) {
-        EXPECT_EQ(port->id(), o->id()) << o->describe();
-      }
+  for (std::size_t i = 0; i < 4; ++i) gc->slots(Family::Steal).players[i] = players[i];
+  for (int round = 0; round < 2; ++round) {
+    const std::array<SlotPlayer*, 4> found = PlayersOf(*gc, Family::Steal);
+    for (std::size_t i = 0; i < 4; ++i) {
+      EXPECT_EQ(found[i], players[i]) << "slot " << i;
+      EXPECT_EQ(PlayerAt(*gc, Family::Steal, static_cast<int>(i)), players[i]) << "slot " << i;
     }
+  }
+  EXPECT_EQ(PlayersOf(*gc, Family::Steal)[0]->slotInPlay(), std::optional<bool>(false));
+  EXPECT_EQ(PlayersOf(*gc, Family::Steal)[2]->slotInPlay(), std::optional<bool>(false));
+  EXPECT_EQ(PlayerAt(*gc, Family::Steal, -1), nullptr);
+  EXPECT_EQ(PlayerAt(*gc, Family::Steal, 4), nullptr);
+  EXPECT_EQ(PlayerAt(*gc, Family::None, 0), nullptr);
+  // The typed look-up answers only for the slot's own class.
+  EXPECT_EQ(gc->player<PlainPlayer>(Family::Steal, 1), players[1]);
+  EXPECT_EQ(gc->player<PlainPlayer>(Family::Steal, 0), nullptr);
+  EXPECT_EQ(gc->player<PlainPlayer>(Family::Steal, 3), nullptr);
+  // A destroyed player leaves its slot empty.
+  engine::Destroy(a);
+  frames(1);
+  EXPECT_EQ(PlayerAt(*gc, Family::Steal, 0), nullptr);
+  EXPECT_EQ(PlayerAt(*gc, Family::Steal, 2), players[2]);
 }
 
 }  // namespace

@@ -8,9 +8,7 @@ using namespace match_test;
 class Sounds : public MatchTest {
  protected:
   void started(const char* type, int players) {
-    match(type, players);
-    load();
-    ASSERT_TRUE(runUntil([this] { return gc().GAMESTARTED_; }, 1000));
+    loadToGo(type, players);
     runScaled(1.0);
     engine::audio().clear();
   }

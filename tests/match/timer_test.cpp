@@ -115,23 +115,7 @@ TEST_F(Timer, TheTimeOutDecidesByTheGamesRule) {
     setup.kit.gameTime = 1;
     setup.extra = [&c](scenes::MinigameKit& kit) {
       game::GameController& gc = *kit.controller;
-      using namespace game;
-      const ScoreFields* fields = nullptr;
-      switch (c.family) {
-        case Family::Sumo: fields = &kSumoScores; break;
-        case Family::Combat: fields = &kShootingRangeScores; break;
-        case Family::Reflex: fields = &kReflexScores; break;
-        case Family::Race: fields = &kRacingScores; break;
-        case Family::MotoCross: fields = &kMotoCrossScores; break;
-        case Family::MonsterTrucks: fields = &kMonsterTrucksScores; break;
-        case Family::Soccer: fields = &kSoccerScores; break;
-        case Family::Steal: fields = &kStealScores; break;
-        case Family::Chicken: fields = &kChickenScores; break;
-        case Family::Basketball: fields = &kBasketballScores; break;
-        default: break;
-      }
-      if (fields)
-        for (int i = 0; i < 4; ++i) (gc.*(*fields))[static_cast<std::size_t>(i)] = c.scores[static_cast<std::size_t>(i)];
+      gc.scores(c.family) = c.scores;
       for (int i = 0; i < 30; ++i) engine::CreateObject("item")->setTag("Chickens_");
       for (int i = 0; i < 30; ++i) engine::CreateObject("item")->setTag("BasketballBalls_");
     };
@@ -225,7 +209,7 @@ TEST_F(Timer, ATimeOutAfterTheEndDecidesNothingMore) {
   setup.kit.gameTime = 3;
   load(setup);
   ASSERT_TRUE(runUntil([this] { return gc().GAMESTARTED_; }, 1000));
-  gc().knockOutGameEnd("Draw");
+  gc().EndMatch("knockOutGameEnd", "Draw");
   EXPECT_EQ(gc().matchEndEntry(), "knockOutGameEnd");
   runScaled(5.0);
   EXPECT_EQ(gc().gameTime, 0);

@@ -298,7 +298,7 @@ TEST_F(Chase, ADeliveryScoresForTheVolumesColourAndThrowsItsTemplate) {
     stick("Red", 0.0f, 1.0f, true);
     red.OnTriggerStay(ColliderOf(c.volume));
     EXPECT_FALSE(red.isStealGotMoney);
-    const auto& scores = std::string(c.game) == "Chicken" ? gc.chicken_Score : gc.basketball_Score;
+    const auto& scores = std::string(c.game) == "Chicken" ? gc.scores(game::Family::Chicken) : gc.scores(game::Family::Basketball);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(scores[static_cast<std::size_t>(i)], i == c.slotIndex ? 1 : 0) << i;
     // The thrown template: at the colour's release point, active, pushed along the game's force.
     const std::string colour(game::ColourOfSlot(c.slotIndex));
@@ -444,7 +444,7 @@ TEST_F(Chase, LeavingTheArenaIsFinalAndKeepsTheLoad) {
   EXPECT_TRUE(red.isStealGotMoney) << "a carried chicken stays carried";
   stick("Red", 0.0f, 1.0f, true);
   red.OnTriggerStay(ColliderOf("boatTrigger_Red"));
-  EXPECT_EQ(engine::FindComponent<game::GameController>("_Scene")->chicken_Score[1], 0) << "and cannot be delivered";
+  EXPECT_EQ(engine::FindComponent<game::GameController>("_Scene")->scores(game::Family::Chicken)[1], 0) << "and cannot be delivered";
   runScaled(4.0);
   EXPECT_FALSE(red.sumoActive) << "no respawn on this path";
 }
@@ -467,7 +467,7 @@ TEST_F(Chase, BotsAimAtTheFirstChickenNotTakenAndTheirPenWhileCarrying) {
   (void)d;
   EXPECT_NEAR(eng().prefs().getFloat("joystickRed_X"), red.lastDirectionsFor_AI_Player_[0].x, 1e-6f)
       << eng().prefs().getFloat("joystickRed_Y") << " " << red.lastDirectionsFor_AI_Player_[0].y;
-  EXPECT_GT(gc.chicken_Score[1] + (red.isStealGotMoney ? 0 : 1), 0)
+  EXPECT_GT(gc.scores(game::Family::Chicken)[1] + (red.isStealGotMoney ? 0 : 1), 0)
       << "it reached its pen: " << red.transform()->position().x << " " << red.transform()->position().z << " aim "
       << red.redScorePoint->transform()->position().x << " " << red.redScorePoint->transform()->position().z;
 }
@@ -494,13 +494,13 @@ TEST_F(Chase, GoalsPassTheGateOnceUntilTheKickOff) {
     ASSERT_NE(ball, nullptr);
     ball->OnTriggerEnter(ColliderOf("redGoalTrigger"));
     ball->OnTriggerEnter(ColliderOf("blueGoalTrigger"));
-    EXPECT_EQ(gc.soccer_Score[0], 1) << "redGoalTrigger is Blue's goal";
-    EXPECT_EQ(gc.soccer_Score[1], 0) << "the gate is shut until the kick-off";
+    EXPECT_EQ(gc.scores(game::Family::Soccer)[0], 1) << "redGoalTrigger is Blue's goal";
+    EXPECT_EQ(gc.scores(game::Family::Soccer)[1], 0) << "the gate is shut until the kick-off";
     runScaled(1.6);
     EXPECT_TRUE(gc.soccerGameCanGoal);
     EXPECT_LT((ball->transform()->position() - Vector3{-57.3232f, 2.39f, -90.0f}).magnitude(), 0.5f);
     ball->OnTriggerEnter(ColliderOf("blueGoalTrigger"));
-    EXPECT_EQ(gc.soccer_Score[1], 1);
+    EXPECT_EQ(gc.scores(game::Family::Soccer)[1], 1);
   }
 }
 
@@ -772,7 +772,7 @@ TEST_F(Chase, AScriptedHumanCatchesAndDelivers) {
       }
       frames(1);
     }
-    const auto& scores = std::string(c.game) == "Chicken" ? gc.chicken_Score : gc.basketball_Score;
+    const auto& scores = std::string(c.game) == "Chicken" ? gc.scores(game::Family::Chicken) : gc.scores(game::Family::Basketball);
     EXPECT_TRUE(gc.matchEnded());
     EXPECT_EQ(gc.matchResult(), "Blue");
     EXPECT_GE(scores[0], c.atLeast);
@@ -800,8 +800,8 @@ TEST_F(Chase, AScriptedHumanKicksTheBallIntoTheGoal) {
   }
   EXPECT_TRUE(gc.matchEnded());
   EXPECT_EQ(gc.matchResult(), "Blue");
-  EXPECT_GE(gc.soccer_Score[0], 1);
-  EXPECT_EQ(gc.soccer_Score[1], 0);
+  EXPECT_GE(gc.scores(game::Family::Soccer)[0], 1);
+  EXPECT_EQ(gc.scores(game::Family::Soccer)[1], 0);
 }
 
 // Three players in Basketball: the match set-up moves the nets and players closer together.
@@ -838,10 +838,10 @@ TEST_F(Chase, BadInputsAreLoggedOnceAndNothingBreaks) {
   red.isStealGotMoney = true;
   stick("Red", 0.0f, 1.0f, true);
   red.OnTriggerStay(ColliderOf("boatTrigger_Yellow"));
-  EXPECT_EQ(gc.chicken_Score[3], 1);
+  EXPECT_EQ(gc.scores(game::Family::Chicken)[3], 1);
   EXPECT_EQ(logged("no release point for Yellow"), 1);
   // A chicken whose match controller lacks a player slot is simply not scared by it.
-  gc.Chicken_C[1] = nullptr;
+  gc.slots(game::Family::Chicken).players[1] = nullptr;
   chickens().front()->scareCheck();
   // "isMultiplayer_" not 0: the players neither move nor catch nor die.
   start("Chicken", 2);

@@ -78,10 +78,10 @@ TEST_F(Cars, GatesFillInOrderAndOnlyAFullLapScores) {
     SCOPED_TRACE(path);
     blue.checkPoints.assign(6, false);
     blue.nextCheckpointObj = blue.checkpointObjList[0];
-    gm.racing_Score = {};
+    gm.scores(game::Family::Race) = {};
     for (const std::string& t : c.triggers) enter(blue, t);
     EXPECT_EQ(Flags(blue.checkPoints), c.flags);
-    EXPECT_EQ(gm.racing_Score[0], c.laps);
+    EXPECT_EQ(gm.scores(game::Family::Race)[0], c.laps);
     EXPECT_EQ(blue.nextCheckpointObj.get(), blue.checkpointObjList[static_cast<std::size_t>(c.target)].get());
   }
 }
@@ -95,8 +95,8 @@ TEST_F(Cars, TwoFullLapsAtTheFinishEachScoreTheirOwnAndFourWin) {
   };
   lap(car(1));
   lap(car(2));
-  EXPECT_EQ(gm.racing_Score[0], 1);
-  EXPECT_EQ(gm.racing_Score[1], 1);
+  EXPECT_EQ(gm.scores(game::Family::Race)[0], 1);
+  EXPECT_EQ(gm.scores(game::Family::Race)[1], 1);
   EXPECT_EQ(gm.racingWinScore, 4);
   for (int i = 0; i < 3; ++i) lap(car(2));
   frames(2);
@@ -215,18 +215,18 @@ TEST_F(Cars, ASpotScoresOnceThenLocksForOneAndAHalfSecondsAndMoves) {
   blue.parkedTrigger.assign(4, true);
   red.parkedTrigger.assign(4, true);
   frames(1);
-  EXPECT_EQ(gm.racing_Score[0] + gm.racing_Score[1], 1);
-  EXPECT_EQ(gm.racing_Score[0], 1);
+  EXPECT_EQ(gm.scores(game::Family::Race)[0] + gm.scores(game::Family::Race)[1], 1);
+  EXPECT_EQ(gm.scores(game::Family::Race)[0], 1);
   EXPECT_FALSE(blue.canParkTriggerGaveScore);
   EXPECT_TRUE(blue.ParkHereChildWhite->activeSelf());
   EXPECT_FALSE(blue.ParkHereChildGreen->activeSelf());
   EXPECT_EQ(red.nextCheckpointObj.get(), spot);  // every car's target is the spot
   red.parkedTrigger.assign(4, false);
   runScaled(1.3);
-  EXPECT_EQ(gm.racing_Score[0], 1);  // locked
+  EXPECT_EQ(gm.scores(game::Family::Race)[0], 1);  // locked
   runScaled(0.3);
   // Open again at a place of the list; Blue, still parked by its flags, scores at once.
-  EXPECT_EQ(gm.racing_Score[0], 2);
+  EXPECT_EQ(gm.scores(game::Family::Race)[0], 2);
   bool onAPlace = false;
   for (const auto& place : blue.possibleParkDestinations)
     onAPlace = onAPlace || (place->transform()->position() - spot->transform()->position()).magnitude() < 1e-3f;
@@ -306,17 +306,17 @@ TEST_F(Cars, APickUpLightsADropPointAndAnyLitZoneScoresForItsColour) {
   engine::GameObject* blueDrop = blue.lastBlueDropPoint.get();
   // Blue through Red's lit zone: Red's point; Blue is free and its own drop point goes dark.
   enter(blue, redZone);
-  EXPECT_EQ(gm.racing_Score[1], 1);
-  EXPECT_EQ(gm.racing_Score[0], 0);
+  EXPECT_EQ(gm.scores(game::Family::Race)[1], 1);
+  EXPECT_EQ(gm.scores(game::Family::Race)[0], 0);
   EXPECT_FALSE(blue.isStealGotMoney);
   EXPECT_EQ(blue.actualStartRescueGuyCount, 9);
   EXPECT_FALSE(blueDrop->activeSelf());
   EXPECT_TRUE(blue.lastRedDropPoint->activeSelf());
   // Empty, a zone gives nothing.
   enter(blue, redZone);
-  EXPECT_EQ(gm.racing_Score[1], 1);
+  EXPECT_EQ(gm.scores(game::Family::Race)[1], 1);
   enter(red, redZone);
-  EXPECT_EQ(gm.racing_Score[1], 2);
+  EXPECT_EQ(gm.scores(game::Family::Race)[1], 2);
   runScaled(1.1);
   EXPECT_EQ(engine::Find("dropOffIndicator"), nullptr);  // the markers are gone after their flight
 }
@@ -379,8 +379,8 @@ TEST_F(Cars, TheTaxiBotGoesToItsPassengerThenItsDropPointAndStays) {
   while (!red.isStealGotMoney && gm.GAMESTARTED_ && eng().time().time() < 60.0) frames(1);
   ASSERT_TRUE(red.isStealGotMoney);
   EXPECT_EQ(red.nextCheckpointObj.get(), car(1).lastRedDropPoint.get());
-  while (gm.racing_Score[1] == 0 && eng().time().time() < 80.0) frames(1);
-  EXPECT_EQ(gm.racing_Score[1], 1);
+  while (gm.scores(game::Family::Race)[1] == 0 && eng().time().time() < 80.0) frames(1);
+  EXPECT_EQ(gm.scores(game::Family::Race)[1], 1);
   engine::GameObject* last = red.nextCheckpointObj.get();
   runScaled(3.0);
   EXPECT_EQ(red.nextCheckpointObj.get(), last);  // no new target after a delivery

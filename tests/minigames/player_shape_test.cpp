@@ -73,7 +73,7 @@ class TestTank final : public engine::Component {
 class TestRunner final : public engine::Component {
   ENGINE_COMPONENT(TestRunner)
  public:
-  using ShapeTraits = shape::OnlineSumoLayer<TestRunner>;
+  using ShapeTraits = shape::OnlineCharacterLayer<TestRunner>;
   engine::Ref<game::GameController> GM;
   std::string tankName, thisPlayerColor;
   bool sumoActive = true, rotateAvailable = true, rotateDirection = true;
@@ -89,7 +89,7 @@ class TestRunner final : public engine::Component {
   int pressActions = 0, deaths = 0;
 
   void FixedUpdate() override {
-    if (joystickControl) shape::JoystickStep(*this, GM->runAwayGameOver);
+    if (joystickControl) shape::JoystickStep(*this, GM->over(game::Family::RunAway));
     else shape::RotateAndGoStep(*this, [this](float) { shape::SumoPush(*this); });
   }
   void moveTank() {
@@ -363,7 +363,7 @@ TEST_F(PlayerShape, ABotsWalkSoundSoundsAtMostEveryQuarterSecondAndNothingSounds
   }
 }
 
-TEST_F(PlayerShape, ASumoLayerWalkTurnStartedSoonAfterTheLastTurnEndsAtOnce) {
+TEST_F(PlayerShape, ACharacterLayerWalkTurnStartedSoonAfterTheLastTurnEndsAtOnce) {
   load([](scenes::MinigameKit& kit) { runner(kit, "Sumo", 2, false); });
   TestRunner& r = *player<TestRunner>("Sumo_2");
   r.rotateAvailable = false;  // pushing
@@ -405,7 +405,7 @@ TEST_F(PlayerShape, DeathRunsOnceDimsTheButtonAndLaterTapsAreIgnored) {
   const struct {
     int slot;
     float alpha;
-    bool tickCleared;  // the tank layer sends clickTutorialDead at death; the sumo layer does not
+    bool tickCleared;  // the tank layer sends clickTutorialDead at death; the character layer does not
   } cases[] = {{1, 0.07f, true}, {2, 0.35f, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.slot);
@@ -584,7 +584,7 @@ TEST_F(JoystickShape, TheGameOverFlagStopsThePushAndTheWalkSoundWhileTheStickIsH
   touch({stick_->size.x, 0});
   runSteps(3);
   ASSERT_FLOAT_EQ(r.a->GetFloat("Speed_f"), 0.6f);
-  gc().runAwayGameOver = true;
+  gc().over(game::Family::RunAway) = true;
   runSteps(1);
   const Vector3 v = r.m_Rigidbody->velocity();
   const std::size_t heard = plays("sumoWalkSound");

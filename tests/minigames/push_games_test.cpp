@@ -69,7 +69,7 @@ TEST_F(PushGames, APressWhileDeadOrAfterTheEndDoesNothing) {
   EXPECT_EQ(blue.thisBalloonScale.x, before.x);
   blue.resetSumoPlayer();
   EXPECT_TRUE(blue.sumoActive);
-  gc_->pushCarsGameOver = true;
+  gc_->over(game::Family::Push) = true;
   blue.moveTank();
   runScaled(0.3);
   EXPECT_EQ(blue.thisBalloonScale.x, before.x);
@@ -189,7 +189,7 @@ TEST_F(PushGames, BotsNeverPressBeforeTheStart) {
   start("PumpUp", 1);
   for (int slot = 2; slot <= 4; ++slot) player(slot).StartCoroutine("AI_");
   const float before = player(3).thisBalloonScale.x;
-  while (!gc_->GAMESTARTED_) frames(1);
+  pastCountdown();
   EXPECT_EQ(player(3).thisBalloonScale.x, before);
 }
 

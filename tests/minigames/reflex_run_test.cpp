@@ -40,7 +40,7 @@ TEST_F(PartyScene, ReflexChargesRefillOneEveryHalfSecond) {
   EXPECT_EQ(blue.currentAmmoCount, 1);
   runScaled(0.5);
   EXPECT_EQ(blue.currentAmmoCount, 2);
-  EXPECT_EQ(gc_->reflex_Score[1 - 1], 0);
+  EXPECT_EQ(gc_->scores(game::Family::Reflex)[1 - 1], 0);
 }
 
 TEST_F(PartyScene, ReflexOnlyTheFirstStrikeOfALeapCountsAndABadFishCostsTwo) {
@@ -51,12 +51,12 @@ TEST_F(PartyScene, ReflexOnlyTheFirstStrikeOfALeapCountsAndABadFishCostsTwo) {
   gc_->canFishCatchable = true;
   player<ReflexController>("Reflex", 2).moveTank();
   player<ReflexController>("Reflex", 3).moveTank();
-  EXPECT_EQ(gc_->reflex_Score[2 - 1], 1);
-  EXPECT_EQ(gc_->reflex_Score[3 - 1], 0);
+  EXPECT_EQ(gc_->scores(game::Family::Reflex)[2 - 1], 1);
+  EXPECT_EQ(gc_->scores(game::Family::Reflex)[3 - 1], 0);
   runScaled(0.6);
   gc_->canFishCatchable2 = true;
   player<ReflexController>("Reflex", 4).moveTank();
-  EXPECT_EQ(gc_->reflex_Score[4 - 1], -2);  // no floor
+  EXPECT_EQ(gc_->scores(game::Family::Reflex)[4 - 1], -2);  // no floor
   EXPECT_FALSE(gc_->canFishCatchable2);
   // A catch's colour comes from tankName.
   runScaled(0.6);
@@ -64,7 +64,7 @@ TEST_F(PartyScene, ReflexOnlyTheFirstStrikeOfALeapCountsAndABadFishCostsTwo) {
   blue.tankName = "Reflex_9";
   gc_->canFishCatchable = true;
   blue.moveTank();
-  EXPECT_EQ(gc_->reflex_Score[1 - 1], 0);
+  EXPECT_EQ(gc_->scores(game::Family::Reflex)[1 - 1], 0);
 }
 
 TEST_F(PartyScene, RunStartsAtGoAndHoldsItsSpeed) {

@@ -88,7 +88,7 @@ TEST_F(RunAway, ARockKillsOnlyALivingPlayerInAMatchStillOn) {
   EXPECT_TRUE(p.m_Rigidbody->isKinematic());
   EXPECT_LT(std::hypot(p.SumoLastPosition.x - p.transform()->position().x,
                        p.SumoLastPosition.z - p.transform()->position().z), 0.01f);
-  g.runAwayGameOver = true;
+  g.over(game::Family::RunAway) = true;
   hit(player(3), rock);
   EXPECT_TRUE(player(3).sumoActive) << "no kill once the match is over";
 }
@@ -108,7 +108,7 @@ TEST_F(RunAway, TheStickDrivesAndStopsWhenTheMatchIsOver) {
   }, 60);
   EXPECT_GT(p.transform()->position().z - before.z, 1.0f) << "walks toward +z";
   EXPECT_FLOAT_EQ(p.a->GetFloat("Speed_f"), 0.6f);
-  g.runAwayGameOver = true;
+  g.over(game::Family::RunAway) = true;
   prefs().setInt(keys->isPressed, 1);
   frames(2);
   EXPECT_FLOAT_EQ(p.a->GetFloat("Speed_f"), 0.0f);

@@ -66,22 +66,22 @@ TEST_F(ShootingRange, AHitScoresForTheTargetsOwnerAndTheTargetRisesTwoSecondsLat
   ASSERT_NE(red, nullptr);
   auto* tween = red->GetComponent<engine::TweenPosition>();
   EXPECT_FALSE(hit(red->gameObject()));
-  EXPECT_EQ(g.shootingRange_Score[0], 15);
+  EXPECT_EQ(g.scores(game::Family::Combat)[0], 15);
   EXPECT_FALSE(red->canHitable);
   EXPECT_FALSE(tween->enabled());
   EXPECT_TRUE(hit(red->gameObject())) << "a target that is down leaves the bullet flying";
-  EXPECT_EQ(g.shootingRange_Score[0], 15);
+  EXPECT_EQ(g.scores(game::Family::Combat)[0], 15);
   runScaled(0.5);
   EXPECT_NEAR(red->transform()->eulerAngles().x, 90.0f, 3.0f) << "lying flat";
   runScaled(1.6);
   EXPECT_TRUE(red->canHitable);
   EXPECT_TRUE(tween->enabled());
   EXPECT_FALSE(hit(red->gameObject()));
-  EXPECT_EQ(g.shootingRange_Score[0], 30);
+  EXPECT_EQ(g.scores(game::Family::Combat)[0], 30);
   // Slot 0 scores for Green, the third player.
   ASSERT_NE(target("Blue", 0), nullptr);
   EXPECT_FALSE(hit(target("Blue", 0)->gameObject()));
-  EXPECT_EQ(g.shootingRange_Score[2], 5);
+  EXPECT_EQ(g.scores(game::Family::Combat)[2], 5);
 }
 
 TEST_F(ShootingRange, AnUnknownColourFallsAndRisesWithoutScoring) {
@@ -91,7 +91,7 @@ TEST_F(ShootingRange, AnUnknownColourFallsAndRisesWithoutScoring) {
   t->targetColor = "Purple";
   EXPECT_FALSE(hit(t->gameObject()));
   EXPECT_FALSE(t->canHitable2);
-  EXPECT_EQ(g.shootingRange_Score[0] + g.shootingRange_Score[1] + g.shootingRange_Score[2] + g.shootingRange_Score[3], 0);
+  EXPECT_EQ(g.scores(game::Family::Combat)[0] + g.scores(game::Family::Combat)[1] + g.scores(game::Family::Combat)[2] + g.scores(game::Family::Combat)[3], 0);
   runScaled(2.1);
   EXPECT_TRUE(t->canHitable2);
 }
@@ -110,12 +110,12 @@ TEST_F(ShootingRange, ShootersStandStillAndTheirShotsHitTheirLane) {
   EXPECT_NEAR(c->transform()->position().z, at.z, 0.05f);
   // With ammo, shots fired over a few seconds reach the lane's moving targets.
   c->currentAmmoCount = 5;
-  for (int i = 0; i < 12 && g.shootingRange_Score[0] == 0; ++i) {
+  for (int i = 0; i < 12 && g.scores(game::Family::Combat)[0] == 0; ++i) {
     c->moveTank();
     c->stopTank();
     runScaled(0.6);
   }
-  EXPECT_GT(g.shootingRange_Score[0], 0);
+  EXPECT_GT(g.scores(game::Family::Combat)[0], 0);
 }
 
 class ShootingRangeMatches : public ShootingRange, public ::testing::WithParamInterface<int> {};
@@ -125,7 +125,7 @@ TEST_P(ShootingRangeMatches, OneHumanAndThreeBotsPlayToADecidedEnd) {
   ASSERT_TRUE(runUntil([&] { return g.matchEnded(); }, 60 * 120));
   const std::set<std::string> results{"Blue", "Red", "Green", "Yellow", "Draw"};
   EXPECT_TRUE(results.count(g.matchResult())) << g.matchResult();
-  EXPECT_GT(g.shootingRange_Score[1] + g.shootingRange_Score[2] + g.shootingRange_Score[3], 0) << "the bots score";
+  EXPECT_GT(g.scores(game::Family::Combat)[1] + g.scores(game::Family::Combat)[2] + g.scores(game::Family::Combat)[3], 0) << "the bots score";
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, ShootingRangeMatches, ::testing::Values(0, 1, 2));

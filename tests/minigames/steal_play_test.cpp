@@ -107,8 +107,8 @@ TEST(StealPlay, AScriptPlaysAStealMatchFromTheMenuAndBack) {
     for (int s = 0; s < 150 && !gc->matchEnded(); ++s) ASSERT_TRUE(script.run("wait 1"));
     ASSERT_TRUE(gc->matchEnded());
     EXPECT_NE(gc->matchResult(), "Blue");
-    EXPECT_EQ(gc->steal_Score[0], 0) << "the idle human";
-    EXPECT_GT(gc->steal_Score[1] + gc->steal_Score[2] + gc->steal_Score[3], 3) << "the bots deliver";
+    EXPECT_EQ(gc->scores(game::Family::Steal)[0], 0) << "the idle human";
+    EXPECT_GT(gc->scores(game::Family::Steal)[1] + gc->scores(game::Family::Steal)[2] + gc->scores(game::Family::Steal)[3], 3) << "the bots deliver";
     for (const char* line : {"wait 6", "tap menuButtonEndGame", "until-scene Menu 5", "pref get playedGameCount"})
       ASSERT_TRUE(script.run(line));
     EXPECT_NE(script.output().find("pref playedGameCount = 1\n"), std::string::npos) << script.output();

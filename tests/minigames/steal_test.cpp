@@ -70,7 +70,7 @@ class Steal : public match_test::MatchTest {
     c.gameObject = other;
     p.OnCollisionEnter(c);
   }
-  std::array<int, 4> scores() { return g_->steal_Score; }
+  std::array<int, 4> scores() { return g_->scores(game::Family::Steal); }
   // Every live object named `name`.
   std::vector<engine::GameObject*> named(const std::string& name) {
     std::vector<engine::GameObject*> found;
@@ -166,11 +166,11 @@ TEST_F(Steal, SeedAndTractorPlantsScoreOnceAndTheTractorHeedsTheEnd) {
     engine::GameObject* source = prop(c.name, true);
     if (std::string(c.type) == "Seed") source->AddComponent<game::seedSourceController>();
     else source->AddComponent<game::tractorSourceController>()->isThisSeedAlive = true;
-    g.stealGameOver = c.over;
+    g.over(game::Family::Steal) = c.over;
     enter(player(2), source);
     enter(player(1), source);  // the same source again in the same step
-    EXPECT_EQ(g.steal_Score[0] + g.steal_Score[1], c.points);
-    EXPECT_EQ(g.steal_Score[1], c.points) << "Red touched it first";
+    EXPECT_EQ(g.scores(game::Family::Steal)[0] + g.scores(game::Family::Steal)[1], c.points);
+    EXPECT_EQ(g.scores(game::Family::Steal)[1], c.points) << "Red touched it first";
   }
 }
 
@@ -183,8 +183,8 @@ TEST_F(Steal, GiftPackChangesHandsAndIsDroppedAtADeath) {
   engine::GameObject* bag = prop("Bag", true);
   enter(player(2), bag);
   enter(player(3), bag);
-  EXPECT_EQ(g.steal_Score[1], 1);
-  EXPECT_EQ(g.steal_Score[2], 1);
+  EXPECT_EQ(g.scores(game::Family::Steal)[1], 1);
+  EXPECT_EQ(g.scores(game::Family::Steal)[2], 1);
   EXPECT_FALSE(player(2).isStealGotMoney);
   EXPECT_TRUE(player(3).isStealGotMoney);
   EXPECT_EQ(holder.mainGiftPackSticky, "Green");
@@ -204,10 +204,10 @@ TEST_F(Steal, ADecidedGiftPackMatchPaysNoMorePoints) {
   game::GameController& g = start("GiftPack", 2);
   player(1).isStealGotMoney = true;
   runScaled(3.05);
-  EXPECT_EQ(g.steal_Score[0], 1) << "one point at the first 3-s mark";
-  g.stealGameOver = true;
+  EXPECT_EQ(g.scores(game::Family::Steal)[0], 1) << "one point at the first 3-s mark";
+  g.over(game::Family::Steal) = true;
   runScaled(6.1);
-  EXPECT_EQ(g.steal_Score[0], 1);
+  EXPECT_EQ(g.scores(game::Family::Steal)[0], 1);
 }
 
 // ---- death and respawn ----
@@ -314,7 +314,7 @@ TEST_F(Steal, BotsFetchThenHeadHomeAndStandWhenTheMatchIsOver) {
   bot.isStealGotMoney = true;
   runScaled(3.0);
   EXPECT_GT(bot.lastDirectionsFor_AI_Player_[1].y, 0.9f) << "toward its boat at +z";
-  g.stealGameOver = true;
+  g.over(game::Family::Steal) = true;
   frames(3);
   EXPECT_FLOAT_EQ(bot.a->GetFloat("Speed_f"), 0.0f);
 }
@@ -643,11 +643,11 @@ TEST_F(Steal, ChefsJudgeTheMealAtTheOwnTriggerAndPenaliseATimeOut) {
       blue.isStealGotMoney = true;
       blue.thisPlayerCurrentMealType = c.act == Act::RightMeal ? blue.chefBlueMealType : (blue.chefBlueMealType + 1) % 3;
       enter(blue, engine::Find("boatTrigger_Red"));  // another colour's trigger does nothing
-      EXPECT_EQ(g_->steal_Score[0], 0);
+      EXPECT_EQ(g_->scores(game::Family::Steal)[0], 0);
       enter(blue, engine::Find("boatTrigger_Blue"));
       EXPECT_EQ(blue.thisPlayerCurrentMealType, game::steal::kNoMeal);
     }
-    EXPECT_EQ(g_->steal_Score[0], c.points);
+    EXPECT_EQ(g_->scores(game::Family::Steal)[0], c.points);
     EXPECT_FALSE(blue.isStealGotMoney);
     EXPECT_EQ(last(), c.text);
   }
@@ -725,7 +725,7 @@ TEST_F(Steal, TwoHumansWalkingTheirSticksAcrossTheStreetDecideTheMatch) {
   }
   ASSERT_TRUE(runUntil([&] { return g->matchEnded(); }, 60 * 100)) << errors();
   EXPECT_TRUE(g->matchResult() == "Blue" || g->matchResult() == "Red") << g->matchResult();
-  EXPECT_EQ(g->steal_Score[0] + g->steal_Score[1], 1) << "the first to board ends it";
+  EXPECT_EQ(g->scores(game::Family::Steal)[0] + g->scores(game::Family::Steal)[1], 1) << "the first to board ends it";
 }
 
 // The lane traffic of the real maps kills: an idle Blue stood on the first lane, inside the walls,
@@ -774,7 +774,7 @@ TEST_F(Steal, TheOnlineSwitchLeavesEveryControllerInert) {
   q.isStealGotMoney = true;
   enter(q, prop("boatTrigger_Red", true));
   enter(q, prop("car_Left", true));
-  EXPECT_EQ(g.steal_Score[1], 0) << "no delivery";
+  EXPECT_EQ(g.scores(game::Family::Steal)[1], 0) << "no delivery";
   EXPECT_FALSE(q.isStealDead) << "no kill";
   p.DestroyTank();
   EXPECT_TRUE(p.sumoActive) << "no death";

@@ -199,10 +199,10 @@ TEST_F(WheelRace, GatesInOrderScoreALapAndLeavingTheArenaIsOutUntilTheReset) {
   enter("CheckPoint_1");
   for (int k = 2; k <= 5; ++k) enter("CheckPoint_" + std::to_string(k));
   enter("FinishLine");
-  EXPECT_EQ(gm->racing_Score[0], 0);  // five gates
+  EXPECT_EQ(gm->scores(game::Family::Race)[0], 0);  // five gates
   enter("CheckPoint_6");
   enter("FinishLine");
-  EXPECT_EQ(gm->racing_Score[0], 1);
+  EXPECT_EQ(gm->scores(game::Family::Race)[0], 1);
   EXPECT_FALSE(car_->isAllCheckPointsTaken());
 
   // Death plays its sound even with the sound effects off.

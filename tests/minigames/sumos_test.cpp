@@ -42,7 +42,7 @@ class Sumos : public match_test::MatchTest {
   game::GameController* g_ = nullptr;
 };
 
-TEST(SumoLayerNames, SlotsPartnersAndBotForces) {
+TEST(CharacterLayerNames, SlotsPartnersAndBotForces) {
   struct NameCase {
     const char* name;
     const char* prefix;
@@ -50,9 +50,9 @@ TEST(SumoLayerNames, SlotsPartnersAndBotForces) {
   } names[] = {{"Sumo_1", "Sumo", 1},     {"Sumo_4", "Sumo", 4},         {"Sumo_5", "Sumo", 0},
                {"Sumo_0", "Sumo", 0},     {"Sumo_1_Multiplayer", "Sumo", 0}, {"Sumo1", "Sumo", 0},
                {"KnockOut_3", "KnockOut", 3}, {"KnockOut_3", "Sumo", 0}, {"", "Sumo", 0}};
-  for (const NameCase& c : names) EXPECT_EQ(game::sumo::SlotOfName(c.name, c.prefix), c.slot) << c.name;
-  EXPECT_FALSE(game::sumo::IsBotSlotName("Sumo_1", "Sumo"));
-  EXPECT_TRUE(game::sumo::IsBotSlotName("Sumo_2", "Sumo"));
+  for (const NameCase& c : names) EXPECT_EQ(game::character::SlotOfName(c.name, c.prefix), c.slot) << c.name;
+  EXPECT_FALSE(game::character::IsBotSlotName("Sumo_1", "Sumo"));
+  EXPECT_TRUE(game::character::IsBotSlotName("Sumo_2", "Sumo"));
 
   struct PartnerCase {
     const char* other;
@@ -62,14 +62,14 @@ TEST(SumoLayerNames, SlotsPartnersAndBotForces) {
                   {"Sumo_2", 1, false}, {"Sumo_2_Multiplayer", 1, true}, {"Sumo_2_Multiplayer", 2, false},
                   {"Sumo_9_Multiplayer", 1, false}};
   for (const PartnerCase& c : partners)
-    EXPECT_EQ(game::sumo::IsContactPartner(c.other, "Sumo", c.multiplayer), c.sounds) << c.other << c.multiplayer;
+    EXPECT_EQ(game::character::IsContactPartner(c.other, "Sumo", c.multiplayer), c.sounds) << c.other << c.multiplayer;
 
   const float table[3] = {45, 50, 55};
   struct ForceCase {
     int difficulty;
     float force;
   } forces[] = {{0, 45}, {1, 50}, {2, 55}, {3, 12}, {-1, 12}};
-  for (const ForceCase& c : forces) EXPECT_FLOAT_EQ(game::sumo::ForceForDifficulty(c.difficulty, table, 12), c.force);
+  for (const ForceCase& c : forces) EXPECT_FLOAT_EQ(game::character::ForceForDifficulty(c.difficulty, table, 12), c.force);
 }
 
 TEST_F(Sumos, TheSceneBuildsAModelPerPlayerAndAppliesTheSettings) {

@@ -183,7 +183,7 @@ TEST_F(Vehicles, MotoCrossGateOrderAndLaps) {
     enter(blue, s.gate);
     EXPECT_EQ(Flags(blue.checkPoints), s.flags);
     EXPECT_EQ(target(), s.target);
-    EXPECT_EQ(gc.motoCross_Score[0], s.score);
+    EXPECT_EQ(gc.scores(game::Family::MotoCross)[0], s.score);
   }
   EXPECT_EQ(logged("FinishLine"), 1);
 }
@@ -224,7 +224,7 @@ TEST_F(Vehicles, ListsShorterThanTheGatesAreNeverReadPastTheirEnd) {
   EXPECT_EQ(logged("too few for gate 3"), 1);
   // Every flag of the short list set: the finish counts the lap.
   enter(blue, "FinishLine");
-  EXPECT_EQ(gc.motoCross_Score[0], 1);
+  EXPECT_EQ(gc.scores(game::Family::MotoCross)[0], 1);
 }
 
 TEST_F(Vehicles, MonsterTrucksFinishLineScoresAtOnceAndDerbyIgnoresTheGates) {
@@ -236,7 +236,7 @@ TEST_F(Vehicles, MonsterTrucksFinishLineScoresAtOnceAndDerbyIgnoresTheGates) {
   enter(red, "CheckPoint_4");
   EXPECT_EQ(Flags(red.checkPoints), "11000000");
   enter(red, "FinishLine");
-  EXPECT_EQ(gc.monsterTrucks_Score[1], 1);
+  EXPECT_EQ(gc.scores(game::Family::MonsterTrucks)[1], 1);
   EXPECT_EQ(Flags(red.checkPoints), "11000000") << "the flags stay";
   EXPECT_TRUE(red.transform()->Find("SR_Veh_MonsterTruck")->gameObject()->GetComponent<engine::MeshRenderer>()->enabled())
       << "no blink";
@@ -255,7 +255,7 @@ TEST_F(Vehicles, DerbyTrucksIgnoreGatesAndFinish) {
     gate->AddComponent<engine::BoxCollider>()->isTrigger = true;
     enter(blue, name);
   }
-  EXPECT_EQ(gc.monsterTrucks_Score[0], 0);
+  EXPECT_EQ(gc.scores(game::Family::MonsterTrucks)[0], 0);
   EXPECT_FALSE(gc.matchEnded());
   EXPECT_EQ(logged("checkPoints holds"), 0) << "Derby needs no gates";
 }
@@ -477,8 +477,8 @@ TEST_F(Vehicles, DerbyWrecksScoreTheirOwnColourOnceAndKeepTheirLocks) {
   const std::size_t blows = played("blowSound");
   wreck.OnCollisionEnter(Touch(saw));
   wreck.OnCollisionEnter(Touch(saw));
-  EXPECT_EQ(gc.monsterTrucks_Score[0], 1);
-  EXPECT_EQ(gc.monsterTrucks_Score[2], 0);
+  EXPECT_EQ(gc.scores(game::Family::MonsterTrucks)[0], 1);
+  EXPECT_EQ(gc.scores(game::Family::MonsterTrucks)[2], 0);
   EXPECT_EQ(played("blowSound"), blows + 1);
   frames(2);
   EXPECT_EQ(engine::FindComponent<game::derbyCrashedCars>("crashedCars") != nullptr, true);
@@ -519,8 +519,8 @@ TEST_F(Vehicles, AScriptedHumanRidesFourLapsThroughTheRealGates) {
   EXPECT_TRUE(gc.matchEnded());
   EXPECT_EQ(gc.matchResult(), "Blue");
   EXPECT_EQ(gc.matchEndEntry(), "motoCrossGameEnd");
-  EXPECT_EQ(gc.motoCross_Score[0], 4);
-  EXPECT_EQ(gc.motoCross_Score[1], 0);
+  EXPECT_EQ(gc.scores(game::Family::MotoCross)[0], 4);
+  EXPECT_EQ(gc.scores(game::Family::MotoCross)[1], 0);
   EXPECT_TRUE(blue.sumoActive);
 }
 

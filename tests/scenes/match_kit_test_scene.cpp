@@ -31,7 +31,7 @@ ENGINE_SCENE("MatchKitTest", -1) {
     st->playOnAwake = false;
     c->st = st;
     c->cashSound = engine::AudioClip("cashSound", 0.5f);
-    gc.Steal_C[i] = c;
+    gc.slots(game::Family::Steal).players[i] = c;
     // The second object of the slot's pair is the player itself.
     scenes::PutInArray(gc.SumoObjects, scenes::SlotArrayIndex(scenes::SlotRow::Second, slot), player);
     engine::GameObject* home =

@@ -88,7 +88,7 @@ TEST_F(MinigameKit, TheTestSceneRunsAMatchToItsEnd) {
   ASSERT_TRUE(runUntil([g] { return g->matchEnded(); }, 60 * 60));
   EXPECT_EQ(g->matchEndEntry(), "rugbyRunGameEnd");
   EXPECT_EQ(g->matchResult(), "Draw");
-  EXPECT_TRUE(g->stealGameOver);
+  EXPECT_TRUE(g->over(game::Family::Steal));
 }
 
 }  // namespace

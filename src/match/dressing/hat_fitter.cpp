@@ -11,51 +11,6 @@ namespace game {
 
 namespace {
 
-constexpr std::string_view kChicken[] = {"Chicken"};
-constexpr std::string_view kBasketball[] = {"Basketball"};
-constexpr std::string_view kCombat[] = {"Combat", "ShootingRange"};
-constexpr std::string_view kKnockOut[] = {"KnockOut"};
-constexpr std::string_view kMonsterTrucks[] = {"MonsterTrucks", "Derby"};
-constexpr std::string_view kMotoCross[] = {"MotoCross"};
-constexpr std::string_view kPush[] = {"PushCars", "PumpUp", "JumpUp", "PullTheRope"};
-constexpr std::string_view kRace[] = {"Racing", "Parking", "Taxi", "Trucks"};
-constexpr std::string_view kReflex[] = {"Reflex"};
-constexpr std::string_view kRun[] = {"Run"};
-constexpr std::string_view kRunAway[] = {"RunAway"};
-constexpr std::string_view kSoccer[] = {"Soccer", "Hockey"};
-constexpr std::string_view kSteal[] = {"Steal", "PartyAdventure", "Restaurant", "GiftPack", "Street",
-                                       "Camping", "PopABalloon", "WreckedShip", "Seed", "Tractor"};
-constexpr std::string_view kSumos[] = {"Sumos"};
-constexpr std::string_view kTanks[] = {"Tanks"};
-constexpr std::string_view kWarShips[] = {"WarShips"};
-
-constexpr std::string_view kGuy = "SumoGuy";
-
-const HatBlock kGroup1[] = {
-    {kChicken, Family::Chicken, kGuy},
-    {kBasketball, Family::Basketball, kGuy},
-    {kCombat, Family::Combat, "SumoGuy/SumoGuy"},
-    {kKnockOut, Family::KnockOut, kGuy},
-};
-const HatBlock kGroup2[] = {
-    {kMonsterTrucks, Family::MonsterTrucks, kGuy},
-    {kMotoCross, Family::MotoCross, "Moto_{colour}/SumoMotoCrossPlayer"},
-    {kPush, Family::Push, kGuy},
-    {kRace, Family::Race, kGuy},
-};
-const HatBlock kGroup3[] = {
-    {kReflex, Family::Reflex, kGuy},
-    {kRun, Family::Run, kGuy},
-    {kRunAway, Family::RunAway, kGuy},
-    {kSoccer, Family::Soccer, kGuy},
-};
-const HatBlock kGroup4[] = {
-    {kSteal, Family::Steal, kGuy},
-    {kSumos, Family::Sumo, kGuy},
-    {kTanks, Family::Tank, kGuy},
-    {kWarShips, Family::WarShip, kGuy},
-};
-
 // The local position of each hat on its neck joint, hats 1 to 19.
 constexpr engine::Vector3 kHatOffsets[] = {
     {-0.845f, 0.0f, 0.0f},      {-0.845f, 0.0f, 0.0f},   {-0.758f, -0.117f, 0.004f}, {-0.758f, 0.01f, 0.002f},
@@ -69,10 +24,6 @@ static_assert(std::size(kHatOffsets) == kLastHat - kFirstHat + 1);
 // The cosmetic slot words of players 2, 3 and 4.
 constexpr std::string_view kOtherSlots[] = {"blueguard", "redpivot", "redguard"};
 
-bool Serves(const HatBlock& block, std::string_view type) {
-  return std::find(block.gameTypes.begin(), block.gameTypes.end(), type) != block.gameTypes.end();
-}
-
 // The block's path from the controller's object to player n's neck joint.
 std::string MatchNeckPath(const HatBlock& block, int n) {
   std::string path(block.lead);
@@ -80,6 +31,13 @@ std::string MatchNeckPath(const HatBlock& block, int n) {
   if (const std::size_t at = path.find(kColour); at != std::string::npos)
     path.replace(at, kColour.size(), ColourOfSlot(n - 1));
   return path + "/" + std::string(fitting::kNeckBelowHips);
+}
+
+void HideEndPanel(const std::string& tag) {
+  if (engine::GameObject* panel = engine::Find("EndGamePanel"))
+    panel->SetActive(false);
+  else
+    engine::log().error(tag + "the scene has no active object \"EndGamePanel\" to hide");
 }
 
 engine::Transform* Clone(engine::GameObject& source, engine::Transform& neck) {
@@ -98,14 +56,11 @@ engine::Vector3 HatOffset(int hat) {
 
 engine::Quaternion HatRotation() { return engine::Quaternion::Euler(0.0f, 0.0f, 90.0f); }
 
-std::span<const HatBlock> HatBlocksOf(int group) {
-  switch (group) {
-    case 1: return kGroup1;
-    case 2: return kGroup2;
-    case 3: return kGroup3;
-    case 4: return kGroup4;
-    default: return {};
-  }
+std::optional<HatBlock> HatBlockOf(int group, std::string_view gameType) {
+  const GameTypeInfo& row = InfoOf(GameTypeFromName(gameType));
+  const FamilyDescription* family = FamilyOf(row.family);
+  if (!family || !row.hats || row.hatFitter != group) return std::nullopt;
+  return HatBlock{row.family, family->hatLead};
 }
 
 std::string HatKeyOf(int group, int player) {
@@ -146,14 +101,13 @@ void HatFitter::checkHats() {
       prefs.setInt(HatKeyOf(group_, p), prefs.getInt("sira2_" + std::string(kOtherSlots[p - 2])));
   }
 
-  for (const HatBlock& block : HatBlocksOf(group_)) {
-    if (!Serves(block, prefs.getStringView("gameType"))) continue;
+  if (const std::optional<HatBlock> block = HatBlockOf(group_, prefs.getStringView("gameType"))) {
     engine::GameObject* host = engine::Find("_Scene");
     GC = host ? host->GetComponent<GameController>() : nullptr;
     if (!GC) {
       engine::log().error(tag + (host ? "\"_Scene\" has no GameController" : "the scene has no active object \"_Scene\"") +
                           "; no hats are fitted");
-      break;
+      return HideEndPanel(tag);
     }
     if (hatsSource.size() < static_cast<std::size_t>(kHatTemplates)) {
       engine::log().error(tag + "hatsSource has " + std::to_string(hatsSource.size()) + " places, not 20; grown to 20");
@@ -161,17 +115,13 @@ void HatFitter::checkHats() {
     }
     for (int i = 0; i < kHatTemplates; ++i)
       hatsSource[static_cast<std::size_t>(i)] = engine::Find("Hat_" + std::to_string(i));
-    const auto players = PlayersOf(*GC, block.family);
+    const auto players = PlayersOf(*GC, block->family);
     for (int n = 1; n <= 4; ++n) {
       SlotPlayer* p = players[static_cast<std::size_t>(n - 1)];
-      fitPlayerHat(n, p ? p->gameObject() : nullptr, block);
+      fitPlayerHat(n, p ? p->gameObject() : nullptr, *block);
     }
   }
-
-  if (engine::GameObject* panel = engine::Find("EndGamePanel"))
-    panel->SetActive(false);
-  else
-    engine::log().error(tag + "the scene has no active object \"EndGamePanel\" to hide");
+  HideEndPanel(tag);
 }
 
 void HatFitter::fitPlayerHat(int n, engine::GameObject* character, const HatBlock& block) {

@@ -10,22 +10,21 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "match/family.h"
 #include "match/game_controller.h"
-#include "match/game_table.h"
 #include "platform/engine.h"
 
 namespace game {
 
-// One block of a group: the game types it serves (compared in this order), the family of the
-// match controller whose four controllers sit on the characters, and the path from a controller's
-// object to the character's root "SumoGuy" ("{colour}" stands for the player's colour).
+// What a fitter fits in a game type: the family whose four controllers sit on the characters and
+// the path from a controller's object to the character's root "SumoGuy" ("{colour}" stands for the
+// player's colour), as its description gives it.
 struct HatBlock {
-  std::span<const std::string_view> gameTypes;
   Family family = Family::None;
   std::string_view lead;
 };
@@ -41,8 +40,9 @@ engine::Quaternion HatRotation();
 // Hat 9 alone gets this local scale (mirrored on x).
 inline constexpr engine::Vector3 kHat9Scale{-0.9799442f, 0.979945f, 0.979945f};
 
-// The blocks of game group 1..4 (empty outside).
-std::span<const HatBlock> HatBlocksOf(int group);
+// The block of fitter `group` (1..4) in `gameType`: where its row names that fitter and has hats
+// put on; nullopt otherwise.
+std::optional<HatBlock> HatBlockOf(int group, std::string_view gameType);
 // The key of player 2, 3 or 4's hat in group g: "HeadCust_<g>_Player_sira2_blueguard" ...
 std::string HatKeyOf(int group, int player);
 

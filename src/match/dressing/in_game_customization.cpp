@@ -88,7 +88,7 @@ void inGameCustomization::Awake() {
 // ---- item sets ----
 
 void inGameCustomization::checknewCust() {
-  const fitting::DressBlock* block = fitting::DressBlockOf(engine::prefs().getStringView("gameType"));
+  const std::optional<fitting::DressBlock> block = fitting::DressBlockOf(engine::prefs().getStringView("gameType"));
   if (!block) return;
   engine::Transform* items = ItemsRoot("match");
   if (!items) return;
@@ -142,8 +142,7 @@ void inGameCustomization::checknewCust() {
 }
 
 void inGameCustomization::checknewCust_UI() {
-  const auto types = fitting::EndScreenDressedTypes();
-  if (std::find(types.begin(), types.end(), engine::prefs().getStringView("gameType")) == types.end()) return;
+  if (!fitting::DressBlockOf(engine::prefs().getStringView("gameType"))) return;
   engine::Transform* items = ItemsRoot("end screen");
   if (!items) return;
   std::array<engine::Transform*, 4> hips{};

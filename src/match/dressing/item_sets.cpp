@@ -9,39 +9,6 @@ namespace game::fitting {
 
 namespace {
 
-constexpr std::string_view kPush[] = {"PushCars", "PullTheRope", "PumpUp", "JumpUp"};
-constexpr std::string_view kSteal[] = {"Steal",    "ZombieRun", "PartyAdventure", "Restaurant", "GiftPack",
-                                       "Street",   "Camping",   "PopABalloon",    "Seed"};
-constexpr std::string_view kSoccer[] = {"Soccer", "Hockey"};
-constexpr std::string_view kCombat[] = {"Combat", "ShootingRange"};
-constexpr std::string_view kChicken[] = {"Chicken"};
-constexpr std::string_view kBasketball[] = {"Basketball"};
-constexpr std::string_view kKnockOut[] = {"KnockOut"};
-constexpr std::string_view kReflex[] = {"Reflex"};
-constexpr std::string_view kRun[] = {"Run"};
-constexpr std::string_view kRunAway[] = {"RunAway"};
-constexpr std::string_view kSumos[] = {"Sumos"};
-
-constexpr std::string_view kHips = "SumoGuy/Hips_jnt";
-const DressBlock kBlocks[] = {
-    {kPush, Family::Push, kHips},
-    {kSteal, Family::Steal, kHips},
-    {kSoccer, Family::Soccer, kHips},
-    {kCombat, Family::Combat, "SumoGuy/SumoGuy/Hips_jnt"},
-    {kChicken, Family::Chicken, kHips},
-    {kBasketball, Family::Basketball, kHips},
-    {kKnockOut, Family::KnockOut, kHips},
-    {kReflex, Family::Reflex, kHips},
-    {kRun, Family::Run, kHips},
-    {kRunAway, Family::RunAway, kHips},
-    {kSumos, Family::Sumo, kHips},
-};
-
-constexpr std::string_view kEndScreenTypes[] = {
-    "PushCars", "PullTheRope", "PumpUp",        "JumpUp",  "Steal",      "ZombieRun", "PartyAdventure", "Restaurant",
-    "GiftPack", "Street",      "Camping",       "PopABalloon", "Seed",   "Soccer",    "Hockey",         "Combat",
-    "ShootingRange", "Chicken", "Basketball",   "KnockOut", "Reflex",    "Run",       "RunAway",        "Sumos"};
-
 std::string_view KindName(int kind) {
   switch (kind) {
     case kOutfits: return "outfit";
@@ -76,15 +43,12 @@ engine::Quaternion SetRotation(bool halfTurn) {
   return halfTurn ? engine::Quaternion::Euler(0.0f, -180.0f, -180.0f) : engine::Quaternion::identity();
 }
 
-std::span<const DressBlock> DressBlocks() { return kBlocks; }
-
-const DressBlock* DressBlockOf(std::string_view gameType) {
-  for (const DressBlock& b : kBlocks)
-    if (std::find(b.gameTypes.begin(), b.gameTypes.end(), gameType) != b.gameTypes.end()) return &b;
-  return nullptr;
+std::optional<DressBlock> DressBlockOf(std::string_view gameType) {
+  const GameTypeInfo& row = InfoOf(GameTypeFromName(gameType));
+  const FamilyDescription* family = FamilyOf(row.family);
+  if (!family || !row.dressed || family->rigPath.empty()) return std::nullopt;
+  return DressBlock{row.family, family->rigPath};
 }
-
-std::span<const std::string_view> EndScreenDressedTypes() { return kEndScreenTypes; }
 
 AllSets AttachSets(engine::Transform* items, const std::array<engine::Transform*, 4>& hips, std::string_view suffix,
                    std::string_view who) {

@@ -7,13 +7,13 @@
 #pragma once
 
 #include <array>
-#include <span>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "cosmetics/selection_key.h"
 #include "match/dressing/rig_path.h"
-#include "match/game_table.h"
+#include "match/family.h"
 #include "platform/engine.h"
 
 namespace game::fitting {
@@ -49,19 +49,15 @@ bool KindChosenByAll(int kind);
 // Euler (0, -180, -180) degrees), scale one.
 engine::Quaternion SetRotation(bool halfTurn);
 
-// One block of the match dressing: its game types, the family whose controllers sit on the four
-// characters and the path from a controller's object to the hip joint "Hips_jnt".
+// What the dressing dresses in a game type: the family whose controllers sit on the four characters
+// and the path from a controller's object to the hip joint "Hips_jnt", as its description gives it.
 struct DressBlock {
-  std::span<const std::string_view> gameTypes;
   Family family = Family::None;
   std::string_view rigPath;
 };
-// The eleven blocks, in the order they are compared.
-std::span<const DressBlock> DressBlocks();
-// The first block serving `gameType`, or nullptr.
-const DressBlock* DressBlockOf(std::string_view gameType);
-// The 24 dressed game types in the end screen's order of comparison.
-std::span<const std::string_view> EndScreenDressedTypes();
+// The block of `gameType` where its row has the outfits on (the match's characters and the end
+// screen's alike); nullopt otherwise.
+std::optional<DressBlock> DressBlockOf(std::string_view gameType);
 
 // Four players' sets as attached (nullptr: not found or not attached).
 using PlayerSets = std::array<engine::Transform*, kSetSlots>;

@@ -19,13 +19,13 @@ void KnockOutController::OnCollisionEnter(const engine::Collision& collision) {
     SumoRingPlayer<KnockOutController>::OnCollisionEnter(collision);
     return;
   }
-  if (sumo::MultiplayerValue() != 0) return;
+  if (character::MultiplayerValue() != 0) return;
   engine::GameObject* rock = collision.gameObject.get();
   const engine::Vector3 f = rock->transform()->forward();
   rock->SetActive(false);
-  sumo::StopDead(*this);
+  character::StopDead(*this);
   if (m_Rigidbody) m_Rigidbody->AddForce(knockForce(f));
-  sumo::ContactSound(*this, sumo::kSumosHitVolume);
+  character::ContactSound(*this, character::kSumosHitVolume);
   // A new strike restarts a waiting reaction rather than leaving the player without one.
   StopCoroutine("hitAiSetter");
   canAiSetterWorks = true;
@@ -47,7 +47,7 @@ engine::Routine KnockOutController::hitAiSetter() {
 
 engine::Routine KnockOutController::AI_() {
   engine::Random& r = random();
-  if (sumoActive && botSlot() && GM->GAMESTARTED_ && !GM->knockOutGameOver) {
+  if (sumoActive && botSlot() && GM->GAMESTARTED_ && !GM->over(Family::KnockOut)) {
     const int level = shape::BotDifficulty();
     if (level >= 0 && level <= 2) {
       SumoForwardSpeed = kBotForce[level];

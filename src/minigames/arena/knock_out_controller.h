@@ -17,7 +17,7 @@ namespace game {
 class KnockOutController : public SumoRingPlayer<KnockOutController> {
   ENGINE_COMPONENT(KnockOutController)
  public:
-  using ShapeTraits = shape::OnlineSumoLayer<KnockOutController>;
+  using ShapeTraits = shape::OnlineCharacterLayer<KnockOutController>;
 
   float addKnockForceFactor = 350.0f;  // half a rock's knock-back force
   bool thisKnockOutPlayerCanHitRocks = true;
@@ -32,7 +32,7 @@ class KnockOutController : public SumoRingPlayer<KnockOutController> {
   // a dead body stays under physics, three times heavier.
   static constexpr bool kReleaseStopsDead = false;
   static constexpr bool kWalkSoundNeedsHold = true;
-  static constexpr sumo::DeadBody kDeadBody = sumo::DeadBody::TripleMass;
+  static constexpr character::DeadBody kDeadBody = character::DeadBody::TripleMass;
 
   void Awake() override;
   // A rock's strike; any other collision as in Sumos.

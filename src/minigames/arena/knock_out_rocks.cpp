@@ -19,7 +19,7 @@ engine::Routine KnockOutRocks::throwRocks() {
     engine::log().error(describe() + ": no match controller; no more rocks");
     co_return;
   }
-  if (GM->knockOutGameOver) co_return;
+  if (GM->over(Family::KnockOut)) co_return;
   if (GM->GAMESTARTED_) throwOne();
   StartCoroutine("throwRocks");
 }

@@ -11,7 +11,7 @@ ENGINE_REGISTER_COMPONENT(RunAwayController);
 namespace {
 constexpr std::string_view kPrefix = "RunAway";
 
-float ContactVolume() { return engine::prefs().getFloat(sumo::kHitVolumeKey); }
+float ContactVolume() { return engine::prefs().getFloat(character::kHitVolumeKey); }
 }  // namespace
 
 void RunAwayController::Awake() {
@@ -20,11 +20,11 @@ void RunAwayController::Awake() {
 }
 
 void RunAwayController::FixedUpdate() {
-  if (sumo::MultiplayerValue() != 0 || !m_Rigidbody) return;
-  const bool over = GM->runAwayGameOver;
+  if (character::MultiplayerValue() != 0 || !m_Rigidbody) return;
+  const bool over = GM->over(Family::RunAway);
   // Any death ends the stick's drive (a ring death too, not only a rock's).
   if (Joystick && !isStealDead && sumoActive) shape::JoystickStep(*this, over);
-  if (GM->isAI && sumoActive && sumo::IsBotSlotName(tankName, kPrefix) && GM->GAMESTARTED_ && !over &&
+  if (GM->isAI && sumoActive && character::IsBotSlotName(tankName, kPrefix) && GM->GAMESTARTED_ && !over &&
       isAIAllowedMove) {
     m_Rigidbody->AddForce(input_ * soccerPlayerForceFactor);
     // Facing a zero direction (the script's first moments) turns the bot to the identity rotation.
@@ -37,18 +37,18 @@ void RunAwayController::FixedUpdate() {
 void RunAwayController::OnCollisionEnter(const engine::Collision& collision) {
   if (!collision.gameObject) return;
   if (collision.name() == kRockName) {
-    if (sumo::MultiplayerValue() != 0) return;
-    if (sumoActive && !isStealDead && !GM->runAwayGameOver) {
+    if (character::MultiplayerValue() != 0) return;
+    if (sumoActive && !isStealDead && !GM->over(Family::RunAway)) {
       DestroyTank();
       isStealDead = true;
     }
     return;
   }
-  sumo::OnContact(*this, collision, kPrefix, ContactVolume());
+  character::OnContact(*this, collision, kPrefix, ContactVolume());
 }
 
 void RunAwayController::DestroyTank() {
-  if (sumo::Destroy(*this)) SumoLastPosition = transform()->position();
+  if (character::Destroy(*this)) SumoLastPosition = transform()->position();
 }
 
 void RunAwayController::deadSteal() {
@@ -57,7 +57,7 @@ void RunAwayController::deadSteal() {
   isStealDead = true;
 }
 
-void RunAwayController::sumoHitObjectPlay() { sumo::ContactSound(*this, ContactVolume()); }
+void RunAwayController::sumoHitObjectPlay() { character::ContactSound(*this, ContactVolume()); }
 
 void RunAwayController::scoreSoccerWistle() { shape::PlaySound(st, scoreSoccerWistleSound); }
 void RunAwayController::scoreSoccerWistleEnd() { shape::PlaySound(st, scoreSoccerWistleEndSound); }
@@ -106,15 +106,15 @@ engine::Routine RunAwayController::spawnRocks() {
     launchRock();
     co_await engine::WaitForSeconds(r.range(0.25f, 4.0f));
   }
-  if (!GM->runAwayGameOver) StartCoroutine("spawnRocks");
+  if (!GM->over(Family::RunAway)) StartCoroutine("spawnRocks");
 }
 
-void RunAwayController::resetSumoPlayer() { sumo::Respawn(*this, kPrefix, SumoLastPosition); }
+void RunAwayController::resetSumoPlayer() { character::Respawn(*this, kPrefix, SumoLastPosition); }
 
 engine::Routine RunAwayController::AI_() {
   engine::Random& r = random();
-  if (sumoActive && GM->isAI && sumo::IsBotSlotName(tankName, kPrefix) && GM->GAMESTARTED_ && !GM->runAwayGameOver) {
-    soccerPlayerForceFactor = sumo::ForceForDifficulty(shape::BotDifficulty(), kBotForce, soccerPlayerForceFactor);
+  if (sumoActive && GM->isAI && character::IsBotSlotName(tankName, kPrefix) && GM->GAMESTARTED_ && !GM->over(Family::RunAway)) {
+    soccerPlayerForceFactor = character::ForceForDifficulty(shape::BotDifficulty(), kBotForce, soccerPlayerForceFactor);
     isAIAllowedMove = true;
     co_await engine::WaitForSeconds(r.range(0.3f, 0.75f));
     X = r.range(-1.0f, 1.0f);

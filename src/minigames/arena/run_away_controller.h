@@ -28,7 +28,7 @@ class GameController;
 class RunAwayController : public RingPlayer<RunAwayController> {
   ENGINE_COMPONENT(RunAwayController)
  public:
-  using ShapeTraits = shape::OnlineSumoLayer<RunAwayController>;
+  using ShapeTraits = shape::OnlineCharacterLayer<RunAwayController>;
 
   engine::Ref<engine::GameObject> Joystick;  // the player's joystick; the joystick branch needs it
   engine::Vector3 SumoLastPosition;          // where the player was created, then where it died

@@ -8,8 +8,8 @@ ENGINE_REGISTER_COMPONENT(SumoController);
 
 engine::Routine SumoController::AI_() {
   engine::Random& r = random();
-  if (sumoActive && botSlot() && GM->GAMESTARTED_ && !GM->sumoGameOver) {
-    SumoForwardSpeed = sumo::ForceForDifficulty(shape::BotDifficulty(), kBotForce, SumoForwardSpeed);
+  if (sumoActive && botSlot() && GM->GAMESTARTED_ && !GM->over(Family::Sumo)) {
+    SumoForwardSpeed = character::ForceForDifficulty(shape::BotDifficulty(), kBotForce, SumoForwardSpeed);
     co_await engine::WaitForSeconds(r.range(0.6f, 1.25f));
     moveTank();
   }

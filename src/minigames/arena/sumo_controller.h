@@ -16,7 +16,7 @@ namespace game {
 class SumoController : public SumoRingPlayer<SumoController> {
   ENGINE_COMPONENT(SumoController)
  public:
-  using ShapeTraits = shape::OnlineSumoLayer<SumoController>;
+  using ShapeTraits = shape::OnlineCharacterLayer<SumoController>;
 
   static constexpr std::string_view kPrefix = "Sumo";
   // The bots' pushing force at each difficulty (easy, normal, hard).
@@ -25,7 +25,7 @@ class SumoController : public SumoRingPlayer<SumoController> {
   // stays where it died.
   static constexpr bool kReleaseStopsDead = true;
   static constexpr bool kWalkSoundNeedsHold = true;
-  static constexpr sumo::DeadBody kDeadBody = sumo::DeadBody::Kinematic;
+  static constexpr character::DeadBody kDeadBody = character::DeadBody::Kinematic;
 
   engine::Routine AI_() override;
 

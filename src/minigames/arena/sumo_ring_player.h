@@ -26,21 +26,21 @@ class SumoRingPlayer : public RingPlayer<Self> {
   }
   // A collision with another player of the game plays the contact sound.
   void OnCollisionEnter(const engine::Collision& collision) override {
-    sumo::OnContact(self(), collision, Self::kPrefix, sumo::kSumosHitVolume);
+    character::OnContact(self(), collision, Self::kPrefix, character::kSumosHitVolume);
   }
   // A stop flag releases a bot and starts its script again.
   void OnTriggerEnter(engine::Collider& other) override {
-    if (sumo::MultiplayerValue() != 0 || other.gameObject()->name() != sumo::kStopFlagName) return;
+    if (character::MultiplayerValue() != 0 || other.gameObject()->name() != character::kStopFlagName) return;
     if (!this->sumoActive || !botSlot()) return;
     this->stopTank();
     this->StartCoroutine("AI_");
   }
 
-  void DestroyTank() { sumo::Destroy(self(), Self::kDeadBody); }
-  void sumoHitObjectPlay() { sumo::ContactSound(self(), sumo::kSumosHitVolume); }
+  void DestroyTank() { character::Destroy(self(), Self::kDeadBody); }
+  void sumoHitObjectPlay() { character::ContactSound(self(), character::kSumosHitVolume); }
   // The respawn in the ring for the next round; a bot's script starts again.
   virtual void resetSumoPlayer() {
-    if (!sumo::Respawn(self(), Self::kPrefix, this->SumoStartPosition)) return;
+    if (!character::Respawn(self(), Self::kPrefix, this->SumoStartPosition)) return;
     if (botSlot()) this->StartCoroutine("AI_");
   }
   // The bot's routine, started by name "AI_" on the bot slots when one human plays.
@@ -48,7 +48,7 @@ class SumoRingPlayer : public RingPlayer<Self> {
 
  protected:
   // A bot slot ("<prefix>_2" .. "_4") of a match with one human.
-  bool botSlot() const { return this->GM->isAI && sumo::IsBotSlotName(this->tankName, Self::kPrefix); }
+  bool botSlot() const { return this->GM->isAI && character::IsBotSlotName(this->tankName, Self::kPrefix); }
 
   template <class C>
   static void DescribeSumoRing(engine::Describer<C>& d) {

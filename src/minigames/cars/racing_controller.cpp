@@ -61,7 +61,7 @@ void RacingController::Describe(engine::Describer<RacingController>& d) {
       .method("TankMoveSound", &RacingController::TankMoveSound);
 }
 
-bool RacingController::named() const { return sumo::SlotOfName(gameObject()->name(), "Race") != 0; }
+bool RacingController::named() const { return character::SlotOfName(gameObject()->name(), "Race") != 0; }
 
 // This car's sounds ignore the sound effects switch.
 void RacingController::play(const engine::AudioClip& clip, float volume) { fx::PlayOneShot(st, clip, volume); }
@@ -150,7 +150,7 @@ void RacingController::moveTank() {
 void RacingController::stopTank() {
   if (!sumoActive) return;
   rotateAvailable = true;
-  sumo::StopDead(*this);
+  character::StopDead(*this);
   StopCoroutine(shape::kWalkSoundRoutine);
 }
 
@@ -166,7 +166,7 @@ engine::Routine RacingController::TankMoveSound() {
 }
 
 void RacingController::OnCollisionEnter(const engine::Collision& collision) {
-  if (collision.gameObject && sumo::SlotOfName(collision.name(), "Sumo") != 0) play(sumoHitSumo, kBumpVolume);
+  if (collision.gameObject && character::SlotOfName(collision.name(), "Sumo") != 0) play(sumoHitSumo, kBumpVolume);
 }
 
 void RacingController::OnTriggerEnter(engine::Collider& other) {
@@ -192,25 +192,25 @@ bool RacingController::isAllCheckPointsTaken() const {
 }
 
 void RacingController::OnTriggerExit(engine::Collider& other) {
-  if (other.gameObject()->name() == sumo::kRingName) DestroyTank();
+  if (other.gameObject()->name() == character::kRingName) DestroyTank();
 }
 
 void RacingController::DestroyTank() {
   shape::DestroyOnce(*this, [this] {
-    fx::SetBool(a, sumo::kDeathParameter, true);
-    sumo::SetBoxCollider(gameObject(), false);
+    fx::SetBool(a, character::kDeathParameter, true);
+    character::SetBoxCollider(gameObject(), false);
     if (engine::Rigidbody* body = m_Rigidbody.get()) body->setIsKinematic(true);
     play(hitHurtSound);
     play(hitHurtSound);
-    sumo::SetActive(deathParticleFX, true);
-    sumo::SetActive(arrowIndicatorObj, false);
+    character::SetActive(deathParticleFX, true);
+    character::SetActive(arrowIndicatorObj, false);
   });
 }
 
 void RacingController::resetSumoPlayer() {
   if (DummySumoObject) DummySumoObject->SetActive(true);
-  sumo::Respawn(*this, "Race", SumoStartPosition, sumo::ButtonBack::Always);
-  sumo::SetActive(DummySumoObject, false);
+  character::Respawn(*this, "Race", SumoStartPosition, character::ButtonBack::Always);
+  character::SetActive(DummySumoObject, false);
 }
 
 void RacingController::scoreSumo() { play(scoreSumoSound); }

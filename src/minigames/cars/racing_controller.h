@@ -28,7 +28,7 @@ namespace game {
 class RacingController : public engine::Component {
   ENGINE_COMPONENT(RacingController)
  public:
-  using ShapeTraits = shape::SumoLayer<RacingController>;
+  using ShapeTraits = shape::CharacterLayer<RacingController>;
   static constexpr int kGates = 6;
 
   engine::Ref<GameController> GM;

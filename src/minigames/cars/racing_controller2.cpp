@@ -6,7 +6,7 @@
 #include "core/player_slots.h"
 #include "match/game_controller.h"
 #include "match/dressing/in_game_customization.h"
-#include "minigames/steal/steal_controller.h"
+#include "minigames/rescue_figure.h"
 #include "platform/tween.h"
 
 namespace game {
@@ -23,7 +23,7 @@ constexpr vehicle::Track RaceTrack(std::array<float, 3> forces, std::string_view
       .wheelParticle = "Racing_WheelParticle",
       .checkpoints = RacingController2::kGates,
       .lapRule = vehicle::LapRule::EveryFlag,
-      .over = &GameController::racingGameOver,
+      .family = Family::Race,
       .round = &GameController::racingGameRound,
       .botForces = forces,
       .botWaitLow = "0_15",
@@ -124,8 +124,7 @@ void RacingController2::setUpParkingAndTaxi() {
   if (engine::prefs().getInt("playerCount") != 1 || slot == 1) soccerPlayerForceFactor = kTaxiForce;
   if (slot == 1) {
     gm->racingWinScore = kTaxiWinScore;
-    RescueGuys_.clear();
-    for (engine::GameObject* g : engine::FindGameObjectsWithTag(kPassengerTag)) RescueGuys_.emplace_back(g);
+    RescueGuys_ = rescue::FindFigures();
     totalRescueGuyCount = actualStartRescueGuyCount = static_cast<int>(RescueGuys_.size());
     // A scene without passengers would end at once with nobody delivered: it is left to the points
     // and the clock.
@@ -135,13 +134,9 @@ void RacingController2::setUpParkingAndTaxi() {
                           describe() + ": no passengers tagged \"RescueGuys_\" in the scene; the match ends by "
                                        "points or the clock");
   }
-  auto* dresser = gm->gameObject()->GetComponent<inGameCustomization>();
-  if (!dresser && !RescueGuys_.empty())
+  if (!rescue::DressFigures(*gm, RescueGuys_))
     vehicle::ReportOnce(*this, "dresser",
                         describe() + ": no inGameCustomization beside the match controller to dress the passengers");
-  if (dresser)
-    for (const ObjectRef& g : RescueGuys_)
-      if (g) dresser->rescueFormChanger(g.get());
   if (slot == 2) nextCheckpointObj = firstRescueGuyForTaxiAI;
 }
 
@@ -161,7 +156,7 @@ bool RacingController2::isParked() const {
 
 void RacingController2::parkingScoreCheck() {
   GameController& gm = engine::need(GM, "GM");
-  if (!gm.GAMESTARTED_ || gm.racingGameOver) return;
+  if (!gm.GAMESTARTED_ || gm.over(Family::Race)) return;
   RacingController2* spot = shared();
   if (!spot) return;
   if (isParked() && spot->canParkTriggerGaveScore) {
@@ -180,7 +175,7 @@ void RacingController2::OnCollisionEnter(const engine::Collision& collision) {
   if (shape::Blocked(*this) || !collision.gameObject) return;
   const std::string& other = collision.name();
   const bool pushes = IsParkingOrTaxi(gameType_);
-  if (sumo::SlotOfName(other, kTrack.prefix) != 0) {
+  if (character::SlotOfName(other, kTrack.prefix) != 0) {
     sumoHitObjectPlay();
     if (pushes) push(collision, 1.0f);
   } else if (other == vehicle::kObstacleName) {
@@ -264,11 +259,11 @@ void RacingController2::disappearSpecificResueGuy(const std::string& colour, eng
   const std::optional<int> slot = SlotIndexOfColour(colour);
   if (!slot) return;
   GameController& gm = engine::need(GM, "GM");
-  RacingController2* car = gm.Race_C[static_cast<std::size_t>(*slot)].get();
+  RacingController2* car = gm.player<RacingController2>(Family::Race, *slot);
   if (car) {
     car->currentCarryingRescue = passenger;
-    sumo::SetActive(car->loadedObj, true);
-    sumo::SetActive(car->emptyObj, false);
+    character::SetActive(car->loadedObj, true);
+    character::SetActive(car->emptyObj, false);
   } else {
     vehicle::ReportOnce(*this, "Race_C" + colour, describe() + ": the match controller has no car for " + colour);
   }
@@ -284,7 +279,7 @@ void RacingController2::disappearSpecificResueGuy(const std::string& colour, eng
   point->SetActive(true);
   *lastDropPointOf(colour) = point;
   if (*slot == 1 && gm.isAI)
-    if (RacingController2* red = gm.Race_C[1].get()) red->nextCheckpointObj = point;
+    if (RacingController2* red = gm.player<RacingController2>(Family::Race, 1)) red->nextCheckpointObj = point;
   engine::Transform* zone = point->transform()->Find(std::string(kDropZonePrefix) + colour);
   if (!zone) {
     vehicle::ReportOnce(*this, "zone:" + point->name(),
@@ -298,7 +293,7 @@ void RacingController2::disappearSpecificResueGuy(const std::string& colour, eng
 engine::Routine RacingController2::dropOffArrowIndicatorNum(ObjectRef target, std::string colour) {
   const std::optional<int> slot = SlotIndexOfColour(colour);
   GameController* gm = GM.get();
-  RacingController2* car = slot && gm ? gm->Race_C[static_cast<std::size_t>(*slot)].get() : nullptr;
+  RacingController2* car = slot && gm ? gm->player<RacingController2>(Family::Race, *slot) : nullptr;
   engine::GameObject* prefab = car ? car->thisPlayerDropOffIndicatorPrefab.get() : nullptr;
   if (!prefab || !target) {
     if (!prefab)
@@ -324,11 +319,11 @@ bool RacingController2::dropOff(std::string_view zone) {
   gm.racingGameRound(std::string(zone));
   if (taxi) --taxi->actualStartRescueGuyCount;
   isStealGotMoney = false;
-  sumo::SetActive(loadedObj, false);
-  sumo::SetActive(emptyObj, true);
+  character::SetActive(loadedObj, false);
+  character::SetActive(emptyObj, true);
   const int own = vehicle::SlotOf(*this, kTrack);
   if (taxi && own >= 1)
-    if (ObjectRef* last = taxi->lastDropPointOf(ColourOfSlot(own - 1))) sumo::SetActive(*last, false);
+    if (ObjectRef* last = taxi->lastDropPointOf(ColourOfSlot(own - 1))) character::SetActive(*last, false);
   return true;
 }
 
@@ -350,7 +345,7 @@ RacingController2::ObjectRef* RacingController2::lastDropPointOf(std::string_vie
 
 RacingController2* RacingController2::shared() {
   GameController& gm = engine::need(GM, "GM");
-  RacingController2* first = gm.Race_C[0].get();
+  RacingController2* first = gm.player<RacingController2>(Family::Race, 0);
   if (!first) vehicle::ReportOnce(*this, "Race_1C", describe() + ": the match controller has no Race_1C");
   return first;
 }
@@ -401,11 +396,11 @@ void RacingController2::parkTriggerGaveScoreReset() {
 engine::Routine RacingController2::parkTriggerGaveScoreResetNum() {
   if (vehicle::SlotOf(*this, kTrack) != 1) co_return;
   canParkTriggerGaveScore = false;
-  sumo::SetActive(ParkHereChildWhite, true);
-  sumo::SetActive(ParkHereChildGreen, false);
+  character::SetActive(ParkHereChildWhite, true);
+  character::SetActive(ParkHereChildGreen, false);
   co_await engine::WaitForSeconds(kSpotLock);
-  sumo::SetActive(ParkHereChildWhite, false);
-  sumo::SetActive(ParkHereChildGreen, true);
+  character::SetActive(ParkHereChildWhite, false);
+  character::SetActive(ParkHereChildGreen, true);
   canParkTriggerGaveScore = true;
   findNextParkingDestination();
 }
@@ -418,7 +413,7 @@ engine::Routine RacingController2::AI_() {
                                 : gameType_ == GameType::Taxi    ? &kTaxiTrack
                                                                  : nullptr;
   // Taxi has one bot, "Racing_2"; another game type has none of this family.
-  if (!track || (track == &kTaxiTrack && sumo::SlotOfName(tankName, kTrack.prefix) != 2)) return idleBotCycle();
+  if (!track || (track == &kTaxiTrack && character::SlotOfName(tankName, kTrack.prefix) != 2)) return idleBotCycle();
   return vehicle::BotCycle(*this, *track);
 }
 
@@ -430,7 +425,7 @@ engine::Routine RacingController2::idleBotCycle() {
 // ---- death ----
 
 void RacingController2::DestroyTank() {
-  if (sumo::Destroy(*this, sumo::DeadBody::Kinematic)) SumoLastPosition = transform()->position();
+  if (character::Destroy(*this, character::DeadBody::Kinematic)) SumoLastPosition = transform()->position();
 }
 
 void RacingController2::deadSteal() { vehicle::CrashOut(*this); }

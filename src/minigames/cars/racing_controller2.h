@@ -62,7 +62,6 @@ class RacingController2 : public VehicleRider<RacingController2> {
   static constexpr float kTaxiForce = 19.0f;
   static constexpr std::string_view kParkedTriggerPrefix = "parkedTrigger";
   static constexpr std::string_view kPassengerName = "rescueGuy";
-  static constexpr std::string_view kPassengerTag = "RescueGuys_";
   static constexpr std::string_view kObstacleCarName = "CarCollider_";
   static constexpr std::string_view kDropZonePrefix = "boatTrigger_";
   static constexpr std::string_view kMarkerName = "dropOffIndicator";

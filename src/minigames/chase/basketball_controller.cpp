@@ -23,7 +23,7 @@ const chase::CarryGame& BasketballController::Game() {
   static const chase::CarryGame game{
       .prefix = "Basketball",
       .looseName = "BasketballBalls_",
-      .over = &GameController::basketballGameOver,
+      .family = Family::Basketball,
       .round = &GameController::basketballGameRound,
       .throwForce = {},
       .releaseOffset = {},

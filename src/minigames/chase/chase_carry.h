@@ -132,7 +132,7 @@ inline constexpr float kSecondBumpVolume = 0.35f;
 struct CarryGame {
   std::string_view prefix;     // "Chicken": the players are "Chicken_1" .. "_4"
   std::string_view looseName;  // the name of a loose object a player takes
-  bool GameController::*over = nullptr;
+  Family family = Family::None;  // whose game-over flag ends the play
   void (GameController::*round)(std::string) = nullptr;
   // The throw after a point, per scoring colour (Blue, Red, Green, Yellow).
   std::array<engine::Vector3, 4> throwForce{};
@@ -189,7 +189,7 @@ class LevelWait {
 
 template <class C>
 int SlotOf(const C& c) {
-  return sumo::SlotOfName(c.tankName, C::Game().prefix);
+  return character::SlotOfName(c.tankName, C::Game().prefix);
 }
 
 // A player's press for catching and delivering: slot 1 holds the Blue stick; the others are bots
@@ -217,7 +217,7 @@ void MarkerFrame(C& c) {
 // colour's key. After the match everyone stands.
 template <class C>
 void SteerFrame(C& c) {
-  shape::StickOrBotStep(c, c.lastDirectionsFor_AI_Player_, SlotOf(c) - 1, C::Game().over, shape::BotWalkKey::Own);
+  shape::StickOrBotStep(c, c.lastDirectionsFor_AI_Player_, SlotOf(c) - 1, C::Game().family, shape::BotWalkKey::Own);
 }
 
 // A collision of a player: the bump sound against another player, the catch of a loose object.
@@ -227,13 +227,13 @@ void CatchContact(C& c, const engine::Collision& collision) {
   if (!collision.gameObject) return;
   if (shape::Blocked(c)) {
     // Online only the bump with another online player sounds.
-    if (sumo::IsContactPartner(collision.name(), C::Game().prefix, sumo::MultiplayerValue()))
-      sumo::ContactSound(c, kBumpVolume);
+    if (character::IsContactPartner(collision.name(), C::Game().prefix, character::MultiplayerValue()))
+      character::ContactSound(c, kBumpVolume);
     return;
   }
   const std::string& name = collision.name();
-  if (sumo::SlotOfName(name, C::Game().prefix) != 0) {
-    sumo::ContactSound(c, kBumpVolume);
+  if (character::SlotOfName(name, C::Game().prefix) != 0) {
+    character::ContactSound(c, kBumpVolume);
     return;
   }
   if (name != C::Game().looseName || !c.isThisChickenCanGrabANewChicken) return;
@@ -313,7 +313,7 @@ engine::Routine Lock(C& c, bool CarryChaseFields::*flag) {
 template <class C>
 void Respawn(C& c) {
   const engine::Vector3 at = C::Game().respawnAtLastPosition ? c.SumoLastPosition : c.transform()->position();
-  if (!sumo::Respawn(c, C::Game().prefix, at, sumo::ButtonBack::TwoToFourPlayers)) return;
+  if (!character::Respawn(c, C::Game().prefix, at, character::ButtonBack::TwoToFourPlayers)) return;
   if (c.GM->isAI && SlotOf(c) >= 2) {
     c.StopCoroutine(kBotRoutine);
     c.StartCoroutine(kBotRoutine);
@@ -324,7 +324,7 @@ void Respawn(C& c) {
 // that still exists and is not taken as its target.
 template <class C>
 bool FindUngrabbed(C& c) {
-  if (!c.GM->isAI || sumo::SlotOfName(c.gameObject()->name(), C::Game().prefix) < 2) return false;
+  if (!c.GM->isAI || character::SlotOfName(c.gameObject()->name(), C::Game().prefix) < 2) return false;
   for (const auto& entry : c.looseObjects) {
     engine::GameObject* o = entry.get();
     if (!o) continue;
@@ -359,7 +359,7 @@ void AimAt(C& c, engine::GameObject* target) {
 template <class C>
 bool BotActs(C& c) {
   const GameController& gm = *c.GM;
-  return c.sumoActive && gm.isAI && SlotOf(c) >= 2 && gm.GAMESTARTED_ && !(gm.*C::Game().over);
+  return c.sumoActive && gm.isAI && SlotOf(c) >= 2 && gm.GAMESTARTED_ && !gm.over(C::Game().family);
 }
 
 }  // namespace chase
@@ -368,16 +368,16 @@ bool BotActs(C& c) {
 template <class C>
 class CarryChasePlayer : public CarryChaseFields {
  public:
-  using ShapeTraits = shape::OnlineSumoLayer<C>;
+  using ShapeTraits = shape::OnlineCharacterLayer<C>;
 
   void Awake() override {}
   // The press and release of the control (bindable).
-  void moveTank() { sumo::Press(self()); }
-  void stopTank() { sumo::Release(self(), true); }
-  void sumoHitObjectPlay() { sumo::ContactSound(self(), chase::kBumpVolume); }
+  void moveTank() { character::Press(self()); }
+  void stopTank() { character::Release(self(), true); }
+  void sumoHitObjectPlay() { character::ContactSound(self(), chase::kBumpVolume); }
   void sumoHitObjectPlay2() {
     const float now = static_cast<float>(engine::time().time());
-    if (!SoundEffectsOn() || now - lastButtonClick4 < sumo::kContactSoundGap) return;
+    if (!SoundEffectsOn() || now - lastButtonClick4 < character::kContactSoundGap) return;
     shape::PlaySound(st, sumoHitSumo, chase::kSecondBumpVolume);
     lastButtonClick4 = now;
   }
@@ -387,7 +387,7 @@ class CarryChasePlayer : public CarryChaseFields {
   void releaseChicken(std::string chickenColor) { chase::ReleaseByColour(self(), chickenColor); }
   // Death on leaving the arena: final for the match.
   void DestroyTank() {
-    if (sumo::Destroy(self())) SumoLastPosition = transform()->position();
+    if (character::Destroy(self())) SumoLastPosition = transform()->position();
   }
   // Death with respawn (bindable): the load is lost and the player is back 3 s later.
   void deadSteal() { carry::DieAndRespawn(self()); }
@@ -402,7 +402,7 @@ class CarryChasePlayer : public CarryChaseFields {
   }
   // The footstep loop; online ("isMultiplayer_" 1) at full volume while holding.
   engine::Routine TankMoveSound() {
-    return sumo::MultiplayerValue() == 1 ? sumo::OnlineWalkSoundTurn(self()) : sumo::WalkSoundTurn(self(), false);
+    return character::MultiplayerValue() == 1 ? character::OnlineWalkSoundTurn(self()) : character::WalkSoundTurn(self(), false);
   }
   engine::Routine sendDataToRealPositions() { co_await engine::NextFrame(); }
 
@@ -413,14 +413,14 @@ class CarryChasePlayer : public CarryChaseFields {
     looseObjects.clear();
     for (engine::GameObject* o : engine::FindGameObjectsWithTag(looseTag)) looseObjects.emplace_back(o);
     lastDirectionsFor_AI_Player_ = {};
-    sumo::Create(self());
+    character::Create(self());
     SumoLastPosition = SumoStartPosition;
   }
   // The player's callbacks.
   void PlayerFixedUpdate() { chase::SteerFrame(self()); }
   void PlayerCollision(const engine::Collision& collision) { chase::CatchContact(self(), collision); }
   void PlayerTriggerStay(engine::Collider& other) { chase::DeliverStep(self(), other.gameObject()->name()); }
-  void PlayerTriggerExit(engine::Collider& other) { sumo::OnRingExit(self(), other); }
+  void PlayerTriggerExit(engine::Collider& other) { character::OnRingExit(self(), other); }
 
   // The shared operations in C's table.
   static void DescribeCarryChase(engine::Describer<C>& d, const char* releaseName, const char* looseName) {

@@ -1,25 +1,71 @@
-// What the match reads of the ball-chase families' players: the point sounds of Chicken and
-// Basketball, the Taxi passengers and the racers' engine volume.
-#include <optional>
-
-#include "match/slot_hooks.h"
+// The chase and ball families as they plug into the match (match/family.h): Soccer and Hockey,
+// Chicken and Basketball, with the point sounds of the chicken catchers and basketballers.
+#include "match/family.h"
 #include "minigames/chase/basketball_controller.h"
 #include "minigames/chase/chicken_controller.h"
-#include "minigames/cars/racing_controller2.h"
 
 namespace game {
 namespace {
 
-std::optional<RescueCount> Passengers(SlotPlayer& p) {
-  auto* c = dynamic_cast<RacingController2*>(&p);
-  if (!c) return std::nullopt;
-  return RescueCount{c->rescueCheckFlagOpen, c->actualStartRescueGuyCount};
-}
+using namespace rows;
 
-const bool kChicken = RegisterSlotHooks(Family::Chicken, {.sound = RefHook(&ChickenController::st)});
-const bool kBasketball = RegisterSlotHooks(Family::Basketball, {.sound = RefHook(&BasketballController::st)});
-const bool kRace = RegisterSlotHooks(
-    Family::Race, {.rescue = Passengers, .setEngineSoundLevel = SetHook(&RacingController2::standardEngineSoundLevel)});
+// The rows and descriptions name only what differs from the defaults of their types.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+constexpr EndEntry kSoccerEnds[] = {
+    {"soccerGameEnd", "soccerGameEndNum", "soccerPlayedCount", 25, kControlsOut | kTwoHeadlines},
+};
+constexpr GameTypeInfo kSoccerRows[] = {
+    {.type = G::Soccer, .championshipCounter = "soccerPlayedCount", .setupArray = A::SumoObjects,
+     .hatFitter = 3, .hats = true, .dressed = true, .mapKey = kGameMap, .modelPath = kModel, .joysticks = true,
+     .bots = kOneBot, .start = Call("scoreSoccerWistle"), .timeOut = TwoTeams("soccerGameEnd"),
+     .setup = B::Soccer, .hint = true, .namesWithOneHuman = 2, .taunts = F::Sumo},
+    {.type = G::Hockey, .championshipCounter = "hockeyPlayedCount", .setupArray = A::SumoObjects,
+     .hatFitter = 3, .hats = true, .dressed = true, .mapKey = kGameMap, .modelPath = kModel, .joysticks = true,
+     .bots = kOneBot, .start = Call("scoreSoccerWistle"), .timeOut = TwoTeams("soccerGameEnd"),
+     .setup = B::Soccer, .hint = true, .namesWithOneHuman = 2, .taunts = F::Sumo},
+};
+const bool kSoccer = RegisterFamily({
+    .family = F::Soccer, .prefix = "Soccer_", .controller = "SoccerController", .scores = "soccer",
+    .overFlag = "soccerGameOver", .ends = kSoccerEnds, .hatLead = kCharacterRoot, .rigPath = kHips,
+    .rows = kSoccerRows});
+
+constexpr EndEntry kChickenEnds[] = {
+    {"chickenGameEnd", "chickenGameEndNum", "chickenPlayedCount", 25, kControlsOut},
+};
+constexpr GameTypeInfo kChickenRows[] = {
+    {.type = G::Chicken, .championshipCounter = "chickenPlayedCount", .setupArray = A::SumoObjects,
+     .hatFitter = 1, .hats = true, .dressed = true, .mapKey = kGameMap, .modelPath = kModel, .joysticks = true,
+     .bots = kBots, .start = Call("scoreSumo"), .referee = R::Totals,
+     .totals = {TR::AllChickens, "chickenGameEnd", F::Chicken, true},
+     .timeOut = Highest("chickenGameEnd", F::Chicken), .setup = B::Steal, .hint = true,
+     .gathered = Gathered::Chickens, .namesWithOneHuman = 4, .taunts = F::Chicken},
+};
+const bool kChicken = RegisterFamily({
+    .family = F::Chicken, .prefix = "Chicken_", .controller = "ChickenController", .scores = "chicken",
+    .overFlag = "chickenGameOver", .ends = kChickenEnds, .hatLead = kCharacterRoot, .rigPath = kHips,
+    .rows = kChickenRows, .hooks = {.sound = RefHook(&ChickenController::st)}});
+
+constexpr EndEntry kBasketballEnds[] = {
+    {"basketballGameEnd", "basketballGameEndNum", "basketballPlayedCount", 25, kControlsOut | kBasketballSound},
+};
+constexpr GameTypeInfo kBasketballRows[] = {
+    {.type = G::Basketball, .championshipCounter = "basketballPlayedCount", .setupArray = A::SumoObjects,
+     .hatFitter = 1, .hats = true, .dressed = true, .mapKey = kGameMap, .modelPath = kModel, .joysticks = true,
+     .bots = kBots, .start = Call("scoreSumo"), .referee = R::Totals,
+     .totals = {TR::AllBalls, "basketballGameEnd", F::Basketball, true},
+     .timeOut = Highest("basketballGameEnd", F::Basketball), .setup = B::Basketball,
+     .after = AfterSetup::BasketballThree, .hint = true, .gathered = Gathered::BasketballBalls,
+     .namesWithOneHuman = 4, .taunts = F::Basketball},
+};
+const bool kBasketball = RegisterFamily({
+    .family = F::Basketball, .prefix = "Basketball_", .controller = "BasketballController",
+    .scores = "basketball", .overFlag = "basketballGameOver", .ends = kBasketballEnds,
+    .hatLead = kCharacterRoot, .rigPath = kHips, .rows = kBasketballRows,
+    .hooks = {.sound = RefHook(&BasketballController::st)}});
+
+#pragma GCC diagnostic pop
 
 }  // namespace
 }  // namespace game

@@ -47,7 +47,7 @@ const chase::CarryGame& ChickenController::Game() {
   static const chase::CarryGame game{
       .prefix = "Chicken",
       .looseName = kLooseName,
-      .over = &GameController::chickenGameOver,
+      .family = Family::Chicken,
       .round = &GameController::chickenGameRound,
       .throwForce = {engine::Vector3{-2250.0f, 500.0f, -2250.0f}, engine::Vector3{2250.0f, 500.0f, 2250.0f},
                      engine::Vector3{2500.0f, 500.0f, 2250.0f}, engine::Vector3{2250.0f, 500.0f, 2250.0f}},
@@ -128,7 +128,8 @@ bool ChickenController::IsLookingAtObject(engine::Transform* looker, engine::Vec
 
 engine::GameObject* ChickenController::chaser() const {
   if (engine::GameObject* o = lastChasedPlayerObj.get()) return o;
-  if (GM && GM->Chicken_C[0]) return GM->Chicken_C[0]->gameObject();
+  if (ChickenController* first = GM ? GM->player<ChickenController>(Family::Chicken, 0) : nullptr)
+    return first->gameObject();
   return nullptr;
 }
 
@@ -179,7 +180,7 @@ void ReadCandidates(const GameController& gm, Candidates& c) {
   const int slots = players == 1 ? 4 : players;
   for (int i = 0; i < slots; ++i) {
     if ((players > 1 || i == 0) && !chase::StickPressed(i)) continue;
-    const ChickenController* player = gm.Chicken_C[static_cast<std::size_t>(i)].get();
+    const ChickenController* player = gm.player<ChickenController>(Family::Chicken, i);
     if (!player) {
       chase::TellOnce(gm, "candidate" + std::to_string(i),
                       "chickens: the match controller has no Chicken_" + std::to_string(i + 1) +
@@ -203,7 +204,7 @@ const Candidates& CandidatesNow(const GameController& gm) {
 bool CandidatesStillHeld(const GameController& gm) {
   Candidates& c = CandidateCache();
   for (int k = 0; k < c.count; ++k)
-    if (gm.Chicken_C[static_cast<std::size_t>(c.list[k].slotIndex)].get() != c.list[k].player) {
+    if (gm.player<ChickenController>(Family::Chicken, c.list[k].slotIndex) != c.list[k].player) {
       ReadCandidates(gm, c);
       return false;
     }
@@ -262,7 +263,7 @@ void ChickenController::runStep() {
   if (!gm || !gm->GAMESTARTED_) return;
   engine::Vector2 d;
   if (isThisChickenOnEdge) d = lastDirectionsOfLastWall;
-  else if (!gm->chickenGameOver) d = lastDirectionsOfLastPlayer;
+  else if (!gm->over(Family::Chicken)) d = lastDirectionsOfLastPlayer;
   else return;
   if (gameObject()->name() != kLooseName || shape::MultiplayerOn()) return;
   if (!m_Rigidbody) {

@@ -43,9 +43,9 @@ void soccerBall::OnCollisionEnter(const engine::Collision& collision) {
   GameController& gm = *GM;
   const std::string& name = collision.name();
   auto* body = GetComponent<engine::Rigidbody>();
-  if (const int slot = sumo::SlotOfName(name, "Soccer"); slot != 0) {
+  if (const int slot = character::SlotOfName(name, "Soccer"); slot != 0) {
     gm.playBallHitSound();
-    const SoccerController* player = gm.Soccer_C[static_cast<std::size_t>(slot - 1)].get();
+    const SoccerController* player = gm.player<SoccerController>(Family::Soccer, slot - 1);
     if (!player) {
       chase::TellOnce(*this, "Soccer_C" + std::to_string(slot),
                       describe() + ": the match controller has no Soccer_" + std::to_string(slot) +

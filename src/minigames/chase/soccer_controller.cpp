@@ -19,9 +19,9 @@ constexpr std::array<float, 3> kBotForces = {46.0f, 50.0f, 54.0f};
 
 }  // namespace
 
-int SoccerController::slot() const { return sumo::SlotOfName(tankName, kPrefix); }
+int SoccerController::slot() const { return character::SlotOfName(tankName, kPrefix); }
 
-void SoccerController::Start() { sumo::Create(*this); }
+void SoccerController::Start() { character::Create(*this); }
 
 void SoccerController::Update() {
   if (thisCollider) thisCollider->transform()->setPosition(transform()->position() + engine::Vector3{0.0f, 5.0f, 0.0f});
@@ -37,10 +37,10 @@ void SoccerController::FixedUpdate() {
   if (shape::Blocked(*this) || !Joystick) return;
   GameController& gm = engine::need(GM, "GM");
   if (!gm.isAI) {
-    shape::JoystickStep(*this, gm.soccerGameOver);
+    shape::JoystickStep(*this, gm.over(Family::Soccer));
     return;
   }
-  if (!gm.GAMESTARTED_ || gm.soccerGameOver) return;
+  if (!gm.GAMESTARTED_ || gm.over(Family::Soccer)) return;
   const int s = slot();
   if (s == 1) {
     shape::JoystickStep(*this, false);
@@ -56,13 +56,13 @@ void SoccerController::FixedUpdate() {
 }
 
 void SoccerController::OnCollisionEnter(const engine::Collision& collision) {
-  if (!collision.gameObject || sumo::MultiplayerValue() != 0) {
-    if (collision.gameObject && sumo::IsContactPartner(collision.name(), kPrefix, sumo::MultiplayerValue()))
+  if (!collision.gameObject || character::MultiplayerValue() != 0) {
+    if (collision.gameObject && character::IsContactPartner(collision.name(), kPrefix, character::MultiplayerValue()))
       sumoHitObjectPlay();
     return;
   }
   const std::string& name = collision.name();
-  if (sumo::SlotOfName(name, kPrefix) != 0) {
+  if (character::SlotOfName(name, kPrefix) != 0) {
     sumoHitObjectPlay();
   } else if (name == kBallName && collision.rigidbody) {
     collision.rigidbody->AddTorque(random().range(-kBallSpin, kBallSpin), random().range(-kBallSpin, kBallSpin),
@@ -70,7 +70,7 @@ void SoccerController::OnCollisionEnter(const engine::Collision& collision) {
   }
 }
 
-void SoccerController::OnTriggerExit(engine::Collider& other) { sumo::OnRingExit(*this, other); }
+void SoccerController::OnTriggerExit(engine::Collider& other) { character::OnRingExit(*this, other); }
 
 // ---- sounds ----
 
@@ -78,23 +78,23 @@ void SoccerController::scoreSumo() { shape::PlaySound(st, scoreSumoSound); }
 void SoccerController::scoreSoccerWistle() { shape::PlaySound(st, scoreSoccerWistleSound); }
 void SoccerController::scoreSoccerWistleEnd() { shape::PlaySound(st, scoreSoccerWistleEndSound); }
 void SoccerController::scoreGoalNet() { shape::PlaySound(st, scoreGoalNetSound, 2.5f); }
-void SoccerController::sumoHitObjectPlay() { sumo::ContactSound(*this, kBumpVolume); }
+void SoccerController::sumoHitObjectPlay() { character::ContactSound(*this, kBumpVolume); }
 
 // ---- the control ----
 
-void SoccerController::moveTank() { sumo::Press(*this); }
+void SoccerController::moveTank() { character::Press(*this); }
 
 void SoccerController::stopTank() {
   // The release stops the player; `rotateAvailable` stays false until the next kick-off.
-  const int online = sumo::MultiplayerValue();
+  const int online = character::MultiplayerValue();
   if (!sumoActive || (online != 0 && online != 1)) return;
-  sumo::StopDead(*this);
+  character::StopDead(*this);
   if (online == 0) StopCoroutine(shape::kWalkSoundRoutine);
 }
 
 engine::Routine SoccerController::TankMoveSound() {
   // Online ("isMultiplayer_" 1) the same tests, and the clip once at full volume.
-  if (sumo::MultiplayerValue() == 1) return sumo::OnlineWalkSoundTurn(*this);
+  if (character::MultiplayerValue() == 1) return character::OnlineWalkSoundTurn(*this);
   shape::WalkSound w;
   w.clip = sumoWalkSound;
   w.volume = 1.0f;
@@ -105,10 +105,10 @@ engine::Routine SoccerController::TankMoveSound() {
   return shape::WalkSoundTurn(*this, w);
 }
 
-void SoccerController::DestroyTank() { sumo::Destroy(*this); }
+void SoccerController::DestroyTank() { character::Destroy(*this); }
 
 void SoccerController::resetSumoPlayer() {
-  if (!sumo::Respawn(*this, kPrefix, SumoStartPosition, sumo::ButtonBack::TwoToFourPlayers)) return;
+  if (!character::Respawn(*this, kPrefix, SumoStartPosition, character::ButtonBack::TwoToFourPlayers)) return;
   if (GM->isAI && slot() == 2) {
     // One bot routine: the running one is stopped before the new one starts.
     StopCoroutine(chase::kBotRoutine);
@@ -121,7 +121,7 @@ void SoccerController::resetSumoPlayer() {
 engine::Routine SoccerController::AI_() {
   GameController& gm = engine::need(GM, "GM");
   const int s = slot();
-  if (sumoActive && gm.isAI && s >= 2 && gm.GAMESTARTED_ && !gm.soccerGameOver) {
+  if (sumoActive && gm.isAI && s >= 2 && gm.GAMESTARTED_ && !gm.over(Family::Soccer)) {
     for (chase::LevelWait w(*this, gm, "0_15", "0_5", &kBotForces, &soccerPlayerForceFactor); auto wait = w.next();)
       co_await engine::WaitForSeconds(*wait);
     if (s == 2) {

@@ -18,7 +18,7 @@ namespace game {
 class SoccerController : public CharacterFields {
   ENGINE_COMPONENT(SoccerController)
  public:
-  using ShapeTraits = shape::OnlineSumoLayer<SoccerController>;
+  using ShapeTraits = shape::OnlineCharacterLayer<SoccerController>;
   using ObjectRef = engine::Ref<engine::GameObject>;
 
   std::optional<bool> slotInPlay() const override { return sumoActive; }

@@ -49,7 +49,7 @@ template <class C>
 engine::Routine IdleStop(C& c) {
   co_await engine::WaitForSeconds(SafeWait(c.pushTimeFactor));
   shape::SetSpeed(c, 0.0f);
-  sumo::StopDead(c);
+  character::StopDead(c);
 }
 
 // The physics step of the stage, while alive and not blocked online: the x velocity capped, and

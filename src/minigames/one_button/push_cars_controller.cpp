@@ -3,7 +3,6 @@
 #include <array>
 
 #include "match/game_controller.h"
-#include "match/game_controller_slots.h"
 #include "minigames/one_button/one_button_core.h"
 #include "minigames/character_layer.h"
 #include "platform/input.h"
@@ -30,7 +29,9 @@ constexpr float kObstacleFirstWait = 3.0f;
 constexpr float kObstacleLeftEnd = -400.0f;
 constexpr float kObstacleRightEnd = 75.0f;
 
-PushCarsController* PushAt(const GameController& gm, int slot) { return SlotAt(gm, kPushSlots, slot - 1); }
+PushCarsController* PushAt(const GameController& gm, int slot) {
+  return gm.player<PushCarsController>(Family::Push, slot - 1);
+}
 
 // The pull of one press in PullTheRope by the number of humans.
 float PullFactor(int playerCount) {
@@ -149,7 +150,7 @@ void PushCarsController::FixedUpdate() { onebutton::StageStep(*this); }
 void PushCarsController::OnCollisionEnter(const engine::Collision& collision) {
   if (shape::Blocked(*this) || !collision.gameObject) return;
   onebutton::CarContactEnter(*this, collision, kCarHitVolume);
-  if (!GM || collision.name() != "dead_Collider" || GM->pushCarsGameOver) return;
+  if (!GM || collision.name() != "dead_Collider" || GM->over(Family::Push)) return;
   if (TypeOf(*GM) != GameType::PullTheRope) return;
   const std::string& me = gameObject()->name();
   if (me == "PushCars_1" || me == "PushCars_3") ropeLost(true);
@@ -167,12 +168,12 @@ void PushCarsController::ropeLost(bool blueSide) {
     for (auto* rope : {lost->Rope_1_4Player.get(), lost->Rope_2.get(), lost->Rope_3.get()})
       if (rope) rope->SetActive(false);
   }
-  gm.pushCarsGameEnd(std::string(blueSide ? kRed : kBlue));
+  gm.EndMatch("pushCarsGameEnd", std::string(blueSide ? kRed : kBlue));
   if (PushCarsController* w = PushAt(gm, winner)) w->winAnimationPlay();
   if (PushCarsController* w = PushAt(gm, winnerMate); w && w->gameObject()->activeInHierarchy()) w->winAnimationPlay();
   for (int slot : {loser, loserMate})
     if (PushCarsController* p = PushAt(gm, slot); p && p->gameObject()->activeInHierarchy())
-      sumo::SetBoxCollider(p->gameObject(), false);
+      character::SetBoxCollider(p->gameObject(), false);
   if (PushCarsController* w = PushAt(gm, winner)) shape::PlaySound(w->st, w->scoreSumoSound);
   for (std::string_view colour : kSlotColours) gm.clickTutorialDead(std::string(colour));
 }
@@ -182,14 +183,14 @@ void PushCarsController::OnCollisionExit(const engine::Collision& collision) {
 }
 
 void PushCarsController::OnTriggerEnter(engine::Collider& other) {
-  if (shape::Blocked(*this) || !GM || GM->pushCarsGameOver) return;
+  if (shape::Blocked(*this) || !GM || GM->over(Family::Push)) return;
   if (TypeOf(*GM) == GameType::JumpUp && other.gameObject()->name() == "Obs") jumpUpDead();
 }
 
 void PushCarsController::moveTank() {
   if (shape::Blocked(*this) || !sumoActive || !GM) return;
   GameController& gm = *GM;
-  if (gm.pushCarsGameOver) return;
+  if (gm.over(Family::Push)) return;
   if (gm.isTutorialOpen) gm.clickTutorialDone(thisPlayerColor);
   switch (TypeOf(gm)) {
     case GameType::PushCars:
@@ -232,7 +233,7 @@ void PushCarsController::scoreSumo() { shape::PlaySound(st, scoreSumoSound); }
 void PushCarsController::boomBalloonSoundPlay() {
   if (!GM || TypeOf(*GM) != GameType::PumpUp) return;
   shape::PlaySound(st, boomBalloonSound, 2.5f);
-  // The burst balloon goes also with sound effects off (it used to stay on screen then).
+  // The burst balloon goes whatever the sound setting says.
   disappaerBalloon();
 }
 
@@ -245,12 +246,12 @@ void PushCarsController::disappaerBalloon() {
   else engine::log().error(describe() + ": the balloon has no mesh renderer to hide");
 }
 
-void PushCarsController::jumpUpDead() { sumo::Destroy(*this); }
+void PushCarsController::jumpUpDead() { character::Destroy(*this); }
 
-void PushCarsController::DestroyTank() { sumo::Destroy(*this); }
+void PushCarsController::DestroyTank() { character::Destroy(*this); }
 
 void PushCarsController::resetSumoPlayer() {
-  sumo::Respawn(*this, kPrefix, SumoStartPosition, sumo::ButtonBack::Always);
+  character::Respawn(*this, kPrefix, SumoStartPosition, character::ButtonBack::Always);
 }
 
 void PushCarsController::winAnimationPlay() { onebutton::WinAnimationPlay(*this); }
@@ -264,7 +265,7 @@ engine::Routine PushCarsController::checkSpammerFalse() { return onebutton::Idle
 engine::Routine PushCarsController::TankMoveSound() {
   const float now = static_cast<float>(engine::time().time());
   if (sumoActive && !rotateAvailable && now - lastButtonClick >= shape::kWalkTurnGap) {
-    shape::PlaySound(st, sumoWalkSound, engine::prefs().getFloat(sumo::kWalkVolumeKey));
+    shape::PlaySound(st, sumoWalkSound, engine::prefs().getFloat(character::kWalkVolumeKey));
     lastButtonClick = now;
     co_await engine::WaitForSeconds(onebutton::SafeWait(sumoWalkSound.length));
   }
@@ -325,7 +326,7 @@ engine::Routine PushCarsController::Obs_Spawner() {
     co_await engine::WaitForSeconds(travel);
   }
   co_await engine::WaitForSeconds(r.range(1.0f, 2.0f));
-  if (GM && !GM->pushCarsGameOver) StartCoroutine("Obs_Spawner");
+  if (GM && !GM->over(Family::Push)) StartCoroutine("Obs_Spawner");
 }
 
 engine::Routine PushCarsController::AI_() {
@@ -347,15 +348,15 @@ engine::Routine PushCarsController::AI_() {
     }
     co_await engine::WaitForSeconds(r.range(0.05f, 0.1f));
   }
-  if (GM && !GM->pushCarsGameOver) StartCoroutine("AI_");
+  if (GM && !GM->over(Family::Push)) StartCoroutine("AI_");
 }
 
 void PushCarsController2::OnTriggerEnter(engine::Collider& other) {
   if (shape::MultiplayerOn() || !GM || other.gameObject()->name() != "EndLine_") return;
   GameController& gm = *GM;
-  if (gm.pushCarsGameOver) return;
+  if (gm.over(Family::Push)) return;
   gm.timerFadeOutFunc();
-  gm.pushCarsGameEnd(thisPlayerColor);
+  gm.EndMatch("pushCarsGameEnd", thisPlayerColor);
   if (engine::GameObject* player = thisPlayer.get()) {
     if (auto* c = player->GetComponent<PushCarsController>()) {
       c->winAnimationPlay();

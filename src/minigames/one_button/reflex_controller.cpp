@@ -18,7 +18,7 @@ constexpr float kFailShown = 1.25f;  // seconds the fail indicator stays after a
 
 // The colour a catch reports: from the object name "Reflex_<n>", "" for any other.
 std::string CatchColour(const std::string& tankName) {
-  const int slot = sumo::SlotOfName(tankName, kPrefix);
+  const int slot = character::SlotOfName(tankName, kPrefix);
   return slot ? std::string(ColourOfSlot(slot - 1)) : std::string();
 }
 
@@ -54,7 +54,7 @@ void ReflexController::Start() {
 }
 
 void ReflexController::Update() {
-  if (sumo::SlotOfName(gameObject()->name(), kPrefix) == 0 || !a) return;
+  if (character::SlotOfName(gameObject()->name(), kPrefix) == 0 || !a) return;
   fx::SetBool(a, "Grounded", false);
   fx::SetInteger(a, "WeaponType_int", 1);
   fx::SetFloat(a, "Body_Vertical_f", reflexAttackFactor);
@@ -132,16 +132,16 @@ engine::Routine ReflexController::winAnimation() { return onebutton::WinAnimatio
 
 void ReflexController::winAnimationPlay() { onebutton::WinAnimationPlay(*this); }
 
-void ReflexController::DestroyTank() { sumo::Destroy(*this); }
+void ReflexController::DestroyTank() { character::Destroy(*this); }
 
 void ReflexController::resetSumoPlayer() {
-  sumo::Respawn(*this, kPrefix, SumoStartPosition, sumo::ButtonBack::Always);
+  character::Respawn(*this, kPrefix, SumoStartPosition, character::ButtonBack::Always);
 }
 
 engine::Routine ReflexController::AI_() {
   engine::Random& r = random();
   auto fishUp = [this] { return GM && (GM->canFishCatchable || GM->canFishCatchable2); };
-  if (reflexActive && GM && GM->GAMESTARTED_ && !GM->reflexGameOver && fishUp()) {
+  if (reflexActive && GM && GM->GAMESTARTED_ && !GM->over(Family::Reflex) && fishUp()) {
     const int level = shape::BotDifficulty();
     co_await engine::WaitForSeconds(shape::BotOpeningWait(*this, *GM, level, "0_15", "0_25"));
     if (fishUp()) {

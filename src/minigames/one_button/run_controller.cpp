@@ -18,7 +18,7 @@ constexpr float kBoostLock = 2.0f;      // no second boost before this
 constexpr float kBotSpeeds[3] = {18.0f, 20.0f, 22.0f};
 
 // Online play: 1 runs the reduced online branch, any other value but 0 does nothing.
-int Online() { return sumo::MultiplayerValue(); }
+int Online() { return character::MultiplayerValue(); }
 
 }  // namespace
 
@@ -57,9 +57,9 @@ void RunController::Describe(engine::Describer<RunController>& d) {
 
 // The character clone, before the first frame: copied from the dressed template at the start,
 // after the count-down has given the template its uniform.
-void RunController::Start() { sumo::CreateModel(*this); }
+void RunController::Start() { character::CreateModel(*this); }
 
-bool RunController::playsAsBot() const { return GM && GM->isAI && sumo::IsBotSlotName(tankName, kPrefix); }
+bool RunController::playsAsBot() const { return GM && GM->isAI && character::IsBotSlotName(tankName, kPrefix); }
 
 void RunController::setForce(bool on) {
   auto* force = gameObject()->GetComponent<engine::ConstantForce>();
@@ -96,7 +96,7 @@ void RunController::OnTriggerEnter(engine::Collider& other) {
   if (name == "deadTriggerAnchor") stopTank();
   if (name == "winTriggerAnchor" && !GM->runGameInstaWin) {
     GM->runGameInstaWin = true;
-    GM->runGameInstaWinName = std::string(ColourOfSlot(sumo::SlotOfName(tankName, kPrefix) - 1));
+    GM->runGameInstaWinName = std::string(ColourOfSlot(character::SlotOfName(tankName, kPrefix) - 1));
   }
   if (name == "Faster_" && canTakeFaster && runActive) {
     canTakeFaster = false;
@@ -113,7 +113,7 @@ void RunController::OnTriggerEnter(engine::Collider& other) {
 void RunController::OnCollisionEnter(const engine::Collision& collision) {
   if (Online() != 0 || !runActive || !collision.gameObject) return;
   const std::string& name = collision.name();
-  const bool runner = sumo::SlotOfName(name, kPrefix) != 0;
+  const bool runner = character::SlotOfName(name, kPrefix) != 0;
   if ((name == "Block_" && startRunGame) || name == "RunMap_" || runner) sumoHitObjectPlay();
   if ((name == "Block_" || runner) && playsAsBot() && stateAIEscape) {
     stateAIEscape = false;
@@ -138,7 +138,7 @@ void RunController::moveTank() {
 }
 
 void RunController::moveTank_2() {
-  if (Online() != 0 || !runActive || !GM || GM->runGameOver) return;
+  if (Online() != 0 || !runActive || !GM || GM->over(Family::Run)) return;
   GameController& gm = *GM;
   if (gm.isTutorialOpen && (!gm.isAI || thisPlayerColor == kBlue)) gm.clickTutorialDone(thisPlayerColor);
   rotateDirection = !rotateDirection;
@@ -173,7 +173,7 @@ void RunController::stopRunning(bool out) {
   if (online == 1) {
     setForce(false);
     startRunGame = false;
-    sumo::StopDead(*this);
+    character::StopDead(*this);
     return;
   }
   startRunGame = false;
@@ -186,7 +186,7 @@ void RunController::stopRunning(bool out) {
     shape::PlaySound(st, hitHurtSound);
   }
   setForce(false);
-  sumo::StopDead(*this);
+  character::StopDead(*this);
   if (out) shape::DimButton(tankControlButton.get(), ShapeTraits::deadButtonAlpha);
   StopCoroutine(shape::kWalkSoundRoutine);
 }
@@ -195,14 +195,14 @@ void RunController::winAnimationPlay() { fx::SetBool(a, "Jump_b", true); }
 
 void RunController::sumoHitObjectPlay() {
   const float now = static_cast<float>(engine::time().time());
-  if (now - lastButtonClick < sumo::kContactSoundGap) return;
+  if (now - lastButtonClick < character::kContactSoundGap) return;
   shape::PlaySound(st, sumoHitSumo, kContactVolume);
   lastButtonClick = now;
 }
 
 void RunController::DestroyTank() {
   if (!GM) return;
-  shape::DestroyOnce(*this, [this] { sumo::DeathEffects(*this, sumo::DeadBody::Kinematic); });
+  shape::DestroyOnce(*this, [this] { character::DeathEffects(*this, character::DeadBody::Kinematic); });
 }
 
 void RunController::playRunStart() {
@@ -211,8 +211,8 @@ void RunController::playRunStart() {
 }
 
 engine::Routine RunController::TankMoveSound() {
-  if (Online() != 0 || !GM || GM->runGameOver) co_return;
-  shape::PlaySound(st, sumoWalkSound, engine::prefs().getFloat(sumo::kWalkVolumeKey));
+  if (Online() != 0 || !GM || GM->over(Family::Run)) co_return;
+  shape::PlaySound(st, sumoWalkSound, engine::prefs().getFloat(character::kWalkVolumeKey));
   co_await engine::WaitForSeconds(onebutton::SafeWait(sumoWalkSound.length));
   // A clip of no length still gives the frame back before the next step.
   co_await engine::NextFrame();

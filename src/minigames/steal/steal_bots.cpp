@@ -42,12 +42,12 @@ void StealController::aimZombie(int zombie) {
 engine::Routine StealController::AI_() {
   engine::Random& r = random();
   const int slot = slotIndex();
-  if (sumoActive && GM && GM->isAI && slot >= 1 && GM->GAMESTARTED_ && !GM->stealGameOver) {
+  if (sumoActive && GM && GM->isAI && slot >= 1 && GM->GAMESTARTED_ && !GM->over(Family::Steal)) {
     co_await Wait(r.range(0.6f, 1.25f));
     const steal::GameRules* row = rules();
     const steal::BotPlan plan = row ? row->plan : steal::BotPlan::None;
     if (plan != steal::BotPlan::None)
-      soccerPlayerForceFactor = sumo::ForceForDifficulty(shape::BotDifficulty(), row->botForce, soccerPlayerForceFactor);
+      soccerPlayerForceFactor = character::ForceForDifficulty(shape::BotDifficulty(), row->botForce, soccerPlayerForceFactor);
     switch (plan) {
       case steal::BotPlan::None: break;
       case steal::BotPlan::Fetch:
@@ -87,7 +87,7 @@ engine::Routine StealController::AI_() {
 
 engine::Routine StealController::zombieModeTargetSetter() {
   engine::Random& r = random();
-  if (!(zombieIndex() >= 0 && zombieActive && GM && !GM->stealGameOver)) {
+  if (!(zombieIndex() >= 0 && zombieActive && GM && !GM->over(Family::Steal))) {
     co_await Wait(1.0f);
     StartCoroutine("zombieModeTargetSetter");
     co_return;
@@ -103,7 +103,7 @@ engine::Routine StealController::zombieModeTargetSetter() {
   if (candidates > 0) {
     PossibleZombieTargets.clear();
     for (int i = 0; i < candidates; ++i) {
-      StealController* c = GM->Steal_C[static_cast<std::size_t>(i)].get();
+      StealController* c = GM->player<StealController>(Family::Steal, i);
       if (c && !c->isStealDead) PossibleZombieTargets.push_back(c->gameObject());
     }
     if (!PossibleZombieTargets.empty())
@@ -123,7 +123,7 @@ engine::Routine StealController::zombieModeTargetSetter() {
 engine::Routine StealController::zombieModeAI_() {
   engine::Random& r = random();
   const int zombie = zombieIndex();
-  if (zombie >= 0 && zombieActive && GM && GM->GAMESTARTED_ && !GM->stealGameOver) {
+  if (zombie >= 0 && zombieActive && GM && GM->GAMESTARTED_ && !GM->over(Family::Steal)) {
     co_await Wait(r.range(0.6f, 1.25f));
     if (gameType() == GameType::ZombieRun && isZombieChasingAPlayer) aimZombie(zombie);
   }
@@ -139,7 +139,7 @@ void StealController::zombieFindNewTarget() {
 
 engine::Routine StealController::zombieBotTargetCashSetter() {
   engine::Random& r = random();
-  if (!zombieMode && !isStealDead && slotIndex() >= 1 && GM && !GM->stealGameOver) {
+  if (!zombieMode && !isStealDead && slotIndex() >= 1 && GM && !GM->over(Family::Steal)) {
     std::array<engine::GameObject*, steal::kFleePoints.size()> points{};
     for (std::size_t i = 0; i < points.size(); ++i) {
       points[i] = engine::Find(steal::kFleePoints[i]);

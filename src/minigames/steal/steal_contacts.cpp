@@ -7,6 +7,7 @@
 #include "match/game_controller.h"
 #include "minigames/steal/steal_controller.h"
 #include "minigames/character_layer.h"
+#include "minigames/rescue_figure.h"
 #include "minigames/vehicle_layer.h"
 #include "platform/renderer.h"
 #include "platform/tween_widget.h"
@@ -51,11 +52,11 @@ void StealController::OnTriggerEnter(engine::Collider& other) {
   handleContacts(steal::Contact::Trigger, *other.gameObject());
 }
 
-void StealController::OnTriggerExit(engine::Collider& other) { sumo::OnRingExit(*this, other); }
+void StealController::OnTriggerExit(engine::Collider& other) { character::OnRingExit(*this, other); }
 
 void StealController::handleContacts(steal::Contact kind, engine::GameObject& other) {
   if (!GM) return;
-  const int online = sumo::MultiplayerValue();
+  const int online = character::MultiplayerValue();
   if (kind == steal::Contact::Trigger && online != 0) return;
   const GameType type = gameType();
   const int slot = slotIndex();
@@ -75,7 +76,7 @@ bool StealController::guardsHold(std::uint16_t guards, int partnerIndex) {
   if ((guards & steal::kInPlay) && !inPlay) return false;
   if ((guards & steal::kNotCarrying) && isStealGotMoney) return false;
   if ((guards & steal::kCarrying) && !isStealGotMoney) return false;
-  if ((guards & steal::kMatchOn) && GM->stealGameOver) return false;
+  if ((guards & steal::kMatchOn) && GM->over(Family::Steal)) return false;
   if ((guards & steal::kNotDead) && isStealDead) return false;
   if ((guards & steal::kNotZombie) && zombieMode) return false;
   if (guards & (steal::kRescueLeft | steal::kDeskReady)) {
@@ -149,7 +150,7 @@ void StealController::applyContact(const steal::ContactRule& rule, engine::GameO
     case Effect::CarryMeal: {
       carry::Start(*this);
       const ObjectRef* meals[steal::kMealCount] = {&thisMoneyBag_HotDog, &thisMoneyBag_Burger, &thisMoneyBag_Pizza};
-      for (int m = 0; m < steal::kMealCount; ++m) sumo::SetActive(*meals[m], m == partnerIndex);
+      for (int m = 0; m < steal::kMealCount; ++m) character::SetActive(*meals[m], m == partnerIndex);
       static constexpr const char* kCoolDowns[steal::kMealCount] = {"hotDogTaken", "burgerTaken", "pizzaTaken"};
       StartCoroutine(kCoolDowns[partnerIndex]);
       thisPlayerCurrentMealType = partnerIndex;
@@ -221,7 +222,7 @@ void StealController::applyContact(const steal::ContactRule& rule, engine::GameO
         logOnce("pack mesh", describe() + ": the gift pack has no mesh on a child \"Pack\"");
       score();
       for (int i = 0; i < 4; ++i) {
-        StealController* c = GM->Steal_C[static_cast<std::size_t>(i)].get();
+        StealController* c = GM->player<StealController>(Family::Steal, i);
         if (c && c != this) carry::End(*c);
       }
       if (h && slot >= 0) h->mainGiftPackSticky = std::string(ColourOfSlot(slot));
@@ -262,7 +263,7 @@ void StealController::applyContact(const steal::ContactRule& rule, engine::GameO
       smokePuffAt(other);
       shape::PlaySound(st, takeWoodSound, 2.5f);
       if (StealController* h = holder()) RemoveFrom(h->Woods_, &other);
-      sumo::SetBoxCollider(&other, false);
+      character::SetBoxCollider(&other, false);
       engine::tweens().scale(other.transform(), engine::Vector3::zero(), kPopSeconds);
       engine::Destroy(&other, kPopSeconds);
       break;
@@ -333,10 +334,10 @@ bool StealController::Find_UnreachedTractor() {
 // ---- death and respawn ----
 
 void StealController::DestroyTank() {
-  if (!sumo::Destroy(*this)) return;
+  if (!character::Destroy(*this)) return;
   const steal::GameRules* row = rules();
   if (row && row->respawnAt == steal::RespawnAt::DeathSpot) SumoLastPosition = transform()->position();
-  if (row && row->hideJoystickAtDeath) sumo::SetActive(Joystick, false);
+  if (row && row->hideJoystickAtDeath) character::SetActive(Joystick, false);
 }
 
 void StealController::deadSteal() { carry::DieAndRespawn(*this); }
@@ -356,11 +357,11 @@ engine::Routine StealController::truckChainsawHitNum() {
 }
 
 void StealController::resetSumoPlayer() {
-  if (sumo::MultiplayerValue() != 0) return;
+  if (character::MultiplayerValue() != 0) return;
   const steal::GameRules* row = rules();
   const bool rebuild = row && row->rebuildModel;
-  if (!sumo::Respawn(*this, "Steal", SumoLastPosition, sumo::ButtonBack::Keep,
-                     rebuild ? sumo::Model::Rebuild : sumo::Model::Keep))
+  if (!character::Respawn(*this, "Steal", SumoLastPosition, character::ButtonBack::Keep,
+                     rebuild ? character::Model::Rebuild : character::Model::Keep))
     return;
   if (gameType() == GameType::WreckedShip) {
     if (engine::Transform* model = transform()->Find("small_heli_Model")) model->setLocalPosition({0.0f, 10.0f, 0.0f});

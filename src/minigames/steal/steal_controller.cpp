@@ -10,6 +10,7 @@
 #include "match/dressing/in_game_customization.h"
 #include "minigames/touch_joystick.h"
 #include "minigames/character_layer.h"
+#include "minigames/rescue_figure.h"
 #include "minigames/vehicle_layer.h"
 
 namespace game {
@@ -18,7 +19,6 @@ ENGINE_REGISTER_COMPONENT(StealController);
 ENGINE_REGISTER_COMPONENT(seedSourceController);
 ENGINE_REGISTER_COMPONENT(tractorSourceController);
 ENGINE_REGISTER_COMPONENT(woodenController);
-ENGINE_REGISTER_COMPONENT(rescueGuyController);
 
 namespace {
 
@@ -52,7 +52,7 @@ constexpr ChefTexts kChefTexts[] = {
 
 // ---- queries ----
 
-int StealController::slotIndex() const { return sumo::SlotOfName(gameObject()->name(), "Steal") - 1; }
+int StealController::slotIndex() const { return character::SlotOfName(gameObject()->name(), "Steal") - 1; }
 
 int StealController::zombieIndex() const {
   if (!zombieMode) return -1;
@@ -61,7 +61,7 @@ int StealController::zombieIndex() const {
 }
 
 StealController* StealController::holder() {
-  StealController* h = GM ? GM->Steal_C[0].get() : nullptr;
+  StealController* h = GM ? GM->player<StealController>(Family::Steal, 0) : nullptr;
   if (!h) logOnce("holder", describe() + ": the match controller has no Steal_1C, which holds the shared props");
   return h;
 }
@@ -99,7 +99,7 @@ void StealController::Awake() {
 }
 
 void StealController::buildCharacter() {
-  sumo::CreateModel(*this);
+  character::CreateModel(*this);
 }
 
 void StealController::Start() {
@@ -139,16 +139,11 @@ void StealController::Start() {
   }
   if (type == GameType::WreckedShip) {
     if (first) {
-      RescueGuys_.clear();
-      for (engine::GameObject* g : engine::FindGameObjectsWithTag("RescueGuys_")) RescueGuys_.push_back(g);
+      RescueGuys_ = rescue::FindFigures();
       totalRescueGuyCount = static_cast<int>(RescueGuys_.size());
     }
-    auto* dresser = gm.gameObject()->GetComponent<inGameCustomization>();
-    if (!dresser && !RescueGuys_.empty())
+    if (!rescue::DressFigures(gm, RescueGuys_))
       logOnce("dresser", describe() + ": no inGameCustomization beside the match controller to dress the figures");
-    if (dresser)
-      for (const ObjectRef& g : RescueGuys_)
-        if (g) dresser->rescueFormChanger(g.get());
   }
   if ((type == GameType::Seed || type == GameType::Tractor) && first) {
     ObjectList& sources = type == GameType::Seed ? SeedSources_ : TractorSources_;
@@ -187,7 +182,7 @@ void StealController::Start() {
       StartCoroutine("zombieModeAI_");
       StartCoroutine("zombieModeTargetSetter");
       constexpr float kZombieForce[3] = {35.0f, 38.0f, 42.0f};
-      zombieForceFactor = sumo::ForceForDifficulty(shape::BotDifficulty(), kZombieForce, 35.0f);
+      zombieForceFactor = character::ForceForDifficulty(shape::BotDifficulty(), kZombieForce, 35.0f);
     }
   }
 }
@@ -215,7 +210,7 @@ void StealController::engineSound(float dt) {
     return;
   }
   const int slot = slotIndex();
-  if (!GM->GAMESTARTED_ || GM->stealGameOver) {
+  if (!GM->GAMESTARTED_ || GM->over(Family::Steal)) {
     st->setVolume(0.0f);
     st->setPitch(vehicle::EnginePitch(engineLevel));
     return;
@@ -238,7 +233,7 @@ void StealController::bumpGiftPack() {
   StealController* h = holder();
   if (!h || h->mainGiftPackSticky.empty()) return;
   const std::optional<int> carrier = SlotIndexOfColour(h->mainGiftPackSticky);
-  StealController* c = carrier ? GM->Steal_C[static_cast<std::size_t>(*carrier)].get() : nullptr;
+  StealController* c = carrier ? GM->player<StealController>(Family::Steal, *carrier) : nullptr;
   if (!c || !h->mainGiftPack) {
     logOnce("gift pack", describe() + ": no gift pack or no carrier \"" + h->mainGiftPackSticky + "\" to follow");
     return;
@@ -279,14 +274,14 @@ void StealController::FixedUpdate() {
   else if (gm->GAMESTARTED_) botBranch();
 }
 
-void StealController::playerBranch() { shape::JoystickStep(*this, GM->stealGameOver); }
+void StealController::playerBranch() { shape::JoystickStep(*this, GM->over(Family::Steal)); }
 
 void StealController::botBranch() {
-  shape::BotSteerStep(*this, lastDirectionsFor_AI_Player_, slotIndex(), GM->stealGameOver, shape::BotWalkKey::Own);
+  shape::BotSteerStep(*this, lastDirectionsFor_AI_Player_, slotIndex(), GM->over(Family::Steal), shape::BotWalkKey::Own);
 }
 
 void StealController::zombieBranch() {
-  if (!zombieActive || !GM->GAMESTARTED_ || GM->stealGameOver || !zombieTarget) return;
+  if (!zombieActive || !GM->GAMESTARTED_ || GM->over(Family::Steal) || !zombieTarget) return;
   aimZombie(zombieIndex());
   const engine::Vector2 d = lastDirectionsFor_Zombie_Player_[static_cast<std::size_t>(zombieIndex())];
   shape::SteerStep(engine::need(m_Rigidbody, "m_Rigidbody"), d, zombieForceFactor);
@@ -330,9 +325,9 @@ void StealController::moveTank() {
 }
 
 void StealController::stopTank() {
-  const int online = sumo::MultiplayerValue();
+  const int online = character::MultiplayerValue();
   if (!sumoActive || (online != 0 && online != 1)) return;
-  sumo::StopDead(*this);
+  character::StopDead(*this);
   if (online == 0) StopCoroutine(shape::kWalkSoundRoutine);
 }
 
@@ -353,7 +348,7 @@ engine::Routine StealController::TankMoveSound() {
   return shape::WalkSoundTurn(*this, w);
 }
 
-void StealController::sumoHitObjectPlay() { sumo::ContactSound(*this, 0.35f); }
+void StealController::sumoHitObjectPlay() { character::ContactSound(*this, 0.35f); }
 
 void StealController::scoreSumo() {
   const steal::GameRules* row = rules();

@@ -6,7 +6,7 @@
 // One class for every type: what differs per game type is its row of steal_rules.h (contacts and
 // scorers, death and respawn, bot plan and forces, props). The controller on "Steal_1" holds what
 // the four players share (firewood, seeds, plants, rescue guys, gift pack, counters); the others
-// reach it through `GM->Steal_C[0]`.
+// reach it through `GM->player<StealController>(Family::Steal, 0)`.
 //
 // Files: steal_controller.cpp (set-up, per-frame work, the physics step, the button and sounds),
 // steal_contacts.cpp (contacts, death and respawn), steal_bots.cpp (bots and zombies),
@@ -38,7 +38,7 @@ class PawnGuide;
 class StealController : public CharacterFields {
   ENGINE_COMPONENT(StealController)
  public:
-  using ShapeTraits = shape::OnlineSumoLayer<StealController>;
+  using ShapeTraits = shape::OnlineCharacterLayer<StealController>;
   using ObjectRef = engine::Ref<engine::GameObject>;
   using ObjectList = std::vector<ObjectRef>;
 
@@ -286,37 +286,6 @@ class woodenController : public engine::Component {
   bool isThisWoodenGrabbed = false;
   static void Describe(engine::Describer<woodenController>& d) {
     d.field("isThisWoodenGrabbed", &woodenController::isThisWoodenGrabbed);
-  }
-};
-
-// A figure waiting to be rescued (WreckedShip) or a Taxi passenger: it hops while it waits, vanishes
-// when picked up and, once set down, reappears and runs off along its forward for ever.
-class rescueGuyController : public engine::Component {
-  ENGINE_COMPONENT(rescueGuyController)
- public:
-  engine::Ref<fx::Animator> a;
-  engine::Vector3 releasePoint;
-  bool runFlag = false;
-  bool canPickable = true;
-
-  // Where a set-down figure reappears: x and height fixed, z the carrier's.
-  static constexpr float kReleaseX = -119.1f;
-  static constexpr float kReleaseY = 26.3f;
-
-  void Start() override;
-  void Update() override;
-  engine::Routine jumpAnimator();
-  void rescueThis();
-  void rescuedThis(float z);
-
-  static void Describe(engine::Describer<rescueGuyController>& d) {
-    d.field("a", &rescueGuyController::a)
-        .field("releasePoint", &rescueGuyController::releasePoint)
-        .field("runFlag", &rescueGuyController::runFlag)
-        .field("canPickable", &rescueGuyController::canPickable)
-        .method("jumpAnimator", &rescueGuyController::jumpAnimator)
-        .method("rescueThis", &rescueGuyController::rescueThis)
-        .method("rescuedThis", &rescueGuyController::rescuedThis);
   }
 };
 

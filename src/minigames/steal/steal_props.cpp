@@ -1,6 +1,6 @@
 // The props that run on the steal-family controllers: the Restaurant chefs and counters, the
-// firewood spawner and camp fires, the gift-pack points, the bus and ZombieRun lights, the rescue
-// guys, and the board pawn's services.
+// firewood spawner and camp fires, the gift-pack points, the bus and ZombieRun lights, and the
+// board pawn's services.
 #include <algorithm>
 
 #include "core/feedback.h"
@@ -10,6 +10,7 @@
 #include "minigames/touch_joystick.h"
 #include "minigames/steal/steal_controller.h"
 #include "minigames/character_layer.h"
+#include "minigames/rescue_figure.h"
 #include "platform/renderer.h"
 #include "platform/ui_widget.h"
 
@@ -64,17 +65,17 @@ engine::Routine StealController::chefOrder(int slot) {
     if (hud)
       hud->createHudTextHmmHumiliate(*names[meal] + pleaseText + " -> " + std::to_string(m) + " " + secondText,
                                      engine::Color{1, 1, 1, 1});
-    sumo::SetActive(*shows[meal], true);
+    character::SetActive(*shows[meal], true);
     shape::PlaySound(st, timerSound, 0.5f);
     co_await Wait(kChefTick);
     --m;
   }
   co_await Wait(1.0f);
-  if (!GM->stealGameOver) chefOutcome(slot, false);
+  if (!GM->over(Family::Steal)) chefOutcome(slot, false);
 }
 
 void StealController::chefOutcome(int slot, bool right) {
-  if (!GM || GM->stealGameOver) return;
+  if (!GM || GM->over(Family::Steal)) return;
   const std::string colour(ColourOfSlot(slot));
   if (right) GM->stealGameRound(colour);
   else GM->restaurantGameRoundNeg(colour);
@@ -83,7 +84,7 @@ void StealController::chefOutcome(int slot, bool right) {
   if (auto* hud = thisChefHudObj ? thisChefHudObj->GetComponent<ColliderDisplayText>() : nullptr)
     hud->createHudTextHmmHumiliate((right ? goodText : badText) + " !",
                                    right ? engine::Color{0, 1, 0, 1} : engine::Color{1, 0, 0, 1});
-  for (const ObjectRef* o : {&thisDummyHotDog, &thisDummyBurger, &thisDummyPizza}) sumo::SetActive(*o, false);
+  for (const ObjectRef* o : {&thisDummyHotDog, &thisDummyBurger, &thisDummyPizza}) character::SetActive(*o, false);
   engine::prefs().setInt(ChefKey(slot), 0);
   StartCoroutine(ChefRoutine(slot));
 }
@@ -103,11 +104,11 @@ engine::Routine StealController::counterCoolDown(int meal) {
       &StealController::Big_HotDogNumbers, &StealController::Big_BurgerNumbers, &StealController::Big_PizzaNumbers};
   const ObjectList& digits = h->*kDigits[meal];
   auto digit = [&](std::size_t i, bool on) {
-    if (i < digits.size()) sumo::SetActive(digits[i], on);
+    if (i < digits.size()) character::SetActive(digits[i], on);
     else logOnce("digits", describe() + ": a counter has " + std::to_string(digits.size()) + " count-down digits, not 3");
   };
   h->counterReady(meal) = false;
-  sumo::SetActive(h->*kDisplays[meal], false);
+  character::SetActive(h->*kDisplays[meal], false);
   digit(0, true);
   co_await Wait(1.0f);
   digit(0, false);
@@ -118,7 +119,7 @@ engine::Routine StealController::counterCoolDown(int meal) {
   co_await Wait(1.0f);
   digit(2, false);
   h->counterReady(meal) = true;
-  sumo::SetActive(h->*kDisplays[meal], true);
+  character::SetActive(h->*kDisplays[meal], true);
 }
 
 void StealController::playScoreRestaurantNeg() { shape::PlaySound(st, hurtSound, 0.75f); }
@@ -152,7 +153,7 @@ engine::Routine StealController::spawnWoods() {
   }
   shape::PlaySound(st, popSound, 0.5f);
   co_await Wait(r.range(1.0f, 3.75f));
-  if (!GM->stealGameOver) StartCoroutine("spawnWoods");
+  if (!GM->over(Family::Steal)) StartCoroutine("spawnWoods");
 }
 
 engine::Routine StealController::woodFireParticleGain(std::string Winner) {
@@ -183,15 +184,15 @@ engine::Routine StealController::woodFireParticleGain(std::string Winner) {
 engine::Routine StealController::giftPackPointNum() {
   co_await Wait(kGiftPackPeriod);
   // A decided match pays no more: the routine keeps its cycle, the carrier scores nothing.
-  if (isStealGotMoney && GM && !GM->stealGameOver && slotIndex() >= 0) pointFor(slotIndex());
+  if (isStealGotMoney && GM && !GM->over(Family::Steal) && slotIndex() >= 0) pointFor(slotIndex());
   StartCoroutine("giftPackPointNum");
 }
 
 engine::Routine StealController::exitBusLights() {
   co_await Wait(busFlasherFadeTime);
-  sumo::SetActive(_4Flashers, false);
+  character::SetActive(_4Flashers, false);
   co_await Wait(busFlasherFadeTime);
-  sumo::SetActive(_4Flashers, true);
+  character::SetActive(_4Flashers, true);
   StartCoroutine("exitBusLights");
 }
 
@@ -226,7 +227,7 @@ void StealController::disappearRandomResueGuy(std::string ThisColor) {
   if (!g) return;
   if (auto* guy = g->GetComponent<rescueGuyController>()) guy->rescueThis();
   const std::optional<int> slot = SlotIndexOfColour(ThisColor);
-  StealController* player = slot && GM ? GM->Steal_C[static_cast<std::size_t>(*slot)].get() : nullptr;
+  StealController* player = slot && GM ? GM->player<StealController>(Family::Steal, *slot) : nullptr;
   if (!player) {
     logOnce("rescuer", describe() + ": no player of colour \"" + ThisColor + "\" to carry a rescue guy");
     return;
@@ -238,46 +239,6 @@ void StealController::disappearRandomResueGuy(std::string ThisColor) {
                  ? player->thisMoneyBagRescue->GetComponentInChildren<engine::SkinnedMeshRenderer>(true)
                  : nullptr;
   if (from && to) to->mainTexture = from->mainTexture;
-}
-
-void rescueGuyController::Start() {
-  a = GetComponentInChildren<fx::Animator>(true);
-  StartCoroutine("jumpAnimator");
-}
-
-void rescueGuyController::Update() {
-  if (runFlag) transform()->setPosition(transform()->position() + transform()->forward() * engine::time().deltaTime());
-}
-
-engine::Routine rescueGuyController::jumpAnimator() {
-  engine::Random& r = random();
-  co_await Wait(r.range(0.5f, 2.5f));
-  fx::SetBool(a, "Jump_b", true);
-  co_await Wait(r.range(1.0f, 1.5f));
-  fx::SetBool(a, "Jump_b", false);
-  co_await Wait(r.range(1.5f, 4.0f));
-  StartCoroutine("jumpAnimator");
-}
-
-void rescueGuyController::rescueThis() {
-  StopCoroutine("jumpAnimator");
-  fx::SetBool(a, "Jump_b", false);
-  engine::Transform* body = transform()->Find("SC_Character_WeightLifter");
-  if (auto* mesh = body ? body->gameObject()->GetComponent<engine::SkinnedMeshRenderer>() : nullptr)
-    mesh->setEnabled(false);
-  sumo::SetBoxCollider(gameObject(), false);
-  canPickable = false;
-}
-
-void rescueGuyController::rescuedThis(float z) {
-  releasePoint = {kReleaseX, kReleaseY, z};
-  transform()->setPosition(releasePoint);
-  engine::Transform* body = transform()->Find("SC_Character_WeightLifter");
-  if (auto* mesh = body ? body->gameObject()->GetComponent<engine::SkinnedMeshRenderer>() : nullptr)
-    mesh->setEnabled(true);
-  fx::SetFloat(a, "Speed_f", 1.0f);
-  runFlag = true;
-  engine::log().info("e");
 }
 
 // ---- the board pawn's services ----
@@ -316,7 +277,7 @@ void StealController::PlayerDead(std::string) {
     GM->failIndicatorPlayer(thisPlayerColor);
     GM->ShakeCam();
   }
-  sumo::SetActive(deathParticleFX, true);
+  character::SetActive(deathParticleFX, true);
   fx::SetBool(a, "Death_b", true);
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/player_slots.h"
 #include "match/game_controller.h"
-#include "match/game_controller_slots.h"
 #include "minigames/vehicles/monster_truck_controller.h"
 #include "minigames/character_layer.h"
 #include "minigames/vehicle_layer.h"
@@ -30,17 +29,17 @@ std::optional<engine::Vector3> derbyCrashedCars::WallForce(std::string_view wall
 MonsterTruckController* derbyCrashedCars::truck() const {
   const auto slot = SlotIndexOfColour(thisColorCar);
   if (!slot) return nullptr;
-  MonsterTruckController* t = SlotAt(engine::need(GM, "GM"), kMonsterTrucksSlots, *slot);
+  MonsterTruckController* t = engine::need(GM, "GM").player<MonsterTruckController>(Family::MonsterTrucks, *slot);
   if (!t) engine::log().error(describe() + ": MonsterTrucks_" + std::to_string(*slot + 1) + "C is not set");
   return t;
 }
 
 void derbyCrashedCars::OnCollisionEnter(const engine::Collision& collision) {
-  if (sumo::MultiplayerValue() != 0 || !collision.gameObject) return;
+  if (character::MultiplayerValue() != 0 || !collision.gameObject) return;
   const std::string& other = collision.name();
   auto* body = GetComponent<engine::Rigidbody>();
   if (!body) vehicle::ReportOnce(*this, "body", describe() + ": a wreck without a rigid body is not pushed");
-  if (const int slot = sumo::SlotOfName(other, "MonsterTrucks")) {
+  if (const int slot = character::SlotOfName(other, "MonsterTrucks")) {
     lastHitColor = std::string(ColourOfSlot(slot - 1));
     if (canThisCarApplyForce) {
       StartCoroutine("canThisCarApplyForceNum");

@@ -39,7 +39,7 @@ const vehicle::Track MonsterTruckController::kTrack{
     .wheelParticle = "MonsterTrucksWheelParticle",
     .checkpoints = 8,
     .lapRule = vehicle::LapRule::AtOnce,
-    .over = &GameController::monsterTrucksGameOver,
+    .family = Family::MonsterTrucks,
     .round = &GameController::monsterTrucksGameRound,
     .botForces = {36.0f, 40.0f, 44.0f},
     .botWaitLow = "0_15",
@@ -86,7 +86,7 @@ void MonsterTruckController::findNextCar() {
 void MonsterTruckController::OnCollisionEnter(const engine::Collision& collision) {
   if (shape::Blocked(*this) || !collision.gameObject) return;
   const std::string& other = collision.name();
-  if (sumo::SlotOfName(other, kTrack.prefix) != 0) {
+  if (character::SlotOfName(other, kTrack.prefix) != 0) {
     sumoHitObjectPlay();
   } else if (other == vehicle::kObstacleName || other == "crashedCars") {
     sumoHitObjectPlayCollider();
@@ -106,7 +106,7 @@ void MonsterTruckController::sumoHitObjectPlayBlow() {
   if (engine::AudioSource* s = vehicle::SharedSource(*this, kTrack)) s->PlayOneShot(blowSound, kBlowVolume);
 }
 void MonsterTruckController::DestroyTank() {
-  if (!sumo::Destroy(*this, sumo::DeadBody::Unchanged)) return;
+  if (!character::Destroy(*this, character::DeadBody::Unchanged)) return;
   // The truck comes back where it started, with a fresh lap.
   SumoLastPosition = SumoStartPosition;
   StopCoroutine(vehicle::kBotRoutine);
@@ -156,16 +156,16 @@ void MonsterTruckController::burst() {
 engine::Routine MonsterTruckController::deadStealNum() { return vehicle::CrashOutTurn(*this, kBurstSeconds); }
 
 void MonsterTruckController::resetSumoPlayer() {
-  if (sumo::MultiplayerValue() != 0) return;
+  if (character::MultiplayerValue() != 0) return;
   GameController& gm = engine::need(GM, "GM");
-  sumo::SetActive(deathParticleFX, false);
-  sumo::SetActive(arrowIndicatorObj, true);
+  character::SetActive(deathParticleFX, false);
+  character::SetActive(arrowIndicatorObj, true);
   if (engine::Transform* model = transform()->Find(kModelName)) model->setLocalPosition({});
   if (engine::Transform* shadow = transform()->Find(kShadowName)) shadow->setLocalPosition(kShadowHome);
-  sumo::SetBoxCollider(gameObject(), true);
+  character::SetBoxCollider(gameObject(), true);
   if (engine::Rigidbody* body = m_Rigidbody.get()) {
     body->setIsKinematic(false);
-    sumo::StopDead(*this);
+    character::StopDead(*this);
     body->setPosition(SumoLastPosition);
     body->setRotation(SumoStartRotation);
   }
@@ -176,7 +176,7 @@ void MonsterTruckController::resetSumoPlayer() {
   gm.resetFailIndicatorPlayer(thisPlayerColor);
   sumoActive = true;
   rotateAvailable = true;
-  if (gm.isAI && sumo::IsBotSlotName(tankName, kTrack.prefix)) {
+  if (gm.isAI && character::IsBotSlotName(tankName, kTrack.prefix)) {
     StopCoroutine(vehicle::kBotRoutine);
     StartCoroutine(vehicle::kBotRoutine);
   }

@@ -13,7 +13,7 @@ const vehicle::Track MotoCrossController::kTrack{
     .wheelParticle = "MotoCrossWheelParticle",
     .checkpoints = 10,
     .lapRule = vehicle::LapRule::EveryFlag,
-    .over = &GameController::motoCrossGameOver,
+    .family = Family::MotoCross,
     .round = &GameController::motoCrossGameRound,
     .botForces = {38.0f, 42.0f, 46.0f},
     .botWaitLow = "0_15",
@@ -37,7 +37,7 @@ void MotoCrossController::Update() { vehicle::EngineFrame(*this, kTrack); }
 void MotoCrossController::OnCollisionEnter(const engine::Collision& collision) {
   if (shape::Blocked(*this) || !collision.gameObject) return;
   const std::string& other = collision.name();
-  if (sumo::SlotOfName(other, kTrack.prefix) != 0) sumoHitObjectPlay();
+  if (character::SlotOfName(other, kTrack.prefix) != 0) sumoHitObjectPlay();
   else if (other == vehicle::kObstacleName) sumoHitObjectPlayCollider();
 }
 
@@ -46,7 +46,7 @@ void MotoCrossController::OnTriggerEnter(engine::Collider& other) {
 }
 
 void MotoCrossController::DestroyTank() {
-  if (sumo::Destroy(*this, sumo::DeadBody::Kinematic)) SumoLastPosition = transform()->position();
+  if (character::Destroy(*this, character::DeadBody::Kinematic)) SumoLastPosition = transform()->position();
 }
 
 void MotoCrossController::deadSteal() { vehicle::CrashOut(*this); }
