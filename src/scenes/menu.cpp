@@ -16,6 +16,7 @@
 #include "menu/match_settings.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
+#include "platform/button.h"
 #include "platform/camera.h"
 #include "platform/collider.h"
 #include "platform/renderer.h"
@@ -169,7 +170,9 @@ void BuildModeButtons(MC* mc, game::MenuEconomy* economy, Transform* ui) {
   UiButton("inXpPanelOpen", ui, economy, "inXpPanelOpen", {-860, 0, 0});
   mc->removeAdsUIButton = UiButton("removeAdsUIButton", ui, mc, "removeAdsPanelIn", {600, 300, 0});
   UiButton("customizeButton", ui, mc, "spcToCustNumExecute", {860, 300, 0});
-  UiButton("infoAboutGameButton", ui, mc, "infoAboutGamePanelOpen", {860, 200, 0});
+  // The information button hands itself to the operation, which takes the tapped control.
+  GameObject* info = UiButton("infoAboutGameButton", ui, mc, "infoAboutGamePanelOpen", {860, 200, 0});
+  info->GetComponent<engine::Button>()->onClick.back().arg = engine::MethodArg(engine::Ref<GameObject>(info));
   struct Choosing {
     MC::ObjectRef MC::*field;
     const char* name;
@@ -205,6 +208,14 @@ void BuildModeButtons(MC* mc, game::MenuEconomy* economy, Transform* ui) {
     mc->gameInfoLabels.push_back(l);
   }
   mc->fakeShadDailyNMulti = economy->fakeShadDailyNMulti;  // the daily panel's shade
+  // The online buttons' full shade covers the menu above its buttons; a tap anywhere on it closes it.
+  if (GameObject* shade = economy->fakeShadDailyNMulti.get()) {
+    auto* look = shade->GetComponent<engine::Sprite>();
+    look->size = {1920, 1080};
+    look->depth = 50;
+    shade->AddComponent<engine::BoxCollider>()->size = {1920, 1080, 1};
+    shade->AddComponent<engine::Button>()->bind(mc, "closeMultiUI");
+  }
   GameObject* black = SpriteObject("blackFadeEffect", ui, "black", {}, {0, 0, 0, 0});
   black->GetComponent<engine::Sprite>()->depth = 100;
   mc->blackFadeEffect2 = SpriteObject("blackFadeEffect2", ui, "fade2", {}, {1, 1, 1, 1});

@@ -437,6 +437,22 @@ TEST_F(MenuTest, APanelOpenedAgainWhileItsCloseWaitsStaysOpen) {
   EXPECT_EQ(find("PlayerCountPanel"), nullptr);
 }
 
+TEST_F(MenuTest, TheOnlineShadeCoversTheMenuAndATapAnywhereOnItClosesIt) {
+  ASSERT_NE(open(), nullptr);
+  eng().prefs().setString("gameType", "Sumos");
+  mc_->startGameMultiFULL();
+  seconds(0.4);
+  engine::GameObject* shade = mc_->fakeShadDailyNMulti.get();
+  ASSERT_TRUE(shade && shade->activeInHierarchy());
+  // A finger anywhere finds the shade, not the menu's buttons under it.
+  for (engine::Vector2 at : {engine::Vector2{960, 540}, engine::Vector2{100, 1000}, engine::Vector2{1800, 80}})
+    EXPECT_EQ(eng().input().tapTargetAt(at), shade) << at.x << "," << at.y;
+  eng().input().queueTap(shade);
+  frames(1);
+  seconds(0.4);
+  EXPECT_FALSE(shade->activeInHierarchy());
+}
+
 TEST_F(MenuTest, DeveloperKeysActOnlyWhenTheProgramAllowsThem) {
   ASSERT_NE(open(), nullptr);
   prefs().setInt("adsFree", 1);
