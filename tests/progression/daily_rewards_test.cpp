@@ -24,7 +24,8 @@ class Daily : public MenuShopTest {
   }
   // The menu opens at the device time `when`.
   void open(engine::DateTime when, std::function<void()> before = {}) {
-    // The calendar outlives scene loads; a test that opens the menu again starts from a fresh one.
+    // A calendar set as a singleton outlives scene loads; a test that opens the menu again starts
+    // from a fresh one.
     bool had = false;
     for (game::DailyRewards* old : engine::world().findObjectsOfType<game::DailyRewards>()) {
       engine::Destroy(old->gameObject());
@@ -146,7 +147,9 @@ TEST_F(Daily, TheMenusTriggerKeysCloseTheScreenOneAFrame) {
   EXPECT_FALSE(flag("inSpecificMenuUI"));
 }
 
-TEST_F(Daily, TheCalendarOutlivesSceneLoadsAndATwinDestroysItself) {
+TEST_F(Daily, ASingletonCalendarOutlivesSceneLoadsAndATwinDestroysItself) {
+  // The menu's calendar is made afresh with every menu; one set as a singleton is kept.
+  configure_ = [](game::DailyRewards& c) { c.isSingleton = true; };
   open(At(1, 12));
   game::DailyRewards* first = calendar_;
   ASSERT_TRUE(eng().scenes().loadNow(engine::SceneList::find(0)->name));
