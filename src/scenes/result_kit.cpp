@@ -5,6 +5,7 @@
 #include "core/player_slots.h"
 #include "match/collider_display_text.h"
 #include "platform/animator.h"
+#include "platform/button.h"
 #include "platform/hud.h"
 #include "platform/tween_widget.h"
 #include "platform/ui_widget.h"
@@ -84,8 +85,11 @@ void BuildMatchOffers(MinigameKit& kit, GameObject* rematchConfirm, GameObject* 
   auto* ads = kit.host->GetComponent<game::AdManager_RewardedVideo>();
   UiButton("rematchVideoYesButton", rematchConfirm->transform(), ads, "ShowRewardedAdRematch", {-200, -100, 0},
            std::string("rewardedVideo"));
+  // Yes starts the video and closes the question, as the menu's prompts do.
   UiButton("watchVideo3xYesButton", threeTimesConfirm->transform(), ads, "ShowRewardedAd", {-200, -100, 0},
-           std::string("rewardedVideo"));
+           std::string("rewardedVideo"))
+      ->GetComponent<engine::Button>()
+      ->bind(gc, "areYouSureWatchVideoClose_3x");
   UiButton("watchVideo3xNoButton", threeTimesConfirm->transform(), gc, "areYouSureWatchVideoClose_3x", {200, -100, 0});
   UiButton("tournamentExitYesButton", tournamentExit->transform(), gc, "z_areyouSureReturnMenuinTournamentYes",
            {-200, -100, 0});

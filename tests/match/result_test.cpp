@@ -271,16 +271,19 @@ TEST_F(Result, TheThreeTimesVideoPaysOncePerScene) {
   runScaled(0.4);
   EXPECT_TRUE(engine::SimulateClick(engine::Find("watchVideo3xYesButton")));
   frames(1);
-  runScaled(0.3);
+  runScaled(0.4);
   EXPECT_EQ(key("currentGold_"), 75);
+  EXPECT_EQ(engine::Find("areYouSureWatchAdsPanel_3x"), nullptr) << "Yes closes the question";
   EXPECT_EQ(text("golTextEndGame"), "+75");
   EXPECT_EQ(engine::Find("golTextEndGame")->GetComponent<engine::Label>()->color, (engine::Color{0, 1, 0, 1}));
   EXPECT_FALSE(engine::Find("_3xButton")->GetComponent<engine::Button>()->enabled());
-  // A second video pays nothing more.
+  // No second video is shown, since it would pay nothing more.
+  const std::size_t shown = engine::adverts().showCount("rewardedVideo");
   gc().GetComponent<game::AdManager_RewardedVideo>()->ShowRewardedAd("rewardedVideo");
   frames(1);
   runScaled(0.3);
   EXPECT_EQ(key("currentGold_"), 75);
+  EXPECT_EQ(engine::adverts().showCount("rewardedVideo"), shown);
 }
 
 TEST_F(Result, TheRematchVideoPanelOpensOnce) {
