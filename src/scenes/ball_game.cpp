@@ -29,6 +29,7 @@
 #include "platform/camera.h"
 #include "platform/collider.h"
 #include "platform/joints.h"
+#include "platform/particles.h"
 #include "platform/physics.h"
 #include "platform/physics_solver.h"
 #include "platform/renderer.h"
@@ -393,14 +394,20 @@ ENGINE_SCENE("BallGame", -1) {
       &powerUps_::GREENpowerupBasketOwnDecrease, &powerUps_::GREENpowerupBasketOppIncrease,
       &powerUps_::GREENpowerupHeadOwnIncrease,   &powerUps_::GREENpowerupHeadOppDecrease};
   for (std::size_t i = 0; i < std::size(fields); ++i) pickUp(fields[i], ballgame::PickUpKinds()[i]);
-  GameObject* taken = scenes::Object("takenEffect", templates->transform());
-  taken->AddComponent<engine::MeshRenderer>();
-  taken->SetActive(false);
-  ms->takenObj = taken;
-  GameObject* smoke = scenes::Object("hitSmoke", templates->transform());
-  smoke->AddComponent<engine::MeshRenderer>();
-  smoke->SetActive(false);
-  ms->hitSmokeObj = smoke;
+  // The two effects play once where they are copied; a copy goes when its particles have died.
+  auto oneShot = [&](const char* name, float seconds, int burst) {
+    GameObject* o = scenes::Object(name, templates->transform());
+    auto* ps = o->AddComponent<engine::ParticleSystem>();
+    ps->loop = false;
+    ps->duration = 0.1f;
+    ps->startLifetime = seconds;
+    ps->burst = burst;
+    ps->setEmissionRate(0);
+    o->SetActive(false);
+    return o;
+  };
+  ms->takenObj = oneShot("takenEffect", 0.8f, 16);
+  ms->hitSmokeObj = oneShot("hitSmoke", 0.6f, 10);
   GameObject* rain = scenes::Object("rain", pitch->transform());
   rain->SetActive(false);
   GameObject* snow = scenes::Object("snow", pitch->transform());

@@ -301,6 +301,43 @@ TEST_F(BallGameTest, ABotAgainstBotMatchPlaysToTheFifthGoal) {
   for (const auto& g : ms->controlButtons) EXPECT_FALSE(g->activeSelf());
 }
 
+// The hit smoke of a kick and the pick-up's taken effect are copies that go once they have
+// played: after a whole match with power-ups and its rematch none is left.
+TEST_F(BallGameTest, EffectCopiesGoOnceTheyHavePlayed) {
+  load();
+  auto copies = [&] {
+    int smoke = 0, taken = 0;
+    eng_->world().forEachObject([&](engine::GameObject& o) {
+      if (o.transform()->parent() && o.transform()->parent()->name() == "PowerUpTemplates") return;
+      smoke += o.name().rfind("hitSmoke", 0) == 0;
+      taken += o.name().rfind("takenEffect", 0) == 0;
+    });
+    return std::pair{smoke, taken};
+  };
+  int mostSmoke = 0, mostTaken = 0;
+  auto playMatch = [&] {
+    const double until = eng_->time().time() + 1500;
+    while (!ms->gameEndFlag && eng_->time().time() < until) {
+      frames(30);
+      auto [smoke, taken] = copies();
+      mostSmoke = std::max(mostSmoke, smoke);
+      mostTaken = std::max(mostTaken, taken);
+    }
+    ASSERT_TRUE(ms->gameEndFlag);
+  };
+  ms->powerUps = true;
+  menu->cpuvscpuPlayersgo();
+  playMatch();
+  ms->rematchButtonFunction_EndGame();
+  playMatch();
+  frames(5 * 60);
+  EXPECT_EQ(copies(), (std::pair{0, 0})) << "every copy has gone";
+  EXPECT_GT(mostSmoke, 0) << "the matches kicked players";
+  EXPECT_GT(mostTaken, 0) << "the matches took pick-ups";
+  EXPECT_LE(mostSmoke, 6) << "a copy lasts as long as its effect";
+  EXPECT_LE(mostTaken, 3);
+}
+
 }  // namespace
 
 namespace {
