@@ -590,6 +590,7 @@ ENGINE_SCENE("BallGame", -1) {
   // ---- missions screen ----
   GameObject* missionScreen = scenes::Object("missionScreen", ui->transform());
   missions->ms = ms;
+  missions->easeCurveIn = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
   missions->missionsConter = scenes::LabelObject("missionsConter", missionScreen->transform(), "");
   missions->leftArrow = scenes::UiButton("MissionLeftArrow", missionScreen->transform(), missions, "MissionLeftArrow", {-500, 0, 0});
   missions->rightArrow = scenes::UiButton("MissionRightArrow", missionScreen->transform(), missions, "MissionRightArrow", {500, 0, 0});
