@@ -178,6 +178,22 @@ void LegsOnLayer(GameObject* root, int layer) {
 constexpr int kBallLayer = 16;
 constexpr int kBallTriggerLayer = 17;
 void MeetsOnlyTheBall(GameObject* trigger) { trigger->setLayer(kBallTriggerLayer); }
+// A launch pad behind each goal, set in the floor of the out zone, throwing toward the pitch what
+// it throws (the party game's soccer ball, grabbable objects); the ball game's own ball rolls over
+// it on the floor, and the players' legs never meet it. Laid after every other body, so that the
+// bodies of play keep their order in the physics.
+void LaunchPads(engine::Transform* pitch) {
+  constexpr int kPadLayer = 18;
+  for (bool blue : {true, false}) {
+    GameObject* pad = StaticBox(blue ? "launchPadBlue" : "launchPadRed", pitch, {0, -0.05f, blue ? -13.6f : 13.6f},
+                                {1.2f, 0.1f, 1.6f});
+    pad->AddComponent<game::shooterScript>()->rightSide = !blue;
+    pad->setLayer(kPadLayer);
+  }
+  for (int layer : {kFirstLegLayer, kFirstLegLayer + 1, kFirstLegLayer + 2, kFirstLegLayer + 3, kBallLayer,
+                    kBallTriggerLayer})
+    engine::IgnoreLayerCollision(kPadLayer, layer);
+}
 
 GameObject* KickButton(const std::string& hold, const std::string& release, engine::Transform* parent,
                        game::PlayerButtonControls* controls, Vector3 at) {
@@ -680,5 +696,6 @@ ENGINE_SCENE("BallGame", -1) {
     missions->missionXp.push_back(0.25f);
     missions->missionSkipGold.push_back(100 + 20 * k);
   }
+  LaunchPads(pitch->transform());
   DressPitch(ball, players, pickUps);
 }
