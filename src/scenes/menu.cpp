@@ -34,6 +34,7 @@
 #include "scenes/cup_shelf_kit.h"
 #include "scenes/customization_screen_kit.h"
 #include "scenes/daily_rewards_kit.h"
+#include "scenes/level_complete_kit.h"
 #include "scenes/menu_shop_kit.h"
 
 namespace {
@@ -469,9 +470,11 @@ ENGINE_SCENE("Menu", 0) {
   // pickers, championship and tournament.
   scenes::MenuShopKit kit = scenes::OpenMenuShopKit(root, t, mc);
   scenes::BuildMenuShop(kit);
-  // The cup shelf in the economy's shelf panels, the daily calendar, and the install attribution.
+  // The cup shelf in the economy's shelf panels, the daily calendar, the level-complete panel and
+  // the install attribution.
   scenes::BuildCupShelf(kit);
   scenes::BuildDailyRewards(kit);
+  scenes::BuildLevelComplete(kit);
   root->AddComponent<game::AnalyticsManager>();
   root->AddComponent<game::H_Analytic>();
   auto* economy = root->GetComponent<game::MenuEconomy>();
