@@ -1,10 +1,12 @@
 // The result sequence over its table, the winner's name, the interstitial rule, the board game's
 // hand-back, the exits to the menu and the video offers of the result panel.
 #include "board/adventure_game_data.h"
+#include "match/gradient_background.h"
 #include "match/match_fixture.h"
 #include "match/result_table.h"
 #include "platform/adverts.h"
 #include "platform/ui_button.h"
+#include "platform/ui_texture.h"
 #include "progression/ad_manager.h"
 
 namespace {
@@ -284,6 +286,29 @@ TEST_F(Result, TheThreeTimesVideoPaysOncePerScene) {
   runScaled(0.3);
   EXPECT_EQ(key("currentGold_"), 75);
   EXPECT_EQ(engine::adverts().showCount("rewardedVideo"), shown);
+}
+
+TEST_F(Result, TheResultPanelStandsOnItsGradient) {
+  started("Tanks");
+  gc().tankGameEnd("Blue");
+  pastResult();
+  engine::GameObject* backdrop = engine::Find("resultGradientBackground");
+  ASSERT_NE(backdrop, nullptr);
+  EXPECT_TRUE(backdrop->activeInHierarchy());
+  EXPECT_EQ(backdrop->transform()->parent()->gameObject(), gc().endgamePanel.get());
+  EXPECT_EQ(gc().endgamePanel->transform()->children().front(), backdrop->transform()) << "under the rest";
+  auto* g = backdrop->GetComponent<game::GradientBackground>();
+  ASSERT_NE(g, nullptr);
+  auto* image = backdrop->GetComponent<engine::RawImage>();
+  ASSERT_EQ(image->texture, g->backgroundTexture);
+  EXPECT_EQ(g->backgroundTexture->GetPixel(0, 0), g->startColor);
+  EXPECT_EQ(g->backgroundTexture->GetPixel(0, 8), g->endColor);
+  EXPECT_NE(g->startColor, g->endColor);
+  // Its pairs are ready for the scene's events.
+  g->setColorPos();
+  EXPECT_EQ(g->backgroundTexture->GetPixel(0, 8), g->winColor2);
+  g->setColorRand();
+  EXPECT_FALSE(log().containsError("no random pair"));
 }
 
 TEST_F(Result, TheRematchVideoPanelOpensOnce) {
