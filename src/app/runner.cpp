@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <filesystem>
 #include <sstream>
 
@@ -113,14 +115,15 @@ bool Runner::run(const Command& c) {
   return true;
 }
 
-bool Runner::runScript(const Script& script) {
-  if (script.error) {
-    out_ << script.error->message << '\n';
-    return false;
+bool Runner::runScript(ScriptReader& reader) {
+  while (!quit()) {
+    std::optional<Command> c = reader.next();
+    if (!c) break;
+    if (!run(*c)) return false;
   }
-  for (const Command& c : script.commands) {
-    if (quit()) break;
-    if (!run(c)) return false;
+  if (reader.error()) {
+    out_ << reader.error()->message << '\n';
+    return false;
   }
   return true;
 }
@@ -269,24 +272,22 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
   }
   if (!dataDirGiven) options.dataDir = DefaultDataDir();
 
-  Script script;
+  // The script is read a line at a time as it runs; a line that does not read stops the run when
+  // it is reached.
+  std::ifstream scriptFile;
+  std::unique_ptr<ScriptReader> reader;
   if (!scriptPath.empty()) {
     if (scriptPath == "-") {
-      script = readScript(std::cin);
+      reader = std::make_unique<ScriptReader>(std::cin);
     } else {
       std::error_code ec;
-      std::ifstream f;
-      if (!std::filesystem::is_directory(scriptPath, ec)) f.open(scriptPath, std::ios::binary);
-      if (!f.is_open()) {
+      if (!std::filesystem::is_directory(scriptPath, ec)) scriptFile.open(scriptPath, std::ios::binary);
+      if (!scriptFile.is_open()) {
         err << "partygame: cannot read the script \"" << scriptPath << "\""
             << (std::filesystem::is_directory(scriptPath, ec) ? ": it is a folder" : "") << '\n';
         return 2;
       }
-      script = readScript(f);
-    }
-    if (script.error) {
-      out << script.error->message << '\n';
-      return 1;
+      reader = std::make_unique<ScriptReader>(scriptFile);
     }
   }
 
@@ -338,7 +339,7 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
   if (!eng.scenes().loadNow(start)) return 1;
 
   bool ok = true;
-  if (!scriptPath.empty()) ok = runner.runScript(script);
+  if (reader) ok = runner.runScript(*reader);
   else runner.runFrames(maxFrames);
   eng.shutdown();
   if (eng.prefs().dirty()) {

@@ -18,8 +18,9 @@ class Runner {
   // Runs one command, advancing the game as it says. Returns false, having printed a message,
   // when the command cannot act (no active object of that name, a timeout, a failed expectation).
   bool run(const Command& c);
-  // Runs commands in order and stops at the first that fails or at `quit`.
-  bool runScript(const Script& script);
+  // Runs the commands in order as the reader gives them, and stops at the first that fails, at
+  // the first line that does not read (its message is printed) or at `quit`.
+  bool runScript(ScriptReader& reader);
   // Runs frames until the game quits or `maxFrames` have run (negative: no limit).
   void runFrames(long long maxFrames);
   bool quit() const { return quit_ || engine_.app().quitRequested(); }

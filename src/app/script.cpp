@@ -405,96 +405,100 @@ std::variant<std::monostate, Command, ParseError> parseLine(std::string_view lin
   return command;
 }
 
+ScriptReader::ScriptReader(std::istream& in) : in_(&in), block_(kBlockBytes) {}
+
+ScriptReader::ScriptReader(std::string_view text) : rest_(text), ended_(true) {}
+
+bool ScriptReader::fill() {
+  if (ended_ || !in_) return false;
+  in_->read(block_.data(), static_cast<std::streamsize>(block_.size()));
+  const auto got = static_cast<std::size_t>(in_->gcount());
+  if (!*in_) ended_ = true;
+  rest_ = std::string_view(block_.data(), got);
+  return got > 0;
+}
+
+std::optional<Command> ScriptReader::fail(ParseError e) {
+  error_ = std::move(e);
+  done_ = true;
+  return std::nullopt;
+}
+
+std::optional<Command> ScriptReader::take(std::string_view line) {
+  if (lineNumber_ == 0) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (line.substr(0, kByteOrderMark.size()) == kByteOrderMark) line.remove_prefix(kByteOrderMark.size());
+  }
+  if (lineNumber_ == INT_MAX) return fail(makeError(lineNumber_, "script has too many lines"));
+  ++lineNumber_;
+  auto result = parseLine(line, lineNumber_);
+  if (auto* command = std::get_if<Command>(&result)) return std::move(*command);
+  if (auto* error = std::get_if<ParseError>(&result)) return fail(std::move(*error));
+  return std::nullopt;
+}
+
+std::optional<Command> ScriptReader::next() {
+  while (!done_) {
+    if (rest_.empty() && !fill()) {
+      // The end of the stream: a last line without its line break still counts.
+      if (in_ && in_->bad())
+        return fail(makeError(lineNumber_ + 1, "the script could not be read (" + std::string(std::strerror(errno)) + ")"));
+      done_ = true;
+      if (!partial_) return std::nullopt;
+      partial_ = false;
+      std::optional<Command> last = take(line_);
+      line_.clear();
+      return last;
+    }
+    const std::size_t end = rest_.find('\n');
+    const std::string_view piece = rest_.substr(0, end);
+    // One byte more than a line may hold, for a "\r" before its "\n".
+    if (in_ && line_.size() + piece.size() > kMaxLineBytes + 1) {
+      if (lineNumber_ < INT_MAX) ++lineNumber_;
+      return fail(makeError(lineNumber_, "line is longer than " + std::to_string(kMaxLineBytes) + " bytes"));
+    }
+    if (end == std::string_view::npos) {
+      // The line runs past the block: keep its start for the next one.
+      line_.append(piece);
+      partial_ = true;
+      rest_ = {};
+      continue;
+    }
+    rest_.remove_prefix(end + 1);
+    std::optional<Command> command;
+    if (partial_) {
+      line_.append(piece);
+      command = take(line_);
+      line_.clear();
+      partial_ = false;
+    } else {
+      command = take(piece);
+    }
+    if (command) return command;
+  }
+  return std::nullopt;
+}
+
 namespace {
 
-// Takes a script's lines one at a time and keeps the commands up to the first error.
-class ScriptBuilder {
- public:
-  // Returns false once the script has its error (no line after it matters).
-  bool add(std::string_view line) {
-    if (lineNumber_ == 0) {
-      constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-      if (line.substr(0, kByteOrderMark.size()) == kByteOrderMark) line.remove_prefix(kByteOrderMark.size());
-    }
-    if (lineNumber_ == INT_MAX) return fail(makeError(lineNumber_, "script has too many lines"));
-    ++lineNumber_;
-    auto result = parseLine(line, lineNumber_);
-    if (auto* command = std::get_if<Command>(&result)) script_.commands.push_back(std::move(*command));
-    else if (auto* error = std::get_if<ParseError>(&result)) return fail(std::move(*error));
-    return true;
-  }
-  // The line being read is too long to be taken in at all.
-  void tooLong() {
-    if (lineNumber_ < INT_MAX) ++lineNumber_;
-    fail(makeError(lineNumber_, "line is longer than " + std::to_string(kMaxLineBytes) + " bytes"));
-  }
-  void unreadable() {
-    fail(makeError(lineNumber_ + 1, "the script could not be read (" + std::string(std::strerror(errno)) + ")"));
-  }
-  Script finish(engine::Log* log) {
-    if (script_.error && log) log->error(script_.error->message);
-    return std::move(script_);
-  }
-
- private:
-  bool fail(ParseError e) {
-    script_.error = std::move(e);
-    return false;
-  }
-  Script script_;
-  int lineNumber_ = 0;
-};
+Script ReadWhole(ScriptReader& reader, engine::Log* log) {
+  Script script;
+  while (std::optional<Command> command = reader.next()) script.commands.push_back(std::move(*command));
+  script.error = reader.error();
+  if (script.error && log) log->error(script.error->message);
+  return script;
+}
 
 }  // namespace
 
 Script parseScript(std::string_view text, engine::Log* log) {
-  ScriptBuilder builder;
-  while (!text.empty()) {
-    std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    if (!builder.add(line)) break;
-  }
-  return builder.finish(log);
+  ScriptReader reader(text);
+  return ReadWhole(reader, log);
 }
 
 Script readScript(std::istream& in, engine::Log* log) {
-  ScriptBuilder builder;
-  // A block at a time; a line is gathered up to its limit and no further, so a file of any size
-  // costs at most a block and a line of memory.
-  std::vector<char> block(std::size_t{64} * 1024);
-  std::string line;
-  bool more = true;  // false once the script has its error
-  bool partial = false;  // `line` holds the start of a line
-  while (more) {
-    in.read(block.data(), static_cast<std::streamsize>(block.size()));
-    const auto got = static_cast<std::size_t>(in.gcount());
-    if (got == 0) break;
-    std::string_view rest(block.data(), got);
-    while (more && !rest.empty()) {
-      std::size_t end = rest.find('\n');
-      std::string_view piece = rest.substr(0, end);
-      if (line.size() + piece.size() > kMaxLineBytes + 1) {  // one byte more for a "\r" before "\n"
-        builder.tooLong();
-        more = false;
-        break;
-      }
-      line.append(piece);
-      partial = true;
-      if (end == std::string_view::npos) break;
-      rest.remove_prefix(end + 1);
-      more = builder.add(line);
-      line.clear();
-      partial = false;
-    }
-    if (!in) break;
-  }
-  if (more && in.bad()) {
-    builder.unreadable();
-    more = false;
-  }
-  if (more && partial) builder.add(line);
-  return builder.finish(log);
+  ScriptReader reader(in);
+  return ReadWhole(reader, log);
 }
 
 int framesForSeconds(double seconds) {

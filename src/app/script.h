@@ -117,11 +117,44 @@ struct Script {
   bool ok() const { return !error.has_value(); }
 };
 
-// Parses a whole script, stopping at the first error. When `log` is given, the error is also written
-// to it as an error line.
+// Reads a script one command at a time, as it is run. From a stream it takes a block at a time
+// and holds at most a block and one line, whatever the size of the script: a line longer than
+// kMaxLineBytes is refused (with its line number) without being read in whole, and a stream that
+// fails to read is an error. From a text in memory it reads the text in place.
+class ScriptReader {
+ public:
+  static constexpr std::size_t kBlockBytes = 64 * 1024;
+
+  explicit ScriptReader(std::istream& in);
+  explicit ScriptReader(std::string_view text);  // `text` must outlive the reader
+  ScriptReader(const ScriptReader&) = delete;
+  ScriptReader& operator=(const ScriptReader&) = delete;
+
+  // The next command; nullopt at the end of the script or at its first line that does not read
+  // (then error() holds it, and nothing after it is read).
+  std::optional<Command> next();
+  const std::optional<ParseError>& error() const { return error_; }
+
+ private:
+  bool fill();
+  std::optional<Command> take(std::string_view line);
+  std::optional<Command> fail(ParseError e);
+
+  std::istream* in_ = nullptr;
+  std::vector<char> block_;
+  std::string_view rest_;  // what is left of the block (or of the text)
+  std::string line_;       // the start of a line that runs past the block
+  bool partial_ = false;   // line_ holds the start of a line
+  bool ended_ = false;     // the stream has nothing more
+  bool done_ = false;      // the script's end or its error was reached
+  int lineNumber_ = 0;
+  std::optional<ParseError> error_;
+};
+
+// Reads a whole script, stopping at the first error (for tests and tools: the program runs a
+// script as it reads it). When `log` is given, the error is also written to it as an error line.
 Script parseScript(std::string_view text, engine::Log* log = nullptr);
-// The same, read from a stream a block at a time: a line longer than kMaxLineBytes is refused
-// (with its line number) without being read in whole, and a stream that fails to read is an error.
+// The same, read from a stream.
 Script readScript(std::istream& in, engine::Log* log = nullptr);
 
 // Frames that `seconds` of real time last at kFramesPerSecond, rounded to nearest (halves up), clamped

@@ -4,6 +4,7 @@
 #include "ballgame/ball_table.h"
 #include "ballgame/main_script.h"
 #include "ballgame/player_controller2.h"
+#include "ballgame/ui_steps.h"
 #include "platform/physics.h"
 
 namespace game {
@@ -67,7 +68,7 @@ void CheckOnGorund::OnCollisionEnter(const engine::Collision& collision) {
       if (effectController* fx = ballgame::EffectSource()) fx->playPunch();
       if (engine::GameObject* smoke = ms->hitSmokeObj.get()) {
         engine::Vector3 at = collision.contacts.empty() ? transform()->position() : collision.contacts[0].point;
-        engine::Instantiate(*smoke, at, engine::Quaternion::identity())->SetActive(true);
+        ballgame::PlayEffect(*smoke, at);
       }
       touched->shootSoundFuncChanger();
       ms->kickFlagFuncChanger();

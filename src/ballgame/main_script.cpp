@@ -170,6 +170,8 @@ void MainScript::resetAllVariablesForStart() {
   canClickBack = escCanClickable = true;
   stoppedFlag = quitFlag = goalWidgetEnable = false;
   clearPanelFlags();
+  resetOnlineScreens();
+  if (MainMenuButtonsPanel_) StartCoroutine("panelDeaktif2", engine::Ref<engine::GameObject>(MainMenuButtonsPanel_));
   clearMatchScores();
   ballgame::Fade(engine::Find("playerinfo_Blue"), 1, 0.05f);
   ballgame::Fade(engine::Find("playerinfo_Red"), 1, 0.05f);

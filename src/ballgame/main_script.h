@@ -239,6 +239,9 @@ class MainScript : public engine::Component {
   void effectToggleFunction();
   // Clears the open-panel flags of a running menu screen or match.
   void clearPanelFlags();
+  // The open-flags of the online screens (menu, rooms, matchmaking, leaderboards, rematch, the
+  // connection and server notices) and the two online gates raised again: the resets' online half.
+  void resetOnlineScreens();
 
   // ---- menu half (menu/*.cpp) ----
   // Scene start of the menu half: the online link, the flags, the ad checker.

@@ -5,6 +5,7 @@
 #include "ballgame/goal_script.h"
 #include "ballgame/main_script.h"
 #include "ballgame/menu/ball_menu.h"
+#include "ballgame/menu/scene_port.h"
 #include "ballgame/missions.h"
 #include "ballgame/player_ai.h"
 #include "ballgame/player_button_controls.h"
@@ -266,7 +267,10 @@ void MainScript::resetAllVariablesForQuit() {
     if (auto* b = top->GetComponent<ballStart>()) b->goalEnable = false;
   goalWidgetEnable = gameEndFlag = quitFlag = stoppedFlag = macBittimi = false;
   canAutTrig = escCanClickable = canClickBack = true;
+  redCostimizeEnable = settingsOpenFlag = false;
   clearPanelFlags();
+  resetOnlineScreens();
+  if (online_) online_->forgetOpponents();
   engine::Preferences& p = engine::prefs();
   for (const char* key : {"isMultiplayer_", "isThisTournamentMatch", "isThisMissionMode", "turnuvaReadymatch1Start",
                           "turnuvaReadymatch2Start"})

@@ -81,6 +81,38 @@ void Missions::Start() {
   MissionScreenUpdate();
 }
 
+void Missions::Update() {
+  if (!engine::app().developerKeys()) return;
+  const engine::Input& in = engine::input();
+  const bool in_ = in.getKeyDown(engine::Key::A), out = in.getKeyDown(engine::Key::B);
+  if (!in_ && !out) return;
+  // A moves the panel's parts by their fields, B by their names; neither pays or writes a key.
+  struct Move {
+    const char* name;
+    engine::Ref<engine::GameObject> Missions::*field;
+    engine::Vector3 in, out;
+    float seconds;
+  };
+  static const Move kMoves[] = {
+      {"missionSucHeader", nullptr, {0, 175, 0}, {0, 667, 0}, 1.0f},
+      {"endMissionSucMenuButton", &Missions::endMissionSucMenuButton, {-210, -57, 0}, {-210, 764, 0}, 0.9f},
+      {"endMissionSucMissionButton", &Missions::endMissionSucMissionButton, {-210, -157, 0}, {-210, 664, 0}, 0.9f},
+      {"goldXpTab", &Missions::goldXpTabSuc, {-267, -257, 0}, {-267, 564, 0}, 0.9f},
+      {"misDescBG", &Missions::misDescBGSuc, {176, -157, 0}, {176, 662, 0}, 0.9f},
+  };
+  if (in_) {
+    if (engine::GameObject* panel = EndMissionPanelSuccessful.get()) panel->SetActive(true);
+    ballgame::Fade("EndMissionPanelSuccessful", 1, 0.7f);
+    for (const Move& m : kMoves)
+      if (m.field) ballgame::Slide((this->*m.field).get(), m.in, m.seconds, easeCurveIn);
+      else ballgame::Slide(m.name, m.in, m.seconds, easeCurveIn);
+  }
+  if (out) {
+    for (const Move& m : kMoves) ballgame::Slide(m.name, m.out, m.seconds, easeCurveIn);
+    ballgame::Fade("EndMissionPanelSuccessful", 0, 0.7f);
+  }
+}
+
 void Missions::startInit() {
   engine::Preferences& p = engine::prefs();
   if (p.getInt("firstStartStatusMission") == 0) {
@@ -358,6 +390,7 @@ void Missions::Describe(engine::Describer<Missions>& d) {
       .field("gs", &M::gs)
       .field("bs", &M::bs)
       .field("u", &M::u)
+      .field("easeCurveIn", &M::easeCurveIn)
       .field("redColor", &M::redColor)
       .field("blueColor", &M::blueColor)
       .field("greenColor", &M::greenColor)

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/curve.h"
 #include "platform/engine.h"
 #include "platform/ui_widget.h"
 
@@ -74,8 +75,11 @@ class Missions : public engine::Component {
       misDescBGUnsuc;
   engine::Ref<engine::GameObject> missionGoldTextSuc, missionXpTextSuc, missionGoldTextUnsuc, missionXpTextUnsuc,
       missionDescTextSuc, missionDescTextUnsuc;
+  engine::AnimationCurve easeCurveIn;  // the developer keys' panel moves
 
   void Start() override;
+  // The developer keys A (the success panel slides in) and B (out again), with --developer only.
+  void Update() override;
   void startInit();
   void MissionScreenUpdate();
   void MissionRightArrow();

@@ -260,7 +260,7 @@ void PlayerController2::Update() {
   }
   body->setMaxAngularVelocity(maxAng);
   const ballgame::PlayerRow* me = row();
-  if (me && me->side == ballgame::kBlue && me->role == 2) {
+  if (me && me->side == ballgame::kBlue && me->role == 2 && engine::app().developerKeys()) {
     if (engine::input().getKeyDown(engine::Key::Q)) body->AddTorque(-16500, 0, 0, engine::ForceMode::Force);
     if (engine::input().getKeyDown(engine::Key::W)) body->AddTorque(16500, 0, 0, engine::ForceMode::Force);
   }

@@ -4,6 +4,7 @@
 #include "ballgame/ball_table.h"
 #include "ballgame/main_script.h"
 #include "ballgame/player_controller2.h"
+#include "ballgame/ui_steps.h"
 #include "platform/collider.h"
 #include "platform/tween.h"
 
@@ -404,7 +405,7 @@ void powerUps_Taken::OnTriggerEnter(engine::Collider& other) {
   engine::log().info("Ball triggered to powerup.");
   if (effectController* fx = ballgame::EffectSource()) fx->playPopTake();
   if (engine::GameObject* taken = ms->takenObj.get())
-    engine::Instantiate(*taken, other.transform()->position(), engine::Quaternion::identity())->SetActive(true);
+    ballgame::PlayEffect(*taken, other.transform()->position());
   powerUps_* pu = u.get();
   if (!pu) return;
   const ballgame::PickUpKind* kind = ballgame::PickUpByName(gameObject()->name());

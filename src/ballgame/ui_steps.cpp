@@ -1,7 +1,10 @@
 #include "ballgame/ui_steps.h"
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 
+#include "platform/particles.h"
 #include "platform/tween.h"
 #include "platform/tween_widget.h"
 #include "platform/ui_widget.h"
@@ -44,6 +47,17 @@ void SetText(std::string_view name, const std::string& text) { SetText(Named(nam
 void SetSprite(std::string_view name, const std::string& sprite) {
   if (engine::GameObject* o = Named(name))
     if (auto* s = o->GetComponent<engine::Sprite>()) s->setSprite(sprite);
+}
+
+engine::GameObject* PlayEffect(const engine::GameObject& effect, engine::Vector3 at) {
+  engine::GameObject* copy = engine::Instantiate(effect, at, engine::Quaternion::identity());
+  copy->SetActive(true);
+  float seconds = kEffectSeconds;
+  if (const auto* ps = copy->GetComponent<engine::ParticleSystem>())
+    if (std::isfinite(ps->duration + ps->startLifetime) && ps->duration + ps->startLifetime > 0)
+      seconds = std::min(ps->duration + ps->startLifetime, 10.0f);
+  engine::Destroy(copy, seconds);
+  return copy;
 }
 
 std::string Decimal(float v) {

@@ -25,6 +25,11 @@ void SetText(engine::GameObject* o, const std::string& text);
 void SetText(std::string_view name, const std::string& text);
 // The sprite of the named object.
 void SetSprite(std::string_view name, const std::string& sprite);
+// Plays one copy of the effect template `effect` at `at`: the copy is made active and goes once
+// its effect has run (its particle system's duration and its particles' lifetime, or
+// kEffectSeconds when it has none), in scaled time.
+inline constexpr float kEffectSeconds = 1.5f;
+engine::GameObject* PlayEffect(const engine::GameObject& effect, engine::Vector3 at);
 // A number in its ordinary decimal form: 0.25 -> "0.25", 2 -> "2".
 std::string Decimal(float v);
 // The first entry of a list of scene objects that exists at `index`; logs once per call when the

@@ -43,6 +43,13 @@ class MenuLink : public engine::Component {
                              std::string_view fadeName) = 0;
   virtual void closeMenuPanel(engine::Ref<engine::GameObject> panel, bool& flag, float seconds,
                               std::string_view fadeName) = 0;
+  // Pays `gold` and `levels` of experience with the flights of the screen the link belongs to;
+  // false when it has none of its own (the menu economy's flights pay then).
+  virtual bool payAward(int gold, float levels) {
+    (void)gold;
+    (void)levels;
+    return false;
+  }
 };
 
 // The component of `host` that implements MenuLink, or nullptr.

@@ -120,6 +120,8 @@ void GradientBackground::Describe(engine::Describer<GradientBackground>& d) {
       .field("winColor2", &GradientBackground::winColor2)
       .field("failColor1", &GradientBackground::failColor1)
       .field("failColor2", &GradientBackground::failColor2)
+      .field("startColors", &GradientBackground::startColors)
+      .field("endColors", &GradientBackground::endColors)
       .field("initOnAwake", &GradientBackground::initOnAwake)
       .field("HandComponentHor", &GradientBackground::HandComponentHor)
       .field("tutTime", &GradientBackground::tutTime)

@@ -162,7 +162,18 @@ TweenPosition* TweenPosition::Begin(GameObject* object, float duration, Vector3 
 
 Vector3 TweenScale::value() const { return transform()->localScale(); }
 void TweenScale::setValue(Vector3 s) { transform()->setLocalScale(s); }
-void TweenScale::apply(float t) { setValue(t == 1.0f ? to : from + (to - from) * t); }
+void TweenScale::apply(float t) {
+  setValue(t == 1.0f ? to : from + (to - from) * t);
+  written_ = value();
+}
+
+void TweenScale::Update() {
+  if (yieldToOtherWrites && (value() - written_).sqrMagnitude() > 1e-12f) {
+    setEnabled(false);
+    return;
+  }
+  WidgetTween::Update();
+}
 
 TweenScale* TweenScale::Begin(GameObject* object, float duration, Vector3 scale) {
   if (!object) {
@@ -173,7 +184,9 @@ TweenScale* TweenScale::Begin(GameObject* object, float duration, Vector3 scale)
   if (!tw) tw = object->AddComponent<TweenScale>();
   if (!tw) return nullptr;
   tw->from = tw->value();
+  tw->written_ = tw->from;
   tw->to = scale;
+  tw->yieldToOtherWrites = false;
   tw->begin(duration);
   return tw;
 }

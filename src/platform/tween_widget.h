@@ -112,16 +112,23 @@ class TweenScale final : public WidgetTween {
   ENGINE_COMPONENT(TweenScale)
  public:
   Vector3 from = Vector3::one(), to = Vector3::one();
+  // Stop, without finishing, when something else writes the scale while this runs. Begin clears
+  // it; a press effect sets it so that the scale game code gives a button wins.
+  bool yieldToOtherWrites = false;
   Vector3 value() const;
   void setValue(Vector3 s);
   static TweenScale* Begin(GameObject* object, float duration, Vector3 scale);
+  void Update() override;
   static void Describe(Describer<TweenScale>& d) {
     DescribeTween(d);
-    d.field("from", &TweenScale::from).field("to", &TweenScale::to);
+    d.field("from", &TweenScale::from).field("to", &TweenScale::to).field("yieldToOtherWrites", &TweenScale::yieldToOtherWrites);
   }
 
  protected:
   void apply(float t) override;
+
+ private:
+  Vector3 written_ = Vector3::one();  // the scale this tween left, or found when begun
 };
 
 class TweenColor final : public WidgetTween {

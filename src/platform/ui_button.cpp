@@ -15,22 +15,42 @@ Transform* PressScale::target() const {
   return t ? t : transform();
 }
 
+namespace {
+bool SameScale(Vector3 a, Vector3 b) { return (a - b).sqrMagnitude() <= 1e-12f; }
+}  // namespace
+
 void PressScale::Start() {
   resting_ = target()->localScale();
+  asked_ = resting_;
   started_ = true;
+}
+
+TweenScale* PressScale::ownTween() const {
+  TweenScale* tw = target()->gameObject()->GetComponent<TweenScale>();
+  return tw && tw == tween_.get() && tw->enabled() && tw->yieldToOtherWrites ? tw : nullptr;
 }
 
 void PressScale::OnPress(bool isPressed) {
   if (!started_) Start();
   Transform* t = target();
-  TweenScale::Begin(t->gameObject(), duration, isPressed ? Vector3::Scale(resting_, pressed) : resting_);
+  // A scale set from outside while the effect rested is the new resting scale.
+  if (!ownTween() && !SameScale(t->localScale(), asked_)) resting_ = t->localScale();
+  asked_ = isPressed ? Vector3::Scale(resting_, pressed) : resting_;
+  TweenScale* tw = TweenScale::Begin(t->gameObject(), duration, asked_);
+  if (tw && tw->enabled()) tw->yieldToOtherWrites = true;
+  tween_ = tw;
 }
 
 void PressScale::OnDisable() {
-  if (!started_) return;
+  // Nothing to put back on an object that is going.
+  if (!started_ || destroying() || gameObject()->destroyPending()) return;
   Transform* t = target();
-  if (auto* tw = t->gameObject()->GetComponent<TweenScale>()) tw->setEnabled(false);
+  // Undo only a press of the effect's own; a scale game code set stays.
+  TweenScale* tw = ownTween();
+  if (!tw && !SameScale(t->localScale(), asked_)) return;
+  if (tw) tw->setEnabled(false);
   t->setLocalScale(resting_);
+  asked_ = resting_;
 }
 
 // ---- ButtonColors ----

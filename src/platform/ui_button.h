@@ -1,6 +1,9 @@
 // The look and feel parts of a button. The Button component itself (button.h) calls its bound
 // methods on a tap; these parts sit beside it on the same object and can each be removed:
-//   PressScale    grows the button while it is pressed and shrinks it back on release
+//   PressScale    grows the button while it is pressed and shrinks it back on release; a scale
+//                 that game code gives the button wins: the running tween stops, the next press
+//                 grows from it, and switching the effect off keeps it (only a press of the
+//                 effect's own is undone)
 //   ButtonColors  tints the button's widget by state (normal, hover, pressed, disabled)
 //   ButtonEvents  code listeners of the tap and of press/release
 // DisableButtonLook() gives a button the disabled look the game uses: collider, button and
@@ -32,7 +35,11 @@ class PressScale final : public Component {
 
  private:
   Transform* target() const;
+  // The effect's own scale tween while it runs (not yielded, not begun again by other code).
+  TweenScale* ownTween() const;
   Vector3 resting_ = Vector3::one();
+  Vector3 asked_ = Vector3::one();  // where the effect last sent the scale
+  Ref<TweenScale> tween_;
   bool started_ = false;
 };
 

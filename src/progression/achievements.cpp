@@ -384,8 +384,12 @@ void Achievements::claimRewardClick() {
     return;
   }
   Prefs().setInt(ReclaimedKey(n), 2);
-  economy->goldVerExternal(At(cupsGold, n - 1, "gold"));
-  economy->xpVerExternal(static_cast<float>(At(cupsXp, n - 1, "experience")) / 100.0f);
+  const int gold = At(cupsGold, n - 1, "gold");
+  const float levels = static_cast<float>(At(cupsXp, n - 1, "experience")) / 100.0f;
+  if (MenuLink* link = menu(); !link || !link->payAward(gold, levels)) {
+    economy->goldVerExternal(gold);
+    economy->xpVerExternal(levels);
+  }
   closeCupsExplanationModeScreen();
   economy->newCupOpenPlayDelayed();
 }

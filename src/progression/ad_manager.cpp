@@ -56,6 +56,11 @@ bool AdManager_RewardedVideo::showWithCallback(const std::string& zone, const ch
 }
 
 void AdManager_RewardedVideo::ShowRewardedAd(std::string zone) {
+  // In a match the only video this starts is the 3x one; once it has paid, another pays nothing.
+  if (_3xWatched) {
+    engine::log().info("rewarded video: the 3x gold of this match is paid; no other video");
+    return;
+  }
   Prefs().setInt("isThisDailyReward2xGainer", 0);
   Prefs().setInt("isThisTimedReward2xGainer", 0);
   Prefs().setInt("isThisReward_50PlusGold", 0);

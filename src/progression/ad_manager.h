@@ -55,6 +55,7 @@ class AdManager_RewardedVideo : public AdvertServiceFields {
 
   void Awake() override;
 
+  // The 100-gold video in the menu, the 3x video in a match (none once the 3x gold is paid).
   void ShowRewardedAd(std::string zone);
   void ShowRewardedAdRematch(std::string zone);
   void ShowDailyReward_2xAd(std::string zone);

@@ -310,6 +310,8 @@ void DailyRewardsInterface::openDaily() {
   setMenuFlags(true, true);
   UpdateUI();
   ShowScreenObject(canvas, true);
+  // Shown with the screen, as when the calendar opens by itself (a close hid it).
+  ShowScreenObject(uiRootBlocker, true);
 }
 
 void DailyRewardsInterface::UpdateUI() {

@@ -108,6 +108,8 @@ class DailyRewardsInterface : public engine::Component {
   void Start() override;
   void Update() override;
 
+  // Opens the screen again (the menu's daily button): the menu's flags, the tiles, the canvas and
+  // its blocker.
   void openDaily();
   void UpdateUI();
   void SnapToReward();

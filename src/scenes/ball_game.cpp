@@ -29,6 +29,7 @@
 #include "platform/camera.h"
 #include "platform/collider.h"
 #include "platform/joints.h"
+#include "platform/particles.h"
 #include "platform/physics.h"
 #include "platform/physics_solver.h"
 #include "platform/renderer.h"
@@ -177,6 +178,22 @@ void LegsOnLayer(GameObject* root, int layer) {
 constexpr int kBallLayer = 16;
 constexpr int kBallTriggerLayer = 17;
 void MeetsOnlyTheBall(GameObject* trigger) { trigger->setLayer(kBallTriggerLayer); }
+// A launch pad behind each goal, set in the floor of the out zone, throwing toward the pitch what
+// it throws (the party game's soccer ball, grabbable objects); the ball game's own ball rolls over
+// it on the floor, and the players' legs never meet it. Laid after every other body, so that the
+// bodies of play keep their order in the physics.
+void LaunchPads(engine::Transform* pitch) {
+  constexpr int kPadLayer = 18;
+  for (bool blue : {true, false}) {
+    GameObject* pad = StaticBox(blue ? "launchPadBlue" : "launchPadRed", pitch, {0, -0.05f, blue ? -13.6f : 13.6f},
+                                {1.2f, 0.1f, 1.6f});
+    pad->AddComponent<game::shooterScript>()->rightSide = !blue;
+    pad->setLayer(kPadLayer);
+  }
+  for (int layer : {kFirstLegLayer, kFirstLegLayer + 1, kFirstLegLayer + 2, kFirstLegLayer + 3, kBallLayer,
+                    kBallTriggerLayer})
+    engine::IgnoreLayerCollision(kPadLayer, layer);
+}
 
 GameObject* KickButton(const std::string& hold, const std::string& release, engine::Transform* parent,
                        game::PlayerButtonControls* controls, Vector3 at) {
@@ -393,14 +410,20 @@ ENGINE_SCENE("BallGame", -1) {
       &powerUps_::GREENpowerupBasketOwnDecrease, &powerUps_::GREENpowerupBasketOppIncrease,
       &powerUps_::GREENpowerupHeadOwnIncrease,   &powerUps_::GREENpowerupHeadOppDecrease};
   for (std::size_t i = 0; i < std::size(fields); ++i) pickUp(fields[i], ballgame::PickUpKinds()[i]);
-  GameObject* taken = scenes::Object("takenEffect", templates->transform());
-  taken->AddComponent<engine::MeshRenderer>();
-  taken->SetActive(false);
-  ms->takenObj = taken;
-  GameObject* smoke = scenes::Object("hitSmoke", templates->transform());
-  smoke->AddComponent<engine::MeshRenderer>();
-  smoke->SetActive(false);
-  ms->hitSmokeObj = smoke;
+  // The two effects play once where they are copied; a copy goes when its particles have died.
+  auto oneShot = [&](const char* name, float seconds, int burst) {
+    GameObject* o = scenes::Object(name, templates->transform());
+    auto* ps = o->AddComponent<engine::ParticleSystem>();
+    ps->loop = false;
+    ps->duration = 0.1f;
+    ps->startLifetime = seconds;
+    ps->burst = burst;
+    ps->setEmissionRate(0);
+    o->SetActive(false);
+    return o;
+  };
+  ms->takenObj = oneShot("takenEffect", 0.8f, 16);
+  ms->hitSmokeObj = oneShot("hitSmoke", 0.6f, 10);
   GameObject* rain = scenes::Object("rain", pitch->transform());
   rain->SetActive(false);
   GameObject* snow = scenes::Object("snow", pitch->transform());
@@ -583,6 +606,7 @@ ENGINE_SCENE("BallGame", -1) {
   // ---- missions screen ----
   GameObject* missionScreen = scenes::Object("missionScreen", ui->transform());
   missions->ms = ms;
+  missions->easeCurveIn = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
   missions->missionsConter = scenes::LabelObject("missionsConter", missionScreen->transform(), "");
   missions->leftArrow = scenes::UiButton("MissionLeftArrow", missionScreen->transform(), missions, "MissionLeftArrow", {-500, 0, 0});
   missions->rightArrow = scenes::UiButton("MissionRightArrow", missionScreen->transform(), missions, "MissionRightArrow", {500, 0, 0});
@@ -672,5 +696,6 @@ ENGINE_SCENE("BallGame", -1) {
     missions->missionXp.push_back(0.25f);
     missions->missionSkipGold.push_back(100 + 20 * k);
   }
+  LaunchPads(pitch->transform());
   DressPitch(ball, players, pickUps);
 }

@@ -293,8 +293,12 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   game::Customization* picker = BuildBallGamePicker(ms.gameObject(), ui, uniforms, &menu);
   menu._1playerStartButton = picker->_1playerStartButton;
   // The cups ask the menu controller on "MainObj" for their screen's flags.
-  if (auto* achievements = engine::FindComponent<game::Achievements>("PluginDeposu"))
+  // A claim pays through the menu link beside it (the ball game's own flights); the economy
+  // plays the new-cup sound.
+  if (auto* achievements = engine::FindComponent<game::Achievements>("PluginDeposu")) {
     achievements->menuController = ms.gameObject()->GetComponent<game::MenuEconomy>();
+    if (game::MenuEconomy* economy = achievements->menuController.get()) economy->newCupOpens = {"newCupOpens", 1.0f};
+  }
   picker->goldBarLabels = ms.goldBarLabels;  // the gold counters the menu's awards and fees refresh
   for (int i = 0; i < 24; ++i) {             // the online candidates' uniforms
     picker->oppFoundedForms1.push_back((5 * i + 1) % kMenuUniforms);

@@ -11,6 +11,7 @@
 #include "minigames/arena/combat_parts.h"
 #include "platform/tween_widget.h"
 #include "scenes/combat_kit.h"
+#include "scenes/view_frame.h"
 
 namespace {
 
@@ -105,9 +106,12 @@ MINIGAME_SCENE(Combat) {
     arena::Box(ground, root, {0.0f, -0.5f, 0.0f}, {120.0f, 1.0f, 90.0f});
   for (const char* border : {"DesertMapBorders1", "WallMap"})
     arena::Border(scenes::Object(border, root)->transform(), {}, kHalf);
+  // Every map is brought round the origin: one place of the camera frames them all.
+  const scenes::PlayArea arenaView{{0.0f, 2.0f, 0.0f}, {kHalf.x + 2.0f, 2.0f, kHalf.y + 2.0f}};
+  scenes::FramePlayArea(scene.kit.camera, arenaView);
   for (int map = 1; map <= 6; ++map) {
     MapObstacles(map, root, gc);
-    gc.mapCamPositions.push_back({0.0f, 60.0f, 0.0f});
+    gc.mapCamPositions.push_back(scene.kit.camera ? scene.kit.camera->transform()->position() : Vector3{});
   }
   for (const Vector3& p : kStarts) gc.mapObjectPositions.push_back(p);
 

@@ -34,8 +34,11 @@ game::DailyRewards* BuildDailyRewards(MenuShopKit& kit) {
   auto* economy = kit.scene->GetComponent<game::MenuEconomy>();
   GameObject* host = Object("DailyRewards");
   auto* calendar = host->AddComponent<game::DailyRewards>();
-  // The calendar opens with every menu start and stays open after a claim.
+  // The calendar opens with every menu start and stays open after a claim. It belongs to this
+  // menu, made afresh with each one (the stored keys carry the days over): kept across loads it
+  // would stand over the matches, and the next menu would neither know it is open nor reach it.
   calendar->keepOpen = true;
+  calendar->isSingleton = false;
   for (int gold : kDailyGold) calendar->rewards.push_back({"gold", gold, "dailyGold"});
 
   // The tile template, hidden: a background, the day, the amount and the reward's picture.
@@ -88,6 +91,13 @@ game::DailyRewards* BuildDailyRewards(MenuShopKit& kit) {
   screen->buttonAdvanceDay = UiButton("buttonAdvanceDay", debug->transform(), screen, "advanceDayClicked", {-800, -450, 0});
   screen->buttonAdvanceHour = UiButton("buttonAdvanceHour", debug->transform(), screen, "advanceHourClicked", {-600, -450, 0});
   screen->buttonReset = UiButton("buttonReset", debug->transform(), screen, "resetClicked", {-400, -450, 0});
+
+  // The menu's daily button opens this calendar again once it is closed.
+  if (GameObject* open = economy ? economy->dailyRewUiClickButton.get() : nullptr)
+    if (auto* button = open->GetComponent<engine::Button>()) {
+      button->onClick.clear();
+      button->bind(screen, "openDaily");
+    }
   return calendar;
 }
 

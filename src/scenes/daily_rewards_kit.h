@@ -1,7 +1,8 @@
 // The menu's daily-reward screen: the calendar `DailyRewards` with its screen
-// `DailyRewardsInterface` on one object kept across scene loads, a full-screen canvas with a tile
-// per day (made from a hidden tile template), the claim and close buttons, the countdown line and
-// the reward panel. The scene's calendar: seven days of gold.
+// `DailyRewardsInterface` on one object of the menu (made afresh with each menu), a full-screen
+// canvas with a tile per day (made from a hidden tile template), the claim and close buttons, the
+// countdown line and the reward panel; the menu's daily button opens it. The scene's calendar:
+// seven days of gold.
 //
 // The timed reward: `TimedRewards` and `TimedRewardsInterface` on "TimedRewards_Landscape" (its
 // opacity group the menu fades while a minigame is selected), an hour's countdown of one reward

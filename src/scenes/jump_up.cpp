@@ -8,6 +8,7 @@
 #include "scenes/lane_traffic_kit.h"
 #include "scenes/push_stage_kit.h"
 #include "scenes/tank_arena_kit.h"
+#include "scenes/view_frame.h"
 
 namespace {
 
@@ -37,7 +38,6 @@ MINIGAME_SCENE(JumpUp) {
   options.gravity = true;
   options.floorCenter = {-160.0f, -1.0f, 0.0f};
   options.floorSize = {520.0f, 2.0f, 30.0f};
-  options.cameraAt = {-60.0f, 50.0f, -120.0f};
   options.cameraEuler = {15.0f, 0.0f, 0.0f};
   scenes::push::Stage<game::PushCarsController> stage = scenes::push::OpenPushStage(options);
   game::GameController& gc = *stage.gc;
@@ -59,4 +59,6 @@ MINIGAME_SCENE(JumpUp) {
   }
   scenes::traffic::BuildHornCars(stage.root, {60.0f, 0.0f, 150.0f}, {75.0f, 0.0f, 20.0f});
   stage.kit.camera->AddComponent<game::CamBounds>()->GM = &gc;
+  // The row of players, their hops and the obstacles that slide through it.
+  scenes::FramePlayArea(stage.kit.camera, {{-60.0f, 8.0f, 0.0f}, {70.0f, 8.0f, 8.0f}});
 }

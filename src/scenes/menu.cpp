@@ -16,6 +16,7 @@
 #include "menu/match_settings.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
+#include "platform/button.h"
 #include "platform/camera.h"
 #include "platform/collider.h"
 #include "platform/renderer.h"
@@ -33,6 +34,7 @@
 #include "scenes/cup_shelf_kit.h"
 #include "scenes/customization_screen_kit.h"
 #include "scenes/daily_rewards_kit.h"
+#include "scenes/level_complete_kit.h"
 #include "scenes/menu_shop_kit.h"
 
 namespace {
@@ -169,7 +171,9 @@ void BuildModeButtons(MC* mc, game::MenuEconomy* economy, Transform* ui) {
   UiButton("inXpPanelOpen", ui, economy, "inXpPanelOpen", {-860, 0, 0});
   mc->removeAdsUIButton = UiButton("removeAdsUIButton", ui, mc, "removeAdsPanelIn", {600, 300, 0});
   UiButton("customizeButton", ui, mc, "spcToCustNumExecute", {860, 300, 0});
-  UiButton("infoAboutGameButton", ui, mc, "infoAboutGamePanelOpen", {860, 200, 0});
+  // The information button hands itself to the operation, which takes the tapped control.
+  GameObject* info = UiButton("infoAboutGameButton", ui, mc, "infoAboutGamePanelOpen", {860, 200, 0});
+  info->GetComponent<engine::Button>()->onClick.back().arg = engine::MethodArg(engine::Ref<GameObject>(info));
   struct Choosing {
     MC::ObjectRef MC::*field;
     const char* name;
@@ -205,6 +209,14 @@ void BuildModeButtons(MC* mc, game::MenuEconomy* economy, Transform* ui) {
     mc->gameInfoLabels.push_back(l);
   }
   mc->fakeShadDailyNMulti = economy->fakeShadDailyNMulti;  // the daily panel's shade
+  // The online buttons' full shade covers the menu above its buttons; a tap anywhere on it closes it.
+  if (GameObject* shade = economy->fakeShadDailyNMulti.get()) {
+    auto* look = shade->GetComponent<engine::Sprite>();
+    look->size = {1920, 1080};
+    look->depth = 50;
+    shade->AddComponent<engine::BoxCollider>()->size = {1920, 1080, 1};
+    shade->AddComponent<engine::Button>()->bind(mc, "closeMultiUI");
+  }
   GameObject* black = SpriteObject("blackFadeEffect", ui, "black", {}, {0, 0, 0, 0});
   black->GetComponent<engine::Sprite>()->depth = 100;
   mc->blackFadeEffect2 = SpriteObject("blackFadeEffect2", ui, "fade2", {}, {1, 1, 1, 1});
@@ -458,9 +470,11 @@ ENGINE_SCENE("Menu", 0) {
   // pickers, championship and tournament.
   scenes::MenuShopKit kit = scenes::OpenMenuShopKit(root, t, mc);
   scenes::BuildMenuShop(kit);
-  // The cup shelf in the economy's shelf panels, the daily calendar, and the install attribution.
+  // The cup shelf in the economy's shelf panels, the daily calendar, the level-complete panel and
+  // the install attribution.
   scenes::BuildCupShelf(kit);
   scenes::BuildDailyRewards(kit);
+  scenes::BuildLevelComplete(kit);
   root->AddComponent<game::AnalyticsManager>();
   root->AddComponent<game::H_Analytic>();
   auto* economy = root->GetComponent<game::MenuEconomy>();

@@ -5,6 +5,7 @@
 #include "scenes/builders.h"
 #include "scenes/push_stage_kit.h"
 #include "scenes/tank_arena_kit.h"
+#include "scenes/view_frame.h"
 
 namespace {
 
@@ -21,7 +22,6 @@ MINIGAME_SCENE(PushCars) {
   options.playerStep = {0.0f, 0.0f, kLaneGap};
   options.floorCenter = {-80.0f, -1.0f, 0.0f};
   options.floorSize = {220.0f, 2.0f, 40.0f};
-  options.cameraAt = {-80.0f, 90.0f, -70.0f};
   scenes::push::Stage<game::PushCarsController> stage = scenes::push::OpenPushStage(options, 75.0f);
   game::GameController& gc = *stage.gc;
 
@@ -60,4 +60,8 @@ MINIGAME_SCENE(PushCars) {
   engine::GameObject* line = scenes::arena::Box("EndLine_", stage.root, {kEndLineX, 5.0f, 0.0f}, {4.0f, 10.0f, 40.0f});
   line->GetComponent<engine::BoxCollider>()->isTrigger = true;
   scenes::Object("finishFlag", stage.root, {kEndLineX, 12.0f, 0.0f});
+  // The whole course in view, from the players behind their cars to the line.
+  const float behind = 3.0f, beyond = kEndLineX - 2.0f;
+  scenes::FramePlayArea(stage.kit.camera, {{(behind + beyond) / 2, 2.0f, 0.0f},
+                                           {(behind - beyond) / 2, 2.0f, 2.0f * kLaneGap}});
 }

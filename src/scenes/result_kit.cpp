@@ -4,9 +4,13 @@
 
 #include "core/player_slots.h"
 #include "match/collider_display_text.h"
+#include "match/gradient_background.h"
 #include "platform/animator.h"
+#include "platform/button.h"
 #include "platform/hud.h"
 #include "platform/tween_widget.h"
+#include "platform/ui_rect.h"
+#include "platform/ui_texture.h"
 #include "platform/ui_widget.h"
 #include "progression/ad_manager.h"
 #include "scenes/builders.h"
@@ -35,6 +39,23 @@ GameObject* OffLabel(const std::string& name, Transform* parent, const std::stri
 void BuildResultPanel(MinigameKit& kit) {
   game::GameController* gc = kit.controller;
   Transform* panel = kit.resultPanel->transform();
+
+  // The panel's backdrop: a gradient from deep blue at the bottom to light blue at the top, under
+  // everything else of the panel; its win, fail and random pairs are there for the scene's events.
+  GameObject* backdrop = Object("resultGradientBackground", panel);
+  backdrop->AddComponent<engine::UiRect>()->sizeDelta = {1920, 1080};
+  auto* image = backdrop->AddComponent<engine::RawImage>();
+  image->depth = -10;
+  auto* gradient = backdrop->AddComponent<game::GradientBackground>();
+  gradient->backgroundImage = image;
+  gradient->startColor = {0.05f, 0.1f, 0.35f, 0.85f};
+  gradient->endColor = {0.25f, 0.55f, 0.9f, 0.85f};
+  gradient->winColor1 = {0.1f, 0.35f, 0.1f, 0.85f};
+  gradient->winColor2 = {0.45f, 0.85f, 0.35f, 0.85f};
+  gradient->failColor1 = {0.35f, 0.05f, 0.05f, 0.85f};
+  gradient->failColor2 = {0.85f, 0.35f, 0.25f, 0.85f};
+  gradient->startColors = {gradient->startColor, gradient->winColor1, gradient->failColor1};
+  gradient->endColors = {gradient->endColor, gradient->winColor2, gradient->failColor2};
 
   // The five headlines; the four colours carry the winner's name and its shadow.
   for (int i = 0; i < 4; ++i) {
@@ -84,8 +105,11 @@ void BuildMatchOffers(MinigameKit& kit, GameObject* rematchConfirm, GameObject* 
   auto* ads = kit.host->GetComponent<game::AdManager_RewardedVideo>();
   UiButton("rematchVideoYesButton", rematchConfirm->transform(), ads, "ShowRewardedAdRematch", {-200, -100, 0},
            std::string("rewardedVideo"));
+  // Yes starts the video and closes the question, as the menu's prompts do.
   UiButton("watchVideo3xYesButton", threeTimesConfirm->transform(), ads, "ShowRewardedAd", {-200, -100, 0},
-           std::string("rewardedVideo"));
+           std::string("rewardedVideo"))
+      ->GetComponent<engine::Button>()
+      ->bind(gc, "areYouSureWatchVideoClose_3x");
   UiButton("watchVideo3xNoButton", threeTimesConfirm->transform(), gc, "areYouSureWatchVideoClose_3x", {200, -100, 0});
   UiButton("tournamentExitYesButton", tournamentExit->transform(), gc, "z_areyouSureReturnMenuinTournamentYes",
            {-200, -100, 0});

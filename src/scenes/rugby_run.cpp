@@ -14,6 +14,7 @@
 #include "scenes/builders.h"
 #include "scenes/lane_traffic_kit.h"
 #include "scenes/steal_arena_kit.h"
+#include "scenes/view_frame.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ MINIGAME_SCENE(RugbyRun) {
   options.starts = {Vector3{-54.0f, 0.0f, 106.0f}, Vector3{-6.0f, 0.0f, -100.0f}, Vector3{0.0f, 0.0f, -100.0f},
                     Vector3{6.0f, 0.0f, -100.0f}};
   sa::StealArena arena = sa::OpenStealArena(options);
+  // The whole ground: Blue starts on one try line, the bots by the other.
+  scenes::FramePlayArea(arena.kit.camera, {{0.0f, 1.0f, 0.0f}, {options.floorHalf.x, 1.0f, options.floorHalf.y}});
   engine::Transform* root = arena.root;
 
   // The ground: the two try lines, the halfway line and the posts at each end.

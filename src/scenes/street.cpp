@@ -8,6 +8,7 @@
 #include "scenes/builders.h"
 #include "scenes/lane_traffic_kit.h"
 #include "scenes/steal_arena_kit.h"
+#include "scenes/view_frame.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ MINIGAME_SCENE(Street) {
   options.startYaw = 90.0f;
   sa::StealArena arena = sa::OpenStealArena(options);
   engine::Transform* root = arena.root;
+  // From the players' starts across the roads to the bus.
+  scenes::FramePlayArea(arena.kit.camera, {{0.0f, 2.0f, 0.0f}, {106.0f, 2.0f, 35.0f}});
 
   // The bus on the far side: its body to board, its two light groups, and the ride it drives off on.
   engine::GameObject* bus = scenes::Object("exitBus", root, {100.0f, 0.0f, 0.0f});

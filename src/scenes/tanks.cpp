@@ -7,6 +7,7 @@
 #include "core/player_slots.h"
 #include "minigames/arena/tank_controller.h"
 #include "scenes/tank_arena_kit.h"
+#include "scenes/view_frame.h"
 
 namespace {
 
@@ -15,6 +16,8 @@ using engine::Vector3;
 namespace arena = scenes::arena;
 
 constexpr Vector2 kHalf{30.0f, 20.0f};  // each map's floor, half extents
+// What the camera frames of a map: its floor, the border walls round it and their height.
+constexpr Vector3 kViewHalf{kHalf.x + 2.0f, 2.0f, kHalf.y + 2.0f};
 // Map n's centre: three columns, two rows.
 Vector3 MapCenter(int map) {
   const int i = map - 1;
@@ -70,14 +73,17 @@ MINIGAME_SCENE(Tanks) {
   // Both grounds span all six maps; the set-up hides one of them.
   for (const char* ground : {"ground_Dirt", "ground_Asphalt"})
     arena::Box(ground, root, {0.0f, -0.5f, 0.0f}, {320.0f, 1.0f, 200.0f});
+  // The set-up moves the camera to the chosen map's place: each looks at the middle of its map.
+  engine::GameObject* camera = scene.kit.camera;
+  const engine::Quaternion view = camera ? camera->transform()->rotation() : engine::Quaternion::identity();
   for (int map = 1; map <= 6; ++map) {
     engine::GameObject* m = scenes::Object("Map_" + std::to_string(map), root);
     MapContent(map, m->transform());
     const Vector3 c = MapCenter(map);
-    gc.mapCamPositions.push_back(c + Vector3{0.0f, 70.0f, 0.0f});
+    gc.mapCamPositions.push_back(scenes::FramedCameraPosition(view, {c + Vector3{0.0f, kViewHalf.y, 0.0f}, kViewHalf}));
     for (const Vector3& corner : kCorners) gc.mapObjectPositions.push_back(c + corner);
   }
-  if (scene.kit.camera) scene.kit.camera->transform()->setPosition(gc.mapCamPositions.front());
+  scenes::FramePlayArea(camera, {MapCenter(1) + Vector3{0.0f, kViewHalf.y, 0.0f}, kViewHalf});
 
   arena::TankPlayer look;
   look.prefix = "Tank";

@@ -78,6 +78,17 @@ TEST_F(ProgramTest, CommandsThatCannotActFailWithAClearMessage) {
   }
 }
 
+TEST_F(ProgramTest, ALineThatDoesNotReadStopsTheScriptWhenItIsReached) {
+  // The script is read as it runs: the commands before the bad line have acted (and were saved).
+  RunResult r = runScript("tap TapButton\npref set int kept 5\nframes x\ntap TapButton\n", {"--scene", "Boot"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.out.find("script line 3: frames: \"x\" is not a whole number"), std::string::npos) << r.out;
+  r = runScript("pref get kept\npref get bootTapCount\n", {"--scene", "Boot"});
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find("pref kept = 5\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("pref bootTapCount = 1\n"), std::string::npos) << r.out;
+}
+
 TEST_F(ProgramTest, ScenesQuitAndDump) {
   RunResult r = runScript("tap RoomButton\nuntil-scene BootRoom 1\nexpect-scene BootRoom\nkey Escape\n"
                           "until-scene Boot 1\ndump-scene\nquit\ntap NoSuchButton\n",

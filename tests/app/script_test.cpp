@@ -9,6 +9,7 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/log.h"
@@ -490,6 +491,60 @@ TEST(ScriptRead, AnOverLongLineIsRefusedWithItsNumberWithoutReadingItAll) {
   ASSERT_FALSE(huge.ok());
   EXPECT_EQ(huge.error->line, 1);
   EXPECT_LT(endless.handedOut, 4 * kMaxLineBytes) << "the reader stops at the limit";
+}
+
+// A script of `lines` lines made as it is read, counting the bytes handed out: what a script of
+// hundreds of megabytes looks like to the reader, without the file.
+class GeneratedScript : public std::streambuf {
+ public:
+  GeneratedScript(std::string line, long long lines, std::string tail = {})
+      : line_(std::move(line)), left_(lines), tail_(std::move(tail)) {}
+  std::size_t handedOut = 0;
+
+ protected:
+  int_type underflow() override {
+    buffer_.clear();
+    while (left_ > 0 && buffer_.size() + line_.size() <= 4096) {
+      buffer_ += line_;
+      --left_;
+    }
+    if (left_ == 0) buffer_ += std::exchange(tail_, std::string());
+    if (buffer_.empty()) return traits_type::eof();
+    setg(buffer_.data(), buffer_.data(), buffer_.data() + buffer_.size());
+    handedOut += buffer_.size();
+    return traits_type::to_int_type(buffer_[0]);
+  }
+
+ private:
+  std::string line_;
+  long long left_;
+  std::string tail_;
+  std::string buffer_;
+};
+
+TEST(ScriptRead, AScriptIsReadAsItRunsWithBoundedReadAhead) {
+  // 3,000,000 lines, 30 MB: the reader hands out each command having taken at most a block more
+  // of the stream than it has read as lines, so what it holds does not grow with the script.
+  constexpr long long kLines = 3'000'000;
+  const std::string line = "frames 10\n";
+  GeneratedScript source(line, kLines, "frames many\nquit\n");
+  std::istream in(&source);
+  ScriptReader reader(in);
+  long long read = 0;
+  std::size_t mostAhead = 0;
+  while (std::optional<Command> c = reader.next()) {
+    ++read;
+    ASSERT_EQ(c->count, 10);
+    ASSERT_EQ(c->line, read);
+    const std::size_t consumed = static_cast<std::size_t>(read) * line.size();
+    mostAhead = std::max(mostAhead, source.handedOut - consumed);
+  }
+  EXPECT_EQ(read, kLines);
+  EXPECT_LE(mostAhead, ScriptReader::kBlockBytes + 4096);
+  // The bad line far down is reported when it is reached, after every line before it.
+  ASSERT_TRUE(reader.error());
+  EXPECT_EQ(reader.error()->message, "script line 3000001: frames: \"many\" is not a whole number");
+  EXPECT_FALSE(reader.next()) << "nothing is read after the error";
 }
 
 // ---- helpers ---------------------------------------------------------------------------------

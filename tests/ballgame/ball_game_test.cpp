@@ -9,6 +9,7 @@
 #include "ballgame/ball_start.h"
 #include "ballgame/fps_display.h"
 #include "ballgame/goal_script.h"
+#include "ballgame/limb_sensors.h"
 #include "ballgame/main_script.h"
 #include "ballgame/menu/ball_menu.h"
 #include "ballgame/missions.h"
@@ -17,6 +18,8 @@
 #include "ballgame/player_controller2.h"
 #include "ballgame/power_ups.h"
 #include "platform/audio.h"
+#include "platform/collider.h"
+#include "platform/rigidbody.h"
 #include "platform/engine.h"
 #include "platform/joints.h"
 #include "platform/ui_widget.h"
@@ -217,6 +220,56 @@ TEST_F(BallGameTest, ACutShortChangeOfTheOtherSideIsUndoneAtOnce) {
   EXPECT_FALSE(player("BluePlayer2")->r->isKinematic());
 }
 
+// The launch pads behind the goals throw what lands on them toward the pitch, then rest; the
+// ball game's own ball rolls over them.
+TEST_F(BallGameTest, TheLaunchPadsBehindTheGoalsThrowTowardThePitch) {
+  load();
+  struct Case {
+    const char* pad;
+    const char* name;
+    const char* tag;
+    float towardPitch;  // the sign of the throw along z (the ball) or x (a grabbable object)
+    bool thrown;
+  } cases[] = {{"launchPadBlue", "soccerBall_", "Untagged", 1, true},
+               {"launchPadRed", "soccerBall_", "Untagged", -1, true},
+               {"launchPadRed", "crate", "CanBeGrabbed", 1, true},
+               {"launchPadBlue", "crate", "Untagged", 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.pad) + " and " + c.name);
+    engine::GameObject* pad = engine::Find(c.pad);
+    ASSERT_NE(pad, nullptr);
+    auto* shooter = pad->GetComponent<shooterScript>();
+    ASSERT_NE(shooter, nullptr);
+    shooter->isActive = true;
+    engine::GameObject* thing = engine::CreateObject(c.name);
+    thing->setTag(c.tag);
+    thing->transform()->setPosition(pad->transform()->position() + engine::Vector3{0, 0.6f, 0});
+    thing->AddComponent<engine::SphereCollider>()->radius = 0.3f;
+    auto* body = thing->AddComponent<engine::Rigidbody>();
+    body->setMass(c.tag == std::string("CanBeGrabbed") ? 40.0f : 0.4f);
+    for (int i = 0; i < 60 && shooter->isActive; ++i) frames(1);
+    frames(2);
+    const engine::Vector3 v = body->velocity();
+    const float along = c.tag == std::string("CanBeGrabbed") ? -v.x : v.z;
+    if (c.thrown) {
+      EXPECT_GT(along * c.towardPitch, 0.2f) << "velocity " << v.x << ", " << v.y << ", " << v.z;
+      EXPECT_FALSE(shooter->isActive) << "the pad rests after a throw";
+    } else {
+      EXPECT_NEAR(v.z, 0, 0.05f);
+      EXPECT_TRUE(shooter->isActive) << "nothing thrown, the pad stays ready";
+    }
+    engine::Destroy(thing);
+    frames(static_cast<int>(2 / 1.4 * 60));
+    EXPECT_TRUE(shooter->isActive) << "ready again after its cool-down";
+  }
+  // The ball game's own ball over a pad: not thrown.
+  engine::GameObject* ball = engine::Find("SoccerBall");
+  ball->transform()->setPosition(engine::Find("launchPadBlue")->transform()->position() + engine::Vector3{0, 0.6f, 0});
+  ball->GetComponent<engine::Rigidbody>()->setVelocity({});
+  frames(40);
+  EXPECT_TRUE(engine::Find("launchPadBlue")->GetComponent<shooterScript>()->isActive);
+}
+
 TEST_F(BallGameTest, PickUpsSpawnAndDestroyedOnesLeaveTheList) {
   load();
   auto* pu = engine::FindComponent<powerUps_>("SoccerBall");
@@ -299,6 +352,43 @@ TEST_F(BallGameTest, ABotAgainstBotMatchPlaysToTheFifthGoal) {
   EXPECT_FALSE(ms->_cpuvscpumode);
   EXPECT_EQ(ms->blueTeamScore, 0);
   for (const auto& g : ms->controlButtons) EXPECT_FALSE(g->activeSelf());
+}
+
+// The hit smoke of a kick and the pick-up's taken effect are copies that go once they have
+// played: after a whole match with power-ups and its rematch none is left.
+TEST_F(BallGameTest, EffectCopiesGoOnceTheyHavePlayed) {
+  load();
+  auto copies = [&] {
+    int smoke = 0, taken = 0;
+    eng_->world().forEachObject([&](engine::GameObject& o) {
+      if (o.transform()->parent() && o.transform()->parent()->name() == "PowerUpTemplates") return;
+      smoke += o.name().rfind("hitSmoke", 0) == 0;
+      taken += o.name().rfind("takenEffect", 0) == 0;
+    });
+    return std::pair{smoke, taken};
+  };
+  int mostSmoke = 0, mostTaken = 0;
+  auto playMatch = [&] {
+    const double until = eng_->time().time() + 1500;
+    while (!ms->gameEndFlag && eng_->time().time() < until) {
+      frames(30);
+      auto [smoke, taken] = copies();
+      mostSmoke = std::max(mostSmoke, smoke);
+      mostTaken = std::max(mostTaken, taken);
+    }
+    ASSERT_TRUE(ms->gameEndFlag);
+  };
+  ms->powerUps = true;
+  menu->cpuvscpuPlayersgo();
+  playMatch();
+  ms->rematchButtonFunction_EndGame();
+  playMatch();
+  frames(5 * 60);
+  EXPECT_EQ(copies(), (std::pair{0, 0})) << "every copy has gone";
+  EXPECT_GT(mostSmoke, 0) << "the matches kicked players";
+  EXPECT_GT(mostTaken, 0) << "the matches took pick-ups";
+  EXPECT_LE(mostSmoke, 6) << "a copy lasts as long as its effect";
+  EXPECT_LE(mostTaken, 3);
 }
 
 }  // namespace

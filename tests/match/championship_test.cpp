@@ -1,6 +1,7 @@
 // The championship's match end, its scoring and the next game.
 #include "match/match_fixture.h"
 #include "match/result_table.h"
+#include "platform/ui_button.h"
 
 namespace {
 
@@ -70,7 +71,12 @@ TEST_F(Championship, ADrawGivesTwoToAllFourAndTheLastGameCrownsOrShares) {
   EXPECT_EQ(text("lastChampWinner"), "Draw");
   EXPECT_TRUE(engine::Find("lastChampWinner")->GetComponent<engine::Label>()->enabled());
   runScaled(1.0);
-  EXPECT_EQ(engine::Find("menuButtonEndGame")->transform()->localPosition(), (engine::Vector3{0, -254, 0}));
+  engine::GameObject* menuButton = engine::Find("menuButtonEndGame");
+  EXPECT_EQ(menuButton->transform()->localPosition(), (engine::Vector3{0, -254, 0}));
+  // Larger, and it stays so: switching its press effect off keeps the scale just given.
+  EXPECT_EQ(menuButton->transform()->localScale(), (engine::Vector3{1.32f, 1.32f, 1.32f}));
+  ASSERT_NE(menuButton->GetComponent<engine::PressScale>(), nullptr);
+  EXPECT_FALSE(menuButton->GetComponent<engine::PressScale>()->enabled());
 
   // A champion: Blue 15 in French.
   eng().app().setSystemLanguage("French");

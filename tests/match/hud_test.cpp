@@ -170,6 +170,11 @@ TEST_F(Gradient, RandomPairsNeedFullLists) {
   g.endColors.push_back({0, 0, 0, 1});
   g.setColorRand();
   EXPECT_NE(g.startColor, engine::Color::white());
+  // A copy (a scene's template, a reloaded panel) keeps both lists.
+  engine::GameObject* copy = engine::Instantiate(*g.gameObject(), engine::Vector3{}, engine::Quaternion());
+  auto* twin = copy->GetComponent<game::GradientBackground>();
+  EXPECT_EQ(twin->startColors, g.startColors);
+  EXPECT_EQ(twin->endColors, g.endColors);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The result sequence over its table, the winner's name, the interstitial rule, the board game's
 // hand-back, the exits to the menu and the video offers of the result panel.
 #include "core/adventure_game_data.h"
+#include "match/gradient_background.h"
 #include "match/match_fixture.h"
 #include "match/result_table.h"
 #include "platform/adverts.h"
 #include "platform/ui_button.h"
+#include "platform/ui_texture.h"
 #include "progression/ad_manager.h"
 
 namespace {
@@ -261,16 +263,42 @@ TEST_F(Result, TheThreeTimesVideoPaysOncePerScene) {
   runScaled(0.4);
   EXPECT_TRUE(engine::SimulateClick(engine::Find("watchVideo3xYesButton")));
   frames(1);
-  runScaled(0.3);
+  runScaled(0.4);
   EXPECT_EQ(key("currentGold_"), 75);
+  EXPECT_EQ(engine::Find("areYouSureWatchAdsPanel_3x"), nullptr) << "Yes closes the question";
   EXPECT_EQ(text("golTextEndGame"), "+75");
   EXPECT_EQ(engine::Find("golTextEndGame")->GetComponent<engine::Label>()->color, (engine::Color{0, 1, 0, 1}));
   EXPECT_FALSE(engine::Find("_3xButton")->GetComponent<engine::Button>()->enabled());
-  // A second video pays nothing more.
+  // No second video is shown, since it would pay nothing more.
+  const std::size_t shown = engine::adverts().showCount("rewardedVideo");
   gc().GetComponent<game::AdManager_RewardedVideo>()->ShowRewardedAd("rewardedVideo");
   frames(1);
   runScaled(0.3);
   EXPECT_EQ(key("currentGold_"), 75);
+  EXPECT_EQ(engine::adverts().showCount("rewardedVideo"), shown);
+}
+
+TEST_F(Result, TheResultPanelStandsOnItsGradient) {
+  started("Tanks");
+  gc().EndMatch("tankGameEnd", "Blue");
+  pastResult();
+  engine::GameObject* backdrop = engine::Find("resultGradientBackground");
+  ASSERT_NE(backdrop, nullptr);
+  EXPECT_TRUE(backdrop->activeInHierarchy());
+  EXPECT_EQ(backdrop->transform()->parent()->gameObject(), gc().endgamePanel.get());
+  EXPECT_EQ(gc().endgamePanel->transform()->children().front(), backdrop->transform()) << "under the rest";
+  auto* g = backdrop->GetComponent<game::GradientBackground>();
+  ASSERT_NE(g, nullptr);
+  auto* image = backdrop->GetComponent<engine::RawImage>();
+  ASSERT_EQ(image->texture, g->backgroundTexture);
+  EXPECT_EQ(g->backgroundTexture->GetPixel(0, 0), g->startColor);
+  EXPECT_EQ(g->backgroundTexture->GetPixel(0, 8), g->endColor);
+  EXPECT_NE(g->startColor, g->endColor);
+  // Its pairs are ready for the scene's events.
+  g->setColorPos();
+  EXPECT_EQ(g->backgroundTexture->GetPixel(0, 8), g->winColor2);
+  g->setColorRand();
+  EXPECT_FALSE(log().containsError("no random pair"));
 }
 
 TEST_F(Result, TheRematchVideoPanelOpensOnce) {

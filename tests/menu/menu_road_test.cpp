@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -254,6 +255,38 @@ TEST_F(MenuJoin, ACorruptSettingsListReadsTheMiddleAndIsWrittenWholeAgain) {
     EXPECT_FLOAT_EQ(settings.barOf(0, player)->GetComponent<engine::Slider>()->value(), 0.5f) << player;
   settings.barOf(0, 2)->GetComponent<engine::Slider>()->setValue(0.9f, engine::Notify::Always);
   EXPECT_EQ(game::readFloatArray("tankForwardSpeed"), (std::vector<float>{0.5f, 0.9f, 0.5f, 0.5f}));
+}
+
+TEST_F(MenuJoin, ATappedButtonKeepsTheScaleItsOperationGivesIt) {
+  ASSERT_NE(open(), nullptr);
+  mc_->selectGame(find("5"));  // Tanks
+  seconds(1.0);
+  auto& settings = on<game::MenuMatchSettings>();
+  struct Case {
+    const char* button;
+    std::function<void()> open;
+    float scale;  // after its tap, the press effect's return included
+    const char* other;
+    float otherScale;
+  };
+  const Case cases[] = {
+      {"tankMap_2", [&] { settings.tankMapPanelOpen(); }, 3.18f, "tankMap_1", 3.0f},
+      {"setTankRotateButton", [&] { settings.TankMatchSettingsPanelOpen(); }, 3.0f, "setTankSpeedButton", 2.75f},
+      {"selectPlayer_3Button", [&] { mc_->startGameFULL(); }, 3.35f, "selectPlayer_2Button", 3.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    c.open();
+    seconds(0.4);
+    ASSERT_NE(find(c.button), nullptr);
+    eng().input().queueTap(find(c.button));
+    seconds(0.25);  // short of the picker the player count opens
+    EXPECT_FLOAT_EQ(find(c.button)->transform()->localScale().x, c.scale);
+    ASSERT_NE(find(c.other), nullptr);
+    EXPECT_FLOAT_EQ(find(c.other)->transform()->localScale().x, c.otherScale);
+    back();
+    seconds(0.4);
+  }
 }
 
 TEST_F(MenuJoin, ThePerPlayerScreenOpensAndClosesOverEitherScreen) {

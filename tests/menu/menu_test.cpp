@@ -19,6 +19,7 @@
 #include "platform/ui_controls.h"
 #include "platform/ui_widget.h"
 #include "progression/championship_mode.h"
+#include "progression/level_complete_controller.h"
 #include "menu/menu_fixture.h"
 
 namespace {
@@ -435,6 +436,50 @@ TEST_F(MenuTest, APanelOpenedAgainWhileItsCloseWaitsStaysOpen) {
   mc_->PlayerCountPanelClose();
   seconds(0.4);
   EXPECT_EQ(find("PlayerCountPanel"), nullptr);
+}
+
+TEST_F(MenuTest, TheOnlineShadeCoversTheMenuAndATapAnywhereOnItClosesIt) {
+  ASSERT_NE(open(), nullptr);
+  eng().prefs().setString("gameType", "Sumos");
+  mc_->startGameMultiFULL();
+  seconds(0.4);
+  engine::GameObject* shade = mc_->fakeShadDailyNMulti.get();
+  ASSERT_TRUE(shade && shade->activeInHierarchy());
+  // A finger anywhere finds the shade, not the menu's buttons under it.
+  for (engine::Vector2 at : {engine::Vector2{960, 540}, engine::Vector2{100, 1000}, engine::Vector2{1800, 80}})
+    EXPECT_EQ(eng().input().tapTargetAt(at), shade) << at.x << "," << at.y;
+  eng().input().queueTap(shade);
+  frames(1);
+  seconds(0.4);
+  EXPECT_FALSE(shade->activeInHierarchy());
+}
+
+TEST_F(MenuTest, TheLevelCompletePanelStandsInTheMenuAndKeypadOneShowsIt) {
+  ASSERT_NE(open(), nullptr);
+  auto* panel = engine::FindComponent<game::LevelCompleteController>("levelCompletePanel");
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->gameObject()->activeInHierarchy());
+  auto groupAlpha = [](const engine::Ref<engine::GameObject>& g) {
+    return g ? g->GetComponent<engine::OpacityGroup>()->alpha : -1.0f;
+  };
+  // Nothing of it shows, nor takes a tap, until it is shown.
+  EXPECT_EQ(panel->completeOutline->fillAmount(), 0.0f);
+  EXPECT_EQ(panel->completeBody->fillAmount(), 0.0f);
+  EXPECT_FALSE(panel->completeText->gameObject()->activeSelf());
+  for (const auto* g : {&panel->nextButton, &panel->uiBackground, &panel->completeReward, &panel->baitsContainer})
+    EXPECT_EQ(groupAlpha(*g), 0.0f);
+  EXPECT_TRUE(panel->gameObject()->GetComponentsInChildren<engine::BoxCollider>(true).empty());
+
+  eng().input().pressKey(engine::Key::Keypad1);
+  seconds(1.5);
+  EXPECT_EQ(panel->completeOutline->fillAmount(), 1.0f);
+  EXPECT_EQ(panel->completeBody->fillAmount(), 1.0f);
+  EXPECT_TRUE(panel->completeText->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(groupAlpha(panel->nextButton), 1.0f);
+  EXPECT_LT(panel->nextButtonFill->fillAmount(), 1.0f);  // the countdown runs
+  eng().input().pressKey(engine::Key::Keypad2);
+  seconds(1.5);
+  EXPECT_FALSE(panel->gameObject()->activeSelf());
 }
 
 TEST_F(MenuTest, DeveloperKeysActOnlyWhenTheProgramAllowsThem) {

@@ -22,7 +22,19 @@ class Clicks : public Component {
 
 }  // namespace
 
-class WidgetTest : public EngineTest {};
+class WidgetTest : public EngineTest {
+ protected:
+  // A tappable button at `scale` whose press effect grows it 1.5 times in 0.1 s.
+  GameObject* pressButton(Vector3 scale) {
+    GameObject* b = CreateObject("button");
+    b->transform()->setLocalScale(scale);
+    b->AddComponent<BoxCollider>();
+    auto* press = b->AddComponent<PressScale>();
+    press->pressed = {1.5f, 1.5f, 1.5f};
+    press->duration = 0.1f;
+    return b;
+  }
+};
 
 TEST_F(WidgetTest, OpacityGroupsMultiplyDownTheTreeAndOnlyWhileEnabled) {
   GameObject* panel = CreateObject("panel");
@@ -151,19 +163,52 @@ TEST_F(WidgetTest, TheDisabledLookRemovesColliderButtonAndPressScaleAndDimsTheSp
 }
 
 TEST_F(WidgetTest, PressScaleGrowsWhilePressedAndComesBack) {
-  GameObject* b = CreateObject("button");
-  b->transform()->setLocalScale({2, 2, 2});
-  b->AddComponent<BoxCollider>();
-  auto* press = b->AddComponent<PressScale>();
-  press->pressed = {1.5f, 1.5f, 1.5f};
-  press->duration = 0.1f;
-  frames(1);
-  input().queuePress(b, true);
-  frames(10);
-  EXPECT_EQ(b->transform()->localScale(), Vector3(3, 3, 3));
-  input().queuePress(b, false);
-  frames(10);
-  EXPECT_EQ(b->transform()->localScale(), Vector3(2, 2, 2));
+  // From the scale it started with, and from one game code gave it after that.
+  for (bool setLater : {false, true}) {
+    SCOPED_TRACE(setLater);
+    GameObject* b = pressButton(setLater ? Vector3{1, 1, 1} : Vector3{2, 2, 2});
+    frames(1);
+    if (setLater) b->transform()->setLocalScale({2, 2, 2});
+    input().queuePress(b, true);
+    frames(10);
+    EXPECT_EQ(b->transform()->localScale(), Vector3(3, 3, 3));
+    input().queuePress(b, false);
+    frames(10);
+    EXPECT_EQ(b->transform()->localScale(), Vector3(2, 2, 2));
+    Destroy(b);
+    frames(1);
+  }
+}
+
+TEST_F(WidgetTest, AScaleGameCodeGivesAPressScaledButtonWins) {
+  struct Case {
+    const char* what;
+    bool setOnTap;        // the tap's handler sets the scale
+    bool setThenSwitch;   // code sets the scale and switches the effect off
+    bool holdThenSwitch;  // the effect is switched off while the button is held
+    Vector3 expected;
+  };
+  const Case cases[] = {
+      {"a tap whose handler sets 3", true, false, false, {3, 3, 3}},
+      {"a scale set, then the effect off", false, true, false, {1.32f, 1.32f, 1.32f}},
+      {"the effect off while held", false, false, true, {2, 2, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* b = pressButton({2, 2, 2});
+    auto* press = b->GetComponent<PressScale>();
+    if (c.setOnTap) b->AddComponent<ButtonEvents>()->onClick.add([b] { b->transform()->setLocalScale({3, 3, 3}); });
+    frames(1);
+    if (c.setOnTap) input().queueTap(b);
+    if (c.holdThenSwitch) input().queuePress(b, true);
+    frames(10);
+    if (c.setThenSwitch) b->transform()->setLocalScale({1.32f, 1.32f, 1.32f});
+    if (c.setThenSwitch || c.holdThenSwitch) press->setEnabled(false);
+    frames(10);
+    EXPECT_EQ(b->transform()->localScale(), c.expected);
+    Destroy(b);
+    frames(1);
+  }
 }
 
 TEST_F(WidgetTest, ButtonColoursFollowThePressAndButtonEventsHearTaps) {

@@ -120,7 +120,9 @@ TEST_F(Daily, TheMenusTriggerKeysCloseTheScreenOneAFrame) {
   EXPECT_FALSE(flag("inSpecificMenuUI"));
 }
 
-TEST_F(Daily, TheCalendarOutlivesSceneLoadsAndATwinDestroysItself) {
+TEST_F(Daily, ASingletonCalendarOutlivesSceneLoadsAndATwinDestroysItself) {
+  // The menu's calendar is made afresh with every menu; one set as a singleton is kept.
+  configure_ = [](game::DailyRewards& c) { c.isSingleton = true; };
   open(At(1, 12));
   game::DailyRewards* first = reward_;
   ASSERT_TRUE(eng().scenes().loadNow(engine::SceneList::find(0)->name));

@@ -21,7 +21,8 @@ class RewardClockTest : public MenuShopTest {
   }
   // The menu opens at the device time `when`, `before` changing the store first.
   void open(engine::DateTime when, std::function<void()> before = {}) {
-    // The reward outlives scene loads; a test that opens the menu again starts from a fresh one.
+    // A reward set as a singleton outlives scene loads; a test that opens the menu again starts
+    // from a fresh one.
     bool had = false;
     for (Reward* old : engine::world().findObjectsOfType<Reward>()) {
       engine::Destroy(old->gameObject());

@@ -12,6 +12,8 @@ class BallMenuLink : public MenuStandIn {
   ENGINE_COMPONENT(BallMenuLink)
  public:
   bool* menuFlag(std::string_view name) override;
+  // The ball game's own flights: the coins as after a won match, the experience to "levelPanel2".
+  bool payAward(int gold, float levels) override;
 
   static void Describe(engine::Describer<BallMenuLink>& d);
 };

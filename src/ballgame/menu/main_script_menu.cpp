@@ -24,6 +24,13 @@ void MainScript::clearPanelFlags() {
   missionSuccessfulOpenFlag = missionUnsuccessfulOpenFlag = insufficientGoldOpenFlag = false;
 }
 
+void MainScript::resetOnlineScreens() {
+  multiplayerOpenFlag = joinRoomFlag = inMultiOppSearching = inBigLeaderBoardFlag = leaderBoardFullFlag = false;
+  multiRematchRequestFlag = connectionErrorOpenFlag = firstconnectionErrorOpenFlag = serverErrorOccurred = false;
+  netProblemDetectFlag = false;
+  multiRematchSpamFlag = mpRoomEnterSpamFlag = true;
+}
+
 engine::Routine MainScript::panelDeaktif(engine::Ref<engine::GameObject> g) {
   co_await engine::WaitForSeconds(0.3);
   if (engine::GameObject* o = g.get()) o->SetActive(false);

@@ -69,6 +69,10 @@ bool MainScript::*BallMenuOnline::FlagField(std::string_view name) {
   return nullptr;
 }
 
+void BallMenuOnline::forgetOpponents() {
+  if (online::ApiClass_* c = client_.get()) c->clearOpponentLists();
+}
+
 void BallMenuOnline::mainScript(std::string_view operation) { ms_.CallMethod(operation); }
 
 void BallMenuOnline::mainMenu(std::string_view operation) {

@@ -21,6 +21,8 @@ class BallMenuOnline final : public online::BallGamePort {
   BallMenuOnline& operator=(const BallMenuOnline&) = delete;
 
   online::MainScriptOnline& screens() { return screens_; }
+  // Empties the client's opponent lists (nothing without a client).
+  void forgetOpponents();
 
   void mainScript(std::string_view operation) override;
   void mainMenu(std::string_view operation) override;

@@ -113,11 +113,20 @@ void SetFlagSprite(engine::GameObject* row, const std::string& code) {
   if (auto* sprite = row->GetComponent<engine::Sprite>()) sprite->setSprite(code);
 }
 
-void CupState(const Obj& cup, bool enabled) {
+// The tier buttons' colours: silver, red and gold; only the alpha tells a dimmed tier.
+constexpr engine::Color kTierColours[3] = {{206 / 255.0f, 206 / 255.0f, 206 / 255.0f, 1},
+                                           {229 / 255.0f, 44 / 255.0f, 44 / 255.0f, 1},
+                                           {255 / 255.0f, 206 / 255.0f, 0, 1}};
+
+void CupState(const Obj& cup, int tier, bool enabled) {
   engine::GameObject* o = cup.get();
   if (!o) return;
   if (auto* box = o->GetComponent<engine::BoxCollider>()) box->setEnabled(enabled);
-  if (auto* sprite = o->GetComponent<engine::Sprite>()) sprite->color.a = enabled ? 1.0f : 0.3f;
+  if (auto* sprite = o->GetComponent<engine::Sprite>()) {
+    engine::Color c = kTierColours[tier - 1];
+    c.a = enabled ? 1.0f : 0.3f;
+    sprite->color = c;
+  }
 }
 
 MainMenuScript* Menu() { return engine::FindComponent<MainMenuScript>("MainMenuButtonsPanel"); }
@@ -246,7 +255,7 @@ void ballgame::ApplyCupStates(MainScript& ms) {
   const int which = p.getInt("whichTournament");
   if (running && (which < 1 || which > 3)) return;
   const engine::Ref<engine::GameObject>* cups[3] = {&ms.cup1, &ms.cup2, &ms.cup3};
-  for (int t = 0; t < 3; ++t) CupState(*cups[t], !running || which == t + 1);
+  for (int t = 0; t < 3; ++t) CupState(*cups[t], t + 1, !running || which == t + 1);
 }
 
 void MainScript::tournamentCheck() {

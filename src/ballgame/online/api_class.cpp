@@ -333,6 +333,11 @@ void ApiClass_::makeDeviceIdentity() {
   engine::prefs().setString("currentHash", RequestHash(id));
 }
 
+void ApiClass_::clearOpponentLists() {
+  for (auto* list : {&opponentName, &opponentId, &opponentScores})
+    for (std::string& entry : *list) entry.clear();
+}
+
 void ApiClass_::resetAllData() {
   port().setFlag("escCanClickable", false);
   for (const char* name : {"RedNickSearchingPlayer_mp", "RedNickSearchingPlayer_mpS", "RedRank_mp", "RedRank_mpS",

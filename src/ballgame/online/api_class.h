@@ -81,6 +81,8 @@ class ApiClass_ : public engine::Component {
   // Makes the device id and its hash and stores "phone_id" and "currentHash".
   void makeDeviceIdentity();
   void resetAllData();
+  // Writes the empty text into every entry of the three opponent lists (the way back to the menu).
+  void clearOpponentLists();
   engine::Routine spamFlagChange();
   engine::Routine panelDeaktif(engine::GameObject* g);
 

@@ -96,5 +96,35 @@ TEST_F(BallMenuTest, ATapOnACupOpensItsCloseUp) {
   EXPECT_EQ(errors(), 0) << errorLines();
 }
 
+// Claiming a cup on the ball game's cups screen pays its gold and its experience with the ball
+// game's own coin and experience flights, and marks it claimed; nothing logs an error.
+TEST_F(BallMenuTest, AClaimOnTheCupsScreenPaysGoldAndExperience) {
+  prefs().setInt("currentGold_", 10);
+  load();  // the first start earns cup 2: claimable
+  prefs().setFloat("sonXpDegeri", 0.5f);
+  ASSERT_TRUE(tap("playerCupsMode"));
+  seconds(0.5);
+  ASSERT_TRUE(tap(std::string(game::CupTapTarget(2))));
+  seconds(0.5);
+  const std::size_t errorsBefore = static_cast<std::size_t>(errors());
+  ASSERT_TRUE(tap("claimReward"));
+  bool flew = false;
+  for (int i = 0; i < 60 * 6; ++i) {
+    frames(1);
+    eng_->world().forEachObject([&](engine::GameObject& o) {
+      const engine::Transform* parent = o.transform()->parent();
+      flew = flew || (o.name().rfind("coinPrefab1", 0) == 0 && o.activeInHierarchy() && parent &&
+                      parent->name() == "UI Root");
+    });
+  }
+  const scenes::CupValues& cup = scenes::CupValuesOf(2);
+  EXPECT_EQ(prefs().getInt("currentGold_"), 10 + cup.gold);
+  EXPECT_NEAR(prefs().getFloat("sonXpDegeri"), 0.5f + cup.xp / 100.0f, 1e-5);
+  EXPECT_EQ(prefs().getInt("Cups_2isReclaimed"), 2);
+  EXPECT_TRUE(flew) << "the coins fly on the ball game's screen";
+  EXPECT_FALSE(ms->cupsExplanationOpenFlag);
+  EXPECT_EQ(static_cast<std::size_t>(errors()), errorsBefore) << errorLines();
+}
+
 }  // namespace
 }  // namespace ball_menu_test

@@ -2,6 +2,7 @@
 // the start control, the double-tap guards, the toggles, the Back chain, the awards and the daily
 // reward.
 #include <algorithm>
+#include <cmath>
 
 #include "ball_menu_fixture.h"
 #include "ballgame/ball_sounds.h"
@@ -9,6 +10,7 @@
 #include "ballgame/menu/back_chain.h"
 #include "progression/achievements.h"
 #include "platform/audio.h"
+#include "platform/rigidbody.h"
 
 namespace ball_menu_test {
 namespace {
@@ -447,6 +449,33 @@ TEST_F(BallMenuTest, TheDeveloperKeysActOnlyWhenTheProgramRunsWithThem) {
     eng_->input().pressKey(engine::Key::R);
     frames(2);
     EXPECT_EQ(prefs().getInt("redTeamTotalScore"), dev ? 0 : 3);
+
+    // Q and W turn blue's striker.
+    auto* striker = engine::Find("BluePlayer2")->GetComponent<engine::Rigidbody>();
+    const float before = striker->angularVelocity().x;
+    eng_->input().pressKey(engine::Key::Q);
+    frames(1);
+    EXPECT_EQ(std::fabs(striker->angularVelocity().x - before) > 0.05f, dev) << striker->angularVelocity().x - before;
+    frames(30);
+
+    // A slides the mission success panel in, B out again; neither pays anything.
+    const int gold = prefs().getInt("currentGold_");
+    eng_->input().pressKey(engine::Key::A);
+    frames(75);  // the tweens run in real time
+    EXPECT_EQ(active("EndMissionPanelSuccessful"), dev);
+    if (dev) {
+      EXPECT_NEAR(engine::Find("missionSucHeader")->transform()->localPosition().y, 175, 0.5);
+      EXPECT_NEAR(engine::Find("endMissionSucMenuButton")->transform()->localPosition().y, -57, 0.5);
+      EXPECT_NEAR(engine::Find("misDescBG")->transform()->localPosition().x, 176, 0.5);
+      eng_->input().pressKey(engine::Key::B);
+      frames(75);
+      EXPECT_TRUE(active("EndMissionPanelSuccessful")) << "B leaves the panel shown, faded out";
+      EXPECT_NEAR(engine::Find("missionSucHeader")->transform()->localPosition().y, 667, 0.5);
+      EXPECT_NEAR(engine::Find("goldXpTab")->transform()->localPosition().y, 564, 0.5);
+      EXPECT_FLOAT_EQ(engine::Find("EndMissionPanelSuccessful")->GetComponent<engine::OpacityGroup>()->alpha, 0);
+    }
+    EXPECT_EQ(prefs().getInt("currentGold_"), gold);
+    EXPECT_FALSE(ms->missionSuccessfulOpenFlag);
   }
 }
 

@@ -53,6 +53,23 @@ class BallOnlineSceneTest : public BallMenuTest {
     ASSERT_TRUE(pumpUntil([&] { return ms->_1player; }, 5000)) << errorLines();
   }
 
+  // The player's side scores the fifth goal; returns once the result is posted.
+  void winOnlineMatch() {
+    seconds(2);
+    const bool blue = prefs().getInt("currentSide") == 1;
+    (blue ? ms->blueTeamScore : ms->redTeamScore) = 4;
+    ms->StartCoroutine(blue ? "blueGoal_InFunction" : "redGoal_InFunction");
+    const std::size_t posted = linesWith("oyun basarili sekilde bitti");
+    ASSERT_TRUE(pumpUntil([&] { return linesWith("oyun basarili sekilde bitti") > posted; }));
+    ASSERT_TRUE(ms->MultiEndGamePanel->activeSelf());
+  }
+
+  std::size_t linesWith(std::string_view part) const {
+    std::size_t n = 0;
+    for (const auto& l : eng_->log().lines()) n += l.text.find(part) != std::string::npos;
+    return n;
+  }
+
   game::online::ApiClass_* api() { return engine::FindComponent<game::online::ApiClass_>("Online Root"); }
 
   testing_support::GameServerWorld world;
@@ -88,6 +105,48 @@ TEST_F(BallOnlineSceneTest, ARegisteredPlayerPlaysAnOnlineMatchAndComesBackToThe
     if (l.level == engine::Log::Level::Error && l.text.rfind("prefs:", 0) != 0 && l.text.find("Goal") == std::string::npos &&
         l.text.find("goal") == std::string::npos)
       ADD_FAILURE() << l.text;
+}
+
+// The way back to the menu ends the online state whole: the next match of the room, a room
+// entered from the online menu and the rematch request all work again in the same session.
+TEST_F(BallOnlineSceneTest, OnlineMatchesFollowOneAnotherInOneSession) {
+  prefs().setInt("currentGold_", 1000);
+  toOnlineMatch();
+  prefs().setInt("currentGold_", 1000);
+  winOnlineMatch();
+  ASSERT_TRUE(tap("RematchRequestMenuIn"));
+  EXPECT_TRUE(ms->multiRematchRequestFlag);
+  ASSERT_TRUE(tap("RematchRequestCanceledButton"));
+  EXPECT_FALSE(ms->multiRematchSpamFlag) << "one rematch request per end screen";
+
+  // The next match in the same room.
+  ASSERT_TRUE(tap("MultiGoNextMatch"));
+  ASSERT_TRUE(pumpUntil([&] { return ms->_1player && prefs().getInt("isMultiplayer_") == 1; }, 5000))
+      << "the second match of the room starts" << errorLines();
+  EXPECT_EQ(prefs().getInt("currentGold_"), 900) << "the room's fee once more";
+  winOnlineMatch();
+  EXPECT_TRUE(ms->multiRematchSpamFlag) << "the new match brought the rematch request back";
+  ASSERT_TRUE(tap("RematchRequestMenuIn"));
+  EXPECT_TRUE(ms->multiRematchRequestFlag);
+  ASSERT_TRUE(tap("RematchRequestCanceledButton"));
+
+  // Back to the online menu, and a room entered from there.
+  ASSERT_TRUE(tap("MultiEnds_OutFunction"));
+  EXPECT_FALSE(ms->multiRematchRequestFlag);
+  EXPECT_TRUE(ms->mpRoomEnterSpamFlag);
+  EXPECT_TRUE(ms->multiRematchSpamFlag);
+  for (int i = 0; i < game::online::ApiClass_::kOpponentSlots; ++i) {
+    const std::size_t k = static_cast<std::size_t>(i);
+    EXPECT_TRUE(api()->opponentName[k].empty() && api()->opponentId[k].empty() && api()->opponentScores[k].empty())
+        << "candidate " << i << " of the last draw is forgotten";
+  }
+  ASSERT_TRUE(pumpUntil([&] { return ms->multiplayerOpenFlag; }));
+  ASSERT_TRUE(tap("openRoomsButtonIn"));
+  ASSERT_TRUE(pumpUntil([&] { return api()->ONLINECOUNT_2int > 0; }));
+  ASSERT_TRUE(tap("mpRoom_2"));
+  ASSERT_TRUE(pumpUntil([&] { return ms->_1player && prefs().getInt("isMultiplayer_") == 1; }, 5000))
+      << "a third match, from the rooms screen" << errorLines();
+  EXPECT_EQ(prefs().getInt("currentGold_"), 600);
 }
 
 TEST_F(BallOnlineSceneTest, TheConnectionLossPanelsBackButtonLeavesTheMatchAsAQuitterDoes) {

@@ -106,6 +106,44 @@ TEST_F(TournamentTest, TheTierFeesAndGates) {
   EXPECT_TRUE(ms->inProgressTournament[3]->activeSelf());
 }
 
+// The tier buttons show their own colours (silver, red, gold); a running tournament dims the
+// other tiers and leaves their colour; an unknown tier leaves the buttons as they were.
+TEST_F(TournamentTest, TheTierButtonsTakeTheirColoursAndOnlyTheRunningTierIsTappable) {
+  const engine::Color kTier[3] = {{206 / 255.0f, 206 / 255.0f, 206 / 255.0f, 1},
+                                  {229 / 255.0f, 44 / 255.0f, 44 / 255.0f, 1},
+                                  {255 / 255.0f, 206 / 255.0f, 0, 1}};
+  struct Case {
+    int running, which;
+    bool tappable[3];
+  } cases[] = {{0, 0, {true, true, true}},   {1, 1, {true, false, false}}, {1, 2, {false, true, false}},
+               {1, 3, {false, false, true}}, {0, 2, {true, true, true}}};
+  load();
+  for (const Case& c : cases) {
+    SCOPED_TRACE("is_in_tournament " + std::to_string(c.running) + ", tier " + std::to_string(c.which));
+    prefs().setInt("is_in_tournament", c.running);
+    prefs().setInt("whichTournament", c.which);
+    menu->playerTournamentMode();
+    const engine::Ref<engine::GameObject> cups[3] = {ms->cup1, ms->cup2, ms->cup3};
+    for (int t = 0; t < 3; ++t) {
+      const engine::Color shown = cups[t]->GetComponent<engine::Sprite>()->color;
+      EXPECT_NEAR(shown.r, kTier[t].r, 1e-6) << "tier " << t + 1;
+      EXPECT_NEAR(shown.g, kTier[t].g, 1e-6) << "tier " << t + 1;
+      EXPECT_NEAR(shown.b, kTier[t].b, 1e-6) << "tier " << t + 1;
+      EXPECT_FLOAT_EQ(shown.a, c.tappable[t] ? 1.0f : 0.3f) << "tier " << t + 1;
+      EXPECT_EQ(cups[t]->GetComponent<engine::BoxCollider>()->enabled(), c.tappable[t]) << "tier " << t + 1;
+    }
+    menu->closeTournamentModeScreen();
+  }
+  // An unknown running tier changes nothing.
+  prefs().setInt("is_in_tournament", 1);
+  prefs().setInt("whichTournament", 2);
+  menu->playerTournamentMode();
+  prefs().setInt("whichTournament", 0);
+  menu->playerTournamentMode();
+  EXPECT_FLOAT_EQ(ms->cup1->GetComponent<engine::Sprite>()->color.a, 0.3f);
+  EXPECT_TRUE(ms->cup2->GetComponent<engine::BoxCollider>()->enabled());
+}
+
 TEST_F(TournamentTest, TheDrawGivesThreeOtherCountriesAndTheFixtureItsStartControl) {
   for (const char* country : {"TUR", "GER", "KOR", "SWE"}) {
     SCOPED_TRACE(country);
