@@ -54,7 +54,9 @@ TEST(Families, EveryNameADescriptionGivesStandsOnceOnTheMatchController) {
     EXPECT_NE(engine::TypeRegistry::find(d->controller), nullptr) << d->controller << " is not registered";
     for (int i = 1; i <= 4; ++i) {
       EXPECT_TRUE(fields.insert(std::string(d->prefix) + std::to_string(i) + "C").second);
-      if (!d->scores.empty()) EXPECT_TRUE(fields.insert(std::string(d->scores) + std::to_string(i) + "_Score").second);
+      if (!d->scores.empty()) {
+        EXPECT_TRUE(fields.insert(std::string(d->scores) + std::to_string(i) + "_Score").second);
+      }
     }
     EXPECT_TRUE(fields.insert(std::string(d->overFlag)).second);
     EXPECT_FALSE(d->ends.empty()) << "a family whose games cannot end";
@@ -95,15 +97,20 @@ TEST(Families, WhatARowAsksOfItsFamilyTheFamilyHas) {
       EXPECT_GE(row.hatFitter, 1);
       EXPECT_FALSE(d->hatLead.empty());
     }
-    if (row.dressed) EXPECT_FALSE(d->rigPath.empty());
-    if (row.referee == RefereeBlock::LastStanding || row.timeOut.rule == TimeOutRule::LastAlive)
+    if (row.dressed) {
+      EXPECT_FALSE(d->rigPath.empty());
+    }
+    if (row.referee == RefereeBlock::LastStanding || row.timeOut.rule == TimeOutRule::LastAlive) {
       EXPECT_TRUE(d->aliveFlags);
+    }
     for (Family scores : {row.totals.scores, row.timeOut.scores}) {
       if (scores == Family::None) continue;
       ASSERT_NE(FamilyOf(scores), nullptr);
       EXPECT_FALSE(FamilyOf(scores)->scores.empty()) << FamilyName(scores) << " keeps no scores";
     }
-    if (row.timeOut.rule != TimeOutRule::None) EXPECT_TRUE(FindEndEntry(row.timeOut.end).end) << row.timeOut.end;
+    if (row.timeOut.rule != TimeOutRule::None) {
+      EXPECT_TRUE(FindEndEntry(row.timeOut.end).end) << row.timeOut.end;
+    }
   }
 }
 
@@ -215,8 +222,13 @@ TEST_F(FamilyHooksOnPlayers, TheHooksAnswerFromTheirControllerAndNothingFromAnot
 }
 
 TEST(FamiliesDeathTest, AFamilyRegisteredTwiceOrOutOfRangeStopsTheProgram) {
-  EXPECT_DEATH(RegisterFamily({.family = Family::Steal, .prefix = "Steal_"}), "\"Steal_\".*already registered");
-  EXPECT_DEATH(RegisterFamily({.family = Family::None, .prefix = "None_"}), "no such family");
+  FamilyDescription twice;
+  twice.family = Family::Steal;
+  twice.prefix = "Steal_";
+  EXPECT_DEATH(RegisterFamily(twice), "\"Steal_\".*already registered");
+  FamilyDescription none;
+  none.prefix = "None_";
+  EXPECT_DEATH(RegisterFamily(none), "no such family");
 }
 
 }  // namespace
