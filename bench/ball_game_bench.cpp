@@ -57,3 +57,53 @@ void BM_BallGameMatchFrame(benchmark::State& state) {
 BENCHMARK(BM_BallGameMatchFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+#if PARTYGAME_WINDOW
+#include <cstdlib>
+
+#include "platform/window/renderer.h"
+#include "platform/window/window.h"
+
+namespace {
+
+// Frames a second of the ball game's window in a match (Xvfb with Mesa's software renderer
+// here), at the window size of the argument's height (16:9), and the share of a frame spent in
+// the game's own frame work.
+void BM_BallGameWindowMatch(benchmark::State& state) {
+  if (!std::getenv("DISPLAY")) {
+    state.SkipWithError("no display (start Xvfb and set DISPLAY)");
+    return;
+  }
+  engine::Engine eng;
+  eng.prefs().setInt("firstOpenforDailyRew", 1);
+  engine::WindowOptions options;
+  options.height = static_cast<int>(state.range(0));
+  options.width = options.height * 16 / 9;
+  options.paced = false;
+  std::string why;
+  auto window = engine::Window::Open(eng, options, &why);
+  if (!window || !eng.scenes().loadNow("BallGame")) {
+    state.SkipWithError(("no window or scene: " + why).c_str());
+    return;
+  }
+  eng.runFrames(2);
+  if (auto* menu = engine::FindComponent<game::MainMenuScript>("MainMenuButtonsPanel")) menu->onePlayergo();
+  for (int i = 0; i < 120; ++i) window->frame();
+  double gameSeconds = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    window->pumpEvents();
+    const auto t0 = std::chrono::steady_clock::now();
+    eng.frame();
+    gameSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    window->draw();
+  }
+  const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["game_share"] = total > 0 ? gameSeconds / total : 0;
+  state.counters["ui_items"] = static_cast<double>(window->renderer().stats().uiItems);
+}
+BENCHMARK(BM_BallGameWindowMatch)->Arg(720)->Arg(1080)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+#endif  // PARTYGAME_WINDOW

@@ -288,11 +288,20 @@ void StepWorld::createPredictiveContacts(btScalar timeStep) {
 
 void PhysicsWorld::reAddEverything() {
   layersChanged_ = false;
-  for (auto& c : colliders_)
+  for (auto& c : colliders_) {
+    const bool aside = !c->owner && layerMeetsNothing(c->layer);
     if (c->objectInWorld) {
       world_->removeCollisionObject(c->object.get());
+      if (aside) {
+        c->objectInWorld = false;
+        c->asideFromWorld = true;
+        continue;
+      }
       world_->addCollisionObject(c->object.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    } else if (c->asideFromWorld && !aside) {
+      addOwnObject(*c);  // it meets something now
     }
+  }
   for (auto& b : bodies_)
     if (b->inWorld) {
       world_->removeRigidBody(b->body.get());

@@ -36,6 +36,9 @@
 //
 // Determinism: every list is kept in creation or registration order and Bullet runs
 // single-threaded, so the same scene, inputs and seed give the same trajectories on one machine.
+// A static collider on a layer that meets no layer (a screen's tap targets) stays out of Bullet's
+// broad phase, so however many there are and wherever they stand, the bodies' trajectories are
+// those of the world without them; ray casts and overlap tests still find it.
 #pragma once
 
 #include <cmath>

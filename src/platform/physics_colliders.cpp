@@ -183,6 +183,8 @@ void PhysicsWorld::addOwnObject(ColliderProxy& c) {
   o.setInterpolationWorldTransform(pose);
   // Triggers stay awake so that they see sleeping bodies; static solids sleep.
   o.forceActivationState(c.trigger ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+  c.asideFromWorld = !c.owner && layerMeetsNothing(c.layer);
+  if (c.asideFromWorld) return;
   world_->addCollisionObject(&o, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
   c.objectInWorld = true;
   if (!c.trigger) {
@@ -193,6 +195,7 @@ void PhysicsWorld::addOwnObject(ColliderProxy& c) {
 }
 
 void PhysicsWorld::removeOwnObject(ColliderProxy& c) {
+  c.asideFromWorld = false;
   if (!c.objectInWorld) return;
   world_->removeCollisionObject(c.object.get());
   c.objectInWorld = false;
@@ -285,7 +288,7 @@ bool PhysicsWorld::Settles(const ColliderProxy& c) {
   // A mesh's points are compared by every step; others wait to be told. One not yet fully in
   // the world takes the full test again.
   return c.params.kind != Collider::Kind::Mesh && c.keyValid && c.shape && !c.ownerDirty && !c.shapeDirty &&
-         (c.objectInWorld || (c.owner && !c.trigger));
+         (c.objectInWorld || c.asideFromWorld || (c.owner && !c.trigger));
 }
 
 void PhysicsWorld::markUnsettled(ColliderProxy& c) {
@@ -386,7 +389,7 @@ void PhysicsWorld::syncCollider(ColliderProxy& c) {
 
 Bounds PhysicsWorld::boundsOf(const ColliderProxy& c) const {
   btVector3 mn, mx;
-  if (c.shape && c.objectInWorld) {
+  if (c.shape && (c.objectInWorld || c.asideFromWorld)) {
     c.shape->getAabb(c.object->getWorldTransform(), mn, mx);
   } else if (c.shape && c.owner && c.owner->body) {
     btTransform t = c.owner->body->getWorldTransform() * c.owner->fromFrame * c.localPose;

@@ -182,6 +182,10 @@ struct ColliderProxy final : TransformWatch {
   bool shapeDirty = true;
   bool keyValid = false;
   bool objectInWorld = false;
+  // A static collider on a layer that meets no layer: nothing can touch it, so it stays out of
+  // Bullet's broad phase (where it would only reorder the pairs of the bodies) and the queries
+  // test it on its own.
+  bool asideFromWorld = false;
   bool warnedBadShape = false;
   bool warnedBadLayer = false;
 

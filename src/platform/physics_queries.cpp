@@ -55,6 +55,11 @@ std::vector<RaycastHit> PhysicsWorld::raycast(Vector3 origin, Vector3 direction,
   cb.all = all;
   btVector3 from = ToBt(origin), to = ToBt(origin + dir * reach);
   world_->rayTest(from, to, cb);
+  const btTransform fromPose(btQuaternion::getIdentity(), from), toPose(btQuaternion::getIdentity(), to);
+  for (const auto& c : colliders_)
+    if (c->asideFromWorld && (mask & (1u << c->layer)) != 0 && (triggers || !c->trigger))
+      btCollisionWorld::rayTestSingle(fromPose, toPose, c->object.get(), c->shape.get(),
+                                      c->object->getWorldTransform(), cb);
   // One hit per collider, nearest first; ties in creation order.
   std::sort(cb.hits.begin(), cb.hits.end(), [](const Hit& a, const Hit& b) {
     if (a.fraction != b.fraction) return a.fraction < b.fraction;
@@ -114,6 +119,9 @@ std::vector<Collider*> PhysicsWorld::overlap(btCollisionShape& shape, const btTr
   cb.mask = static_cast<std::uint32_t>(layerMask);
   cb.triggers = triggers;
   world_->contactTest(&probe, cb);
+  for (const auto& c : colliders_)
+    if (c->asideFromWorld && (cb.mask & (1u << c->layer)) != 0 && (triggers || !c->trigger))
+      world_->contactPairTest(&probe, c->object.get(), cb);
   std::sort(cb.found.begin(), cb.found.end(), [](const ColliderProxy* a, const ColliderProxy* b) { return Before(*a, *b); });
   std::vector<Collider*> out;
   for (ColliderProxy* c : cb.found) {

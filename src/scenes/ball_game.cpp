@@ -34,6 +34,7 @@
 #include "platform/physics_solver.h"
 #include "platform/renderer.h"
 #include "platform/rigidbody.h"
+#include "platform/ui_rect.h"
 #include "platform/ui_widget.h"
 #include "scenes/ball_game_menu_kit.h"
 #include "scenes/builders.h"
@@ -437,8 +438,14 @@ ENGINE_SCENE("BallGame", -1) {
   crowd->crowd1_1 = scenes::Object("crowd1_1", stands->transform(), {-8.490974f, -9.81f, 13.16f});
   crowd->crowd2 = scenes::Object("crowd2", stands->transform(), {-30.83f, -12.22f, 14.9f});
   crowd->crowd2_1 = scenes::Object("crowd2_1", stands->transform(), {-8.39214f, -9.8f, 13.14205f});
-  scenes::SpriteObject("bannerBlue", stands->transform(), "bannerBlue", {-8, 2, -12});
-  scenes::SpriteObject("bannerRed", stands->transform(), "bannerRed", {-8, 2, 12});
+  // Two boards along the far side of the pitch, facing it, in their sides' halves.
+  for (bool blue : {true, false}) {
+    GameObject* banner = scenes::SpriteObject(blue ? "bannerBlue" : "bannerRed", stands->transform(),
+                                              blue ? "bannerBlue" : "bannerRed", {-3, 1.5f, blue ? -6.0f : 6.0f},
+                                              game::PlayerColour(blue ? 0 : 1));
+    banner->transform()->setLocalEulerAngles({0, 90, 0});
+    banner->GetComponent<engine::Sprite>()->size = {8, 2};
+  }
 
   // ---- cameras (the active one is "Main Camera") ----
   GameObject* sounds = scenes::Object("soundSources");
@@ -460,171 +467,246 @@ ENGINE_SCENE("BallGame", -1) {
   }
 
   // ---- screen ----
+  // Drawn in the order of the root's children: the match's HUD and kick buttons first, then the
+  // menu, the screens and the prompts over them (each screen on its own plate), the gold counter
+  // on top. Laid out 720 units high and within 470 units of the middle (see ball_screen).
+  namespace look = ::scenes::ball_screen;
   GameObject* ui = scenes::Object("UI Root");
-  GameObject* menuPanel = scenes::Panel("MainMenuButtonsPanel", ui->transform(), 1);
-  auto* menu = menuPanel->AddComponent<MainMenuScript>();
-  menu->m = ms;
-  ms->MainMenuButtonsPanel_ = menuPanel;
-  scenes::UiButton("onePlayergo", menuPanel->transform(), menu, "onePlayergo", {0, 120, 0});
-  scenes::UiButton("twoPlayersgo", menuPanel->transform(), menu, "twoPlayersgo", {0, 20, 0});
-  scenes::UiButton("cpuvscpuPlayersgo", menuPanel->transform(), menu, "cpuvscpuPlayersgo", {0, -80, 0});
-  scenes::UiButton("penaltyMode", menuPanel->transform(), menu, "penaltyMode", {0, -180, 0});
-  scenes::UiButton("playerMissionMode", menuPanel->transform(), menu, "playerMissionMode", {0, -280, 0});
-  scenes::UiButton("ChangeCam", ui->transform(), ms, "ChangeCam", {560, 300, 0});
-  GameObject* settings = scenes::Panel("settingsPanel", ui->transform(), 1);
-  ms->settingsPanel = settings;
-  scenes::Panel("levelPanel", ui->transform(), 1);
-  GameObject* level2 = scenes::Panel("levelPanel2", ui->transform(), 0);
-  scenes::Panel("missionPanel", ui->transform(), 0);
+  ui->AddComponent<engine::UiRoot>()->scalingHeight = look::kDesignHeight;
 
   GameObject* hud = scenes::Object("HUD", ui->transform());
-  ms->blueScoreStatusLabel = {scenes::LabelObject("blueScore", hud->transform(), "0", {-100, 320, 0})};
-  ms->redScoreStatusLabel = {scenes::LabelObject("redScore", hud->transform(), "0", {100, 320, 0})};
-  scenes::LabelObject("playerinfo_Blue", hud->transform(), "", {-300, 320, 0});
-  scenes::LabelObject("playerinfo_Red", hud->transform(), "", {300, 320, 0});
-  ms->backButtons = {scenes::UiButton("stopFunction", hud->transform(), ms, "stopFunction", {-560, 300, 0})};
+  ms->blueScoreStatusLabel = {look::Caption("blueScore", hud->transform(), "0", {-45, 320, 0}, 44)};
+  ms->redScoreStatusLabel = {look::Caption("redScore", hud->transform(), "0", {45, 320, 0}, 44)};
+  ms->blueScoreStatusLabel[0]->GetComponent<engine::Label>()->color = game::PlayerColour(0);
+  ms->redScoreStatusLabel[0]->GetComponent<engine::Label>()->color = game::PlayerColour(1);
+  look::Caption("playerinfo_Blue", hud->transform(), "", {-170, 270, 0}, 24);
+  look::Caption("playerinfo_Red", hud->transform(), "", {170, 270, 0}, 24);
+  GameObject* pause = scenes::UiButton("stopFunction", hud->transform(), ms, "stopFunction", {-420, look::kTopBar, 0});
+  look::Resize(pause, {90, 50});
+  ms->backButtons = {pause};
+  // The hint arrows stand over the players they point at: entries 0 and 1 over red's, 2 and 3
+  // over blue's.
+  const char* arrowOver[4] = {"RedPlayer1", "RedPlayer2", "BluePlayer1", "BluePlayer2"};
   for (int i = 0; i < 4; ++i) {
-    GameObject* arrow = scenes::SpriteObject("arrowIcon" + std::to_string(i), hud->transform(), "arrow");
+    GameObject* over = engine::Find(arrowOver[i]);
+    GameObject* arrow = scenes::SpriteObject("arrowIcon" + std::to_string(i), over ? over->transform() : hud->transform(),
+                                             "arrow", {0, 2.6f, 0}, {1, 0.85f, 0.1f, 1});
+    arrow->GetComponent<engine::Sprite>()->size = {0.6f, 0.6f};
     arrow->SetActive(false);
     ms->arrowIcons.push_back(arrow);
   }
+  GameObject* changeCam = scenes::UiButton("ChangeCam", hud->transform(), ms, "ChangeCam", {-420, 262, 0});
+  look::Resize(changeCam, {90, 50});
 
-  // The ten control groups; each kick button is named after its hold handler.
+  // The ten control groups; each kick button is named after its hold handler, blue's on the
+  // left of the screen and red's on the right.
   GameObject* controls = scenes::Object("ControlButtonsPanel", ui->transform());
   auto* pbc = controls->AddComponent<PlayerButtonControls>();
+  struct Kick {
+    const char* hold;
+    const char* release;
+    float x;
+  };
   struct GroupButtons {
     const char* group;
-    std::vector<std::pair<const char*, const char*>> buttons;
+    std::vector<Kick> buttons;
   };
+  constexpr float kOuter = 370, kInner = 165, kSingle = 330;
   const GroupButtons groups[10] = {
-      {"onePlayer_oneButtonMode", {{"oneplayer_onebuttonmodeKickHold", "oneplayer_onebuttonmodeKickRelease"}}},
+      {"onePlayer_oneButtonMode", {{"oneplayer_onebuttonmodeKickHold", "oneplayer_onebuttonmodeKickRelease", -kSingle}}},
       {"twoPlayers_oneButtonMode",
-       {{"twoplayersBlue_onebuttonmodeKickHold", "twoplayersBlue_onebuttonmodeKickRelease"},
-        {"twoplayersRed_onebuttonmodeKickHold", "twoplayersRed_onebuttonmodeKickRelease"}}},
+       {{"twoplayersBlue_onebuttonmodeKickHold", "twoplayersBlue_onebuttonmodeKickRelease", -kSingle},
+        {"twoplayersRed_onebuttonmodeKickHold", "twoplayersRed_onebuttonmodeKickRelease", kSingle}}},
       {"onePlayer_twoButtonsMode",
-       {{"oneplayerRed_twobuttonsmode1KickHold", "oneplayerRed_twobuttonsmode1KickRelease"},
-        {"oneplayerRed_twobuttonsmode2KickHold", "oneplayerRed_twobuttonsmode2KickRelease"}}},
+       {{"oneplayerRed_twobuttonsmode1KickHold", "oneplayerRed_twobuttonsmode1KickRelease", -kOuter},
+        {"oneplayerRed_twobuttonsmode2KickHold", "oneplayerRed_twobuttonsmode2KickRelease", -kInner}}},
       {"twoPlayers_twoButtonsMode",
-       {{"twoplayersBlue_twobuttonsmode1KickHold", "twoplayersBlue_twobuttonsmode1KickRelease"},
-        {"twoplayersBlue_twobuttonsmode2KickHold", "twoplayersBlue_twobuttonsmode2KickRelease"},
-        {"twoplayersRed_twobuttonsmode1KickHold", "twoplayersRed_twobuttonsmode1KickRelease"},
-        {"twoplayersRed_twobuttonsmode2KickHold", "twoplayersRed_twobuttonsmode2KickRelease"}}},
+       {{"twoplayersBlue_twobuttonsmode1KickHold", "twoplayersBlue_twobuttonsmode1KickRelease", -kOuter},
+        {"twoplayersBlue_twobuttonsmode2KickHold", "twoplayersBlue_twobuttonsmode2KickRelease", -kInner},
+        {"twoplayersRed_twobuttonsmode1KickHold", "twoplayersRed_twobuttonsmode1KickRelease", kInner},
+        {"twoplayersRed_twobuttonsmode2KickHold", "twoplayersRed_twobuttonsmode2KickRelease", kOuter}}},
       {"penaltyMode_oneButtonMode", {}},
-      {"multiplayer_RedoneButtonMode", {{"multiplayer_onebuttonRedmodeKickHold", "multiplayer_onebuttonRedmodeKickRelease"}}},
+      {"multiplayer_RedoneButtonMode",
+       {{"multiplayer_onebuttonRedmodeKickHold", "multiplayer_onebuttonRedmodeKickRelease", kSingle}}},
       {"multiplayer_RedtwoButtonsMode",
-       {{"multiplayerRed_twobuttonsmode1KickHold", "multiplayerRed_twobuttonsmode1KickRelease"},
-        {"multiplayerRed_twobuttonsmode2KickHold", "multiplayerRed_twobuttonsmode2KickRelease"}}},
+       {{"multiplayerRed_twobuttonsmode1KickHold", "multiplayerRed_twobuttonsmode1KickRelease", kInner},
+        {"multiplayerRed_twobuttonsmode2KickHold", "multiplayerRed_twobuttonsmode2KickRelease", kOuter}}},
       {"multiplayer_BlueoneButtonMode",
-       {{"multiplayer_onebuttonBluemodeKickHold", "multiplayer_onebuttonBluemodeKickRelease"}}},
+       {{"multiplayer_onebuttonBluemodeKickHold", "multiplayer_onebuttonBluemodeKickRelease", -kSingle}}},
       {"multiplayer_BluetwoButtonsMode",
-       {{"multiplayerBlue_twobuttonsmode1KickHold", "multiplayerBlue_twobuttonsmode1KickRelease"},
-        {"multiplayerBlue_twobuttonsmode2KickHold", "multiplayerBlue_twobuttonsmode2KickRelease"}}},
+       {{"multiplayerBlue_twobuttonsmode1KickHold", "multiplayerBlue_twobuttonsmode1KickRelease", -kOuter},
+        {"multiplayerBlue_twobuttonsmode2KickHold", "multiplayerBlue_twobuttonsmode2KickRelease", -kInner}}},
       {"cpuvscpuModeButtons", {}},
   };
   for (const GroupButtons& g : groups) {
     GameObject* group = Group(g.group, controls->transform());
-    float x = -500;
-    for (const auto& [hold, release] : g.buttons) {
-      KickButton(hold, release, group->transform(), pbc, {x, -250, 0});
-      x += 330;
+    for (const Kick& k : g.buttons) {
+      GameObject* button = KickButton(k.hold, k.release, group->transform(), pbc, {k.x, -255, 0});
+      look::Resize(button, {180, 180});
+      button->GetComponent<engine::Sprite>()->color = game::PlayerColour(k.x < 0 ? 0 : 1);
     }
     ms->controlButtons.push_back(group);
   }
 
-  // Banners and panels.
+  // Banners, each a picture that the goal sequences scale and slide.
   GameObject* goalPanel = scenes::Panel("GoalPanel", ui->transform(), 0);
-  scenes::SpriteObject("goalSprite", goalPanel->transform(), "blueGoal")->transform()->setLocalScale({0, 0, 0});
+  GameObject* goalSprite = scenes::SpriteObject("goalSprite", goalPanel->transform(), "blueGoal", {0, 60, 0});
+  goalSprite->GetComponent<engine::Sprite>()->size = {480, 120};
+  goalSprite->transform()->setLocalScale({0, 0, 0});
   goalPanel->SetActive(false);
   ms->GoalPanelObj = goalPanel;
   GameObject* autPanel = scenes::Panel("AutPanel", ui->transform(), 0);
-  scenes::SpriteObject("autSprite", autPanel->transform(), "blueAut")->transform()->setLocalScale({0, 0, 0});
+  GameObject* autSprite = scenes::SpriteObject("autSprite", autPanel->transform(), "blueAut", {0, 60, 0});
+  autSprite->GetComponent<engine::Sprite>()->size = {480, 160};
+  autSprite->transform()->setLocalScale({0, 0, 0});
   autPanel->SetActive(false);
   ms->AutPanelObj = autPanel;
   GameObject* replay = scenes::Object("replayPanel", ui->transform());
-  scenes::SpriteObject("replayButton", replay->transform(), "replayButton", {1200, -250, 0});
+  GameObject* replaySign = scenes::SpriteObject("replayButton", replay->transform(), "replayButton", {1200, -250, 0});
+  replaySign->GetComponent<engine::Sprite>()->size = {260, 70};
   ms->replayPanel = replay;
 
+  // ---- the menu ----
+  GameObject* menuPanel = scenes::Panel("MainMenuButtonsPanel", ui->transform(), 1);
+  auto* menu = menuPanel->AddComponent<MainMenuScript>();
+  menu->m = ms;
+  ms->MainMenuButtonsPanel_ = menuPanel;
+  // The quick matches in the middle column; the set-ups, modes and settings beside them (the
+  // menu's own kit lays those).
+  scenes::UiButton("onePlayergo", menuPanel->transform(), menu, "onePlayergo", {-110, 180, 0});
+  scenes::UiButton("twoPlayersgo", menuPanel->transform(), menu, "twoPlayersgo", {-110, 90, 0});
+  scenes::UiButton("cpuvscpuPlayersgo", menuPanel->transform(), menu, "cpuvscpuPlayersgo", {-110, 0, 0});
+  scenes::UiButton("penaltyMode", menuPanel->transform(), menu, "penaltyMode", {-110, -90, 0});
+  scenes::UiButton("playerMissionMode", menuPanel->transform(), menu, "playerMissionMode", {-330, -90, 0});
+  GameObject* settings = scenes::Panel("settingsPanel", ui->transform(), 1);
+  ms->settingsPanel = settings;
+  scenes::Panel("levelPanel", ui->transform(), 1);
+  GameObject* level2 = scenes::Panel("levelPanel2", ui->transform(), 0);
+
+  // The end panel: the winner's banner and the two controls slide in from above.
   GameObject* endPanel = scenes::Panel("EndGamePanel", ui->transform(), 0);
-  scenes::SpriteObject("BlueWins", endPanel->transform(), "BlueWins", {0, 700, 0});
-  scenes::SpriteObject("RedWins", endPanel->transform(), "RedWins", {0, 700, 0});
+  look::Backdrop(endPanel, look::PromptPlate());
+  for (int side = 0; side < 2; ++side) {
+    GameObject* banner = scenes::SpriteObject(side == 0 ? "BlueWins" : "RedWins", endPanel->transform(),
+                                              side == 0 ? "BlueWins" : "RedWins", {0, 700, 0}, game::PlayerColour(side));
+    banner->GetComponent<engine::Sprite>()->size = {520, 130};
+    look::Caption(side == 0 ? "BlueWinsCaption" : "RedWinsCaption", banner->transform(),
+                side == 0 ? "BLUE WINS" : "RED WINS", {}, 56);
+  }
   // The end panel's and the pause screen's buttons slide as the named holders; the control in
   // each is named after the operation it is bound to.
   auto holder = [](const char* name, engine::Transform* parent, Vector3 at, engine::Component* target,
                    const char* method) {
     GameObject* h = scenes::Object(name, parent, at);
-    scenes::UiButton(method, h->transform(), target, method);
+    look::Resize(scenes::UiButton(method, h->transform(), target, method), {240, 80});
     return h;
   };
   holder("menuButtonEndGame", endPanel->transform(), {0, 764, 0}, ms, "whoWins_OutFunction");
   holder("rematchButtonEndGame", endPanel->transform(), {0, 664, 0}, ms, "rematchButtonFunction_EndGame");
   GameObject* goldXp = scenes::Object("goldXpEndGame", endPanel->transform(), {-57, 564, 0});
-  ms->golTextEndGame = scenes::LabelObject("golTextEndGame", goldXp->transform(), "");
-  ms->xpTextEndGame = scenes::LabelObject("xpTextEndGame", goldXp->transform(), "", {0, -40, 0});
+  ms->golTextEndGame = look::Caption("golTextEndGame", goldXp->transform(), "", {57, 0, 0}, 28);
+  ms->xpTextEndGame = look::Caption("xpTextEndGame", goldXp->transform(), "", {57, -36, 0}, 28);
   endPanel->SetActive(false);
   ms->endgamePanel = endPanel;
 
+  // The pause screen: its three controls slide in from above; a mission's card below them.
   GameObject* inGame = scenes::Panel("InGamePanel", ui->transform(), 0);
+  look::Backdrop(inGame, look::PromptPlate());
   holder("resumeButton", inGame->transform(), {0, 537, 0}, ms, "contiuneFunction");
   holder("rematchButton", inGame->transform(), {0, 638, 0}, ms, "rematchButtonFunction_InGame");
   holder("menuButton", inGame->transform(), {0, 740, 0}, ms, "returnMenuinGame");
   GameObject* missionEx = scenes::Object("missionEx", inGame->transform(), {0, 250, 0});
-  scenes::LabelObject("missionExLabel", missionEx->transform(), "");
+  look::Caption("missionExLabel", missionEx->transform(), "", {0, -185, 0}, 26);
   ms->missionEx = missionEx;
   inGame->SetActive(false);
   ms->ingamePanel = inGame;
 
-  GameObject* quit = scenes::Panel("quitPanel", ui->transform(), 0);
-  scenes::LabelObject("quittimercounter", quit->transform(), "3");
-  scenes::UiButton("quitBackFunction", quit->transform(), ms, "quitBackFunction", {0, -100, 0});
-  quit->SetActive(false);
-  ms->quitPanelObj = quit;
-  auto sidePanel = [&](const char* name) {
-    GameObject* p = scenes::Panel(name, ui->transform(), 0);
+  // Prompts over the menu and the match: a dimmed view, a line of text, their controls.
+  auto prompt = [&](const char* name, const char* text, float alpha) {
+    GameObject* p = scenes::Panel(name, ui->transform(), alpha);
+    look::Backdrop(p, look::PromptPlate());
+    look::Caption(std::string(name) + "Text", p->transform(), text, {0, 90, 0}, 34);
     p->SetActive(false);
     return p;
   };
-  ms->areyousureexitPanelObj = sidePanel("areyousureexit");
-  ms->tournamentSurePanel = sidePanel("tournamentSurePanel");
-  ms->missionSurePanel = sidePanel("missionSurePanel");
+  GameObject* quit = prompt("quitPanel", "Press Back again to quit", 0);
+  look::Caption("quittimercounter", quit->transform(), "3", {0, 10, 0}, 56);
+  scenes::UiButton("quitBackFunction", quit->transform(), ms, "quitBackFunction", {0, -100, 0});
+  ms->quitPanelObj = quit;
+  ms->areyousureexitPanelObj = prompt("areyousureexit", "Leave the online match? It counts as a loss.", 0);
+  ms->tournamentSurePanel = prompt("tournamentSurePanel", "Leave the tournament?", 0);
+  ms->missionSurePanel = prompt("missionSurePanel", "Leave the mission?", 0);
   scenes::UiButton("missionSureQuitCloseLEAVEGAME", ms->missionSurePanel->transform(), ms,
-                   "missionSureQuitCloseLEAVEGAME");
-  scenes::UiButton("missionSureQuitClose", ms->missionSurePanel->transform(), ms, "missionSureQuitClose", {0, -100, 0});
-  ms->youcantrestartPanel = sidePanel("youcantrestartPanel");
-  ms->OnlinePanel = sidePanel("OnlinePanel");
-  GameObject* insufficient = sidePanel("insufficientGoldPanel");
-  (void)insufficient;
+                   "missionSureQuitCloseLEAVEGAME", {-150, -60, 0});
+  scenes::UiButton("missionSureQuitClose", ms->missionSurePanel->transform(), ms, "missionSureQuitClose", {150, -60, 0});
+  ms->youcantrestartPanel = prompt("youcantrestartPanel", "A tournament match cannot be restarted.", 0);
+  // The online menu's panel: the online screens stand on their own panels.
+  GameObject* onlinePanel = scenes::Panel("OnlinePanel", ui->transform(), 0);
+  onlinePanel->SetActive(false);
+  ms->OnlinePanel = onlinePanel;
+  prompt("insufficientGoldPanel", "Not enough gold.", 0);
 
-  // Coin flights: start and end points (entries 0 and 2 are used).
+  // Coin flights: start and end points (entries 0 and 2 are used), the coins ending on the
+  // gold counter.
   for (int i = 0; i < 3; ++i) {
     ms->goldBarAnimsBaslangic.push_back(scenes::Object("goldFrom" + std::to_string(i), ui->transform(), {0, 0, 0}));
-    ms->goldBarAnimsBitis.push_back(scenes::Object("goldTo" + std::to_string(i), level2->transform(), {-500, 320, 0}));
+    ms->goldBarAnimsBitis.push_back(
+        scenes::Object("goldTo" + std::to_string(i), level2->transform(), {look::kGoldIcon, look::kTopBar, 0}));
   }
-  GameObject* goldText = scenes::Object("goldText", ui->transform(), {-500, 320, 0});
-  scenes::LabelObject("goldLabel", ui->transform(), "0", {-460, 320, 0});
-  (void)goldText;
+  scenes::Object("goldText", ui->transform(), {look::kGoldIcon, look::kTopBar, 0});
+  look::Caption("goldLabel", ui->transform(), "0", {look::kGoldAmount, look::kTopBar, 0}, 30)
+      ->GetComponent<engine::Label>()->color = {1, 0.85f, 0.2f, 1};
 
   // ---- missions screen ----
-  GameObject* missionScreen = scenes::Object("missionScreen", ui->transform());
+  GameObject* missionPanel = scenes::Panel("missionPanel", ui->transform(), 0);
+  missionPanel->SetActive(false);
+  look::Backdrop(missionPanel, look::ScreenPlate());
+  GameObject* missionScreen = scenes::Object("missionScreen", missionPanel->transform());
   missions->ms = ms;
   missions->easeCurveIn = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-  missions->missionsConter = scenes::LabelObject("missionsConter", missionScreen->transform(), "");
-  missions->leftArrow = scenes::UiButton("MissionLeftArrow", missionScreen->transform(), missions, "MissionLeftArrow", {-500, 0, 0});
-  missions->rightArrow = scenes::UiButton("MissionRightArrow", missionScreen->transform(), missions, "MissionRightArrow", {500, 0, 0});
+  missions->missionsConter = look::Caption("missionsConter", missionScreen->transform(), "", {0, -300, 0}, 28);
+  missions->leftArrow = scenes::UiButton("MissionLeftArrow", missionScreen->transform(), missions, "MissionLeftArrow", {-430, 0, 0});
+  missions->rightArrow = scenes::UiButton("MissionRightArrow", missionScreen->transform(), missions, "MissionRightArrow", {430, 0, 0});
+  look::Resize(missions->leftArrow.get(), {70, 140});
+  look::Resize(missions->rightArrow.get(), {70, 140});
   const char* slots[3] = {"Left", "Middle", "Right"};
   for (int i = 0; i < 3; ++i) {
     const std::string s = slots[i];
-    GameObject* card = scenes::Object("mission" + s, missionScreen->transform(), {-300.0f + 300.0f * i, 0, 0});
+    // A card: its coloured face, the title and its shadow, the goal, the rewards, the play and
+    // skip controls, the completed mark and tick, and the lock over all of it.
+    GameObject* card = scenes::Object("mission" + s, missionScreen->transform(), {-270.0f + 270.0f * i, 10, 0});
     auto* cardBox = card->AddComponent<engine::BoxCollider>();  // a tap target only: drawn by its sprites
-    cardBox->size = {250, 350, 1};
+    cardBox->size = {240, 400, 1};
     cardBox->isTrigger = true;
-    auto label = [&](const std::string& n) { return scenes::LabelObject(n, card->transform(), ""); };
+    auto label = [&](const std::string& n, Vector3 at, int size) {
+      return look::Caption(n, card->transform(), "", at, size);
+    };
     GameObject* colour = scenes::SpriteObject("mission" + s + "Color", card->transform(), "card");
-    GameObject* lock = scenes::SpriteObject("kilit" + s, card->transform(), "lock");
-    GameObject* lockText = label(std::string(i == 0 ? "left" : i == 1 ? "middle" : "right") + "LockText");
-    GameObject* play = scenes::UiButton("mission" + s + "PlayButton", card->transform(), missions, "MissionStart", {0, -120, 0});
-    GameObject* skip = scenes::UiButton("mission" + s + "SkipButton", card->transform(), missions, "missionSkip", {0, -160, 0});
-    GameObject* done = scenes::SpriteObject("mission" + s + "Complated", card->transform(), "completed");
-    GameObject* tick = scenes::SpriteObject("tick" + std::to_string(i + 1), card->transform(), "tick");
+    colour->GetComponent<engine::Sprite>()->size = {240, 400};
+    GameObject* name2 = label("mission" + s + "Name2", {2, 158, 0}, 32);
+    name2->GetComponent<engine::Label>()->color = {0, 0, 0, 0.6f};
+    GameObject* name = label("mission" + s + "Name", {0, 160, 0}, 32);
+    GameObject* explanation = label("mission" + s + "Explanation", {0, 60, 0}, 22);
+    explanation->GetComponent<engine::Label>()->overflow = engine::LabelOverflow::ResizeHeight;
+    explanation->GetComponent<engine::Label>()->size = {210, 120};
+    GameObject* goldText = label("mission" + s + "GoldText", {-55, -35, 0}, 26);
+    GameObject* xpText = label("mission" + s + "XpText", {55, -35, 0}, 26);
+    label("mission" + s + "GoldCaption", {-55, -62, 0}, 16)->GetComponent<engine::Label>()->setText("GOLD");
+    label("mission" + s + "XpCaption", {55, -62, 0}, 16)->GetComponent<engine::Label>()->setText("LEVEL");
+    GameObject* play = scenes::UiButton("mission" + s + "PlayButton", card->transform(), missions, "MissionStart", {0, -105, 0});
+    GameObject* skip = scenes::UiButton("mission" + s + "SkipButton", card->transform(), missions, "missionSkip", {0, -165, 0});
+    look::Resize(play, {190, 56});
+    look::Resize(skip, {190, 44});
+    GameObject* done = scenes::SpriteObject("mission" + s + "Complated", card->transform(), "completed", {0, -130, 0});
+    done->GetComponent<engine::Sprite>()->size = {190, 60};
+    look::Caption("mission" + s + "ComplatedText", done->transform(), "COMPLETED", {}, 26);
+    GameObject* tick = scenes::SpriteObject("tick" + std::to_string(i + 1), card->transform(), "tick", {88, 168, 0},
+                                            {0.2f, 0.85f, 0.2f, 1});
+    tick->GetComponent<engine::Sprite>()->size = {44, 44};
+    GameObject* lock = scenes::SpriteObject("kilit" + s, card->transform(), "lock", {}, {0, 0, 0, 0.55f});
+    lock->GetComponent<engine::Sprite>()->size = {240, 400};
+    GameObject* lockText = label(std::string(i == 0 ? "left" : i == 1 ? "middle" : "right") + "LockText", {0, 8, 0}, 28);
+    lockText->GetComponent<engine::Label>()->setText("LOCKED");
     Missions& m = *missions;
     engine::Ref<GameObject>* fieldsOf[3][13] = {
         {&m.missionLeft, &m.missionLeftColor, &m.kilitLeft, &m.leftLockText, &m.missionLeftPlayButton,
@@ -637,46 +719,58 @@ ENGINE_SCENE("BallGame", -1) {
          &m.missionRightSkipButton, &m.missionRightComplated, &m.tick3, &m.missionRightExplanation,
          &m.missionRightName, &m.missionRightName2, &m.missionRightGoldText, &m.missionRightXpText}};
     GameObject* objects[13] = {card, colour, lock, lockText, play, skip, done, tick,
-                               label("mission" + s + "Explanation"), label("mission" + s + "Name"),
-                               label("mission" + s + "Name2"), label("mission" + s + "GoldText"),
-                               label("mission" + s + "XpText")};
+                               explanation, name, name2, goldText, xpText};
     for (int f = 0; f < 13; ++f) *fieldsOf[i][f] = objects[f];
   }
-  GameObject* skipPanel = scenes::Panel("missionSkipPanel", ui->transform(), 0);
-  scenes::UiButton("missionSkipSkip", skipPanel->transform(), missions, "missionSkipSkip", {-100, 0, 0});
-  scenes::UiButton("missionCancel", skipPanel->transform(), missions, "missionCancel", {100, 0, 0});
-  skipPanel->SetActive(false);
+  GameObject* skipPanel = prompt("missionSkipPanel", "Skip this mission for gold? It pays no reward.", 0);
+  scenes::UiButton("missionSkipSkip", skipPanel->transform(), missions, "missionSkipSkip", {-150, -60, 0});
+  scenes::UiButton("missionCancel", skipPanel->transform(), missions, "missionCancel", {150, -60, 0});
   missions->missionSkipPanel = skipPanel;
-  auto endMission = [&](const char* name, const char* header) {
+  // The mission end panels: their parts slide in from above (Missions and MainScript move them).
+  auto endMission = [&](const char* name, const char* header, const char* title) {
     GameObject* p = scenes::Panel(name, ui->transform(), 0);
-    scenes::SpriteObject(header, p->transform(), header, {0, 667, 0});
+    look::Backdrop(p, look::PromptPlate());
+    GameObject* h = scenes::SpriteObject(header, p->transform(), header, {0, 667, 0});
+    h->GetComponent<engine::Sprite>()->size = {560, 110};
+    look::Caption(std::string(header) + "Text", h->transform(), title, {}, 48);
     return p;
   };
-  GameObject* suc = endMission("EndMissionPanelSuccessful", "missionSucHeader");
+  auto endParts = [&](GameObject* panel, const std::string& tab, const std::string& desc, const std::string& suffix,
+                      engine::Ref<GameObject>& tabField, engine::Ref<GameObject>& descField,
+                      engine::Ref<GameObject>& goldField, engine::Ref<GameObject>& xpField, engine::Ref<GameObject>& textField) {
+    tabField = scenes::Object(tab, panel->transform(), {-267, 564, 0});
+    descField = scenes::SpriteObject(desc, panel->transform(), "missionDescription", {176, 662, 0});
+    descField->GetComponent<engine::Sprite>()->size = {300, 220};
+    goldField = look::Caption("missionGoldText" + suffix, tabField->transform(), "", {57, 20, 0}, 28);
+    xpField = look::Caption("missionXpText" + suffix, tabField->transform(), "", {57, -20, 0}, 28);
+    textField = look::Caption("missionDescText" + suffix, descField->transform(), "", {}, 24);
+    textField->GetComponent<engine::Label>()->overflow = engine::LabelOverflow::ResizeHeight;
+    textField->GetComponent<engine::Label>()->size = {270, 200};
+    textField->GetComponent<engine::Label>()->color = {0.05f, 0.05f, 0.1f, 1};
+  };
+  GameObject* suc = endMission("EndMissionPanelSuccessful", "missionSucHeader", "MISSION COMPLETE");
   missions->endMissionSucMenuButton =
       scenes::UiButton("endMissionSucMenuButton", suc->transform(), ms, "missionSuccessfullReturnMenuPanel", {-210, 764, 0});
   missions->endMissionSucMissionButton = scenes::UiButton("endMissionSucMissionButton", suc->transform(), ms,
                                                           "EndMissionPanelSuccessfulMissionMode", {-210, 664, 0});
-  missions->goldXpTabSuc = scenes::Object("goldXpTab", suc->transform(), {-267, 564, 0});
-  missions->misDescBGSuc = scenes::Object("misDescBG", suc->transform(), {176, 662, 0});
-  missions->missionGoldTextSuc = scenes::LabelObject("missionGoldTextSuc", missions->goldXpTabSuc->transform(), "");
-  missions->missionXpTextSuc = scenes::LabelObject("missionXpTextSuc", missions->goldXpTabSuc->transform(), "");
-  missions->missionDescTextSuc = scenes::LabelObject("missionDescTextSuc", missions->misDescBGSuc->transform(), "");
+  endParts(suc, "goldXpTab", "misDescBG", "Suc", missions->goldXpTabSuc, missions->misDescBGSuc,
+           missions->missionGoldTextSuc, missions->missionXpTextSuc, missions->missionDescTextSuc);
   suc->SetActive(false);
   missions->EndMissionPanelSuccessful = suc;
-  GameObject* unsuc = endMission("EndMissionPanelUnsuccessful", "missionUnsucHeader");
+  GameObject* unsuc = endMission("EndMissionPanelUnsuccessful", "missionUnsucHeader", "MISSION FAILED");
   missions->endMissionUnsucMenuButton = scenes::UiButton("endMissionUnsucMenuButton", unsuc->transform(), ms,
                                                          "missionUnsuccessfullReturnMenuPanel", {-210, 764, 0});
   missions->endMissionUnsucRematchButton = scenes::UiButton(
       "endMissionUnsucRematchButton", unsuc->transform(), ms, "missionUnsuccesfulRematchButtonFunction_EndGame", {-210, 664, 0});
-  missions->goldXpTabUnsuc = scenes::Object("goldXpTabUnsuc", unsuc->transform(), {-267, 564, 0});
-  missions->misDescBGUnsuc = scenes::Object("misDescBGUnsuc", unsuc->transform(), {176, 662, 0});
-  missions->missionGoldTextUnsuc = scenes::LabelObject("missionGoldTextUnsuc", missions->goldXpTabUnsuc->transform(), "");
-  missions->missionXpTextUnsuc = scenes::LabelObject("missionXpTextUnsuc", missions->goldXpTabUnsuc->transform(), "");
-  missions->missionDescTextUnsuc = scenes::LabelObject("missionDescTextUnsuc", missions->misDescBGUnsuc->transform(), "");
+  endParts(unsuc, "goldXpTabUnsuc", "misDescBGUnsuc", "Unsuc", missions->goldXpTabUnsuc, missions->misDescBGUnsuc,
+           missions->missionGoldTextUnsuc, missions->missionXpTextUnsuc, missions->missionDescTextUnsuc);
   unsuc->SetActive(false);
   missions->EndMissionPanelUnsuccessful = unsuc;
   scenes::BallGameMenu(*ms, *menu, ui->transform(), menuPanel);
+  // The gold counter over every screen.
+  for (const char* top : {"goldSprite", "goldLabel"})
+    if (engine::Transform* t = ui->transform()->Find(top)) t->SetSiblingIndex(static_cast<int>(ui->transform()->children().size()) - 1);
+  look::FitWidgetsToBoxes(ui->transform());
   OnScreenLayer(ui->transform());
   for (int layer = 0; layer < 32; ++layer) engine::IgnoreLayerCollision(kScreenLayer, layer);
 

@@ -36,6 +36,14 @@ GameObject* Hidden(const std::string& name, Transform* parent) {
   return p;
 }
 
+// A screen's holder, hidden, whose faded part is a child: no opacity of its own, so the part
+// shows as it fades in.
+GameObject* HiddenHolder(const std::string& name, Transform* parent) {
+  GameObject* h = Object(name, parent);
+  h->SetActive(false);
+  return h;
+}
+
 // A row of controls bound to operations of the same names, from `at` downwards.
 void Controls(Transform* parent, engine::Component* target, const std::vector<const char*>& operations,
               Vector3 at = {0, 0, 0}) {
@@ -45,47 +53,100 @@ void Controls(Transform* parent, engine::Component* target, const std::vector<co
   }
 }
 
-GameObject* Figure(const std::string& name, Transform* parent, Vector3 at = {}) {
+// A figure dressed through its skinned mesh "Base_mesh"; on a screen it stands `scale` units
+// large (its uniform shows as the mesh's picture).
+GameObject* Figure(const std::string& name, Transform* parent, Vector3 at = {}, Vector3 scale = Vector3::one()) {
   GameObject* o = Object(name, parent, at);
+  o->transform()->setLocalScale(scale);
   Object("Base_mesh", o->transform())->AddComponent<engine::SkinnedMeshRenderer>();
   return o;
 }
 
-// A label and its twin named with a trailing "S".
-void Twins(const std::string& name, Transform* parent, Vector3 at) {
-  LabelObject(name, parent, "", at);
-  LabelObject(name + "S", parent, "", at + Vector3{2, -2, 0});
+// A label and its twin named with a trailing "S", which lies under it as its shadow.
+void Twins(const std::string& name, Transform* parent, Vector3 at, int fontSize = 30) {
+  GameObject* shadow = LabelObject(name + "S", parent, "", at + Vector3{2, -2, 0}, {0, 0, 0, 0.6f});
+  shadow->GetComponent<engine::Label>()->fontSize = fontSize;
+  LabelObject(name, parent, "", at)->GetComponent<engine::Label>()->fontSize = fontSize;
 }
 }  // namespace
 
+namespace ball_screen {
+
+engine::Color ScreenPlate() { return {0.06f, 0.09f, 0.16f, 1}; }
+engine::Color PromptPlate() { return {0.02f, 0.03f, 0.06f, 0.72f}; }
+
+GameObject* Backdrop(GameObject* panel, engine::Color colour) {
+  // Wide enough for any window's aspect; the UI root keeps the height.
+  const engine::Vector2 size{4000, kDesignHeight + 40};
+  GameObject* plate = SpriteObject(panel->name() + "Backdrop", panel->transform(), "", {}, colour);
+  plate->GetComponent<engine::Sprite>()->size = size;
+  plate->AddComponent<engine::BoxCollider>()->size = {size.x, size.y, 1};
+  plate->transform()->SetSiblingIndex(0);
+  return plate;
+}
+
+GameObject* Caption(const std::string& name, Transform* parent, const std::string& text, Vector3 at, int fontSize) {
+  GameObject* o = LabelObject(name, parent, text, at);
+  o->GetComponent<engine::Label>()->fontSize = fontSize;
+  return o;
+}
+
+void Resize(GameObject* o, engine::Vector2 size) {
+  if (!o) return;
+  for (auto* w : o->GetComponents<engine::Widget>())
+    if (!dynamic_cast<engine::Label*>(w)) w->size = size;
+  if (auto* box = o->GetComponent<engine::BoxCollider>()) box->size = engine::Vector3{size.x, size.y, box->size->z};
+}
+
+void FitWidgetsToBoxes(Transform* root) {
+  GameObject* o = root->gameObject();
+  if (auto* box = o->GetComponent<engine::BoxCollider>(); box && !o->GetComponent<engine::UiRect>())
+    for (auto* w : o->GetComponents<engine::Widget>())
+      if (!dynamic_cast<engine::Label*>(w)) w->size = {box->size->x, box->size->y};
+  for (Transform* child : root->children()) FitWidgetsToBoxes(child);
+}
+
+}  // namespace ball_screen
+
 void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* ui, GameObject* menuPanel) {
+  namespace bs = ball_screen;
   // The cups and the picker reach the menu's flags through "MainObj"'s link: MainScript's own.
   ms.gameObject()->AddComponent<game::BallMenuLink>();
   using game::online::ApiClass_;
   Transform* menuT = menuPanel->transform();
-  // The match players show their uniform on a skinned child, as the online launch dresses them.
+  // The match players show their uniform on a skinned child, as the online launch dresses them
+  // (their side's colour stands for it in the window: the child draws nothing of its own).
   for (const char* player : {"BluePlayer1", "BluePlayer2", "RedPlayer1", "RedPlayer2"})
-    if (GameObject* p = engine::Find(player); p && !p->transform()->Find("Base_mesh"))
-      Object("Base_mesh", p->transform())->AddComponent<engine::SkinnedMeshRenderer>();
-  // ---- main buttons ----
-  Controls(menuT, &menu, {"onePlayerStart", "twoPlayerStart", "cpuvscpuPlayerStart"}, {-400, 120, 0});
-  UiButton("settingsMenuIn", menuT, &ms, "settingsMenuIn", {400, 120, 0});
-  UiButton("openReplays", menuT, &ms, "openReplays", {400, 20, 0});
+    if (GameObject* p = engine::Find(player); p && !p->transform()->Find("Base_mesh")) {
+      GameObject* mesh = Object("Base_mesh", p->transform());
+      mesh->AddComponent<engine::SkinnedMeshRenderer>();
+      mesh->AddComponent<engine::Visual>()->shape = engine::VisualShape::None;
+    }
+  // ---- main buttons: the set-ups and modes on the left, settings and online on the right ----
+  // Four columns above the kick buttons' corner (the menu only fades during a match): the set-ups
+  // and missions, the quick matches (the scene's), the modes, the settings and online.
+  Controls(menuT, &menu, {"onePlayerStart", "twoPlayerStart", "cpuvscpuPlayerStart"}, {-330, 180, 0});
+  UiButton("settingsMenuIn", menuT, &ms, "settingsMenuIn", {330, 180, 0});
+  UiButton("openReplays", menuT, &ms, "openReplays", {330, 0, 0});
   ms.replaysOpenButtonMainMenu = menuT->Find("openReplays")->gameObject();
 
   // ---- set-up: uniform screen, ball screen, match settings ----
   // The uniform screen is the uniform picker's (on "MainObj"); the launch dresses the match players
   // from what it applied. Its start control goes on to the ball screen: the picker's own for one player (hidden while a
-  // locked uniform is browsed), a second one for the two-player set-ups.
+  // locked uniform is browsed), a second one for the two-player set-ups. The picker's screen is
+  // laid out by the party game's builder, so the screen stands at the party scale.
   // (The picker itself is built last, once the notices have their panels.)
   GameObject* uniforms = Hidden("blueCustPanel", ui);
+  uniforms->transform()->setLocalScale(Vector3::one() * bs::kPartyScale);
   GameObject* ball = Hidden("BallCustPanel", ui);
-  Controls(ball->transform(), &menu, {"custSelectUniform"}, {-300, -200, 0});
-  GameObject* ballBlue = Object("BallblueCustPanel", ball->transform());
-  GameObject* ballRed = Object("BallredCustPanel", ball->transform());
-  SpriteObject("ballChoiceBlue", ballBlue->transform(), "ball");
-  SpriteObject("ballChoiceRed", ballRed->transform(), "ball");
-  UiButton("readyToGoMatchSettingsScreen", ball->transform(), &menu, "readyToGoMatchSettingsScreen", {300, -200, 0});
+  bs::Backdrop(ball, bs::ScreenPlate());
+  bs::Caption("BallCustPanelTitle", ball->transform(), "CHOOSE THE BALL", {0, 230, 0}, 40);
+  UiButton("custSelectUniform", ball->transform(), &menu, "custSelectUniform", {-150, -230, 0});
+  GameObject* ballBlue = Object("BallblueCustPanel", ball->transform(), {0, 20, 0});
+  GameObject* ballRed = Object("BallredCustPanel", ball->transform(), {0, 20, 0});
+  bs::Resize(SpriteObject("ballChoiceBlue", ballBlue->transform(), "ball"), {220, 220});
+  bs::Resize(SpriteObject("ballChoiceRed", ballRed->transform(), "ball"), {220, 220});
+  UiButton("readyToGoMatchSettingsScreen", ball->transform(), &menu, "readyToGoMatchSettingsScreen", {150, -230, 0});
   menu.blueCustPanel = uniforms;
   menu.BallCustPanel = ball;
   menu.BallblueCustPanel = ballBlue;
@@ -93,15 +154,21 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   menu._2playersStartButton =
       UiButton("custSelectBallBlue", uniforms->transform(), &menu, "custSelectBallBlue", {0, -420, 0});
   GameObject* matchSettings = Hidden("matchSettingsScreen", ui);
-  Controls(matchSettings->transform(), &ms, {"powerUpsOn", "powerUpsOff"}, {-300, 100, 0});
-  Controls(matchSettings->transform(), &ms, {"weatherNone", "weatherRain", "weatherSnow"}, {0, 100, 0});
-  UiButton("StartAfterMatchSettings", matchSettings->transform(), &menu, "StartAfterMatchSettings", {300, -200, 0});
+  bs::Backdrop(matchSettings, bs::ScreenPlate());
+  bs::Caption("matchSettingsTitle", matchSettings->transform(), "MATCH SETTINGS", {0, 250, 0}, 40);
+  bs::Caption("powerUpsTitle", matchSettings->transform(), "POWER-UPS", {-180, 170, 0}, 28);
+  bs::Caption("weatherTitle", matchSettings->transform(), "WEATHER", {180, 170, 0}, 28);
+  Controls(matchSettings->transform(), &ms, {"powerUpsOn", "powerUpsOff"}, {-180, 95, 0});
+  Controls(matchSettings->transform(), &ms, {"weatherNone", "weatherRain", "weatherSnow"}, {180, 95, 0});
+  UiButton("StartAfterMatchSettings", matchSettings->transform(), &menu, "StartAfterMatchSettings", {0, -230, 0});
   ms.matchSettingsScreen = matchSettings;
   menu.MatchSettingsPanel = matchSettings;
 
   // ---- settings panel: its faded part holds the five toggles and their marks ----
   Transform* settings = ms.settingsPanel->transform();
-  GameObject* settingsPart = Panel("SettingsPanel", settings, 1);
+  GameObject* settingsPart = Panel("SettingsPanel", settings, 0);
+  bs::Backdrop(settingsPart, bs::ScreenPlate());
+  bs::Caption("SettingsTitle", settingsPart->transform(), "SETTINGS", {0, 260, 0}, 40);
   struct Toggle {
     const char* operation;
     const char* mark;
@@ -111,65 +178,96 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
                             {"replaysToggleFunction", "replaysToggleSprite"},
                             {"twoButtonsToggleFunction", "twoButtonsToggleSprite"},
                             {"endlessToggleFunction", "endlessToggleSprite"}};
-  float y = 200;
+  float y = 170;
   for (const Toggle& t : toggles) {
-    UiButton(t.operation, settingsPart->transform(), &ms, t.operation, {-100, y, 0});
-    SpriteObject(t.mark, settingsPart->transform(), "toggleMark", {100, y, 0});
-    y -= 90;
+    bs::Resize(UiButton(t.operation, settingsPart->transform(), &ms, t.operation, {-60, y, 0}), {300, 64});
+    bs::Resize(SpriteObject(t.mark, settingsPart->transform(), "toggleMark", {160, y, 0}), {56, 56});
+    y -= 80;
   }
-  UiButton("settingsMenuOut", settingsPart->transform(), &ms, "settingsMenuOut", {0, -300, 0});
+  UiButton("settingsMenuOut", settingsPart->transform(), &ms, "settingsMenuOut", {0, -250, 0});
 
-  // ---- notices ----
+  // ---- notices: a dimmed view, a line saying what stands in the way, the close control ----
   struct Notice {
     Ref game::MainScript::*field;
     const char* name;
     const char* close;
+    const char* text;
   };
-  const Notice notices[] = {{&game::MainScript::insuffPanel, "insufficientGoldPanel", "insuffGoldClose"},
-                            {&game::MainScript::insuffGoldinFormPanel, "insuffGoldinFormPanel", "insuffGold_formClose"},
-                            {&game::MainScript::needAmateurPanel, "needAmateurPanel", "amateurNeedClose"},
-                            {&game::MainScript::needSeniorPanel, "needSeniorPanel", "seniorNeedClose"},
-                            {&game::MainScript::clickLevelPanel, "clickLevelPanel", "clickLevelPanelClose"},
-                            {&game::MainScript::clickGoldPanel, "clickGoldPanel", "inGoldPanelClose"}};
+  const Notice notices[] = {
+      {&game::MainScript::insuffPanel, "insufficientGoldPanel", "insuffGoldClose", "Not enough gold."},
+      {&game::MainScript::insuffGoldinFormPanel, "insuffGoldinFormPanel", "insuffGold_formClose",
+       "Not enough gold for this uniform."},
+      {&game::MainScript::needAmateurPanel, "needAmateurPanel", "amateurNeedClose", "Win the amateur cup first."},
+      {&game::MainScript::needSeniorPanel, "needSeniorPanel", "seniorNeedClose", "Win the senior cup first."},
+      {&game::MainScript::clickLevelPanel, "clickLevelPanel", "clickLevelPanelClose", "Your level and experience."},
+      {&game::MainScript::clickGoldPanel, "clickGoldPanel", "inGoldPanelClose", "Your gold."}};
   for (const Notice& n : notices) {
-    GameObject* p = ui->Find(n.name) ? ui->Find(n.name)->gameObject() : Hidden(n.name, ui);
-    UiButton(n.close, p->transform(), &ms, n.close, {0, -150, 0});
+    GameObject* p = ui->Find(n.name) ? ui->Find(n.name)->gameObject() : nullptr;
+    if (!p) {
+      p = Hidden(n.name, ui);
+      bs::Backdrop(p, bs::PromptPlate());
+      bs::Caption(std::string(n.name) + "Text", p->transform(), n.text, {0, 90, 0}, 34);
+    }
+    UiButton(n.close, p->transform(), &ms, n.close, {0, -60, 0});
     ms.*n.field = p;
   }
-  UiButton("youCantRestartClose", ms.youcantrestartPanel->transform(), &ms, "youCantRestartClose", {0, -150, 0});
+  UiButton("youCantRestartClose", ms.youcantrestartPanel->transform(), &ms, "youCantRestartClose", {0, -60, 0});
   Transform* leave = ms.areyousureexitPanelObj->transform();
-  UiButton("quitInMultiplayerGame", leave, &ms, "quitInMultiplayerGame", {-150, -150, 0});
-  UiButton("areyousureexitButtonOut", leave, &ms, "areyousureexitButtonOut", {150, -150, 0});
+  UiButton("quitInMultiplayerGame", leave, &ms, "quitInMultiplayerGame", {-150, -60, 0});
+  UiButton("areyousureexitButtonOut", leave, &ms, "areyousureexitButtonOut", {150, -60, 0});
 
   // ---- mode screens: missions, cups, the tournament choice, the reward bag ----
-  Controls(menuT, &menu, {"playerTournamentMode", "playerCupsMode", "bagOpen"}, {-400, -180, 0});
+  Controls(menuT, &menu, {"playerTournamentMode", "playerCupsMode", "bagOpen"}, {110, 180, 0});
   if (Transform* missions = ui->Find("missionPanel")) menu.missionsPanel = missions->gameObject();
-  UiButton("closeMissionModeScreen", menu.missionsPanel->transform(), &menu, "closeMissionModeScreen", {500, 300, 0});
+  Transform* missionsT = menu.missionsPanel->transform();
+  bs::Caption("missionPanelTitle", missionsT, "MISSIONS", {0, 300, 0}, 40);
+  bs::Resize(UiButton("closeMissionModeScreen", missionsT, &menu, "closeMissionModeScreen", {-400, 300, 0}), {120, 60});
+  // The cup shelf and the cup's close-up are laid out by the party game's builder: each screen's
+  // content stands in a holder at the party scale.
+  auto partyHolder = [&](GameObject* panel, const char* name) {
+    GameObject* h = Object(name, panel->transform());
+    h->transform()->setLocalScale(Vector3::one() * bs::kPartyScale);
+    return h;
+  };
   GameObject* cups = Hidden("cupsPanelGuncel", ui);
-  UiButton("closeCupsModeScreen", cups->transform(), &menu, "closeCupsModeScreen", {500, 300, 0});
+  bs::Backdrop(cups, bs::ScreenPlate());
+  GameObject* cupsContent = partyHolder(cups, "cupsShelfContent");
+  bs::Caption("cupsPanelTitle", cups->transform(), "CUPS", {0, 300, 0}, 40);
+  bs::Resize(UiButton("closeCupsModeScreen", cups->transform(), &menu, "closeCupsModeScreen", {-400, 300, 0}), {120, 60});
+  // The close-up lies over the open shelf, whose zoomed cup shows through it.
   GameObject* cupCloseUp = Hidden("cupsInformationGuncel", ui);
-  UiButton("closeCupsExplanationModeScreen", cupCloseUp->transform(), &menu, "closeCupsExplanationModeScreen",
-           {500, 300, 0});
-  UiButton("inGoldPanelOpen", menuT, &ms, "inGoldPanelOpen", {-560, 320, 0});
-  UiButton("cupsInGoldPanelOpen", cups->transform(), &ms, "cupsInGoldPanelOpen", {-500, 300, 0});
-  UiButton("missionInGoldPanelOpen", menu.missionsPanel->transform(), &ms, "missionInGoldPanelOpen", {-500, 300, 0});
+  GameObject* cupCloseUpContent = partyHolder(cupCloseUp, "cupsCloseUpContent");
+  bs::Resize(UiButton("closeCupsExplanationModeScreen", cupCloseUp->transform(), &menu, "closeCupsExplanationModeScreen",
+                      {-400, 300, 0}),
+             {120, 60});
+  for (auto [name, parent] : {std::pair{"inGoldPanelOpen", menuT}, std::pair{"cupsInGoldPanelOpen", cups->transform()},
+                              std::pair{"missionInGoldPanelOpen", missionsT}})
+    bs::Resize(UiButton(name, parent, &ms, name, {bs::kGoldMore, bs::kTopBar, 0}), {50, 50});
   GameObject* bag = Hidden("bagOpenPanel", ui);
-  UiButton("closeBagOpenScreen", bag->transform(), &menu, "closeBagOpenScreen", {500, 300, 0});
+  bs::Backdrop(bag, bs::ScreenPlate());
+  bs::Caption("bagOpenPanelTitle", bag->transform(), "REWARD BAG", {0, 300, 0}, 40);
+  bs::Resize(UiButton("closeBagOpenScreen", bag->transform(), &menu, "closeBagOpenScreen", {-400, 300, 0}), {120, 60});
   {
     Transform* b = bag->transform();
     auto* box = engine::Find("PluginDeposu")->AddComponent<game::openBox>();
     for (int k = 1; k <= 30; ++k) box->bags.push_back(k <= 11 ? "A rare prize " + std::to_string(k) : "A prize " + std::to_string(k));
-    GameObject* picture = SpriteObject("outofbagpicture", b, "reward", {0, 100, 0});
-    GameObject* out = LabelObject("outOfTheBag", picture->transform(), "");
+    box->bagEffect = SpriteObject("bagEffect", b, "bagEffect", {0, 60, 0}, {1, 0.9f, 0.4f, 0.5f});
+    box->bagEffect->GetComponent<engine::Sprite>()->size = {120, 120};
+    box->Bag = SpriteObject("Bag", b, "bag", {0, 60, 0});
+    box->Bag->GetComponent<engine::Sprite>()->size = {200, 200};
+    GameObject* picture = SpriteObject("outofbagpicture", b, "reward", {0, 60, 0});
+    picture->GetComponent<engine::Sprite>()->size = {240, 160};
+    GameObject* out = bs::Caption("outOfTheBag", picture->transform(), "", {}, 28);
+    out->GetComponent<engine::Label>()->color = {0.05f, 0.05f, 0.1f, 1};
     LabelObject("outOfTheBag1", out->transform(), "");
     box->outofbagpicture = picture;
-    box->backpicturelabel = LabelObject("backpicturelabel", b, "", {0, -100, 0});
-    box->backpicturelabel1 = LabelObject("backpicturelabel1", b, "", {2, -102, 0});
-    box->bagOpenButton = UiButton("bagOpeningFonk", b, box, "bagOpeningFonk", {-200, -250, 0});
-    box->buyButton = UiButton("buyKutu", b, box, "buyKutu", {200, -250, 0});
-    box->bagEffect = SpriteObject("bagEffect", b, "bagEffect");
-    box->Bag = SpriteObject("Bag", b, "bag");
-    box->bagsayac = LabelObject("bagsayac", b, "", {0, -150, 0});
+    GameObject* shadow = bs::Caption("backpicturelabel1", b, "", {2, -102, 0}, 28);
+    shadow->GetComponent<engine::Label>()->color = {0, 0, 0, 0.6f};
+    box->backpicturelabel = bs::Caption("backpicturelabel", b, "", {0, -100, 0}, 28);
+    box->backpicturelabel1 = shadow;
+    box->bagOpenButton = UiButton("bagOpeningFonk", b, box, "bagOpeningFonk", {-150, -230, 0});
+    box->buyButton = UiButton("buyKutu", b, box, "buyKutu", {150, -230, 0});
+    box->bagsayac = bs::Caption("bagsayac", b, "", {0, -160, 0}, 28);
     box->bagbutton = menuT->Find("bagOpen")->gameObject();
     for (GameObject* spinning : {box->Bag.get(), box->bagbutton.get()}) {
       auto* spin = spinning->AddComponent<engine::TweenRotation>();
@@ -177,81 +275,113 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
       spin->style = engine::WidgetTween::Style::Loop;
       spin->setEnabled(false);
     }
-    box->duman = SpriteObject("duman", b, "smoke");
+    box->duman = SpriteObject("duman", b, "smoke", {0, 60, 0}, {1, 1, 1, 0.6f});
+    box->duman->GetComponent<engine::Sprite>()->size = {60, 60};
     box->duman->SetActive(false);
-    box->animLabel = Object("animLabel", b);
+    box->animLabel = Object("animLabel", b, {0, 60, 0});
     box->animLabel->transform()->setLocalScale({0, 0, 0});
     box->odul = SpriteObject("odul", box->animLabel->transform(), "reward");
+    box->odul->GetComponent<engine::Sprite>()->size = {80, 60};
     box->odul->SetActive(false);
   }
   menu.cupsPanelGuncel = cups;
   menu.cupsInformationGuncel = cupCloseUp;
   // The cup shelf of the achievements on "PluginDeposu": the podium and the thirty cups, their
   // page arrows and badges on the cups screen, the detail's parts on the close-up.
-  if (auto* achievements = engine::FindComponent<game::Achievements>("PluginDeposu"))
-    FillCupShelf(*achievements, cups, cups, cupCloseUp);
-  else
+  if (auto* achievements = engine::FindComponent<game::Achievements>("PluginDeposu")) {
+    FillCupShelf(*achievements, cupsContent, cupsContent, cupCloseUpContent);
+    // The screens themselves are what a tap on a cup opens and a close shuts.
+    achievements->cupsPanelUpdated = cups;
+    achievements->cupsInformationUpdated = cupCloseUp;
+  } else
     engine::log().error("ball game: no Achievements on \"PluginDeposu\"; the cups screen stays empty");
   menu.bagOpenPanel = bag;
-  for (int k = 0; k < 3; ++k)
-    menu.goldSpriteObjList.push_back(SpriteObject("menuCoin" + std::to_string(k), menuT, "gold1", {-560, 250.0f - 60 * k, 0}));
-  GameObject* goldSprite = SpriteObject("goldSprite", ui, "gold1", {-520, 320, 0});
+  for (int k = 0; k < 3; ++k) {
+    GameObject* coin = SpriteObject("menuCoin" + std::to_string(k), menuT, "gold1", {300.0f + 40 * k, 280, 0});
+    coin->GetComponent<engine::Sprite>()->size = {34, 34};
+    menu.goldSpriteObjList.push_back(coin);
+  }
+  GameObject* goldSprite = SpriteObject("goldSprite", ui, "gold1", {bs::kGoldIcon, bs::kTopBar, 0}, {1, 0.85f, 0.2f, 1});
+  goldSprite->GetComponent<engine::Sprite>()->size = {44, 44};
   goldSprite->setTag("goldSprite");
 
   // ---- tournaments: the tier choice, the country pick, the fixture ----
-  GameObject* tiers = Hidden("tournamentPanel", ui);
+  GameObject* tiers = HiddenHolder("tournamentPanel", ui);
   GameObject* tiersPart = Panel("chooseTournamentPanel", tiers->transform(), 0);
+  bs::Backdrop(tiersPart, bs::ScreenPlate());
+  bs::Caption("chooseTournamentTitle", tiersPart->transform(), "TOURNAMENTS", {0, 300, 0}, 40);
   menu.tournamentPanel = tiers;
   const char* cupOps[3] = {"tournament_1", "tournament_2", "tournament_3"};
+  const char* tierNames[3] = {"AMATEUR", "SENIOR", "PRO"};
   Ref game::MainScript::*cupFields[3] = {&game::MainScript::cup1, &game::MainScript::cup2, &game::MainScript::cup3};
   for (int t = 0; t < 3; ++t) {
-    GameObject* cup = UiButton(cupOps[t], tiersPart->transform(), &ms, cupOps[t], {-400.0f + 400 * t, 0, 0});
+    GameObject* cup = UiButton(cupOps[t], tiersPart->transform(), &ms, cupOps[t], {-290.0f + 290 * t, 0, 0});
+    bs::Resize(cup, {240, 240});
+    bs::Caption(std::string(cupOps[t]) + "Name", cup->transform(), tierNames[t], {0, -150, 0}, 30);
     ms.*cupFields[t] = cup;
-    ms.inProgressTournament.push_back(
-        SpriteObject("inProgressTournament" + std::to_string(t + 1), cup->transform(), "inProgress", {0, 120, 0}));
+    GameObject* badge =
+        SpriteObject("inProgressTournament" + std::to_string(t + 1), cup->transform(), "inProgress", {0, 100, 0}, {1, 0.8f, 0.1f, 1});
+    badge->GetComponent<engine::Sprite>()->size = {160, 36};
+    bs::Caption("inProgressTournament" + std::to_string(t + 1) + "Text", badge->transform(), "IN PROGRESS", {}, 20)
+        ->GetComponent<engine::Label>()->color = {0.05f, 0.05f, 0.1f, 1};
+    ms.inProgressTournament.push_back(badge);
   }
-  ms.inProgressTournament.push_back(SpriteObject("inProgressTournament", menuT, "inProgress", {-250, -180, 0}));
+  GameObject* running = SpriteObject("inProgressTournament", menuT, "inProgress", {195, 210, 0}, {1, 0.8f, 0.1f, 1});
+  running->GetComponent<engine::Sprite>()->size = {36, 36};
+  ms.inProgressTournament.push_back(running);
   for (const auto& badge : ms.inProgressTournament) badge->SetActive(false);
-  UiButton("closeTournamentModeScreen", tiersPart->transform(), &menu, "closeTournamentModeScreen", {500, 300, 0});
+  bs::Resize(UiButton("closeTournamentModeScreen", tiersPart->transform(), &menu, "closeTournamentModeScreen", {-400, 300, 0}),
+             {120, 60});
 
-  // Sixteen countries and more, each flag button named by its code.
+  // Sixteen countries and more, each flag button named by its code, five rows of four.
   static const char* kCountries[] = {"TUR", "GER", "FRA", "ESP", "ITA", "ENG", "POR", "NED", "BEL", "BRA",
                                      "ARG", "URU", "MEX", "USA", "JPN", "KOR", "NGA", "EGY", "CRO", "SWE"};
   GameObject* pick = Hidden("countrypickPanel", ui);
+  bs::Backdrop(pick, bs::ScreenPlate());
+  bs::Caption("countrypickTitle", pick->transform(), "CHOOSE YOUR COUNTRY", {0, 300, 0}, 36);
   ms.countrypickPanel = pick;
   int n = 0;
   for (const char* code : kCountries) {
     ms.countriesIOC.push_back(code);
     GameObject* flag = UiButton(code, pick->transform(), &ms, "pickCountry",
-                                {-450.0f + 100 * (n % 10), 100.0f - 120 * (n / 10), 0});
+                                {-360.0f + 180 * (n % 5), 180.0f - 95 * (n / 5), 0});
     flag->GetComponent<engine::Button>()->onClick[0].arg = Ref(flag);
     flag->GetComponent<engine::Sprite>()->setSprite(code);
+    bs::Resize(flag, {160, 76});
     ++n;
   }
-  UiButton("chooseCountryClose", pick->transform(), &ms, "chooseCountryClose", {500, 300, 0});
+  bs::Resize(UiButton("chooseCountryClose", pick->transform(), &ms, "chooseCountryClose", {-400, 300, 0}), {120, 60});
 
   GameObject* fixture = Hidden("fixturPanel", ui);
+  bs::Backdrop(fixture, bs::ScreenPlate());
   Transform* fx = fixture->transform();
   ms.fixturPanel = fixture;
-  ms.champLabel = LabelObject("champLabel", fx, "", {-200, 300, 0});
-  ms.runnerupLabel = LabelObject("runnerupLabel", fx, "", {200, 300, 0});
-  ms.fixCupSprite = SpriteObject("fixCupSprite", fx, "cup", {0, 250, 0});
+  bs::Caption("champCaption", fx, "WINNER", {-260, 270, 0}, 22);
+  bs::Caption("runnerupCaption", fx, "RUNNER-UP", {260, 270, 0}, 22);
+  ms.champLabel = bs::Caption("champLabel", fx, "", {-260, 235, 0}, 30);
+  ms.runnerupLabel = bs::Caption("runnerupLabel", fx, "", {260, 235, 0}, 30);
+  for (float x : {-230.0f, 230.0f}) bs::Caption(x < 0 ? "semiFinal1Vs" : "semiFinal2Vs", fx, "VS", {x, 40, 0}, 26);
+  ms.fixCupSprite = SpriteObject("fixCupSprite", fx, "cup", {0, 190, 0}, {1, 0.85f, 0.2f, 1});
+  ms.fixCupSprite->GetComponent<engine::Sprite>()->size = {120, 140};
   // Each flag row stands in its own slot of the bracket: the player, opponent 1, 2 and 3.
-  const float slots[4] = {-128, -70, 70, 128};
+  const float slots[4] = {-330, -130, 130, 330};
   for (int r = 0; r < 4; ++r) {
-    GameObject* slot = Object("cflag_slot" + std::to_string(r), fx, {slots[r], -100, 0});
-    ms.cflag_rows.push_back(SpriteObject("cflag_row" + std::to_string(r), slot->transform(), "flag", {0, 1, 0}));
+    GameObject* slot = Object("cflag_slot" + std::to_string(r), fx, {slots[r], 40, 0});
+    GameObject* row = SpriteObject("cflag_row" + std::to_string(r), slot->transform(), "flag", {0, 1, 0});
+    row->GetComponent<engine::Sprite>()->size = {150, 90};
+    ms.cflag_rows.push_back(row);
   }
-  ms.fiksturStartbuttonMatch1 = UiButton("fiksturstartmatch1", fx, &ms, "fiksturstartmatch1", {-300, -280, 0});
-  ms.fiksturStartbuttonMatch2 = UiButton("fiksturstartmatch2", fx, &ms, "fiksturstartmatch2", {-300, -280, 0});
-  ms.getRewardButton = UiButton("getRewardClaimTournament", fx, &ms, "getRewardClaimTournament", {300, -280, 0});
+  ms.fiksturStartbuttonMatch1 = UiButton("fiksturstartmatch1", fx, &ms, "fiksturstartmatch1", {-200, -250, 0});
+  ms.fiksturStartbuttonMatch2 = UiButton("fiksturstartmatch2", fx, &ms, "fiksturstartmatch2", {-200, -250, 0});
+  ms.getRewardButton = UiButton("getRewardClaimTournament", fx, &ms, "getRewardClaimTournament", {200, -250, 0});
   ms.getRewardText = LabelObject("getRewardText", ms.getRewardButton->transform(), "");
-  ms.getRewardText_afterEndTournament = LabelObject("getRewardText_afterEndTournament", fx, "", {300, 200, 0});
-  ms.getRewardText_afterEndTournamentSecLoss = LabelObject("getRewardText_afterEndTournamentSecLoss", fx, "", {300, 150, 0});
+  ms.getRewardText_afterEndTournament = bs::Caption("getRewardText_afterEndTournament", fx, "", {0, -60, 0}, 26);
+  ms.getRewardText_afterEndTournamentSecLoss = bs::Caption("getRewardText_afterEndTournamentSecLoss", fx, "", {0, -60, 0}, 26);
   ms.getRewardText_afterEndTournamentFirstLoss =
-      LabelObject("getRewardText_afterEndTournamentFirstLoss", fx, "", {300, 100, 0});
-  ms.fiksturbackButton = UiButton("fixturBack", fx, &ms, "fixturBack", {500, 300, 0});
-  // The after-match controls, inside the fixture.
+      bs::Caption("getRewardText_afterEndTournamentFirstLoss", fx, "", {0, -60, 0}, 26);
+  ms.fiksturbackButton = UiButton("fixturBack", fx, &ms, "fixturBack", {-400, 300, 0});
+  bs::Resize(ms.fiksturbackButton.get(), {120, 60});
+  // The after-match controls, inside the fixture, in one row above the start controls.
   struct AfterMatch {
     Ref game::MainScript::*field;
     const char* operation;
@@ -264,25 +394,29 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
       {&game::MainScript::getRewardAfterSecondWininTournament, "getRewardAfterSecondWin", &game::MainScript::afterrewCount2},
       {&game::MainScript::getRewardAfterSecondLoseinTournament, "getRewardAfterSecondLose", &game::MainScript::afterrewCount3},
   };
-  float x = -400;
+  float x = -360;
   for (const AfterMatch& a : after) {
-    GameObject* control = UiButton(a.operation, fx, &ms, a.operation, {x, -200, 0});
-    x += 200;
+    GameObject* control = UiButton(a.operation, fx, &ms, a.operation, {x, -150, 0});
+    bs::Resize(control, {170, 64});
+    x += 180;
     control->SetActive(false);
     ms.*a.field = control;
     if (a.amount) ms.*a.amount = LabelObject(std::string(a.operation) + "Amount", control->transform(), "");
   }
   Transform* leaveTournament = ms.tournamentSurePanel->transform();
-  UiButton("tournamentSureQuitClose", leaveTournament, &ms, "tournamentSureQuitClose", {-150, -150, 0});
-  UiButton("tournamentSureQuitCloseLEAVEGAME", leaveTournament, &ms, "tournamentSureQuitCloseLEAVEGAME", {150, -150, 0});
+  UiButton("tournamentSureQuitClose", leaveTournament, &ms, "tournamentSureQuitClose", {-150, -60, 0});
+  UiButton("tournamentSureQuitCloseLEAVEGAME", leaveTournament, &ms, "tournamentSureQuitCloseLEAVEGAME", {150, -60, 0});
 
   // ---- daily reward: the panel, its canvas (a claim shows the amount; the close closes it) ----
   GameObject* daily = Hidden("dailyRewPanel", ui);
-  GameObject* dailyCanvas = Hidden("dailyRewPanelCanvas", ui);
+  bs::Backdrop(daily, bs::ScreenPlate());
+  bs::Caption("dailyRewPanelTitle", daily->transform(), "DAILY REWARD", {0, 230, 0}, 44);
+  GameObject* dailyCanvas = Object("dailyRewPanelCanvas", ui);  // no fade of its own: its "Canvas" fades
+  dailyCanvas->SetActive(false);
   GameObject* canvas = Panel("Canvas", dailyCanvas->transform(), 0);
   menu.Canvas = canvas;
-  menu.dailyrewLabelAmounthtext1 = LabelObject("dailyrewLabelAmounthtext1", canvas->transform(), "", {0, 60, 0});
-  menu.dailyrewLabelAmounthtext2 = LabelObject("dailyrewLabelAmounthtext2", canvas->transform(), "", {0, 0, 0});
+  menu.dailyrewLabelAmounthtext1 = bs::Caption("dailyrewLabelAmounthtext1", canvas->transform(), "", {0, 90, 0}, 34);
+  menu.dailyrewLabelAmounthtext2 = bs::Caption("dailyrewLabelAmounthtext2", canvas->transform(), "", {0, 30, 0}, 30);
   UiButton("closeDailyFull", canvas->transform(), &menu, "closeDailyFull", {0, -200, 0});
   ms.dailyRewPanel = daily;
   ms.dailyRewPanelCanvas = dailyCanvas;
@@ -290,9 +424,32 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   if (engine::Transform* gold = ui->Find("goldLabel")) ms.goldBarLabels.push_back(gold->gameObject());
 
   // ---- the uniform picker on "MainObj", the set-up's uniform screen ----
-  game::Customization* picker = BuildBallGamePicker(ms.gameObject(), ui, uniforms, &menu);
+  // The level gate's panels are the party builder's too, at its scale.
+  GameObject* gates = Object("levelGatePanels", ui);
+  gates->transform()->setLocalScale(Vector3::one() * bs::kPartyScale);
+  bs::Backdrop(uniforms, bs::ScreenPlate())->transform()->setLocalScale(Vector3::one() / bs::kPartyScale);
+  game::Customization* picker = BuildBallGamePicker(ms.gameObject(), gates->transform(), uniforms, &menu);
   menu._1playerStartButton = picker->_1playerStartButton;
-  // The cups ask the menu controller on "MainObj" for their screen's flags.
+  // The two start controls in a strong colour under their white captions.
+  for (engine::GameObject* start : {picker->_1playerStartButton.get(), menu._2playersStartButton.get()})
+    if (auto* sprite = start ? start->GetComponent<engine::Sprite>() : nullptr) sprite->color = {0.15f, 0.55f, 0.3f, 1};
+  // The four preview figures stand on the uniform screen, between the slot's arrows: the browsed
+  // uniform large, the applied one small beside it.
+  if (engine::GameObject* plate = picker->BackgroundBlue.get()) {
+    plate->transform()->setLocalPosition({0, 40, 10});
+    bs::Resize(plate, {440, 380});
+  }
+  for (std::size_t k = 0; k < 4; ++k) {
+    engine::GameObject* root = picker->previewRoots[k].get();
+    if (!root) continue;
+    root->transform()->SetParent(uniforms->transform(), false);
+    root->transform()->setLocalPosition({0, 75, 0});
+    root->transform()->setLocalScale({130, 220, 1});
+    if (engine::GameObject* applied = picker->secondModels[k].get()) {
+      applied->transform()->setLocalPosition({-1.1f, 0.35f, 0});
+      applied->transform()->setLocalScale({0.4f, 0.4f, 1});
+    }
+  }
   // A claim pays through the menu link beside it (the ball game's own flights); the economy
   // plays the new-cup sound.
   if (auto* achievements = engine::FindComponent<game::Achievements>("PluginDeposu")) {
@@ -307,8 +464,10 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
 
   // ---- award sprites ----
   GameObject* templates = Object("awardTemplates", ui);
-  GameObject* coin = SpriteObject("coinPrefab1", templates->transform(), "coin");
-  GameObject* xp = SpriteObject("xpPrefab1", templates->transform(), "xp");
+  GameObject* coin = SpriteObject("coinPrefab1", templates->transform(), "coin", {}, {1, 0.85f, 0.2f, 1});
+  GameObject* xp = SpriteObject("xpPrefab1", templates->transform(), "xp", {}, {0.4f, 0.8f, 1, 1});
+  coin->GetComponent<engine::Sprite>()->size = {36, 36};
+  xp->GetComponent<engine::Sprite>()->size = {40, 40};
   coin->SetActive(false);
   xp->SetActive(false);
   ms.coinPrefab1 = coin;
@@ -318,10 +477,11 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   GameObject* promo = Object("tolvaneAds", ui);
   auto* ads = promo->AddComponent<game::online::tolvane_ads>();
   GameObject* adsPanel = Hidden("AdsUnitInGamePanel", promo->transform());
-  GameObject* adsImage = Object("AdsUnitInGame", adsPanel->transform());
-  adsImage->AddComponent<engine::RawImage>();
+  bs::Backdrop(adsPanel, bs::PromptPlate());
+  GameObject* adsImage = Object("AdsUnitInGame", adsPanel->transform(), {0, 40, 0});
+  adsImage->AddComponent<engine::RawImage>()->size = {560, 315};
   UiButton("linkOpeningOnStore", adsPanel->transform(), ads, "linkOpeningOnStore", {0, -200, 0});
-  UiButton("reklamKapa", adsPanel->transform(), ads, "reklamKapa", {300, 200, 0});
+  bs::Resize(UiButton("reklamKapa", adsPanel->transform(), ads, "reklamKapa", {330, 230, 0}), {80, 60});
   ads->AdsUnitInGamePanel = adsPanel;
   ads->AdsUnitInGame = adsImage;
 
@@ -331,100 +491,122 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   GameObject* net = Object("NetworkChecker");
   net->AddComponent<engine::ReachabilityChecker>();
   net->AddComponent<game::online::NetStatusWriter>();
-  UiButton("startFake", menuT, api, "startFake", {400, -80, 0});
+  UiButton("startFake", menuT, api, "startFake", {330, 90, 0});
 
   // The client's screens stand on the widget root with the others, so taps reach them; the client
   // kept across a load gives way to the next scene's own (whose screens are the live ones).
   GameObject* onlineRootPanel = Panel("OnlineRootPanel", ui, 1);
   Transform* orp = onlineRootPanel->transform();
   api->OnlineRootPanel = onlineRootPanel;
-  GameObject* connecting = Hidden("ConnectingToserverPanel", orp);
-  Panel("ConnectingToserver", connecting->transform(), 1);
+  GameObject* connecting = HiddenHolder("ConnectingToserverPanel", orp);
+  bs::Backdrop(Panel("ConnectingToserver", connecting->transform(), 1), bs::ScreenPlate());
   api->ConnectingToserverPanel = connecting;
-  api->connectServerLabel = LabelObject("connectServerLabel", connecting->transform(), "");
-  api->connecttedServerLabel = LabelObject("connecttedServerLabel", connecting->transform(), "", {0, -60, 0});
-  GameObject* logging = Hidden("LoggingScreenPanel", orp);
-  Panel("LoggingScreen", logging->transform(), 1);
+  api->connectServerLabel = bs::Caption("connectServerLabel", connecting->transform(), "", {0, 30, 0}, 34);
+  api->connecttedServerLabel = bs::Caption("connecttedServerLabel", connecting->transform(), "", {0, -30, 0}, 30);
+  GameObject* logging = HiddenHolder("LoggingScreenPanel", orp);
+  bs::Backdrop(Panel("LoggingScreen", logging->transform(), 1), bs::ScreenPlate());
+  bs::Caption("LoggingScreenText", logging->transform(), "LOGGING IN...", {0, 0, 0}, 34);
   api->LoggingScreenPanel = logging;
 
-  // The first registration.
-  GameObject* reg = Hidden("RegisterScreenPanel", orp);
-  GameObject* regPart = Panel("RegisterScreen", reg->transform(), 1);
+  // The first registration: the nickname, whether it would be taken, the OK control.
+  // The screen itself is the notice MainScript opens and closes; the client shows it through its
+  // holder.
+  GameObject* reg = Object("RegisterScreenPanel", orp);
+  GameObject* regPart = Hidden("RegisterScreen", reg->transform());
+  bs::Backdrop(regPart, bs::ScreenPlate());
+  bs::Caption("RegisterScreenTitle", regPart->transform(), "CHOOSE A NICKNAME", {0, 200, 0}, 40);
   api->RegisterScreenPanel = reg;
-  ms.firstRegisterScreenPanel = reg;
-  api->nicknameField = LabelObject("nicknameField", regPart->transform(), "Enter a Nickname");
-  api->validBar = SpriteObject("validBar", regPart->transform(), "bar", {0, -60, 0});
-  api->validLabel = LabelObject("validLabel", regPart->transform(), "", {0, -60, 0});
-  LabelObject("statusregLabel_", regPart->transform(), "", {0, -120, 0});
-  GameObject* okRed = SpriteObject("okButtonRed", regPart->transform(), "okRed", {0, -200, 0});
-  GameObject* okGreen = UiButton("tryRegisterUsername", regPart->transform(), api, "tryRegisterUsername", {0, -200, 0});
+  ms.firstRegisterScreenPanel = regPart;
+  GameObject* field = SpriteObject("nicknameFieldPlate", regPart->transform(), "", {0, 90, 0}, {1, 1, 1, 0.15f});
+  field->GetComponent<engine::Sprite>()->size = {420, 70};
+  api->nicknameField = bs::Caption("nicknameField", regPart->transform(), "Enter a Nickname", {0, 90, 0}, 32);
+  api->validBar = SpriteObject("validBar", regPart->transform(), "bar", {0, 20, 0});
+  api->validBar->GetComponent<engine::Sprite>()->size = {420, 8};
+  api->validLabel = bs::Caption("validLabel", regPart->transform(), "", {0, -10, 0}, 24);
+  bs::Caption("statusregLabel_", regPart->transform(), "", {0, -60, 0}, 24);
+  GameObject* okRed = SpriteObject("okButtonRed", regPart->transform(), "okRed", {0, -150, 0}, {0.8f, 0.25f, 0.2f, 1});
+  okRed->GetComponent<engine::Sprite>()->size = {200, 80};
+  GameObject* okGreen = UiButton("tryRegisterUsername", regPart->transform(), api, "tryRegisterUsername", {0, -150, 0});
+  okGreen->GetComponent<engine::Sprite>()->color = {0.3f, 0.85f, 0.35f, 1};
   okGreen->SetActive(false);
   api->okButtonRed = okRed;
   api->okButtonGreen = okGreen;
-  UiButton("firstRegisterClose", regPart->transform(), &ms, "firstRegisterClose", {300, 250, 0});
+  bs::Resize(UiButton("firstRegisterClose", regPart->transform(), &ms, "firstRegisterClose", {-400, 300, 0}), {120, 60});
 
-  // The online menu: the player's card, the top list and the season.
-  GameObject* onlineMenu = Hidden("MuliplayerMenuPanel", ui);
+  // The online menu: the player's card on the left, the top list in the middle, the controls on
+  // the right.
+  GameObject* onlineMenu = HiddenHolder("MuliplayerMenuPanel", ui);
   GameObject* onlineMenuPart = Panel("MultiplayerPanel", onlineMenu->transform(), 0);
+  bs::Backdrop(onlineMenuPart, bs::ScreenPlate());
   Transform* om = onlineMenuPart->transform();
   ms.MuliplayerMenuPanel = onlineMenu;
+  bs::Caption("MultiplayerPanelTitle", om, "ONLINE", {0, 300, 0}, 40);
   Controls(om, &ms, {"openRoomsButtonIn", "leaderBoardFullMenuIn", "openBigLeaderBoardButtonIn", "MuliplayerMenuOut"},
-           {400, 200, 0});
-  api->myNick = LabelObject("myNick", om, "", {-400, 250, 0});
-  api->myWinCount = LabelObject("myWinCount", om, "", {-400, 200, 0});
-  api->myLossCount = LabelObject("myLossCount", om, "", {-400, 150, 0});
-  api->myinfoPoint = LabelObject("myinfoPoint", om, "", {-400, 100, 0});
-  api->myinfoRanking = LabelObject("myinfoRanking", om, "", {-400, 50, 0});
-  api->whichSeason = LabelObject("whichSeason", om, "", {-400, 0, 0});
-  api->howManyDaysLeft = LabelObject("howManyDaysLeft", om, "", {-400, -50, 0});
+           {330, 160, 0});
+  const char* card[] = {"myNick", "myWinCount", "myLossCount", "myinfoPoint", "myinfoRanking", "whichSeason", "howManyDaysLeft"};
+  Ref ApiClass_::*cardFields[] = {&ApiClass_::myNick, &ApiClass_::myWinCount, &ApiClass_::myLossCount,
+                                  &ApiClass_::myinfoPoint, &ApiClass_::myinfoRanking, &ApiClass_::whichSeason,
+                                  &ApiClass_::howManyDaysLeft};
+  for (int k = 0; k < 7; ++k) (*api).*cardFields[k] = bs::Caption(card[k], om, "", {-330, 200.0f - 55 * k, 0}, k == 0 ? 32 : 24);
   for (int k = 0; k < 7; ++k) {
-    api->nick_.push_back(LabelObject("nick_" + std::to_string(k), om, "", {0, 250.0f - 50 * k, 0}));
-    api->puan_.push_back(LabelObject("puan_" + std::to_string(k), om, "", {200, 250.0f - 50 * k, 0}));
+    api->nick_.push_back(bs::Caption("nick_" + std::to_string(k), om, "", {-30, 200.0f - 50 * k, 0}, 24));
+    api->puan_.push_back(bs::Caption("puan_" + std::to_string(k), om, "", {130, 200.0f - 50 * k, 0}, 24));
   }
-  LabelObject("ldslds", om, "", {0, -150, 0});
+  bs::Caption("ldslds", om, "", {0, -200, 0}, 22);
 
-  // The rooms screen.
-  GameObject* rooms = Hidden("joinRoomPanelObj", ui);
+  // The rooms screen: three rooms, each with its count of players online.
+  GameObject* rooms = HiddenHolder("joinRoomPanelObj", ui);
   GameObject* roomsPart = Panel("joinRoomPanel", rooms->transform(), 0);
+  bs::Backdrop(roomsPart, bs::ScreenPlate());
+  bs::Caption("joinRoomPanelTitle", roomsPart->transform(), "ROOMS", {0, 300, 0}, 40);
   ms.joinRoomPanelObj = rooms;
   api->joinRoomPanel_ = rooms;
   for (int r = 1; r <= 3; ++r) {
-    const std::string n = std::to_string(r);
-    UiButton("mpRoom_" + n, roomsPart->transform(), api, "mpRoom_" + n, {-400.0f + 400 * (r - 1), 0, 0});
+    const std::string nr = std::to_string(r);
+    bs::Resize(UiButton("mpRoom_" + nr, roomsPart->transform(), api, "mpRoom_" + nr, {-290.0f + 290 * (r - 1), 30, 0}),
+               {240, 200});
   }
-  api->ONLINECOUNT_1 = LabelObject("ONLINECOUNT_1", roomsPart->transform(), "", {-400, -100, 0});
-  api->ONLINECOUNT_2 = LabelObject("ONLINECOUNT_2", roomsPart->transform(), "", {0, -100, 0});
-  api->ONLINECOUNT_3 = LabelObject("ONLINECOUNT_3", roomsPart->transform(), "", {400, -100, 0});
-  UiButton("openRoomsButtonOut", roomsPart->transform(), &ms, "openRoomsButtonOut", {0, -250, 0});
+  api->ONLINECOUNT_1 = bs::Caption("ONLINECOUNT_1", roomsPart->transform(), "", {-290, -110, 0}, 26);
+  api->ONLINECOUNT_2 = bs::Caption("ONLINECOUNT_2", roomsPart->transform(), "", {0, -110, 0}, 26);
+  api->ONLINECOUNT_3 = bs::Caption("ONLINECOUNT_3", roomsPart->transform(), "", {290, -110, 0}, 26);
+  UiButton("openRoomsButtonOut", roomsPart->transform(), &ms, "openRoomsButtonOut", {0, -240, 0});
 
   // The match-start screen: the search, the two sides and the opponents flashing by.
-  GameObject* startMatch = Hidden("startingMultiplayerMatchObj", ui);
+  GameObject* startMatch = HiddenHolder("startingMultiplayerMatchObj", ui);
   GameObject* startPart = Panel("startingMultiplayerMatch", startMatch->transform(), 0);
   ms.startingMultiplayerMatchObj = startMatch;
-  SpriteObject("startingMultiplayerMatchBackground_", startPart->transform(), "background");
-  Twins("searchingPlayer_mp", startPart->transform(), {0, 250, 0});
-  Twins("BlueNickSearchingPlayer_mp", startPart->transform(), {-300, 100, 0});
-  Twins("BlueRank_mp", startPart->transform(), {-300, 50, 0});
-  Twins("RedNickSearchingPlayer_mp", startPart->transform(), {300, 100, 0});
-  Twins("RedRank_mp", startPart->transform(), {300, 50, 0});
+  GameObject* startBackground = SpriteObject("startingMultiplayerMatchBackground_", startPart->transform(), "");
+  startBackground->GetComponent<engine::Sprite>()->size = {4000, bs::kDesignHeight + 40};
+  startBackground->AddComponent<engine::BoxCollider>()->size = {4000, bs::kDesignHeight + 40, 1};
+  Twins("searchingPlayer_mp", startPart->transform(), {0, 250, 0}, 36);
+  Twins("BlueNickSearchingPlayer_mp", startPart->transform(), {-250, 150, 0}, 30);
+  Twins("BlueRank_mp", startPart->transform(), {-250, 105, 0}, 24);
+  Twins("RedNickSearchingPlayer_mp", startPart->transform(), {250, 150, 0}, 30);
+  Twins("RedRank_mp", startPart->transform(), {250, 105, 0}, 24);
   GameObject* searchDummies = Object("mpDummies", startPart->transform());
-  for (const char* f : {"mpBluePlayer1Dummy", "mpBluePlayer2Dummy", "mpRedPlayer1Dummy", "mpRedPlayer2Dummy"})
-    Figure(f, searchDummies->transform());
+  const char* searchFigures[] = {"mpBluePlayer1Dummy", "mpBluePlayer2Dummy", "mpRedPlayer1Dummy", "mpRedPlayer2Dummy"};
+  const float figureX[] = {-310, -190, 190, 310};
+  for (int k = 0; k < 4; ++k) Figure(searchFigures[k], searchDummies->transform(), {figureX[k], -60, 0}, {100, 180, 1});
   api->dummiesForMP.push_back(searchDummies);
 
   // The full leaderboard, ten rows a page.
-  GameObject* board = Hidden("leaderBoardFullPanel", ui);
+  GameObject* board = HiddenHolder("leaderBoardFullPanel", ui);
   GameObject* boardPart = Panel("LeaderBoardFull", board->transform(), 0);
+  bs::Backdrop(boardPart, bs::ScreenPlate());
   ms.leaderBoardFullPanel = board;
   std::vector<Ref>* columns[] = {&api->Lobjs, &api->LNobjs, &api->LSobjs, &api->LWobjs, &api->LLobjs};
   const char* columnNames[] = {"L", "LN", "LS", "LW", "LL"};
+  const float columnX[] = {-380, -200, 20, 180, 320};
   for (int c = 0; c < 5; ++c)
     for (int k = 0; k < 10; ++k)
-      columns[c]->push_back(LabelObject(std::string(columnNames[c]) + std::to_string(k), boardPart->transform(), "",
-                                        {-400.0f + 200 * c, 250.0f - 50 * k, 0}));
-  api->LPage = LabelObject("LPage", boardPart->transform(), "", {0, -280, 0});
-  Controls(boardPart->transform(), api, {"LeaderBoardFullStartPrev", "LeaderBoardFullStartNext"}, {-300, -280, 0});
-  UiButton("leaderBoardFullMenuOut", boardPart->transform(), &ms, "leaderBoardFullMenuOut", {300, -280, 0});
+      columns[c]->push_back(bs::Caption(std::string(columnNames[c]) + std::to_string(k), boardPart->transform(), "",
+                                        {columnX[c], 270.0f - 46 * k, 0}, 24));
+  api->LPage = bs::Caption("LPage", boardPart->transform(), "", {0, -230, 0}, 26);
+  bs::Resize(UiButton("LeaderBoardFullStartPrev", boardPart->transform(), api, "LeaderBoardFullStartPrev", {-200, -230, 0}),
+             {160, 64});
+  bs::Resize(UiButton("LeaderBoardFullStartNext", boardPart->transform(), api, "LeaderBoardFullStartNext", {200, -230, 0}),
+             {160, 64});
+  UiButton("leaderBoardFullMenuOut", boardPart->transform(), &ms, "leaderBoardFullMenuOut", {0, -310, 0});
 
   // Connection panels.
   struct ErrorPanel {
@@ -432,42 +614,53 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
     const char* name;
     const char* part;
     const char* close;
+    const char* text;
   };
   const ErrorPanel errors[] = {
-      {&game::MainScript::networkErrorPanelObj, "networkErrorPanelObj", "networkErrorPanel", "connectionErrorFirstOut"},
+      {&game::MainScript::networkErrorPanelObj, "networkErrorPanelObj", "networkErrorPanel", "connectionErrorFirstOut",
+       "No connection to the game server."},
       {&game::MainScript::firstnetworkErrorPanelObj, "firstnetworkErrorPanelObj", "firstnetworkErrorPanel",
-       "firstconnectionErrorFirstOut"},
+       "firstconnectionErrorFirstOut", "The online mode needs a connection."},
       {&game::MainScript::ServerErrorOccurredObj, "ServerErrorOccurredObj", "ServerErrorOccurred",
-       "serverErrorOccurredFirstOut"},
+       "serverErrorOccurredFirstOut", "The game server could not do that."},
   };
   for (const ErrorPanel& e : errors) {
-    GameObject* p = Hidden(e.name, ui);
+    GameObject* p = HiddenHolder(e.name, ui);
     GameObject* part = Panel(e.part, p->transform(), 0);
-    UiButton(e.close, part->transform(), &ms, e.close, {0, -150, 0});
+    bs::Backdrop(part, bs::PromptPlate());
+    bs::Caption(std::string(e.part) + "Text", part->transform(), e.text, {0, 90, 0}, 34);
+    UiButton(e.close, part->transform(), &ms, e.close, {0, -60, 0});
     ms.*e.field = p;
   }
-  GameObject* netProblem = Hidden("netProblemDetectedPanel", ui);
+  GameObject* netProblem = HiddenHolder("netProblemDetectedPanel", ui);
   GameObject* netPart = Panel("netProblemDetected", netProblem->transform(), 0);
+  bs::Backdrop(netPart, bs::PromptPlate());
   ms.netProblemDetectedPanel = netProblem;
-  api->netProblemDetectedLabel = LabelObject("netProblemDetectedLabel", netPart->transform(), "", {0, 100, 0});
-  api->netProblemDetectedCounter = LabelObject("netProblemDetectedCounter", netPart->transform(), "");
-  api->netProblemResultLabel = LabelObject("netProblemResultLabel", netPart->transform(), "", {0, -60, 0});
+  api->netProblemDetectedLabel = bs::Caption("netProblemDetectedLabel", netPart->transform(), "", {0, 120, 0}, 32);
+  api->netProblemDetectedCounter = bs::Caption("netProblemDetectedCounter", netPart->transform(), "", {0, 50, 0}, 48);
+  api->netProblemResultLabel = bs::Caption("netProblemResultLabel", netPart->transform(), "", {0, -10, 0}, 28);
   api->netProblemDetectedBackButton =
-      UiButton("netProblemBackButton", netPart->transform(), &ms, "netProblemBackButton", {0, -150, 0});
+      UiButton("netProblemBackButton", netPart->transform(), &ms, "netProblemBackButton", {0, -120, 0});
 
   // The online end screen, its figures and the rematch request.
   GameObject* end = Hidden("MultiEndGamePanel", ui);
   ms.MultiEndGamePanel = end;
   Transform* endT = end->transform();
-  SpriteObject("EndMultiplayerMatchBackground_", endT, "background");
-  Twins("MpEndStatusText_", endT, {0, 250, 0});
-  LabelObject("LeftLastStatusEndMatch", endT, "", {-100, 150, 0});
-  LabelObject("RightLastStatusEndMatch", endT, "", {100, 150, 0});
-  Twins("EndMultiLeftNickSearchingPlayer_mp", endT, {-300, 100, 0});
-  Twins("EndMultiLeftRank_mp", endT, {-300, 50, 0});
-  Twins("EndMultiRightNickSearchingPlayer_mp", endT, {300, 100, 0});
-  Twins("EndMultiRightRank_mp", endT, {300, 50, 0});
-  Controls(endT, &ms, {"MultiGoNextMatch", "MultiEnds_OutFunction", "RematchRequestMenuIn"}, {0, -100, 0});
+  GameObject* endBackground = SpriteObject("EndMultiplayerMatchBackground_", endT, "");
+  endBackground->GetComponent<engine::Sprite>()->size = {4000, bs::kDesignHeight + 40};
+  endBackground->AddComponent<engine::BoxCollider>()->size = {4000, bs::kDesignHeight + 40, 1};
+  GameObject* endPlate = SpriteObject("EndMultiplayerMatchPlate", endT, "", {0, 90, 0}, {0, 0, 0, 0.55f});
+  endPlate->GetComponent<engine::Sprite>()->size = {880, 340};
+  Twins("MpEndStatusText_", endT, {0, 220, 0}, 56);
+  bs::Caption("LeftLastStatusEndMatch", endT, "", {-90, 130, 0}, 56);
+  bs::Caption("RightLastStatusEndMatch", endT, "", {90, 130, 0}, 56);
+  Twins("EndMultiLeftNickSearchingPlayer_mp", endT, {-280, 60, 0}, 30);
+  Twins("EndMultiLeftRank_mp", endT, {-280, 10, 0}, 26);
+  Twins("EndMultiRightNickSearchingPlayer_mp", endT, {280, 60, 0}, 30);
+  Twins("EndMultiRightRank_mp", endT, {280, 10, 0}, 26);
+  UiButton("MultiGoNextMatch", endT, &ms, "MultiGoNextMatch", {-290, -220, 0});
+  UiButton("MultiEnds_OutFunction", endT, &ms, "MultiEnds_OutFunction", {0, -220, 0});
+  UiButton("RematchRequestMenuIn", endT, &ms, "RematchRequestMenuIn", {290, -220, 0});
   GameObject* endFigures = Object("endFigures");
   api->endDummyBlue1 = Figure("endDummyBlue1", endFigures->transform(), {-2, 0, 40});
   api->endDummyBlue2 = Figure("endDummyBlue2", endFigures->transform(), {-1, 0, 40});
@@ -478,16 +671,17 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
     ms.dummiesForMPEndPlaces.push_back(f->transform()->position());
     f->SetActive(false);
   }
-  GameObject* rematch = Hidden("MultiRematchRequestPanel", ui);
+  GameObject* rematch = HiddenHolder("MultiRematchRequestPanel", ui);
   GameObject* rematchPart = Panel("RematchRequestPanel", rematch->transform(), 0);
+  bs::Backdrop(rematchPart, bs::PromptPlate());
   ms.MultiRematchRequestPanel = rematch;
-  api->RematchRequestLabel = LabelObject("RematchRequestLabel", rematchPart->transform(), "", {0, 100, 0});
-  api->RematchRequestCounter = LabelObject("RematchRequestCounter", rematchPart->transform(), "");
-  api->RematchResultLabel = LabelObject("RematchResultLabel", rematchPart->transform(), "", {0, -60, 0});
+  api->RematchRequestLabel = bs::Caption("RematchRequestLabel", rematchPart->transform(), "", {0, 120, 0}, 30);
+  api->RematchRequestCounter = bs::Caption("RematchRequestCounter", rematchPart->transform(), "", {0, 60, 0}, 44);
+  api->RematchResultLabel = bs::Caption("RematchResultLabel", rematchPart->transform(), "", {0, 0, 0}, 28);
   api->RematchRequestButton =
-      UiButton("RematchRequestCanceledButton", rematchPart->transform(), api, "RematchRequestCanceledButton", {0, -150, 0});
+      UiButton("RematchRequestCanceledButton", rematchPart->transform(), api, "RematchRequestCanceledButton", {0, -90, 0});
   api->RematchRequestBackButton =
-      UiButton("RematchRequestMenuOut", rematchPart->transform(), &ms, "RematchRequestMenuOut", {0, -240, 0});
+      UiButton("RematchRequestMenuOut", rematchPart->transform(), &ms, "RematchRequestMenuOut", {0, -180, 0});
 }
 
 }  // namespace scenes

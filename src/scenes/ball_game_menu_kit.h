@@ -3,6 +3,8 @@
 // operation it is bound to.
 #pragma once
 
+#include <string>
+
 #include "platform/engine.h"
 
 namespace game {
@@ -15,5 +17,36 @@ namespace scenes {
 // Builds them under `ui` (the widget root "UI Root"); `menuPanel` is "MainMenuButtonsPanel".
 void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, engine::Transform* ui,
                   engine::GameObject* menuPanel);
+
+// How the ball game's screen is laid out: 720 units high (the panels' slides run to y 537 and
+// beyond to leave it), every control within kHalfWidth of the middle so that the screen fits a
+// 4:3 window (960 units wide) as well as a 16:9 one (1280).
+namespace ball_screen {
+inline constexpr float kDesignHeight = 720;
+inline constexpr float kHalfWidth = 470;
+// The screens built by the party game's builders (the uniform picker, the cup shelf, the level
+// gate's panels) are laid out 1080 units high: they stand in a holder of this scale.
+inline constexpr float kPartyScale = kDesignHeight / 1080;
+// The top bar: the gold counter on the right (its picture, the amount, the control that opens
+// the gold panel), over every screen; a screen's own close control on the left.
+inline constexpr float kTopBar = 330;
+inline constexpr float kGoldIcon = 300, kGoldAmount = 370, kGoldMore = 440;
+
+// The plates behind a screen's content: a full screen, nearly opaque, or a dimmed view of what
+// lies under a prompt.
+engine::Color ScreenPlate();
+engine::Color PromptPlate();
+// A plate over the whole screen as the first child of `panel`, in `colour`; its box takes the
+// clicks that no control of the panel takes, so nothing under the panel can be clicked.
+engine::GameObject* Backdrop(engine::GameObject* panel, engine::Color colour);
+// A caption: a label of `text` at `at`, `fontSize` units high.
+engine::GameObject* Caption(const std::string& name, engine::Transform* parent, const std::string& text,
+                            engine::Vector3 at, int fontSize = 30);
+// The drawn and the clickable size of a control or picture: its widgets' size and its box's.
+void Resize(engine::GameObject* o, engine::Vector2 size);
+// Every widget under `root` that has a box of its own and no rectangle is drawn the size of its
+// box, so each control shows where it takes clicks.
+void FitWidgetsToBoxes(engine::Transform* root);
+}  // namespace ball_screen
 
 }  // namespace scenes

@@ -53,6 +53,16 @@ constexpr std::array<CupValues, 30> kCups = {{
 
 engine::Ref<engine::Label> LabelOf(GameObject* o) { return o ? o->GetComponent<engine::Label>() : nullptr; }
 
+// A metre of the cups' view in screen units.
+constexpr float kCupViewScale = 90;
+constexpr engine::Color kDarkText{0.05f, 0.05f, 0.1f, 1};
+
+// The drawn size of a picture and, when it has one, its box.
+void Sized(GameObject* o, engine::Vector2 size) {
+  for (auto* w : o->GetComponents<engine::Widget>()) w->size = size;
+  if (auto* box = o->GetComponent<engine::BoxCollider>()) box->size = engine::Vector3{size.x, size.y, 1};
+}
+
 GameObject* HiddenPanelOf(const std::string& name, Transform* parent) {
   GameObject* p = Panel(name, parent, 0.0f);
   p->SetActive(false);
@@ -68,14 +78,18 @@ void FillCupShelf(game::Achievements& cups, GameObject* shelf, GameObject* pageR
   a->cupsPanelUpdated = shelf;
   Transform* f = pageRoot->transform();
 
-  // The cups stand in the shelf's own 3D view, seen by its camera.
-  GameObject* view = Object("cupsShelf3D", shelf->transform(), {0, 0, 0});
+  // The cups stand in the shelf's own view, a metre of it kCupViewScale screen units: the shelf
+  // is a screen, so they draw flat on it and take their taps there. Its camera draws nothing.
+  GameObject* view = Object("cupsShelf3D", shelf->transform(), {0, -40, 0});
+  view->transform()->setLocalScale(engine::Vector3::one() * kCupViewScale);
   GameObject* cam = Object("cupsCamera", view->transform(), {0, 1, -8});
   a->uicam = cam->AddComponent<engine::Camera>();
+  a->uicam->setEnabled(false);
   GameObject* podium = Object("Podium_Big", view->transform(), {0, -1, 0});
   auto* podiumLook = podium->AddComponent<engine::Visual>();
   podiumLook->shape = engine::VisualShape::Cylinder;
   podiumLook->size = {9, 0.5f, 3};
+  podiumLook->color = {0.55f, 0.6f, 0.7f, 1};
   a->Podium_Big = podium;
   a->kupalarDizisi.clear();
   a->textures.clear();
@@ -92,8 +106,12 @@ void FillCupShelf(game::Achievements& cups, GameObject* shelf, GameObject* pageR
     pulse->duration = 0.8f;
     pulse->style = engine::WidgetTween::Style::PingPong;
     // The tap target: a button over the cup, named for the shelf's table.
+    // A faint plate over the cup takes its taps where the shelf is drawn.
     const std::string target(game::CupTapTarget(n));
-    ButtonObject(target, cup->transform(), a, "cupTapped", target, {1.6f, 2.0f, 1.6f});
+    engine::GameObject* tap = ButtonObject(target, cup->transform(), a, "cupTapped", target, {1.6f, 2.0f, 1.6f})->gameObject();
+    auto* plate = tap->AddComponent<engine::Sprite>();
+    plate->color = {1, 1, 1, 0.02f};
+    plate->size = {1.6f, 2.0f};
     a->kupalarDizisi.push_back(cup);
     a->textures.push_back("cupTexture_" + std::to_string(n));
     const CupValues& v = CupValuesOf(n);
@@ -101,38 +119,51 @@ void FillCupShelf(game::Achievements& cups, GameObject* shelf, GameObject* pageR
     a->cupsXp.push_back(v.xp);
     a->cupsExplanationHeader.emplace_back(v.title);
     a->cupsExplanation.emplace_back(v.description);
-    a->cupsEndPositions.push_back({0, 1, -3});
+    a->cupsEndPositions.push_back({0, 0.4f, -3});
     a->cupsEndScale.push_back({1.6f, 1.6f, 1.6f});
   }
   a->textures.push_back("cupTexture_locked");
 
   // Page arrows, counter and the badges of the three places.
-  a->prevbutton = UiButton("prevbutton", f, a, "prevPageMode", {-700, 0, 0});
+  a->prevbutton = UiButton("prevbutton", f, a, "prevPageMode", {-630, -40, 0});
   a->prevbutton->SetActive(false);  // the shelf opens on page 1
-  a->nextbutton = UiButton("nextbutton", f, a, "nextPageMode", {700, 0, 0});
-  a->cupsConter = LabelOf(LabelObject("cupsConter", f, "1 / 10", {0, -380, 0}));
+  a->nextbutton = UiButton("nextbutton", f, a, "nextPageMode", {630, -40, 0});
+  for (GameObject* arrow : {a->prevbutton.get(), a->nextbutton.get()}) Sized(arrow, {110, 200});
+  a->cupsConter = LabelOf(LabelObject("cupsConter", f, "1 / 10", {0, -420, 0}));
   for (std::size_t k = 0; k < 3; ++k) {
-    const float x = -300.0f + 300.0f * static_cast<float>(k);
-    a->locked[k] = SpriteObject("locked_" + std::to_string(k + 1), f, "cupLocked", {x, -250, 0});
-    a->unlocked[k] = SpriteObject("unlocked_" + std::to_string(k + 1), f, "cupUnlocked", {x, -250, 0});
+    const float x = (-3.0f + 3.0f * static_cast<float>(k)) * kCupViewScale;
+    a->locked[k] = SpriteObject("locked_" + std::to_string(k + 1), f, "cupLocked", {x, -300, 0});
+    a->unlocked[k] = SpriteObject("unlocked_" + std::to_string(k + 1), f, "cupUnlocked", {x, -300, 0});
+    Sized(a->locked[k].get(), {200, 60});
+    Sized(a->unlocked[k].get(), {200, 60});
     a->unlocked[k]->SetActive(false);
   }
 
   // The detail panel.
+  // The detail's plate lies behind its texts above the zoomed cup, the rewards and the claim
+  // below it.
   Transform* d = detail->transform();
-  GameObject* bg = SpriteObject("openClosedBgObj", d, "cupsDetailBackground", {0, 0, 0});
+  GameObject* bg = SpriteObject("openClosedBgObj", d, "cupsDetailBackground", {0, 300, 0});
+  Sized(bg, {1100, 190});
   a->openClosedBgObj = bg->GetComponent<engine::Sprite>();
   a->cupsInformationUpdated = detail;
-  a->cupsExplanationHeaderText = LabelOf(LabelObject("cupsExplanationHeaderText", d, "", {0, 300, 0}));
-  a->cupsExplanationText = LabelOf(LabelObject("cupsExplanationText", d, "", {0, 200, 0}));
-  a->cupsGoldd = SpriteObject("cupsGoldd", d, "goldIcon", {-150, -200, 0});
-  a->cupsGoldText = LabelOf(LabelObject("cupsGoldText", a->cupsGoldd->transform(), "", {80, 0, 0}));
-  a->cupsXpp = SpriteObject("cupsXpp", d, "xpIcon", {150, -200, 0});
-  a->cupsXpText = LabelOf(LabelObject("cupsXpText", a->cupsXpp->transform(), "", {80, 0, 0}));
+  a->cupsExplanationHeaderText = LabelOf(LabelObject("cupsExplanationHeaderText", d, "", {0, 340, 0}, kDarkText));
+  a->cupsExplanationText = LabelOf(LabelObject("cupsExplanationText", d, "", {0, 265, 0}, kDarkText));
+  a->cupsExplanationHeaderText->fontSize = 48;
+  a->cupsExplanationText->fontSize = 34;
+  a->cupsGoldd = SpriteObject("cupsGoldd", d, "goldIcon", {-200, -250, 0}, {1, 0.85f, 0.2f, 1});
+  a->cupsGoldText = LabelOf(LabelObject("cupsGoldText", a->cupsGoldd->transform(), "", {90, 0, 0}));
+  a->cupsXpp = SpriteObject("cupsXpp", d, "xpIcon", {150, -250, 0}, {0.4f, 0.8f, 1, 1});
+  a->cupsXpText = LabelOf(LabelObject("cupsXpText", a->cupsXpp->transform(), "", {90, 0, 0}));
+  Sized(a->cupsGoldd.get(), {60, 60});
+  Sized(a->cupsXpp.get(), {60, 60});
+  a->cupsGoldText->fontSize = a->cupsXpText->fontSize = 40;
   a->cupsGoldd->SetActive(false);
   a->cupsXpp->SetActive(false);
-  a->claimReward = UiButton("claimReward", d, a, "claimRewardClick", {0, -320, 0});
-  a->claimReward2 = SpriteObject("claimReward2", d, "claimed", {0, -320, 0});
+  a->claimReward = UiButton("claimReward", d, a, "claimRewardClick", {0, -390, 0});
+  a->claimReward2 = SpriteObject("claimReward2", d, "claimed", {0, -390, 0});
+  Sized(a->claimReward.get(), {300, 100});
+  Sized(a->claimReward2.get(), {300, 100});
   a->claimReward->SetActive(false);
   a->claimReward2->SetActive(false);
 }

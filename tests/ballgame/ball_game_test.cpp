@@ -382,6 +382,19 @@ TEST_F(BallGameTest, EffectCopiesGoOnceTheyHavePlayed) {
   menu->cpuvscpuPlayersgo();
   playMatch();
   ms->rematchButtonFunction_EndGame();
+  // The ball taken through pick-ups as they come, until three have been taken.
+  auto* pu = engine::FindComponent<powerUps_>("SoccerBall");
+  int takes = 0;
+  for (int i = 0; i < 40 * 60 && takes < 3; ++i) {
+    frames(1);
+    std::erase_if(pu->currentPowerUpList, [](const engine::Ref<engine::GameObject>& r) { return !r; });
+    if (pu->currentPowerUpList.empty()) continue;
+    engine::GameObject* ball = engine::Find("SoccerBall");
+    ball->transform()->setPosition(pu->currentPowerUpList[0]->transform()->position());
+    frames(2);
+    ++takes;
+    mostTaken = std::max(mostTaken, copies().second);
+  }
   playMatch();
   frames(5 * 60);
   EXPECT_EQ(copies(), (std::pair{0, 0})) << "every copy has gone";

@@ -35,10 +35,21 @@ struct Sample {
 // Builds a small arena (floor, walls, a ring trigger, four pushers, a ball, a sprung rope) and
 // records every body's pose after each of `frames` engine frames. With `keep`, the engine is
 // stepped once and handed out instead.
-std::vector<Sample> RunArena(std::uint64_t seed, int frameCount, std::unique_ptr<Engine>* keep = nullptr) {
+// With `asideBoxes`, that many static boxes lie over the arena on a layer that meets nothing.
+std::vector<Sample> RunArena(std::uint64_t seed, int frameCount, std::unique_ptr<Engine>* keep = nullptr,
+                             int asideBoxes = 0) {
   EngineOptions options;
   options.seed = seed;
   auto engine = std::make_unique<Engine>(options);
+  constexpr int kNothingLayer = 5;
+  for (int i = 0; i < asideBoxes; ++i) {
+    GameObject* box = CreateObject("screenBox");
+    box->setLayer(kNothingLayer);
+    box->transform()->setPosition({-8.0f + 2.0f * static_cast<float>(i % 9), 1, -4.0f + 3.0f * static_cast<float>(i / 9)});
+    box->AddComponent<BoxCollider>()->size = {3, 4, 3};
+  }
+  if (asideBoxes > 0)
+    for (int layer = 0; layer < 32; ++layer) IgnoreLayerCollision(kNothingLayer, layer);
   GameObject* floor = CreateObject("floor");
   floor->transform()->setPosition({0, -0.5f, 0});
   floor->AddComponent<BoxCollider>()->size = {20, 1, 20};
@@ -104,6 +115,36 @@ TEST(PhysicsDeterminismTest, TwoRunsOfOneSceneGiveIdenticalTrajectories) {
   EXPECT_FALSE(first[0] == first[first.size() - bodies]) << "the first player moved";
   std::vector<Sample> other = RunArena(43, 240);
   EXPECT_FALSE(other == first);
+}
+
+// Static colliders that nothing can meet (a screen's tap targets) leave the bodies' simulation
+// as it is without them, however many there are; the queries still find them.
+TEST(PhysicsDeterminismTest, CollidersThatMeetNothingLeaveTheTrajectoriesAlone) {
+  const std::vector<Sample> bare = RunArena(42, 240);
+  for (int boxes : {1, 27}) {
+    SCOPED_TRACE(std::to_string(boxes) + " boxes on a layer that meets nothing");
+    const std::vector<Sample> with = RunArena(42, 240, nullptr, boxes);
+    ASSERT_EQ(with.size(), bare.size());
+    for (std::size_t i = 0; i < bare.size(); ++i)
+      ASSERT_TRUE(with[i] == bare[i]) << "sample " << i << ": " << ToString(with[i].position) << " vs "
+                                      << ToString(bare[i].position);
+  }
+  std::unique_ptr<Engine> alive;
+  RunArena(42, 1, &alive, 27);
+  RaycastHit hit;
+  ASSERT_TRUE(Raycast({-8, 10, -4}, {0, -1, 0}, &hit, 100, 1 << 5));
+  EXPECT_EQ(hit.collider->gameObject()->name(), "screenBox");
+  EXPECT_NEAR(hit.point.y, 3, 1e-3);
+  if (Raycast({-8, 10, -4}, {0, -1, 0}, &hit, 100, ~(1 << 5))) {
+    EXPECT_NE(hit.collider->gameObject()->name(), "screenBox");
+  }
+  const auto found = OverlapSphere({-8.8f, 1, -4}, 0.3f, 1 << 5);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0]->gameObject()->name(), "screenBox");
+  // Let the layer meet the others again: its boxes take their place in the world.
+  IgnoreLayerCollision(5, 0, false);
+  alive->frame();
+  EXPECT_EQ(OverlapSphere({-8.8f, 1, -4}, 0.3f, 1 << 5).size(), 1u);
 }
 
 // Worlds of one process share Bullet's pools, dispatcher and solver: what ran before, and what

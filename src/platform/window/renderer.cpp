@@ -531,14 +531,26 @@ void Renderer::addFlatItem(const DrawItem& item, const std::function<Vector2(Vec
       }
       return;
     }
+    case VisualShape::Cube:
+    case VisualShape::Capsule:
+    case VisualShape::Mesh: {
+      // A solid on a UI root draws flat: its box in its colour, tinted by its model's name.
+      Vector2 q[4];
+      corners(box, q);
+      addQuad(q, plainUv, Tinted(item.color, item.texture), white_);
+      return;
+    }
+    case VisualShape::Sphere:
+    case VisualShape::Cylinder:
     case VisualShape::Circle: {
       const Vector2 c = screen(box.center());
+      const Color colour = item.shape == VisualShape::Circle ? item.color : Tinted(item.color, item.texture);
       constexpr int kSteps = 32;
       for (int i = 0; i < kSteps; ++i) {
         const float a0 = 2 * kPi * static_cast<float>(i) / kSteps, a1 = 2 * kPi * static_cast<float>(i + 1) / kSteps;
         const Vector2 m = box.center();
         addTriangle(c, screen({m.x + std::cos(a0) * box.width * 0.5f, m.y + std::sin(a0) * box.height * 0.5f}),
-                    screen({m.x + std::cos(a1) * box.width * 0.5f, m.y + std::sin(a1) * box.height * 0.5f}), item.color);
+                    screen({m.x + std::cos(a1) * box.width * 0.5f, m.y + std::sin(a1) * box.height * 0.5f}), colour);
       }
       return;
     }

@@ -5,7 +5,9 @@
 // in its colour, each tinted by a hash of its name so that different names look different. Images
 // draw filled by their fill amount; run-time textures (RawImage) draw with their pixels; labels
 // draw their text (see text.h), rasterised again only when they change; a label in the world (not
-// under a UI root) draws its text over that camera's picture where its object stands.
+// under a UI root) draws its text over that camera's picture where its object stands. A solid
+// under a UI root (a model or shape on a screen) draws flat: its box, or its disc for a sphere or
+// cylinder, tinted like a model.
 //
 // Needs a current OpenGL 3.3 core context whose functions gl::Load has loaded.
 #pragma once
