@@ -456,6 +456,10 @@ class GameController : public engine::Component {
   // True once a `<game>GameEnd` call has started the end of this match; then the entry point that
   // ended it ("tankGameEnd") and the result it was given ("Blue" .. "Yellow" or "Draw").
   bool matchEnded() const { return matchEnded_; }
+  // Adds `change` to the score of slot index `slot` (0 Blue .. 3 Yellow) in `set`: the one way a
+  // point reaches a score. Once the match is decided the scores stand as they were and this
+  // returns false (a car coasting over the line, a ball rolling in after the result).
+  bool addPoints(ScoreSet set, int slot, int change);
   const std::string& matchEndEntry() const { return endEntry_; }
   const std::string& matchResult() const { return endResult_; }
 
@@ -500,6 +504,7 @@ class GameController : public engine::Component {
   std::optional<rules::Alive> aliveFlags(Family family, int slots, const char* context);
 
   // Point helpers (game_controller_points.cpp).
+  bool addPoints(const ScoreFields& fields, int slot, int change);
   int pointStep(const std::string& Winner, const ScoreFields& fields, int change, const ObjectList& labels,
                 engine::Color flash, const std::function<void(int)>& feedback);
   void rewriteScoreLabels(const ObjectList& labels, const ScoreFields& fields);
@@ -521,6 +526,7 @@ class GameController : public engine::Component {
 
   bool matchEnded_ = false;
   bool endRefusalLogged_ = false;
+  bool latePointLogged_ = false;
   std::string endEntry_;
   std::string endResult_;
   mutable std::string cachedTypeName_;

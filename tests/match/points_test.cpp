@@ -282,4 +282,62 @@ TEST_F(Points, OtherTextsScoreNothing) {
   EXPECT_TRUE(Calls().empty());
 }
 
+// Once a match is decided no point changes a score, whichever handler it comes through, and the
+// scorer hears nothing of it.
+TEST_F(Points, NoPointCountsOnceTheMatchIsDecided) {
+  using GC = game::GameController;
+  struct Case {
+    const char* type;
+    Family family;
+    void (GC::*point)(std::string);
+    std::array<int, 4> GC::*scores;
+    const char* scorerCall;  // what the scorer hears of a counted point
+  } cases[] = {
+      {"Racing", Family::Race, &GC::racingGameRound, &GC::racing_Score, "Racing_3.scoreSumo"},
+      {"MotoCross", Family::MotoCross, &GC::motoCrossGameRound, &GC::motoCross_Score, "MotoCross_3.scoreSumo"},
+      {"MonsterTrucks", Family::MonsterTrucks, &GC::monsterTrucksGameRound, &GC::monsterTrucks_Score,
+       "MonsterTrucks_3.scoreSumo"},
+      {"Derby", Family::MonsterTrucks, &GC::monsterTrucksGameRound, &GC::monsterTrucks_Score,
+       "MonsterTrucks_3.scoreSumo"},
+      {"Reflex", Family::Reflex, &GC::reflexGameRoundPos, &GC::reflex_Score, "Reflex_3.scoreSumo"},
+      {"Reflex", Family::Reflex, &GC::reflexGameRoundNeg, &GC::reflex_Score, "Reflex_3.playScoreReflexNeg"},
+      {"Steal", Family::Steal, &GC::stealGameRound, &GC::steal_Score, "Steal_3.scoreSumo"},
+      {"Restaurant", Family::Steal, &GC::restaurantGameRoundNeg, &GC::steal_Score, "Steal_3.playScoreRestaurantNeg"},
+      {"Chicken", Family::Chicken, &GC::chickenGameRound, &GC::chicken_Score, "Chicken_3.scoreSumo"},
+      {"Basketball", Family::Basketball, &GC::basketballGameRound, &GC::basketball_Score,
+       "Basketball_3.BasketballerBasketSound"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    started(c.type, c.family, 3);
+    (gc().*c.point)("Green");
+    frames(1);
+    ASSERT_NE((gc().*c.scores)[2], 0) << "counted while the match runs";
+    ASSERT_EQ(CountCalls(c.scorerCall), 1);
+    gc().tankGameEnd("Red");
+    ASSERT_TRUE(gc().matchEnded());
+    const std::array<int, 4> decided = gc().*c.scores;
+    for (const char* colour : {"Green", "Blue", "Red"}) (gc().*c.point)(colour);
+    frames(2);
+    EXPECT_EQ(gc().*c.scores, decided);
+    EXPECT_EQ(CountCalls(c.scorerCall), 1);
+  }
+  // A ShootingRange target's points, and a goal.
+  started("ShootingRange", Family::Combat, 2);
+  EXPECT_TRUE(gc().addPoints(game::ScoreSet::ShootingRange, 1, 15));
+  gc().combatGameEnd("Blue");
+  EXPECT_FALSE(gc().addPoints(game::ScoreSet::ShootingRange, 1, 15));
+  EXPECT_EQ(gc().shootingRange_Score[1], 15);
+  match("Soccer", 2);
+  TestScene soccer;
+  soccer.family = Family::Soccer;
+  soccer.extra = [](scenes::MinigameKit&) { engine::CreateObject("soccerBall_"); };
+  load(soccer);
+  ASSERT_TRUE(runUntil([this] { return gc().GAMESTARTED_; }, 1000));
+  gc().soccerGameEnd("Draw");
+  gc().soccerGameRound("Red");
+  frames(2);
+  EXPECT_EQ(gc().soccer_Score[1], 0);
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 // seeds and every difficulty: each match ends decided within its clock, and the bots win most.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <string>
@@ -112,3 +114,34 @@ TEST(VehiclesPlay, AWholeMatchWithGoodSettingsLogsNoError) {
 }
 
 }  // namespace
+
+// The lap races go on under the slow motion of the result: the losing cars coast over the line,
+// and not one of those laps reaches the board.
+TEST(VehiclesPlay, TheScoresStandAsTheyWereWhenTheRaceWasDecided) {
+  struct Race {
+    const char* game;
+    std::array<int, 4> game::GameController::*scores;
+    int win;
+  } races[] = {{"Racing", &game::GameController::racing_Score, 4},
+               {"MotoCross", &game::GameController::motoCross_Score, 4},
+               {"MonsterTrucks", &game::GameController::monsterTrucks_Score, 1}};
+  for (const Race& race : races)
+    for (std::uint64_t seed : {1, 2}) {
+      SCOPED_TRACE(std::string(race.game) + " seed " + std::to_string(seed));
+      engine::Engine eng;
+      const party_match::Outcome o = party_match::Play(eng, race.game, 1, 1, seed);
+      ASSERT_TRUE(o.ended);
+      auto* gc = engine::FindComponent<game::GameController>("_Scene");
+      ASSERT_NE(gc, nullptr);
+      const std::array<int, 4> atTheEnd = gc->*race.scores;
+      const int winner = o.result == "Blue" ? 0 : o.result == "Red" ? 1 : o.result == "Green" ? 2 : 3;
+      EXPECT_EQ(atTheEnd[static_cast<std::size_t>(winner)], race.win) << o.result;
+      const double until = eng.time().time() + 40.0;  // the slow motion, the result board and on
+      while (eng.time().time() < until) eng.runFrames(1);
+      EXPECT_EQ(gc->*race.scores, atTheEnd);
+      for (int i = 0; i < 4; ++i) {
+        if (i == winner) continue;
+        EXPECT_LT((gc->*race.scores)[static_cast<std::size_t>(i)], race.win) << i;
+      }
+    }
+}
