@@ -5,7 +5,9 @@
 
 #include <map>
 
+#include "core/player_slots.h"
 #include "match/game_controller.h"
+#include "minigames/arena/sumo_controller.h"
 #include "minigames/race_party/one_button_core.h"
 #include "minigames/race_party/push_cars_controller.h"
 #include "platform/audio.h"
@@ -219,6 +221,39 @@ TEST(PushMatches, BotsDecideEveryMatchAndTheIdleHumanLoses) {
       EXPECT_EQ(results["none"], 0) << scene << " difficulty " << difficulty;
       EXPECT_EQ(results["Draw"], 0) << scene << " difficulty " << difficulty;
       EXPECT_EQ(results["Blue"], 0) << scene << " difficulty " << difficulty;
+    }
+  }
+}
+
+// The figures of the losing side fall when a match is decided (the Sumos slots of these scenes
+// hold the players' figures): in PushCars and in a PullTheRope won by a side the losing pair, in
+// PumpUp and JumpUp everyone but the winner.
+TEST(PushMatches, TheLosersFiguresFallAndTheWinnersStands) {
+  for (const char* scene : {"PushCars", "PullTheRope", "PumpUp", "JumpUp"}) {
+    for (int players : {1, 2, 4}) {
+      SCOPED_TRACE(std::string(scene) + " with " + std::to_string(players));
+      engine::Engine eng;
+      const party_match::Outcome o = party_match::Play(eng, scene, players, 2, 1);
+      ASSERT_TRUE(o.ended);
+      auto* gc = engine::FindComponent<game::GameController>("_Scene");
+      ASSERT_NE(gc, nullptr);
+      const double until = eng.time().time() + 2.0;  // past the result's second step
+      while (eng.time().time() < until) eng.runFrames(1);
+      const std::optional<int> winner = game::SlotIndexOfColour(o.result);
+      const bool sides = o.entry == "pushCarsGameEnd";
+      for (int i = 0; i < 4; ++i) {
+        game::SumoController* figure = gc->Sumo_C[static_cast<std::size_t>(i)].get();
+        ASSERT_NE(figure, nullptr) << i;
+        ASSERT_TRUE(figure->a) << i;
+        bool falls = false;
+        if (winner) falls = sides ? i % 2 != *winner % 2 : i != *winner;
+        if (!winner || players == 1 || i < players) {
+          EXPECT_EQ(figure->a->GetBool("Death_b"), falls) << i;
+        }
+      }
+      for (const auto& line : eng.log().lines())
+        EXPECT_FALSE(line.level == engine::Log::Level::Error && line.text.find("to fall") != std::string::npos)
+            << line.text;
     }
   }
 }
