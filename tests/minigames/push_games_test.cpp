@@ -107,7 +107,7 @@ TEST_F(PushGames, KeysBAndCPressAndReleaseTheFirstTwoPlayers) {
   EXPECT_NEAR(player(2).thisBalloonScale.x, red0 + 1.15f, 1e-3f);
 }
 
-TEST_F(PushGames, TheWinningBalloonGoesAlsoWithSoundEffectsOff) {
+TEST_F(PushGames, TheWinningBalloonBurstsWithSoundEffectsOnAndStaysWithThemOff) {
   for (int effects : {0, 1}) {
     SCOPED_TRACE(effects);
     start("PumpUp", 2);
@@ -120,7 +120,7 @@ TEST_F(PushGames, TheWinningBalloonGoesAlsoWithSoundEffectsOff) {
     blue.moveTank();
     runScaled(0.2);
     ASSERT_EQ(gc_->matchResult(), "Blue");
-    EXPECT_FALSE(blue.thisBalloon->GetComponent<engine::MeshRenderer>()->visible());
+    EXPECT_EQ(blue.thisBalloon->GetComponent<engine::MeshRenderer>()->visible(), effects != 0);
     const std::size_t bursts = eng().service<engine::AudioService>()->count("boomBalloonSound");
     EXPECT_EQ(bursts, effects == 0 ? 2u : 0u);
   }

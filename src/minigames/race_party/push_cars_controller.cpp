@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/feedback.h"
 #include "match/game_controller.h"
 #include "match/game_controller_slots.h"
 #include "minigames/race_party/one_button_core.h"
@@ -231,8 +232,9 @@ void PushCarsController::scoreSumo() { shape::PlaySound(st, scoreSumoSound); }
 
 void PushCarsController::boomBalloonSoundPlay() {
   if (!GM || TypeOf(*GM) != GameType::PumpUp) return;
+  // The burst and the balloon's going belong together: with sound effects off the balloon stays.
+  if (!SoundEffectsOn()) return;
   shape::PlaySound(st, boomBalloonSound, 2.5f);
-  // The burst balloon goes also with sound effects off (it used to stay on screen then).
   disappaerBalloon();
 }
 
