@@ -121,6 +121,21 @@ TEST_F(PartyScene, RunTheFirstAtTheWinAnchorWins) {
   EXPECT_EQ(gc_->matchResult(), "Green");
 }
 
+// With two or three players the absent runners are crouched at the count-down and stopped at a
+// draw with the others, quietly: they have no character.
+TEST(PartyMatches, AbsentRunnersTakeTheCountDownAndTheDrawQuietly) {
+  for (int players : {2, 3}) {
+    SCOPED_TRACE(players);
+    engine::Engine eng;
+    const party_match::Outcome o = party_match::Play(eng, "Run", players, 1, 1);
+    ASSERT_TRUE(o.ended);
+    EXPECT_EQ(o.result, "Draw");  // the idle humans all drop out behind the camera
+    for (const auto& line : eng.log().lines())
+      EXPECT_FALSE(line.level == engine::Log::Level::Error && line.text.find("animator") != std::string::npos)
+          << line.text;
+  }
+}
+
 // Whole matches, one idle human (Blue) against three bots, over fixed seeds.
 TEST(PartyMatches, ReflexAndRunPlayToADecidedEnd) {
   for (const char* scene : {"Reflex", "Run"}) {
