@@ -77,6 +77,10 @@ struct Bounds {
 class CameraExtensions {
  public:
   static Bounds OrthographicBounds(const engine::Camera& camera);
+  // Where the anchors stand from the camera's middle along x: the kill line behind, the finish
+  // ahead (the track runs toward -x).
+  static constexpr float kRunDeadAnchorAhead = 74.25f;
+  static constexpr float kRunWinAnchorAhead = -70.0f;
 };
 
 class GameController : public engine::Component {
