@@ -131,6 +131,20 @@ TEST_F(RunAway, BotsWalkWithTheirDifficultysForce) {
   }
 }
 
+// The stick is a dead RunAway player's control: dimmed, with no collider to switch off.
+TEST_F(RunAway, ADeadPlayersStickIsDimmedQuietly) {
+  start(4);
+  ASSERT_TRUE(runUntil([&] { return g_->GAMESTARTED_; }, 60 * 10));
+  RunAwayController& blue = player(1);
+  blue.DestroyTank();
+  ASSERT_FALSE(blue.sumoActive);
+  engine::GameObject* stick = blue.tankControlButton.get();
+  ASSERT_NE(stick, nullptr);
+  EXPECT_EQ(stick->name(), "Joystick_Blue");
+  EXPECT_FLOAT_EQ(stick->GetComponent<engine::Widget>()->color.a, 0.35f);
+  EXPECT_FALSE(log().containsError("box collider"));
+}
+
 TEST_F(RunAway, ABotFacingAZeroDirectionTurnsToTheIdentityRotation) {
   game::GameController& g = start(1);
   ASSERT_TRUE(runUntil([&] { return g.GAMESTARTED_; }, 60 * 10));
