@@ -4,7 +4,10 @@
 
 #include "core/game_types.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +16,8 @@
 #include <optional>
 #include <filesystem>
 #include <sstream>
+#include <streambuf>
+#include <system_error>
 
 #if PARTYGAME_WINDOW
 #include "platform/window/window.h"
@@ -183,6 +188,25 @@ std::filesystem::path DefaultDataDir() {
   return std::filesystem::path(".partygame");
 }
 
+// Standard input as the script reader wants it: each read takes what the pipe or terminal holds,
+// so a script fed a line at a time runs each line when it arrives. A failed read makes the stream
+// bad (the reader then says the script could not be read).
+class StandardInput final : public std::streambuf {
+ protected:
+  int_type underflow() override {
+    ssize_t n = 0;
+    do n = ::read(STDIN_FILENO, buffer_, sizeof buffer_);
+    while (n < 0 && errno == EINTR);
+    if (n < 0) throw std::system_error(errno, std::generic_category(), "reading standard input");
+    if (n == 0) return traits_type::eof();
+    setg(buffer_, buffer_, buffer_ + n);
+    return traits_type::to_int_type(buffer_[0]);
+  }
+
+ private:
+  char buffer_[64 * 1024];
+};
+
 template <class T>
 bool ParseNumber(std::string_view s, T& out) {
   auto res = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -275,10 +299,12 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
   // The script is read a line at a time as it runs; a line that does not read stops the run when
   // it is reached.
   std::ifstream scriptFile;
+  StandardInput standardInput;
+  std::istream standardStream(&standardInput);
   std::unique_ptr<ScriptReader> reader;
   if (!scriptPath.empty()) {
     if (scriptPath == "-") {
-      reader = std::make_unique<ScriptReader>(std::cin);
+      reader = std::make_unique<ScriptReader>(standardStream);
     } else {
       std::error_code ec;
       if (!std::filesystem::is_directory(scriptPath, ec)) scriptFile.open(scriptPath, std::ios::binary);

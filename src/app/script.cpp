@@ -411,11 +411,17 @@ ScriptReader::ScriptReader(std::string_view text) : rest_(text), ended_(true) {}
 
 bool ScriptReader::fill() {
   if (ended_ || !in_) return false;
-  in_->read(block_.data(), static_cast<std::streamsize>(block_.size()));
-  const auto got = static_cast<std::size_t>(in_->gcount());
-  if (!*in_) ended_ = true;
-  rest_ = std::string_view(block_.data(), got);
-  return got > 0;
+  // One byte, waited for; then what the stream holds already, up to a block. A script fed through
+  // a pipe runs each line as it comes instead of waiting for a block to fill.
+  const auto first = in_->get();
+  if (first == std::istream::traits_type::eof()) {
+    ended_ = true;
+    return false;
+  }
+  block_[0] = std::istream::traits_type::to_char_type(first);
+  const std::streamsize more = in_->readsome(block_.data() + 1, static_cast<std::streamsize>(block_.size() - 1));
+  rest_ = std::string_view(block_.data(), 1 + static_cast<std::size_t>(more));
+  return true;
 }
 
 std::optional<Command> ScriptReader::fail(ParseError e) {

@@ -117,10 +117,11 @@ struct Script {
   bool ok() const { return !error.has_value(); }
 };
 
-// Reads a script one command at a time, as it is run. From a stream it takes a block at a time
-// and holds at most a block and one line, whatever the size of the script: a line longer than
-// kMaxLineBytes is refused (with its line number) without being read in whole, and a stream that
-// fails to read is an error. From a text in memory it reads the text in place.
+// Reads a script one command at a time, as it is run. From a stream it takes what the stream holds
+// (waiting only when it holds nothing), and holds at most a block and one line, whatever the size
+// of the script: a line longer than kMaxLineBytes is refused (with its line number) without being
+// read in whole, and a stream that fails to read is an error. From a text in memory it reads the
+// text in place.
 class ScriptReader {
  public:
   static constexpr std::size_t kBlockBytes = 64 * 1024;

@@ -173,6 +173,16 @@ RunResult Shell(const std::string& cmd) {
 }
 }  // namespace
 
+TEST_F(ProgramTest, AScriptOnStandardInputRunsAndStopsAtItsBadLine) {
+  const std::string program = std::string(PARTYGAME_BINARY) + " --scene Boot --data-dir " + (dir_ / "in").string();
+  RunResult r = Shell("printf 'pref set int fed 7\\npref get fed\\n' | " + program + " --script -");
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find("pref fed = 7"), std::string::npos) << r.out;
+  r = Shell("printf 'pref get fed\\nframes -1\\npref get fed\\n' | " + program + " --script -");
+  EXPECT_EQ(r.code, 1) << r.out;
+  EXPECT_NE(r.out.find("pref fed = 7\nscript line 2: frames: \"-1\" is negative"), std::string::npos) << r.out;
+}
+
 TEST_F(ProgramTest, HeadlessNeedsNoDisplayAndTheWindowOptionsAreChecked) {
   const std::string bin = std::string(PARTYGAME_BINARY) + " --data-dir " + (dir_ / "d").string();
   RunResult r = Shell("env -u DISPLAY -u WAYLAND_DISPLAY " + bin + " --frames 5");

@@ -547,6 +547,38 @@ TEST(ScriptRead, AScriptIsReadAsItRunsWithBoundedReadAhead) {
   EXPECT_FALSE(reader.next()) << "nothing is read after the error";
 }
 
+// A pipe that hands out one line at each read, as a program feeding the game line by line does:
+// each command is handed out without asking the pipe for more, which would wait.
+TEST(ScriptRead, EachLineRunsAsItComesThroughAPipe) {
+  class OneLineAtATime : public std::streambuf {
+   public:
+    int reads = 0;
+
+   protected:
+    int_type underflow() override {
+      static const std::string lines[] = {"frames 1\n", "# a note\n", "tap Start\n", "quit\n"};
+      if (reads == static_cast<int>(std::size(lines))) return traits_type::eof();
+      line_ = lines[reads++];
+      setg(line_.data(), line_.data(), line_.data() + line_.size());
+      return traits_type::to_int_type(line_[0]);
+    }
+
+   private:
+    std::string line_;
+  } pipe;
+  std::istream in(&pipe);
+  ScriptReader reader(in);
+  ASSERT_TRUE(reader.next());
+  EXPECT_EQ(pipe.reads, 1);
+  std::optional<Command> tap = reader.next();
+  ASSERT_TRUE(tap);
+  EXPECT_EQ(tap->name, "Start");
+  EXPECT_EQ(pipe.reads, 3);  // the comment line, then the tap
+  ASSERT_TRUE(reader.next());
+  EXPECT_FALSE(reader.next());
+  EXPECT_FALSE(reader.error());
+}
+
 // ---- helpers ---------------------------------------------------------------------------------
 
 TEST(ScriptFrames, ConvertsSecondsToFramesRoundingToNearest) {
