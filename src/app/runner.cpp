@@ -181,6 +181,31 @@ std::string ProgramUsage() {
          usage();
 }
 
+std::string UnsavedLine(const engine::Preferences& prefs) {
+  const engine::Preferences::Unsaved u = prefs.unsaved();
+  auto quote = [](std::string_view key) {
+    std::string out = "\"";
+    for (char c : key.substr(0, 60)) out.push_back(static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c);
+    return out + (key.size() > 60 ? "...\"" : "\"");
+  };
+  constexpr std::size_t kNamed = 5;
+  std::string lost;
+  for (std::size_t i = 0; i < u.keys.size() && i < kNamed; ++i) lost += (i ? ", " : "") + quote(u.keys[i]);
+  if (u.keys.size() > kNamed) lost += " and " + std::to_string(u.keys.size() - kNamed) + " more";
+  if (u.everyKey) lost = "the delete of every key" + std::string(lost.empty() ? "" : ", then ") + lost;
+  const std::string count = std::to_string(u.keys.size()) + (u.keys.size() == 1 ? " key" : " keys");
+  std::string line = "partygame: the preferences could not be saved: " + prefs.path() + " " +
+                     (u.why.empty() ? std::string("cannot be written") : u.why) + ". ";
+  if (u.savedFlushes == 0)
+    line += "None of this session's changes were saved, and they are lost (" + count + (lost.empty() ? "" : ": ") +
+            lost + "); the file holds what it held at the start";
+  else
+    line += "This session's last changes are lost (" + count + (lost.empty() ? "" : ": ") + lost +
+            "); what it saved before them (" + std::to_string(u.savedFlushes) +
+            (u.savedFlushes == 1 ? " save" : " saves") + ") is kept";
+  return line;
+}
+
 namespace {
 std::filesystem::path DefaultDataDir() {
   if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::filesystem::path(x) / "partygame";
@@ -369,8 +394,7 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
   else runner.runFrames(maxFrames);
   eng.shutdown();
   if (eng.prefs().dirty()) {
-    err << "partygame: the preferences could not be saved to " << eng.prefs().path()
-        << "; the changes of this session are lost\n";
+    err << UnsavedLine(eng.prefs()) << '\n';
     return 3;
   }
   return ok ? 0 : 1;

@@ -52,4 +52,8 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
 
 std::string ProgramUsage();
 
+// The program's last word on a session whose changes to the preferences could not all be saved:
+// why, which keys are lost, and whether earlier changes of the session were saved.
+std::string UnsavedLine(const engine::Preferences& prefs);
+
 }  // namespace app

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -9,6 +10,8 @@
 #include <sstream>
 
 #include "app/runner.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
 
 namespace {
 
@@ -140,11 +143,38 @@ TEST_F(ProgramTest, WhatTheStoreSaysWhenItOpensReachesTheErrorStream) {
 TEST_F(ProgramTest, ASessionWhoseChangesCouldNotBeSavedExitsNonZero) {
   // The data folder is a file: nothing can be saved.
   std::ofstream(dir_ / "data") << "in the way";
-  RunResult r = runScript("pref set int gold 5\nframes 2\n");
+  RunResult r = runScript("pref set int gold 5\nframes 2\n", {"--scene", "Boot"});
   EXPECT_EQ(r.code, 3);
   EXPECT_NE(r.err.find("could not be saved"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("None of this session's changes were saved, and they are lost (1 key: \"gold\")"),
+            std::string::npos)
+      << r.err;
   // Without changes there is nothing lost (the small screen writes nothing).
   EXPECT_EQ(runScript("frames 2\n", {"--scene", "Boot"}).code, 0);
+}
+
+// The last word says what was saved and what was not: here the early saves went to the file, and
+// the last changes met a lock held by another process.
+TEST_F(ProgramTest, TheLineOfUnsavedChangesTellsWhatWasSavedAndWhatWasNot) {
+  engine::Log log;
+  engine::Preferences prefs(log);
+  const std::string path = (dir_ / "prefs.sqlite3").string();
+  ASSERT_TRUE(prefs.open(path));
+  prefs.setInt("early", 1);
+  ASSERT_TRUE(prefs.flush());
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  for (int k = 0; k < 7; ++k) prefs.setInt("late" + std::to_string(k), k);
+  EXPECT_FALSE(prefs.flush());
+  const std::string line = app::UnsavedLine(prefs);
+  for (const char* part : {"could not be saved", "is locked by another process", "This session's last changes are lost",
+                           "7 keys: \"late0\", \"late1\", \"late2\", \"late3\", \"late4\" and 2 more",
+                           "what it saved before them (1 save) is kept"})
+    EXPECT_NE(line.find(part), std::string::npos) << part << "\n" << line;
+  EXPECT_EQ(line.find("early"), std::string::npos) << line;
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
 }
 
 TEST_F(ProgramTest, TheBuiltProgramRunsTheDemoScript) {
