@@ -44,6 +44,7 @@ using engine::Transform;
 using engine::Vector3;
 using game::MenuController;
 using MC = game::MenuController;
+using scenes::ButtonObject;
 using scenes::LabelObject;
 using scenes::Object;
 using scenes::Panel;
@@ -128,7 +129,11 @@ void BuildGameView(MC* mc, game::MenuMatchSettings* settings, Transform* ui) {
   back->SetActive(false);
   mc->inUIGameBackButton = back;
   GameObject* single = Object("STARTMATCH_MiniGamesSingle", ui, {0, -380, 0});
-  GameObject* start = UiButton("STARTMATCH_MiniGames", single->transform(), mc, "startGameFULL");
+  // The start button pulses (the per-player screen sets the pulse's ends); its press effect grows
+  // the face it shows, so that a press never takes the pulse's place.
+  GameObject* start = ButtonObject("STARTMATCH_MiniGames", single->transform(), mc, "startGameFULL")->gameObject();
+  GameObject* face = SpriteObject("STARTMATCH_MiniGamesFace", start->transform(), "STARTMATCH_MiniGames");
+  start->AddComponent<engine::PressScale>()->tweenTarget = face->transform();
   auto* pulse = start->AddComponent<engine::TweenScale>();
   pulse->from = {3, 3, 3};
   pulse->to = {3.1f, 3.1f, 3.1f};
