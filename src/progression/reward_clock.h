@@ -93,7 +93,12 @@ class DailyRewardsCore : public engine::Component {
 
   void Awake() override {
     if (isSingleton) engine::DontDestroyOnLoad(gameObject());
-    if (GetInstanceCount() > 1) engine::Destroy(gameObject());
+    if (GetInstanceCount() > 1) {
+      // A twin (the menu loaded again): switched off at once, so that nothing of it starts, shows
+      // or polls in the frame before it goes.
+      gameObject()->SetActive(false);
+      engine::Destroy(gameObject());
+    }
   }
   void OnApplicationPause(bool paused) override { pauseHandler(paused); }
 

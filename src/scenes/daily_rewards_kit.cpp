@@ -32,13 +32,13 @@ GameObject* ImageObject(const std::string& name, engine::Transform* parent, cons
 
 game::DailyRewards* BuildDailyRewards(MenuShopKit& kit) {
   auto* economy = kit.scene->GetComponent<game::MenuEconomy>();
+  // The calendar is kept across scene loads: in a menu reached again the one built here destroys
+  // itself, and the menu's daily button opens the one kept.
+  const auto kept = engine::world().findObjectsOfType<game::DailyRewardsInterface>();
   GameObject* host = Object("DailyRewards");
   auto* calendar = host->AddComponent<game::DailyRewards>();
-  // The calendar opens with every menu start and stays open after a claim. It belongs to this
-  // menu, made afresh with each one (the stored keys carry the days over): kept across loads it
-  // would stand over the matches, and the next menu would neither know it is open nor reach it.
+  // The calendar opens at the start of the game and stays open after a claim.
   calendar->keepOpen = true;
-  calendar->isSingleton = false;
   for (int gold : kDailyGold) calendar->rewards.push_back({"gold", gold, "dailyGold"});
 
   // The tile template, hidden: a background, the day, the amount and the reward's picture.
@@ -80,9 +80,9 @@ game::DailyRewards* BuildDailyRewards(MenuShopKit& kit) {
   screen->textReward = LabelOf(LabelObject("textRewardPanel", panel->transform(), "", {0, -150, 0}));
   screen->buttonCloseReward = UiButton("daily_buttonCloseReward", panel->transform(), screen, "closeRewardClicked", {0, -300, 0});
   screen->closeText2 = LabelOf(LabelObject("closeText2", screen->buttonCloseReward->transform(), "CLOSE"));
-  // The video button opens the menu's daily-bonus prompt; its label is the screen's video text.
-  GameObject* video = UiButton("areYouSureWatchVideoOpen_daily", panel->transform(), economy,
-                               "areYouSureWatchVideoOpen_daily", {250, -300, 0});
+  // The video button opens the daily-bonus prompt of the menu shown then; its label is the
+  // screen's video text.
+  GameObject* video = UiButton("areYouSureWatchVideoOpen_daily", panel->transform(), screen, "videoClicked", {250, -300, 0});
   screen->reklamIzle_2x_DailyRew = LabelOf(LabelObject("reklamIzle_2x_DailyRew", video->transform(), "x2"));
   panel->SetActive(false);
 
@@ -92,11 +92,11 @@ game::DailyRewards* BuildDailyRewards(MenuShopKit& kit) {
   screen->buttonAdvanceHour = UiButton("buttonAdvanceHour", debug->transform(), screen, "advanceHourClicked", {-600, -450, 0});
   screen->buttonReset = UiButton("buttonReset", debug->transform(), screen, "resetClicked", {-400, -450, 0});
 
-  // The menu's daily button opens this calendar again once it is closed.
+  // The menu's daily button opens the calendar again once it is closed.
   if (GameObject* open = economy ? economy->dailyRewUiClickButton.get() : nullptr)
     if (auto* button = open->GetComponent<engine::Button>()) {
       button->onClick.clear();
-      button->bind(screen, "openDaily");
+      button->bind(kept.empty() ? screen : kept.front(), "openDaily");
     }
   return calendar;
 }

@@ -24,8 +24,7 @@ class Daily : public MenuShopTest {
   }
   // The menu opens at the device time `when`.
   void open(engine::DateTime when, std::function<void()> before = {}) {
-    // A calendar set as a singleton outlives scene loads; a test that opens the menu again starts
-    // from a fresh one.
+    // The calendar outlives scene loads; a test that opens the menu again starts from a fresh one.
     bool had = false;
     for (game::DailyRewards* old : engine::world().findObjectsOfType<game::DailyRewards>()) {
       engine::Destroy(old->gameObject());
@@ -147,9 +146,7 @@ TEST_F(Daily, TheMenusTriggerKeysCloseTheScreenOneAFrame) {
   EXPECT_FALSE(flag("inSpecificMenuUI"));
 }
 
-TEST_F(Daily, ASingletonCalendarOutlivesSceneLoadsAndATwinDestroysItself) {
-  // The menu's calendar is made afresh with every menu; one set as a singleton is kept.
-  configure_ = [](game::DailyRewards& c) { c.isSingleton = true; };
+TEST_F(Daily, TheCalendarOutlivesSceneLoadsAndATwinDestroysItself) {
   open(At(1, 12));
   game::DailyRewards* first = calendar_;
   ASSERT_TRUE(eng().scenes().loadNow(engine::SceneList::find(0)->name));
@@ -167,8 +164,8 @@ TEST_F(Daily, AStoredClaimTimeThatIsNoDateCountsAsNeverClaimed) {
 // A world-time service that answers after a frame, or fails.
 class FakeRequest : public game::ClockRequest {
  public:
-  FakeRequest(bool ok, std::string body) : ok_(ok), body_(std::move(body)) {}
-  bool done() override { return ++polls_ > 1; }
+  FakeRequest(bool ok, std::string body, int polls = 1) : ok_(ok), body_(std::move(body)), answerAfter_(polls) {}
+  bool done() override { return ++polls_ > answerAfter_; }
   bool ok() const override { return ok_; }
   std::string body() const override { return body_; }
   std::string error() const override { return ok_ ? "" : "connection refused"; }
@@ -176,6 +173,7 @@ class FakeRequest : public game::ClockRequest {
  private:
   bool ok_;
   std::string body_;
+  int answerAfter_;
   int polls_ = 0;
 };
 
@@ -211,6 +209,28 @@ TEST_F(Daily, WithoutAnyServiceAnsweringTheScreenNeverOpensByItself) {
   EXPECT_TRUE(calendar().isErrorConnect);
   EXPECT_FALSE(canvasShown());
   EXPECT_FALSE(flag("dailyRewardOpenFlag"));
+}
+
+TEST_F(Daily, AClockThatAnswersAfterTheMenuWasLeftOpensTheCalendarInTheNextMenu) {
+  game::CloudClockBuilder::http = [](const std::string&) -> std::unique_ptr<game::ClockRequest> {
+    return std::make_unique<FakeRequest>(true, R"({"datetime": "2026-05-04T10:20:30.123456+02:00"})", 20);
+  };
+  configure_ = [](game::DailyRewards& d) { d.cloudClockList = {{"a", "https://a.test/", game::CloudClock{}.timeFormat}}; };
+  open(At(1, 12));
+  game::DailyRewards* kept = calendar_;
+  ASSERT_FALSE(kept->isInitialized);
+  ASSERT_TRUE(eng().scenes().loadNow("Boot"));  // another scene before the service answers
+  frames(40);
+  ASSERT_TRUE(kept->isInitialized);
+  auto* screen = kept->GetComponent<game::DailyRewardsInterface>();
+  EXPECT_FALSE(screen->canvas->activeInHierarchy()) << "never over another scene";
+  EXPECT_EQ(engine::Find("Scene")->GetComponent<game::MenuStandIn>(), nullptr) << "no menu to tell there";
+
+  load();  // the menu again
+  frames(1);
+  EXPECT_TRUE(screen->canvas->activeInHierarchy());
+  EXPECT_TRUE(flag("dailyRewardOpenFlag"));
+  EXPECT_TRUE(flag("inSpecificMenuUI"));
 }
 
 TEST(RoundTripDates, FormatParseAndBadText) {
