@@ -73,7 +73,7 @@ bool Runner::run(const Command& c) {
     case CommandKind::PointerMove:
     case CommandKind::PointerUp: {
       int phase = c.kind == CommandKind::PointerDown ? 0 : (c.kind == CommandKind::PointerMove ? 1 : 2);
-      engine_.input().queuePointer(phase, c.pointerId, {c.x, c.y});
+      engine_.input().touch(phase, c.pointerId, {c.x, c.y});
       frames(1);
       return true;
     }
@@ -175,7 +175,8 @@ std::string ProgramUsage() {
          "                        finished, skipped or failed\n"
          "  --developer           the menu's developer keys act (G gold, C clears every key...)\n"
          "  --window              show the game in a window (mouse, touch and keys play it)\n"
-         "  --size WxH            the window's size (default 1280x720; resizable, aspect kept)\n"
+         "  --size WxH            the screen's size: the window's (resizable, aspect kept), or\n"
+         "                        headless the size the UI is laid out for (default 1280x720)\n"
          "  --help                this text\n"
          "\n" +
          usage();
@@ -350,6 +351,8 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
   engine::adverts().setOutcome(adverts);
   eng.app().setDeveloperKeys(developer);
   Runner runner(eng, out);
+  // Headless, the screen is the size a window would have: the UI is laid out as there.
+  eng.app().setScreenSize(width, height);
 #if PARTYGAME_WINDOW
   std::unique_ptr<engine::Window> window;
   if (windowed) {

@@ -8,6 +8,7 @@
 #include "platform/camera.h"
 #include "platform/collider.h"
 #include "platform/log.h"
+#include "platform/ui_layout.h"
 #include "platform/ui_rect.h"
 #include "platform/ui_widget.h"
 #include "platform/world.h"
@@ -84,6 +85,25 @@ void Input::queuePointer(int phase, int id, Vector2 screen) {
   queue_.push_back(e);
 }
 
+void Input::touch(int phase, int id, Vector2 screen) {
+  queuePointer(phase, id, screen);
+  if (phase == 0) {
+    if (GameObject* o = tapTargetAt(screen)) {
+      queuePress(o, true);
+      touched_[id] = o->id();
+    }
+    return;
+  }
+  if (phase != 2) return;
+  auto it = touched_.find(id);
+  if (it == touched_.end()) return;
+  auto* o = static_cast<GameObject*>(Object::resolve(it->second));
+  touched_.erase(it);
+  if (!o) return;
+  queuePress(o, false);
+  if (tapTargetAt(screen) == o) queueClick(o);
+}
+
 std::string Input::tapBlocker(const GameObject& target) {
   if (!target.activeInHierarchy()) return "\"" + target.name() + "\" is inactive";
   for (BoxCollider* c : target.GetComponents<BoxCollider>())
@@ -104,7 +124,10 @@ void Input::endFrame() {
 }
 
 Component* Input::pointerTarget(Vector2 screen) const {
-  // The last control in scene order is drawn on top, so it takes the pointer.
+  // The UI decides by what is drawn on top (see ui_layout.h).
+  const UiPointer ui = UiLayout::Of(world_).pointerAt(screen);
+  if (ui.top) return ui.target;
+  // Elsewhere the last control in scene order that takes the point.
   Component* hit = nullptr;
   world_.forEachObject([&](GameObject& o) {
     if (!o.activeInHierarchy()) return;
@@ -115,20 +138,6 @@ Component* Input::pointerTarget(Vector2 screen) const {
 }
 
 namespace {
-
-// Whether `p` lies inside the convex quad a-b-c-d (either winding).
-bool InQuad(Vector2 p, const Vector2 (&q)[4]) {
-  int sign = 0;
-  for (int i = 0; i < 4; ++i) {
-    const Vector2 a = q[i], b = q[(i + 1) % 4];
-    const float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-    const int s = cross > 0 ? 1 : (cross < 0 ? -1 : 0);
-    if (s == 0) continue;
-    if (sign == 0) sign = s;
-    else if (s != sign) return false;
-  }
-  return true;
-}
 
 // The distance along `ray` to the box of `c` in its object's space, or a negative value.
 float RayHitsBox(const Ray& ray, const BoxCollider& c) {
@@ -151,42 +160,21 @@ float RayHitsBox(const Ray& ray, const BoxCollider& c) {
   return tmin;
 }
 
-int WidgetDepthOf(const GameObject& o) {
-  int depth = std::numeric_limits<int>::min();
-  for (const auto& c : o.components())
-    if (auto* w = dynamic_cast<const Widget*>(c.get()); w && w->isActiveAndEnabled()) depth = std::max(depth, w->depth);
-  return depth;
-}
-
 }  // namespace
 
 GameObject* Input::tapTargetAt(Vector2 screen) const {
-  GameObject* ui = nullptr;
-  int uiDepth = 0;
+  // The UI decides by what is drawn on top (see ui_layout.h); the world only where no UI lies.
+  const UiTap ui = UiLayout::Of(world_).tapAt(screen);
+  if (ui.top) return ui.target;
+  const Camera* camera = Camera::main();
+  if (!camera) return nullptr;
   GameObject* near = nullptr;
   float nearest = 0.0f;
-  const Camera* camera = Camera::main();
-  const Ray ray = camera ? camera->ScreenPointToRay({screen.x, screen.y, 0}) : Ray{};
+  const Ray ray = camera->ScreenPointToRay({screen.x, screen.y, 0});
   world_.forEachObject([&](GameObject& o) {
     if (!o.activeInHierarchy()) return;
     for (BoxCollider* c : o.GetComponents<BoxCollider>()) {
-      if (!c->enabled()) continue;
-      if (const UiRoot* root = UiRoot::Of(*c)) {
-        const Transform& t = *o.transform();
-        const Vector3 h = c->size * 0.5f;
-        const Vector2 q[4] = {root->WorldToScreen(t.TransformPoint(c->center + Vector3{-h.x, -h.y, 0})),
-                              root->WorldToScreen(t.TransformPoint(c->center + Vector3{h.x, -h.y, 0})),
-                              root->WorldToScreen(t.TransformPoint(c->center + Vector3{h.x, h.y, 0})),
-                              root->WorldToScreen(t.TransformPoint(c->center + Vector3{-h.x, h.y, 0}))};
-        if (!InQuad(screen, q)) continue;
-        const int depth = WidgetDepthOf(o);
-        if (!ui || depth >= uiDepth) {
-          ui = &o;
-          uiDepth = depth;
-        }
-        break;
-      }
-      if (!camera) continue;
+      if (!c->enabled() || UiRoot::Of(*c)) continue;
       const float d = RayHitsBox(ray, *c);
       if (d < 0.0f) continue;
       if (!near || d < nearest) {
@@ -196,7 +184,7 @@ GameObject* Input::tapTargetAt(Vector2 screen) const {
       break;
     }
   });
-  return ui ? ui : near;
+  return near;
 }
 
 namespace {

@@ -49,14 +49,18 @@ class Input {
   void queuePointer(int phase, int id, Vector2 screen);  // phase 0 down, 1 move, 2 up
   // The click of a tap whose press was queued on its own (a finger lifted over what it pressed).
   void queueClick(GameObject* target);
+  // A finger or the mouse (phase 0 down, 1 move, 2 up), as a window and the script's `click` send
+  // them: the pointer event, and going down presses what a tap there lands on (tapTargetAt);
+  // lifting releases it and, over the same object, clicks it.
+  void touch(int phase, int id, Vector2 screen);
 
   // Checks whether a tap on this object would land: the object is active and has an enabled
   // box collider. Returns "" when it would, else the reason.
   static std::string tapBlocker(const GameObject& target);
-  // The object a tap at this screen point lands on, as a finger or the mouse would find it: the
-  // enabled box colliders of active objects, those under a UI root mapped through it (the one of
-  // the highest widget depth, then the last in scene order, wins) before those in the world
-  // (through the main camera, the nearest wins). nullptr when nothing is there.
+  // The object a tap at this screen point lands on, as a finger or the mouse would find it: in the
+  // UI what is drawn on top decides (see ui_layout.h: a box collider takes it, a plate hands it to
+  // its button or stops it); where no UI lies, the nearest enabled box collider in the world
+  // through the main camera. nullptr when nothing takes it.
   GameObject* tapTargetAt(Vector2 screen) const;
   // Number of pointers held down now.
   int pointersDown() const { return static_cast<int>(pointers_.size()); }
@@ -88,6 +92,7 @@ class Input {
     Vector2 press, last;
   };
   std::map<int, Pointer> pointers_;
+  std::map<int, ObjectId> touched_;  // pointer id -> the object its touch pressed
 };
 
 }  // namespace engine

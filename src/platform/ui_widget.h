@@ -18,13 +18,16 @@
 
 namespace engine {
 
-// A group faded as a whole; `interactable` off makes every control below it ignore input.
+// A group faded as a whole; `interactable` off makes every control below it ignore input. An
+// enabled group is a panel of the UI: what is below it is drawn (and hit) as a whole, placed among
+// its parent's widgets by `depth` (see ui_layout.h).
 class OpacityGroup final : public Component {
   ENGINE_COMPONENT(OpacityGroup)
  public:
   float alpha = 1.0f;
   bool interactable = true;
   bool ignoreParentGroups = false;  // the groups above do not fade this one
+  int depth = 0;                    // the panel's drawing order among its parent's (higher on top)
 
   void setAlpha(float a);
   // The product of the alphas of the enabled groups on `o` and above (stopping after a group
@@ -36,7 +39,8 @@ class OpacityGroup final : public Component {
   static void Describe(Describer<OpacityGroup>& d) {
     d.field("alpha", &OpacityGroup::alpha)
         .field("interactable", &OpacityGroup::interactable)
-        .field("ignoreParentGroups", &OpacityGroup::ignoreParentGroups);
+        .field("ignoreParentGroups", &OpacityGroup::ignoreParentGroups)
+        .field("depth", &OpacityGroup::depth);
   }
 };
 

@@ -11,6 +11,13 @@ engine::GameObject* Object(const std::string& name, engine::Transform* parent, e
   return o;
 }
 
+engine::UiRoot* DesignUiRoot(engine::GameObject* o) {
+  auto* root = o->AddComponent<engine::UiRoot>();
+  root->scalingHeight = kDesignHeight;
+  root->scalingWidth = kDesignWidth;
+  return root;
+}
+
 engine::Button* ButtonObject(const std::string& name, engine::Transform* parent, engine::Component* target,
                              const std::string& method, engine::MethodArg arg, engine::Vector3 size) {
   engine::GameObject* o = Object(name, parent);

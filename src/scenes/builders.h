@@ -7,8 +7,14 @@
 #include "platform/button.h"
 #include "platform/collider.h"
 #include "platform/engine.h"
+#include "platform/ui_rect.h"
 
 namespace scenes {
+
+// Every screen is laid out for 1920 × 1080 units; the UI root fits that whole into any window.
+inline constexpr float kDesignWidth = 1920, kDesignHeight = 1080;
+// A UI root on `o` laid out for the design size.
+engine::UiRoot* DesignUiRoot(engine::GameObject* o);
 
 // An object at a local position under `parent` (nullptr: a root of the scene being built).
 engine::GameObject* Object(const std::string& name, engine::Transform* parent = nullptr,

@@ -28,6 +28,15 @@ GameObject* ImageObject(const std::string& name, engine::Transform* parent, cons
   return o;
 }
 
+// A blocker stretched over the whole screen, whatever the window's aspect.
+GameObject* ScreenBlocker(const std::string& name, engine::Transform* parent) {
+  GameObject* o = ImageObject(name, parent, "blocker", {}, {0, 0});
+  auto* r = o->GetComponent<engine::UiRect>();
+  r->anchorMin = {0, 0};
+  r->anchorMax = {1, 1};
+  return o;
+}
+
 }  // namespace
 
 game::DailyRewards* BuildDailyRewards(MenuShopKit& kit) {
@@ -54,10 +63,10 @@ game::DailyRewards* BuildDailyRewards(MenuShopKit& kit) {
   auto* screen = host->AddComponent<game::DailyRewardsInterface>();
   screen->dailyRewardPrefab = tile;
   GameObject* canvas = Object("dailyRewardsCanvas", host->transform());
-  canvas->AddComponent<engine::UiRoot>();
+  DesignUiRoot(canvas);
   screen->canvas = canvas;
   engine::Transform* c = canvas->transform();
-  screen->uiRootBlocker = ImageObject("uiRootBlocker", c, "blocker", {}, {1920, 1080});
+  screen->uiRootBlocker = ScreenBlocker("uiRootBlocker", c);
   screen->dailyRewText = LabelOf(LabelObject("dailyRewText", c, "DAILY REWARDS", {0, 430, 0}));
   GameObject* view = Object("dailyRewardsScroll", c);
   auto* scroll = view->AddComponent<engine::ScrollView>();
@@ -119,10 +128,10 @@ game::TimedRewards* BuildTimedRewards(MenuShopKit& kit) {
   countdown->rewards.push_back({"gold", 25, "timedGold"});
   auto* screen = host->AddComponent<game::TimedRewardsInterface>();
   GameObject* canvas = Object("timedRewardsCanvas", host->transform());
-  canvas->AddComponent<engine::UiRoot>();
+  DesignUiRoot(canvas);
   screen->canvas = canvas;
   engine::Transform* c = canvas->transform();
-  screen->uiRootBlocker = ImageObject("timedUiRootBlocker", c, "blocker", {}, {1920, 1080});
+  screen->uiRootBlocker = ScreenBlocker("timedUiRootBlocker", c);
   screen->uiRootBlocker->SetActive(false);
   Transform* menuClaim = host->transform()->Find("timedRewardsUIClaimButton");
   if (menuClaim) {

@@ -468,7 +468,7 @@ ENGINE_SCENE("Menu", 0) {
 
   BuildWorld(mc);
   GameObject* ui = Object("2D UI");
-  ui->AddComponent<engine::UiRoot>()->scalingHeight = 1080;
+  scenes::DesignUiRoot(ui);
   ui->AddComponent<game::h_uiClickDetect>();
   Transform* t = ui->transform();
   // The screens beside the controller: match settings and maps, economy, level displays,
@@ -512,6 +512,6 @@ ENGINE_SCENE("Loading", -1) {
   GameObject* root = Object("Loading");
   auto* loader = root->AddComponent<game::loadingScene>();
   GameObject* ui = Object("2D UI");
-  ui->AddComponent<engine::UiRoot>()->scalingHeight = 1080;
+  scenes::DesignUiRoot(ui);
   loader->loadingText = LabelObject("loadingText", ui->transform(), "% 0");
 }

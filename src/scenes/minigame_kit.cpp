@@ -108,7 +108,7 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
 
   // ---- the UI ----
   kit.ui = Object("2D UI");
-  kit.ui->AddComponent<engine::UiRoot>()->scalingHeight = 1080;
+  DesignUiRoot(kit.ui);
   Transform* ui = kit.ui->transform();
 
   // The count-down: invisible and at no size until the count-down grows them.

@@ -17,6 +17,7 @@
 #include "platform/button.h"
 #include "platform/camera.h"
 #include "platform/collider.h"
+#include "platform/ui_layout.h"
 #include "platform/ui_rect.h"
 #include "platform/ui_visual.h"
 #include "platform/ui_widget.h"
@@ -100,7 +101,7 @@ class WindowTest : public ::testing::Test {
     e.button.button = SDL_BUTTON_LEFT;
     e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.button.x = static_cast<int>(screen.x);
-    e.button.y = kH - static_cast<int>(screen.y);
+    e.button.y = window_->viewportHeight() - static_cast<int>(screen.y);
     return e;
   }
   SDL_Event finger(Uint32 type, SDL_FingerID id, Vector2 screen) {
@@ -446,6 +447,92 @@ TEST_F(WindowTest, AResizedWindowKeepsTheGamesAspect) {
   EXPECT_EQ(window_->viewportY(), 175);
   EXPECT_EQ(engine_->app().screenWidth(), 800);
   EXPECT_EQ(engine_->app().screenHeight(), 450);
+}
+
+// The match clock's case: a label whose plate is its own child, at the same depth, shows its text
+// over the plate; a button drawn without its picture and without a label shows its name.
+TEST_F(WindowTest, ALabelShowsOverItsPlateAndAButtonWithoutTextShowsItsName) {
+  orthoCamera();
+  GameObject* root = uiRoot();
+  GameObject* clock = CreateObject("gameTimer", root->transform());
+  clock->transform()->setLocalPosition({-150, 0, 0});
+  auto* text = clock->AddComponent<Label>();
+  text->setText("88:88");
+  text->fontSize = 40;
+  text->color = Color::white();
+  rect("timerPlate", clock->transform(), {}, {200, 80}, {0.5f, 0.1f, 0.1f, 1});
+  GameObject* button = CreateObject("rematchButtonEndGame", root->transform());
+  button->transform()->setLocalPosition({150, 0, 0});
+  button->AddComponent<Sprite>()->size = {200, 80};
+  button->AddComponent<BoxCollider>()->size = {200, 80, 1};
+  frames(1);
+  const Window::Picture p = window_->screenshot();
+  save(p, "window_test_plates.png");
+  // Screen (640 x 360): the plate spans x 70..270, the button 390..590, both y 140..220.
+  auto white = [](std::array<int, 4> px) { return px[0] > 200 && px[1] > 200 && px[2] > 200; };
+  auto dark = [](std::array<int, 4> px) { return px[0] < 60 && px[1] < 60 && px[2] < 60; };
+  EXPECT_GT(CountPixels(p, 70, 140, 270, 220, white), 80) << "the clock's digits over its plate";
+  EXPECT_GT(CountPixels(p, 70, 140, 270, 220, [](std::array<int, 4> px) { return Near(px, 128, 26, 26, 8); }), 4000)
+      << "and the plate around them";
+  EXPECT_GT(CountPixels(p, 390, 140, 590, 220, dark), 40) << "the button's caption, dark on its light plate";
+}
+
+// The daily calendar of a fresh start, laid out for 1080 units high, lies inside the window at
+// 1280 x 720 and 1024 x 768: its title, claim and close buttons are drawn on the screen (each a
+// picture of its own over the calendar's blocker), and a mouse click where the close button is
+// drawn closes the calendar.
+TEST_F(WindowTest, TheDailyCalendarFitsTheWindowAndItsCloseButtonTakesAClick) {
+  struct Size {
+    int w, h;
+  };
+  for (const Size size : {Size{1280, 720}, Size{1024, 768}}) {
+    SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+    window_.reset();
+    engine_.reset();
+    std::filesystem::remove_all(dir_);
+    EngineOptions eo;
+    eo.dataDir = dir_;
+    engine_ = std::make_unique<Engine>(eo);
+    WindowOptions wo;
+    wo.width = size.w;
+    wo.height = size.h;
+    wo.paced = false;
+    std::string why;
+    window_ = Window::Open(*engine_, wo, &why);
+    ASSERT_TRUE(window_) << why;
+    ASSERT_TRUE(engine_->scenes().loadNow("Menu"));
+    frames(10);
+    GameObject* canvas = Find("dailyRewardsCanvas");
+    ASSERT_TRUE(canvas && canvas->activeSelf()) << "the calendar opens at the start";
+    const UiLayout layout = UiLayout::Of(world());
+    const Window::Picture p = window_->screenshot();
+    save(p, size.w == 1280 ? "window_test_calendar_1280.png" : "window_test_calendar_1024.png");
+    const std::array<int, 4> blocker = p.at(5, size.h / 2);
+    EXPECT_TRUE(Near(p.at(size.w / 2, 3), blocker[0], blocker[1], blocker[2], 6)) << "the blocker covers the top";
+    EXPECT_TRUE(Near(p.at(size.w / 2, size.h - 3), blocker[0], blocker[1], blocker[2], 6)) << "and the bottom";
+    for (const char* name : {"dailyRewText", "daily_buttonClaim", "buttonCloseWindow"}) {
+      GameObject* o = Find(name);
+      ASSERT_NE(o, nullptr) << name;
+      const auto quad = layout.drawnQuad(*o);
+      ASSERT_TRUE(quad) << name;
+      const RectF b = quad->bounds();
+      EXPECT_TRUE(b.x >= 0 && b.y >= 0 && b.x + b.width <= static_cast<float>(size.w) &&
+                  b.y + b.height <= static_cast<float>(size.h))
+          << name << " at " << b.x << ", " << b.y << " (" << b.width << " x " << b.height << ")";
+      // Picture rows run from the top.
+      const int x0 = static_cast<int>(b.x), y0 = size.h - static_cast<int>(b.y + b.height);
+      const int x1 = static_cast<int>(b.x + b.width), y1 = size.h - static_cast<int>(b.y);
+      EXPECT_GT(CountPixels(p, x0, y0, x1, y1, [&](std::array<int, 4> px) { return !Near(px, blocker[0], blocker[1], blocker[2], 6); }),
+                (x1 - x0) * (y1 - y0) / 20)
+          << name << " is drawn over the blocker";
+    }
+    const Vector2 close = layout.drawnQuad(*Find("buttonCloseWindow"))->center();
+    push(mouse(true, close));
+    frames(1);
+    push(mouse(false, close));
+    frames(2);
+    EXPECT_FALSE(canvas->activeSelf()) << "the click closed the calendar";
+  }
 }
 
 // An arena scene of the game is drawn: its solids have shapes, and its players show in their

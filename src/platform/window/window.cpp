@@ -124,28 +124,11 @@ Vector2 Window::toScreen(float windowX, float windowY) const {
   return {windowX * sx - static_cast<float>(vx_), (static_cast<float>(drawableH_) - windowY * sy) - static_cast<float>(vy_)};
 }
 
-void Window::pointerDown(int id, Vector2 p) {
-  Input& in = engine_.input();
-  in.queuePointer(0, id, p);
-  if (GameObject* o = in.tapTargetAt(p)) {
-    in.queuePress(o, true);
-    pressed_[id] = o->id();
-  }
-}
+void Window::pointerDown(int id, Vector2 p) { engine_.input().touch(0, id, p); }
 
-void Window::pointerMove(int id, Vector2 p) { engine_.input().queuePointer(1, id, p); }
+void Window::pointerMove(int id, Vector2 p) { engine_.input().touch(1, id, p); }
 
-void Window::pointerUp(int id, Vector2 p) {
-  Input& in = engine_.input();
-  in.queuePointer(2, id, p);
-  auto it = pressed_.find(id);
-  if (it == pressed_.end()) return;
-  auto* o = static_cast<GameObject*>(Object::resolve(it->second));
-  pressed_.erase(it);
-  if (!o) return;
-  in.queuePress(o, false);
-  if (in.tapTargetAt(p) == o) in.queueClick(o);
-}
+void Window::pointerUp(int id, Vector2 p) { engine_.input().touch(2, id, p); }
 
 void Window::keyEvent(int sdlKey, bool down) {
   const auto key = KeyOf(sdlKey);

@@ -11,7 +11,7 @@
 //
 // Pointers: the mouse is pointer -1; each finger on a touch screen gets the smallest free id from
 // 0 and keeps it until it lifts, so several fingers (players) act at once. A pointer pressing down
-// on an object with an enabled box collider presses it; lifting over the same object clicks it.
+// where a tap lands on an object presses it; lifting over the same object clicks it (Input::touch).
 #pragma once
 
 #include <array>
@@ -97,7 +97,6 @@ class Window {
   int vx_ = 0, vy_ = 0, vw_ = 0, vh_ = 0;
   int drawableW_ = 0, drawableH_ = 0, windowW_ = 0, windowH_ = 0;
   std::map<std::int64_t, int> fingers_;  // SDL finger id -> pointer id
-  std::map<int, ObjectId> pressed_;      // pointer id -> the object it pressed
   bool paused_ = false;
   std::uint64_t lastTicks_ = 0;
   std::uint64_t nextDue_ = 0;
