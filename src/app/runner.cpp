@@ -1,6 +1,7 @@
 #include "app/runner.h"
 
 #include "platform/adverts.h"
+#include "platform/ui_layout.h"
 
 #include "core/game_types.h"
 
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -62,6 +64,7 @@ bool Runner::run(const Command& c) {
       frames(1);
       return true;
     }
+    case CommandKind::Click: return click(c);
     case CommandKind::Key: {
       auto key = engine::KeyFromName(c.name);
       if (!key) return fail(c, "\"" + c.name + "\" is not a key name");
@@ -117,6 +120,56 @@ bool Runner::run(const Command& c) {
       engine_.app().quit();
       return true;
   }
+  return true;
+}
+
+namespace {
+// A screen point to a tenth of a pixel.
+std::string PointText(engine::Vector2 p) {
+  auto tenth = [](float v) { return engine::FormatFloat(std::round(v * 10.0f) / 10.0f); };
+  return "(" + tenth(p.x) + ", " + tenth(p.y) + ")";
+}
+
+// Whether `o` lies on the chain from `below` up to the top.
+bool AtOrAbove(const GameObject& o, const GameObject& below) {
+  for (const engine::Transform* t = below.transform(); t; t = t->parent())
+    if (t->gameObject() == &o) return true;
+  return false;
+}
+}  // namespace
+
+bool Runner::click(const Command& c) {
+  GameObject* o = activeObject(c);
+  if (!o) return false;
+  const std::string name = "\"" + c.name + "\"";
+  const engine::UiLayout layout = engine::UiLayout::Of(engine_.world());
+  const auto quad = layout.drawnQuad(*o);
+  if (!quad) return fail(c, name + " is not in the UI (no widget or box collider under a UI root)");
+  if (!layout.shows(*o)) return fail(c, name + " is not drawn (nothing of it is visible)");
+  const engine::Vector2 p = quad->center();
+  const int w = engine_.app().screenWidth(), h = engine_.app().screenHeight();
+  if (!(p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(w) && p.y <= static_cast<float>(h)))
+    return fail(c, "the centre of " + name + " " + PointText(p) + " lies outside the window (" + std::to_string(w) +
+                       "x" + std::to_string(h) + ")");
+  const engine::UiTap tap = layout.tapAt(p);
+  const engine::UiPointer pointer = layout.pointerAt(p);
+  // The object itself takes it, or (for a part without a collider of its own) the button it is part of.
+  const bool ownBox = engine::Input::tapBlocker(*o).empty();
+  const bool taken = (tap.target && (tap.target == o || (!ownBox && AtOrAbove(*tap.target, *o)))) ||
+                     (pointer.target && pointer.target->gameObject() == o);
+  if (!taken) {
+    if (tap.target)
+      return fail(c, "another control would take the click at " + PointText(p) + ": \"" + tap.target->name() + "\"");
+    if (tap.top)
+      return fail(c, "the click at " + PointText(p) + " is stopped by " + engine::DescribeUiEntry(*tap.top) +
+                         ", drawn over " + name);
+    return fail(c, "nothing takes a click at " + PointText(p) + " (" + name + " has no enabled box collider)");
+  }
+  const int id = -1;  // the mouse's pointer, apart from the script's fingers
+  engine_.input().touch(0, id, p);
+  frames(1);
+  engine_.input().touch(2, id, p);
+  frames(1);
   return true;
 }
 
@@ -351,7 +404,8 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
   engine::adverts().setOutcome(adverts);
   eng.app().setDeveloperKeys(developer);
   Runner runner(eng, out);
-  // Headless, the screen is the size a window would have: the UI is laid out as there.
+  // Headless, the screen is the size a window would have: the UI is laid out, and `click` finds
+  // its points, as there.
   eng.app().setScreenSize(width, height);
 #if PARTYGAME_WINDOW
   std::unique_ptr<engine::Window> window;

@@ -32,6 +32,9 @@ class Runner {
 
  private:
   bool fail(const Command& c, const std::string& why);
+  // `click NAME`: a press and release at the centre of NAME's drawn box, after checking that the
+  // point is on the screen and that NAME is what takes a click there.
+  bool click(const Command& c);
   void frames(long long n);
   void step() {
     if (driver_) driver_();

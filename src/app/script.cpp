@@ -345,6 +345,7 @@ constexpr CommandEntry kCommands[] = {
     {"tap", CommandKind::Tap, parseObjectName},
     {"press", CommandKind::Press, parseObjectName},
     {"release", CommandKind::Release, parseObjectName},
+    {"click", CommandKind::Click, parseObjectName},
     {"key", CommandKind::Key, parseKey},
     {"pointer", std::nullopt, parsePointer},
     {"until-scene", CommandKind::UntilScene, parseUntilScene},
@@ -521,6 +522,7 @@ std::string_view commandWord(CommandKind kind) {
     case CommandKind::Tap: return "tap";
     case CommandKind::Press: return "press";
     case CommandKind::Release: return "release";
+    case CommandKind::Click: return "click";
     case CommandKind::Key: return "key";
     case CommandKind::PointerDown: return "pointer down";
     case CommandKind::PointerMove: return "pointer move";
@@ -547,6 +549,7 @@ std::string formatCommand(const Command& c) {
     case CommandKind::Tap:
     case CommandKind::Press:
     case CommandKind::Release:
+    case CommandKind::Click:
     case CommandKind::Key:
     case CommandKind::ExpectScene:
     case CommandKind::PrefGet:
@@ -588,10 +591,16 @@ std::string usage() {
          "  tap NAME                            tap the object NAME (the rest of the line; may hold spaces)\n"
          "  press NAME                          press the object NAME and hold it\n"
          "  release NAME                        release the object NAME\n"
+         "  click NAME                          press and release the pointer at the centre of NAME as\n"
+         "                                      the screen draws it (the window's, or --size headless);\n"
+         "                                      fails when that point is off the screen or something\n"
+         "                                      else drawn there would take the click\n"
          "  key KEY                             press a keyboard key: Escape, Space, Return, A..Z,\n"
          "                                      Alpha0..Alpha9, Keypad0..Keypad9, UpArrow, DownArrow,\n"
          "                                      LeftArrow, RightArrow\n"
-         "  pointer down|move|up ID X Y         pointer ID (0 or more) at screen pixel X, Y\n"
+         "  pointer down|move|up ID X Y         pointer ID (0 or more) at screen pixel X, Y (from the\n"
+         "                                      bottom left), as a finger: down presses what a tap there\n"
+         "                                      lands on, up over it clicks it\n"
          "  until-scene NAME [TIMEOUT]          run until scene NAME is active; give up after TIMEOUT\n"
          "                                      seconds (default 30)\n"
          "  expect-scene NAME                   check that scene NAME is active\n"

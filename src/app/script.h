@@ -8,7 +8,7 @@
 //
 //   frames N                       N a whole number, 0 to kMaxFrames
 //   wait SECONDS                   real seconds, a finite decimal, 0 to kMaxSeconds
-//   tap NAME | press NAME | release NAME
+//   tap NAME | press NAME | release NAME | click NAME
 //                                  NAME is the rest of the line after the command word and its blanks
 //                                  (object names may contain spaces); must not be empty
 //   key KEY                        one token; the runner maps it to a key
@@ -66,6 +66,7 @@ enum class CommandKind {
   Tap,
   Press,
   Release,
+  Click,
   Key,
   PointerDown,
   PointerMove,
@@ -84,7 +85,7 @@ enum class PrefKind { Int, Float, String };
 struct Command {
   CommandKind kind = CommandKind::Quit;
   int line = 0;             // 1-based line number in the script
-  std::string name;         // Tap/Press/Release: object; Key: key; UntilScene/ExpectScene: scene;
+  std::string name;         // Tap/Press/Release/Click: object; Key: key; UntilScene/ExpectScene: scene;
                             // PrefSet/PrefGet: preference key
   long long count = 0;      // Frames: frame count
   double seconds = 0;       // Wait: seconds to wait; UntilScene: timeout in seconds

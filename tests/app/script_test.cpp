@@ -119,6 +119,7 @@ const std::vector<GoodLine>& goodLines() {
       {"tap Gölge Düğme ✓", named(K::Tap, "Gölge Düğme ✓")},
       {"press Button_Blue", named(K::Press, "Button_Blue")},
       {"release Button Blue", named(K::Release, "Button Blue")},
+      {"click daily_buttonClose Window", named(K::Click, "daily_buttonClose Window")},
       {"key Escape", named(K::Key, "Escape")},
       {"key A\r", named(K::Key, "A")},
       {"pointer down 0 100 200.5", pointer(K::PointerDown, 0, 100, 200.5f)},
@@ -216,6 +217,7 @@ TEST(ScriptLine, RejectsBadLinesWithAClearMessage) {
       // Object names.
       {"tap", "tap: missing the object name"},
       {"tap   \t \r", "tap: missing the object name"},
+      {"click", "click: missing the object name"},
       {"press", "press: missing the object name"},
       {"release ", "release: missing the object name"},
       // key
