@@ -125,7 +125,8 @@ void Input::endFrame() {
 
 Component* Input::pointerTarget(Vector2 screen) const {
   // The UI decides by what is drawn on top (see ui_layout.h).
-  const UiPointer ui = UiLayout::Of(world_).pointerAt(screen);
+  const UiLayout layout = UiLayout::Of(world_);
+  const UiPointer ui = layout.pointerAt(screen);
   if (ui.top) return ui.target;
   // Elsewhere the last control in scene order that takes the point.
   Component* hit = nullptr;
@@ -164,7 +165,8 @@ float RayHitsBox(const Ray& ray, const BoxCollider& c) {
 
 GameObject* Input::tapTargetAt(Vector2 screen) const {
   // The UI decides by what is drawn on top (see ui_layout.h); the world only where no UI lies.
-  const UiTap ui = UiLayout::Of(world_).tapAt(screen);
+  const UiLayout layout = UiLayout::Of(world_);
+  const UiTap ui = layout.tapAt(screen);
   if (ui.top) return ui.target;
   const Camera* camera = Camera::main();
   if (!camera) return nullptr;

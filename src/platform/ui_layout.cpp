@@ -225,6 +225,8 @@ class Collector {
     for (auto& units : panels_)
       if (!std::is_sorted(units.begin(), units.end(), [](const Unit& a, const Unit& b) { return a.key() < b.key(); }))
         std::sort(units.begin(), units.end(), [](const Unit& a, const Unit& b) { return a.key() < b.key(); });
+    if (items) items->reserve(items->size() + uiItems_.size());
+    if (entries) entries->reserve(entries_.size());
     emit(0, items, entries);
   }
 
@@ -306,7 +308,7 @@ UiLayout UiLayout::Of(const World& world) {
   return layout;
 }
 
-UiTap UiLayout::tapAt(Vector2 screen) const {
+UiTap UiLayout::tapAt(Vector2 screen) const& {
   for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
     const UiEntry& e = *it;
     if (e.kind == UiEntry::Kind::Label || e.kind == UiEntry::Kind::Pointer || !e.at(screen)) continue;
@@ -330,7 +332,7 @@ UiTap UiLayout::tapAt(Vector2 screen) const {
   return {};
 }
 
-UiPointer UiLayout::pointerAt(Vector2 screen) const {
+UiPointer UiLayout::pointerAt(Vector2 screen) const& {
   for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
     const UiEntry& e = *it;
     if (e.kind == UiEntry::Kind::Label || !e.at(screen)) continue;

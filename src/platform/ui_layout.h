@@ -77,8 +77,11 @@ class UiLayout {
 
   // Bottom first: the drawing order.
   const std::vector<UiEntry>& entries() const { return entries_; }
-  UiTap tapAt(Vector2 screen) const;
-  UiPointer pointerAt(Vector2 screen) const;
+  // The answers point into this layout: ask a layout that outlives them (not a temporary).
+  UiTap tapAt(Vector2 screen) const&;
+  UiPointer pointerAt(Vector2 screen) const&;
+  UiTap tapAt(Vector2 screen) const&& = delete;
+  UiPointer pointerAt(Vector2 screen) const&& = delete;
   // Where `o` is drawn: the box of its first visible widget, else of its first enabled box
   // collider under a UI root; nothing when it has neither.
   std::optional<ScreenQuad> drawnQuad(const GameObject& o) const;

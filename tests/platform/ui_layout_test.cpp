@@ -186,7 +186,8 @@ TEST_F(UiLayoutTest, WhatIsDrawnOnTopTakesTheTap) {
       {"the calendar's own button takes its tap", {0, -400}, "claim"},
   };
   for (const Case& c : shown) EXPECT_EQ(tapAt(screenOf(menu, c.ui)), c.taker) << c.what;
-  const UiTap tap = UiLayout::Of(world()).tapAt(screenOf(menu, {0, 0}));
+  const UiLayout layout = UiLayout::Of(world());
+  const UiTap tap = layout.tapAt(screenOf(menu, {0, 0}));
   ASSERT_TRUE(tap.top);
   EXPECT_EQ(DescribeUiEntry(*tap.top), "the Sprite of \"uiRootBlocker\"");
 
