@@ -76,7 +76,7 @@ bool Runner::run(const Command& c) {
     case CommandKind::PointerMove:
     case CommandKind::PointerUp: {
       int phase = c.kind == CommandKind::PointerDown ? 0 : (c.kind == CommandKind::PointerMove ? 1 : 2);
-      engine_.input().touch(phase, c.pointerId, {c.x, c.y});
+      engine_.input().queuePointer(phase, c.pointerId, {c.x, c.y});
       frames(1);
       return true;
     }
@@ -166,9 +166,9 @@ bool Runner::click(const Command& c) {
     return fail(c, "nothing takes a click at " + PointText(p) + " (" + name + " has no enabled box collider)");
   }
   const int id = -1;  // the mouse's pointer, apart from the script's fingers
-  engine_.input().touch(0, id, p);
+  engine_.input().queuePointer(0, id, p);
   frames(1);
-  engine_.input().touch(2, id, p);
+  engine_.input().queuePointer(2, id, p);
   frames(1);
   return true;
 }

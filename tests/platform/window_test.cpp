@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -18,6 +19,7 @@
 #include "platform/camera.h"
 #include "platform/collider.h"
 #include "platform/ui_layout.h"
+#include "platform/ui_controls.h"
 #include "platform/ui_rect.h"
 #include "platform/ui_visual.h"
 #include "platform/ui_widget.h"
@@ -387,6 +389,78 @@ TEST_F(WindowTest, MouseAndFingersTapTheButtonsUnderThem) {
   const std::vector<std::string> fingers(pad->events.begin() + 2, pad->events.begin() + 6);
   EXPECT_EQ(fingers, (std::vector<std::string>{"down0", "down1", "up1", "up0"}));
   EXPECT_EQ(pad->events[0], "down-1") << "the mouse is pointer -1";
+}
+
+TEST_F(WindowTest, TypedTextTheWheelAndAMouseDragReachTheFieldAndTheScrollView) {
+  GameObject* root = uiRoot();
+  // A name field at the top; a list that scrolls down below it, three times its height.
+  GameObject* f = CreateObject("nickname", root->transform());
+  f->transform()->setLocalPosition({0, 120, 0});
+  f->AddComponent<UiRect>()->sizeDelta = {200, 40};
+  f->AddComponent<BoxCollider>()->size = {200, 40, 1};
+  auto* field = f->AddComponent<InputField>();
+  GameObject* v = CreateObject("list", root->transform());
+  v->transform()->setLocalPosition({0, -60, 0});
+  v->AddComponent<UiRect>()->sizeDelta = {200, 100};
+  auto* view = v->AddComponent<ScrollView>();
+  GameObject* c = CreateObject("rows", v->transform());
+  auto* content = c->AddComponent<UiRect>();
+  content->anchorMin = content->anchorMax = content->pivot = {0.5f, 1.0f};
+  content->sizeDelta = {200, 300};
+  view->content = content;
+  view->scrollSensitivity = 20;
+  frames(1);
+  EXPECT_FALSE(SDL_IsTextInputActive()) << "text input is off while no field has the focus";
+  const Vector2 atField{320, 180 + 120};
+  push(mouse(true, atField));
+  push(mouse(false, atField));
+  frames(1);
+  ASSERT_TRUE(field->isSelected());
+  EXPECT_TRUE(SDL_IsTextInputActive());
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  text.text.windowID = SDL_GetWindowID(window_->sdlWindow());
+  std::snprintf(text.text.text, sizeof text.text.text, "%s", "B\xC3\xB6rk");  // Börk
+  push(text);
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_BACKSPACE;
+  key.key.windowID = text.text.windowID;
+  push(key);
+  key.key.repeat = 1;  // held: deletes again
+  push(key);
+  frames(1);
+  EXPECT_EQ(field->value(), "B\xC3\xB6");
+  key.key.repeat = 0;
+  key.key.keysym.sym = SDLK_RETURN;
+  push(key);
+  frames(2);
+  EXPECT_FALSE(field->isSelected());
+  EXPECT_FALSE(SDL_IsTextInputActive());
+
+  // The wheel over the list, then a drag on it.
+  const Vector2 atList{320, 180 - 60};
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.windowID = text.text.windowID;
+  wheel.wheel.y = -1;
+  wheel.wheel.preciseY = -1.0f;
+  wheel.wheel.mouseX = static_cast<Sint32>(atList.x);
+  wheel.wheel.mouseY = kH - static_cast<Sint32>(atList.y);
+  push(wheel);
+  frames(1);
+  EXPECT_FLOAT_EQ(view->verticalNormalizedPosition(), 0.9f);
+  push(mouse(true, atList));
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.windowID = text.text.windowID;
+  motion.motion.state = SDL_BUTTON_LMASK;
+  motion.motion.x = static_cast<Sint32>(atList.x);
+  motion.motion.y = kH - static_cast<Sint32>(atList.y) - 100;  // 100 pixels up
+  push(motion);
+  push(mouse(false, {atList.x, atList.y + 100}));
+  frames(1);
+  EXPECT_FLOAT_EQ(view->verticalNormalizedPosition(), 0.4f);
 }
 
 TEST_F(WindowTest, KeysFocusAndCloseReachTheGameAndTheStoreIsFlushed) {
