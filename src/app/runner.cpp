@@ -2,6 +2,7 @@
 
 #include "platform/adverts.h"
 #include "platform/ui_layout.h"
+#include "platform/ui_controls.h"
 
 #include "core/game_types.h"
 
@@ -69,6 +70,20 @@ bool Runner::run(const Command& c) {
       auto key = engine::KeyFromName(c.name);
       if (!key) return fail(c, "\"" + c.name + "\" is not a key name");
       engine_.input().pressKey(*key);
+      frames(1);
+      return true;
+    }
+    case CommandKind::Type: {
+      GameObject* o = activeObject(c);
+      if (!o) return false;
+      auto* field = o->GetComponentInChildren<engine::InputField>();
+      if (!field) return fail(c, "\"" + c.name + "\" has no active input field on it or below it");
+      if (!field->isInteractable()) return fail(c, "the input field \"" + field->gameObject()->name() + "\" does not take input now");
+      std::string blocked = engine::Input::tapBlocker(*field->gameObject());
+      if (!blocked.empty()) return fail(c, blocked);
+      // Focused as a tap focuses it, then typed, in one frame.
+      engine_.input().queueTap(field->gameObject());
+      engine_.input().queueText(c.stringValue);
       frames(1);
       return true;
     }

@@ -260,6 +260,26 @@ Problem parseObjectName(Tokens& t, Command& c) {
 
 Problem parseKey(Tokens& t, Command& c) { return lastToken(t, "key name", c.name); }
 
+Problem parseType(Tokens& t, Command& c) {
+  std::string_view rest = t.restOfLine();
+  if (rest.empty()) return "missing the object name";
+  std::size_t end = 0;
+  if (rest.front() == '"') {
+    const std::size_t close = rest.find('"', 1);
+    if (close == std::string_view::npos) return "the object name " + quote(rest) + " has no closing '\"'";
+    if (close == 1) return "the object name in quotes is empty";
+    c.name = rest.substr(1, close - 1);
+    end = close + 1;
+    if (end < rest.size() && !isBlank(rest[end])) return "a blank must follow the object name in quotes";
+  } else {
+    while (end < rest.size() && !isBlank(rest[end])) ++end;
+    c.name = rest.substr(0, end);
+  }
+  Tokens text(rest.substr(end));
+  c.stringValue = text.restOfLine();
+  return std::nullopt;
+}
+
 Problem parsePointer(Tokens& t, Command& c) {
   std::string_view phase = t.next();
   if (phase.empty()) return "missing the phase (down, move or up)";
@@ -347,6 +367,7 @@ constexpr CommandEntry kCommands[] = {
     {"release", CommandKind::Release, parseObjectName},
     {"click", CommandKind::Click, parseObjectName},
     {"key", CommandKind::Key, parseKey},
+    {"type", CommandKind::Type, parseType},
     {"pointer", std::nullopt, parsePointer},
     {"until-scene", CommandKind::UntilScene, parseUntilScene},
     {"expect-scene", CommandKind::ExpectScene, parseExpectScene},
@@ -524,6 +545,7 @@ std::string_view commandWord(CommandKind kind) {
     case CommandKind::Release: return "release";
     case CommandKind::Click: return "click";
     case CommandKind::Key: return "key";
+    case CommandKind::Type: return "type";
     case CommandKind::PointerDown: return "pointer down";
     case CommandKind::PointerMove: return "pointer move";
     case CommandKind::PointerUp: return "pointer up";
@@ -555,6 +577,13 @@ std::string formatCommand(const Command& c) {
     case CommandKind::PrefGet:
       out += " " + c.name;
       break;
+    case CommandKind::Type: {
+      const bool plain = !c.name.empty() && c.name.front() != '"' &&
+                         c.name.find_first_of(" \t") == std::string::npos;
+      out += plain ? " " + c.name : " \"" + c.name + "\"";
+      if (!c.stringValue.empty()) out += " " + c.stringValue;
+      break;
+    }
     case CommandKind::PointerDown:
     case CommandKind::PointerMove:
     case CommandKind::PointerUp:
@@ -597,7 +626,10 @@ std::string usage() {
          "                                      else drawn there would take the click\n"
          "  key KEY                             press a keyboard key: Escape, Space, Return, A..Z,\n"
          "                                      Alpha0..Alpha9, Keypad0..Keypad9, UpArrow, DownArrow,\n"
-         "                                      LeftArrow, RightArrow\n"
+         "                                      LeftArrow, RightArrow, Backspace, Tab\n"
+         "  type NAME TEXT                      focus the input field of NAME (on it or below it) as a\n"
+         "                                      tap would and type TEXT (the rest of the line); a NAME\n"
+         "                                      with blanks goes in double quotes; `key Return` submits\n"
          "  pointer down|move|up ID X Y         pointer ID (0 or more) at screen pixel X, Y (from the\n"
          "                                      bottom left), as a finger: down presses what a tap there\n"
          "                                      lands on, up over it clicks it\n"

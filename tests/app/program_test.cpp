@@ -73,6 +73,8 @@ TEST_F(ProgramTest, CommandsThatCannotActFailWithAClearMessage) {
       {"key NotAKey\n", "\"NotAKey\" is not a key name"},
       {"tap Light\n", "\"Light\" has no enabled box collider"},
       {"frames x\n", "script line 1: frames: \"x\" is not a whole number"},
+      {"type TapButton Al\n", "script line 1: type: \"TapButton\" has no active input field on it or below it"},
+      {"type \"No Such\" Al\n", "script line 1: type: no active object named \"No Such\""},
   };
   for (const Case& c : cases) {
     RunResult r = runScript(c.script, {"--scene", "Boot"});
@@ -239,6 +241,20 @@ TEST_F(ProgramTest, TheScriptRunnerDrivesAVisibleWindow) {
 #else
   GTEST_SKIP() << "built without the window";
 #endif
+}
+
+TEST_F(ProgramTest, PlayerNamesAreTypedIntoTheMenuSettingsAndKept) {
+  // Typed text waits in the field; Backspace takes a whole character; Return stores the name.
+  RunResult r = runScript(
+      "frames 5\ntap settingsButton\nwait 0.2\ntype Player2_Username Zo\xC3\xAB!\nkey Backspace\n"
+      "pref get localUsername_Player2\nkey Return\npref get localUsername_Player2\n"
+      "type \"Bot3_Username\" \xE7\x8E\xA9\xE5\xAE\xB6 Bob\nkey Backspace\nkey Backspace\nkey Return\n");
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find("pref localUsername_Player2 = \xE7\x8E\xA9\xE5\xAE\xB6-2\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("pref localUsername_Player2 = Zo\xC3\xAB\n"), std::string::npos) << r.out;
+  r = runScript("frames 2\npref get localUsername_Player2\npref get localBotname_Player2\n");
+  EXPECT_NE(r.out.find("pref localUsername_Player2 = Zo\xC3\xAB\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("pref localBotname_Player2 = \xE7\x8E\xA9\xE5\xAE\xB6 B\n"), std::string::npos) << r.out;
 }
 
 TEST_F(ProgramTest, TheRoadFromTheMenuThroughAMatchAndBack) {

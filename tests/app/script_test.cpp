@@ -76,6 +76,11 @@ Command untilScene(std::string scene, double timeout) {
   c.seconds = timeout;
   return c;
 }
+Command typed(std::string name, std::string text) {
+  Command c = named(CommandKind::Type, std::move(name));
+  c.stringValue = std::move(text);
+  return c;
+}
 Command pref(std::string key, PrefKind kind) {
   Command c = named(CommandKind::PrefSet, std::move(key));
   c.prefKind = kind;
@@ -122,6 +127,12 @@ const std::vector<GoodLine>& goodLines() {
       {"click daily_buttonClose Window", named(K::Click, "daily_buttonClose Window")},
       {"key Escape", named(K::Key, "Escape")},
       {"key A\r", named(K::Key, "A")},
+      {"type Player1_Username Big Blue", typed("Player1_Username", "Big Blue")},
+      {"type nicknameInput \xE7\x8E\xA9\xE5\xAE\xB6-1  \r", typed("nicknameInput", "\xE7\x8E\xA9\xE5\xAE\xB6-1")},
+      {"type\t\"Input Area\"\tAl  Bo", typed("Input Area", "Al  Bo")},
+      {"type \"Input Area\"", typed("Input Area", "")},
+      {"type Bar", typed("Bar", "")},
+      {"type name \"quoted\" text", typed("name", "\"quoted\" text")},
       {"pointer down 0 100 200.5", pointer(K::PointerDown, 0, 100, 200.5f)},
       {"pointer move 3 -10.25 1e3", pointer(K::PointerMove, 3, -10.25f, 1000)},
       {"pointer up 2147483647 0 0", pointer(K::PointerUp, 2147483647, 0, 0)},
@@ -220,6 +231,11 @@ TEST(ScriptLine, RejectsBadLinesWithAClearMessage) {
       {"click", "click: missing the object name"},
       {"press", "press: missing the object name"},
       {"release ", "release: missing the object name"},
+      // type
+      {"type", "type: missing the object name"},
+      {"type \"Input Area", "type: the object name \"\"Input Area\" has no closing '\"'"},
+      {"type \"\" text", "type: the object name in quotes is empty"},
+      {"type \"Input Area\"text", "type: a blank must follow the object name in quotes"},
       // key
       {"key", "key: missing the key name"},
       {"key Left Arrow", "key: unexpected \"Arrow\" after the arguments"},
@@ -346,6 +362,8 @@ TEST(ScriptLine, FormatWritesCanonicalLines) {
       {"pref set string k", "pref set string k"},
       {"pref set string k   a  b ", "pref set string k a  b"},
       {"tap  Start Button", "tap Start Button"},
+      {"type  \"Input Area\"  Al Bo ", "type \"Input Area\" Al Bo"},
+      {"type  Bar\tAl", "type Bar Al"},
       {"wait 1e5", "wait 100000"},
       {"pointer up 0 2.5e-7 -1e20", "pointer up 0 2.5e-07 -1e+20"},
   };
