@@ -1,6 +1,7 @@
 #include "scenes/builders.h"
 
 #include "platform/ui_button.h"
+#include "platform/ui_controls.h"
 #include "platform/ui_widget.h"
 
 namespace scenes {
@@ -59,6 +60,26 @@ engine::GameObject* UiButton(const std::string& name, engine::Transform* parent,
   o->AddComponent<engine::Sprite>()->spriteName = name;
   o->AddComponent<engine::PressScale>();
   return o;
+}
+
+engine::InputField* InputFieldObject(const std::string& name, engine::Transform* parent, engine::Vector3 at,
+                                     engine::Vector2 size, const std::string& placeholder) {
+  engine::GameObject* o = Object(name, parent, at);
+  o->AddComponent<engine::UiRect>()->sizeDelta = size;
+  o->AddComponent<engine::Image>()->color = {0.12f, 0.12f, 0.16f, 0.9f};
+  o->AddComponent<engine::BoxCollider>()->size = {size.x, size.y, 1};
+  auto* field = o->AddComponent<engine::InputField>();
+  engine::GameObject* text = LabelObject("Text", o->transform(), "");
+  auto* label = text->GetComponent<engine::Label>();
+  label->depth = 1;
+  label->fontSize = static_cast<int>(size.y * 0.6f);
+  label->supportMarkup = false;
+  label->overflow = engine::LabelOverflow::ShrinkContent;
+  text->AddComponent<engine::UiRect>()->sizeDelta = {size.x - 10, size.y};
+  field->textLabel = label;
+  field->defaultText = placeholder;
+  field->refreshLabel();
+  return field;
 }
 
 }  // namespace scenes

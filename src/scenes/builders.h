@@ -9,6 +9,10 @@
 #include "platform/engine.h"
 #include "platform/ui_rect.h"
 
+namespace engine {
+class InputField;
+}
+
 namespace scenes {
 
 // Every screen is laid out for 1920 × 1080 units; the UI root fits that whole into any window.
@@ -37,5 +41,11 @@ engine::GameObject* Panel(const std::string& name, engine::Transform* parent, fl
 // and the press-scale effect.
 engine::GameObject* UiButton(const std::string& name, engine::Transform* parent, engine::Component* target,
                              const std::string& method, engine::Vector3 at = {}, engine::MethodArg arg = {});
+
+// A text input field of `size` at `at`: a plain panel to tap (its box collider), the field, and
+// its label "Text" showing the typed text, or `placeholder` while it is empty. Bind its onSubmit
+// (Return) or onChange to what keeps the text.
+engine::InputField* InputFieldObject(const std::string& name, engine::Transform* parent, engine::Vector3 at,
+                                     engine::Vector2 size, const std::string& placeholder);
 
 }  // namespace scenes

@@ -68,10 +68,18 @@ game::DailyRewards* BuildDailyRewards(MenuShopKit& kit) {
   engine::Transform* c = canvas->transform();
   screen->uiRootBlocker = ScreenBlocker("uiRootBlocker", c);
   screen->dailyRewText = LabelOf(LabelObject("dailyRewText", c, "DAILY REWARDS", {0, 430, 0}));
-  GameObject* view = Object("dailyRewardsScroll", c);
+  // The days in a grid of four to a row, in a view that scrolls down when they outgrow it.
+  GameObject* view = Object("dailyRewardsScroll", c, {0, 60, 0});
+  view->AddComponent<engine::UiRect>()->sizeDelta = {900, 520};
   auto* scroll = view->AddComponent<engine::ScrollView>();
   GameObject* group = Object("dailyRewardsGroup", view->transform());
-  scroll->content = group->AddComponent<engine::UiRect>();
+  auto* groupRect = group->AddComponent<engine::UiRect>();
+  groupRect->anchorMin = groupRect->anchorMax = groupRect->pivot = {0.5f, 1.0f};
+  auto* grid = group->AddComponent<engine::GridLayout>();
+  grid->constraintCount = 4;
+  grid->cellSize = {200, 240};
+  grid->spacing = {20, 20};
+  scroll->content = groupRect;
   screen->scrollRect = scroll;
   screen->dailyRewardsGroup = group;
   screen->textTimeDue = LabelOf(LabelObject("textTimeDue", c, "", {0, -300, 0}));
@@ -156,6 +164,10 @@ game::TimedRewards* BuildTimedRewards(MenuShopKit& kit) {
   screen->panelAvailableRewards = choice;
   screen->buttonCloseAvailable = UiButton("buttonCloseAvailable", choice->transform(), screen, "closeAvailableClicked", {400, 300, 0});
   GameObject* group = Object("timedRewardsGroup", choice->transform());
+  auto* grid = group->AddComponent<engine::GridLayout>();
+  grid->constraintCount = 4;
+  grid->cellSize = {200, 240};
+  grid->spacing = {20, 20};
   screen->rewardsGroup = group;
   GameObject* tile = ImageObject("timedRewardPrefab", host->transform(), "timedTile", {}, {180, 220});
   auto* t = tile->AddComponent<game::TimedRewardUI>();

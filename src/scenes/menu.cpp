@@ -89,17 +89,34 @@ constexpr PanelRow kPlainPanels[] = {
     {&MC::newCustomizationPanel, "newCustomizationPanel"},
 };
 
-// Returns the tiles in id order.
+// The carousel: a strip across the screen that scrolls its tiles, laid out in one row by the grid
+// of its content "Scroll_UIRoot_Wrapper"; a drag, the wheel, its scroll bar and its arrows (the
+// buttons at its ends and the arrow keys) turn it. Returns the tiles in id order.
+constexpr float kTileStep = 240.0f;
+
 std::vector<engine::Ref<GameObject>> BuildCarousel(MC* mc, Transform* ui) {
   std::vector<engine::Ref<GameObject>> tiles;
-  GameObject* wrapper = Object("Scroll_UIRoot_Wrapper", ui);
-  mc->Scroll_UIRoot_Wrapper = wrapper;
-  GameObject* bg = Object("Scroll_UIRoot_BgObj", wrapper->transform());
-  bg->AddComponent<engine::BoxCollider>()->size = {1920, 500, 1};
+  GameObject* strip = Object("Scroll_UIRoot_View", ui);
+  auto* stripRect = strip->AddComponent<engine::UiRect>();
+  stripRect->anchorMin = {0.0f, 0.5f};
+  stripRect->anchorMax = {1.0f, 0.5f};
+  stripRect->sizeDelta = {0.0f, 340.0f};
+  auto* scroll = strip->AddComponent<engine::ScrollView>();
+  scroll->horizontal = true;
+  scroll->vertical = false;
+  GameObject* bg = Object("Scroll_UIRoot_BgObj", strip->transform());
+  bg->AddComponent<engine::BoxCollider>()->size = {1920, 340, 1};
   mc->Scroll_UIRoot_BgObj = bg;
+  GameObject* wrapper = Object("Scroll_UIRoot_Wrapper", strip->transform());
+  mc->Scroll_UIRoot_Wrapper = wrapper;
+  auto* content = wrapper->AddComponent<engine::UiRect>();
+  content->anchorMin = content->anchorMax = content->pivot = {0.0f, 0.5f};
+  auto* grid = wrapper->AddComponent<engine::GridLayout>();
+  grid->cellSize = {kTileStep, 320.0f};
+  scroll->content = content;
   for (const game::GameIdRow& row : game::GameIdTable()) {
     const std::string id = std::to_string(row.id);
-    GameObject* tile = Object(id, wrapper->transform(), {-800.0f + 240.0f * static_cast<float>(row.id - 1), 0, 0});
+    GameObject* tile = Object(id, wrapper->transform());
     tile->AddComponent<engine::BoxCollider>()->size = {220, 300, 1};
     tile->AddComponent<game::uiSlider_InputDetect>()->mController = mc;
     tile->AddComponent<game::H_ScrollListMenu>()->thisUIObjName = "Scroll_UIRoot_Wrapper";
@@ -116,9 +133,28 @@ std::vector<engine::Ref<GameObject>> BuildCarousel(MC* mc, Transform* ui) {
     LabelObject("selectedCsGameRowShad", mark->transform(), "", {2, -2, 0});
     tiles.push_back(tile);
   }
-  GameObject* bar = Object("mainGamesScrollBar_", ui, {0, -300, 0});
-  bar->AddComponent<engine::ScrollBar>();
+  GameObject* bar = Object("mainGamesScrollBar_", ui, {0, -210, 0});
+  auto* barRect = bar->AddComponent<engine::UiRect>();
+  barRect->sizeDelta = {1200, 16};
+  bar->AddComponent<engine::Image>()->color = {0.15f, 0.15f, 0.2f, 0.8f};
+  auto* scrollBar = bar->AddComponent<engine::ScrollBar>();
+  GameObject* handle = Object("mainGamesScrollBarHandle", bar->transform());
+  scrollBar->handle = handle->AddComponent<engine::UiRect>();
+  scrollBar->handle->sizeDelta = {200, 16};
+  handle->AddComponent<engine::Image>()->color = {1.0f, 0.8f, 0.1f, 1.0f};
+  scroll->horizontalScrollBar = scrollBar;
   mc->mainGamesScrollBar_ = bar;
+  // The arrows at the strip's ends.
+  auto* arrows = strip->AddComponent<game::CarouselArrows>();
+  arrows->mController = mc;
+  arrows->scrollView = scroll;
+  arrows->tileWidth = kTileStep;
+  GameObject* left = UiButton("carouselLeftArrow", ui, arrows, "scrollLeft", {-880, -210, 0});
+  GameObject* right = UiButton("carouselRightArrow", ui, arrows, "scrollRight", {880, -210, 0});
+  for (GameObject* arrow : {left, right}) {
+    arrow->GetComponent<engine::BoxCollider>()->size = {80, 80, 1};
+    arrow->GetComponent<engine::Sprite>()->size = {80, 80};
+  }
   return tiles;
 }
 
@@ -318,14 +354,20 @@ void BuildSettings(MC* mc, Transform* ui) {
   }
   UiButton("effectsToggleButton", p, mc, "effectToggleFunction", {0, -100, 0});
   SpriteObject("effectsToggleSprite", p, "effectsToggle", {0, -100, 0});
-  const char* bars[] = {"Player1_Username", "Player2_Username", "Player3_Username", "Player4_Username",
-                        "Bot2_Username",    "Bot3_Username",    "Bot4_Username"};
+  // The name bars: a tap on one's field takes the typed name, Return stores it.
+  struct NameBar {
+    const char* bar;
+    const char* placeholder;
+  };
+  const NameBar bars[] = {{"Player1_Username", "PLAYER 1"}, {"Player2_Username", "PLAYER 2"},
+                          {"Player3_Username", "PLAYER 3"}, {"Player4_Username", "PLAYER 4"},
+                          {"Bot2_Username", "BOT 2"},       {"Bot3_Username", "BOT 3"},
+                          {"Bot4_Username", "BOT 4"}};
   for (int k = 0; k < 7; ++k) {
-    GameObject* bar = Object(bars[k], p, {-600.0f + 200.0f * k, -250, 0});
-    GameObject* input = Object("Input Area", Object("Bar", bar->transform())->transform());
-    input->AddComponent<engine::BoxCollider>()->size = {180, 50, 1};
-    input->AddComponent<engine::InputField>()->onSubmit.bind(mc, "saveLocalUsername",
-                                                            engine::MethodArg(engine::Ref<GameObject>(bar)));
+    GameObject* bar = Object(bars[k].bar, p, {-600.0f + 200.0f * k, -250, 0});
+    engine::InputField* input =
+        scenes::InputFieldObject("Input Area", Object("Bar", bar->transform())->transform(), {}, {180, 50}, bars[k].placeholder);
+    input->onSubmit.bind(mc, "saveLocalUsername", engine::MethodArg(engine::Ref<GameObject>(bar)));
   }
 }
 

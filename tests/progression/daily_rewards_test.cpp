@@ -73,6 +73,27 @@ TEST_F(Daily, TheFirstStartOffersDayOneAndAClaimPaysItAndStartsTheCountdown) {
   EXPECT_EQ(prefs().getInt("dailyRewardClaimedCount"), 1);
 }
 
+TEST_F(Daily, TheDaysStandInAGridOfFourToARowInsideTheirView) {
+  open(At(1, 12));
+  const auto& tiles = screen().dailyRewardsUI;
+  ASSERT_EQ(tiles.size(), 7u);
+  std::vector<engine::Vector3> at;
+  for (const auto& t : tiles) at.push_back(t->transform()->localPosition());
+  for (std::size_t k = 0; k < tiles.size(); ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_FLOAT_EQ(at[k].x - at[k % 4].x, 0.0f) << "a column of its own";
+    EXPECT_FLOAT_EQ(at[k].y - at[k / 4 * 4].y, 0.0f) << "a row of four";
+    if (k % 4) {
+      EXPECT_FLOAT_EQ(at[k].x - at[k - 1].x, 220.0f);
+    }
+  }
+  EXPECT_FLOAT_EQ(at[0].y - at[4].y, 260.0f);
+  // The grid lies inside its view: every day can be seen and tapped without scrolling.
+  const auto* view = screen().scrollRect->GetComponent<engine::UiRect>();
+  EXPECT_EQ(screen().scrollRect->overflow(), engine::Vector2(0, 0));
+  EXPECT_LE(screen().scrollRect->content->size().x, view->size().x);
+}
+
 struct WindowCase {
   const char* what;
   int lastReward;
