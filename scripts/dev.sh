@@ -48,10 +48,11 @@ start_display() {
 }
 
 fuzz() {
-  # Only the fuzz targets (the script reader, the store loader and the game server's replies),
-  # optimised without debug info.
+  # Only the fuzz targets (the script reader, the store loader, the game server's replies, the
+  # world cup's and the world-time service's replies and the stored dates), optimised without
+  # debug info.
   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DPARTYGAME_FUZZ=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build build-fuzz -j "$JOBS" --target prefs_fuzz script_fuzz reply_fuzz
+  cmake --build build-fuzz -j "$JOBS" --target fuzz_targets
   local seconds=${FUZZ_SECONDS:-20}
   for target in build-fuzz/*_fuzz; do
     local name; name=$(basename "$target" _fuzz)

@@ -1,11 +1,17 @@
 #include "app/runner.h"
 
 #include "platform/adverts.h"
+#include "platform/ui_layout.h"
+#include "platform/ui_controls.h"
 
 #include "core/game_types.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -13,6 +19,8 @@
 #include <optional>
 #include <filesystem>
 #include <sstream>
+#include <streambuf>
+#include <system_error>
 
 #if PARTYGAME_WINDOW
 #include "platform/window/window.h"
@@ -57,10 +65,25 @@ bool Runner::run(const Command& c) {
       frames(1);
       return true;
     }
+    case CommandKind::Click: return click(c);
     case CommandKind::Key: {
       auto key = engine::KeyFromName(c.name);
       if (!key) return fail(c, "\"" + c.name + "\" is not a key name");
       engine_.input().pressKey(*key);
+      frames(1);
+      return true;
+    }
+    case CommandKind::Type: {
+      GameObject* o = activeObject(c);
+      if (!o) return false;
+      auto* field = o->GetComponentInChildren<engine::InputField>();
+      if (!field) return fail(c, "\"" + c.name + "\" has no active input field on it or below it");
+      if (!field->isInteractable()) return fail(c, "the input field \"" + field->gameObject()->name() + "\" does not take input now");
+      std::string blocked = engine::Input::tapBlocker(*field->gameObject());
+      if (!blocked.empty()) return fail(c, blocked);
+      // Focused as a tap focuses it, then typed, in one frame.
+      engine_.input().queueTap(field->gameObject());
+      engine_.input().queueText(c.stringValue);
       frames(1);
       return true;
     }
@@ -112,6 +135,56 @@ bool Runner::run(const Command& c) {
       engine_.app().quit();
       return true;
   }
+  return true;
+}
+
+namespace {
+// A screen point to a tenth of a pixel.
+std::string PointText(engine::Vector2 p) {
+  auto tenth = [](float v) { return engine::FormatFloat(std::round(v * 10.0f) / 10.0f); };
+  return "(" + tenth(p.x) + ", " + tenth(p.y) + ")";
+}
+
+// Whether `o` lies on the chain from `below` up to the top.
+bool AtOrAbove(const GameObject& o, const GameObject& below) {
+  for (const engine::Transform* t = below.transform(); t; t = t->parent())
+    if (t->gameObject() == &o) return true;
+  return false;
+}
+}  // namespace
+
+bool Runner::click(const Command& c) {
+  GameObject* o = activeObject(c);
+  if (!o) return false;
+  const std::string name = "\"" + c.name + "\"";
+  const engine::UiLayout layout = engine::UiLayout::Of(engine_.world());
+  const auto quad = layout.drawnQuad(*o);
+  if (!quad) return fail(c, name + " is not in the UI (no widget or box collider under a UI root)");
+  if (!layout.shows(*o)) return fail(c, name + " is not drawn (nothing of it is visible)");
+  const engine::Vector2 p = quad->center();
+  const int w = engine_.app().screenWidth(), h = engine_.app().screenHeight();
+  if (!(p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(w) && p.y <= static_cast<float>(h)))
+    return fail(c, "the centre of " + name + " " + PointText(p) + " lies outside the window (" + std::to_string(w) +
+                       "x" + std::to_string(h) + ")");
+  const engine::UiTap tap = layout.tapAt(p);
+  const engine::UiPointer pointer = layout.pointerAt(p);
+  // The object itself takes it, or (for a part without a collider of its own) the button it is part of.
+  const bool ownBox = engine::Input::tapBlocker(*o).empty();
+  const bool taken = (tap.target && (tap.target == o || (!ownBox && AtOrAbove(*tap.target, *o)))) ||
+                     (pointer.target && pointer.target->gameObject() == o);
+  if (!taken) {
+    if (tap.target)
+      return fail(c, "another control would take the click at " + PointText(p) + ": \"" + tap.target->name() + "\"");
+    if (tap.top)
+      return fail(c, "the click at " + PointText(p) + " is stopped by " + engine::DescribeUiEntry(*tap.top) +
+                         ", drawn over " + name);
+    return fail(c, "nothing takes a click at " + PointText(p) + " (" + name + " has no enabled box collider)");
+  }
+  const int id = -1;  // the mouse's pointer, apart from the script's fingers
+  engine_.input().queuePointer(0, id, p);
+  frames(1);
+  engine_.input().queuePointer(2, id, p);
+  frames(1);
   return true;
 }
 
@@ -170,10 +243,36 @@ std::string ProgramUsage() {
          "                        finished, skipped or failed\n"
          "  --developer           the menu's developer keys act (G gold, C clears every key...)\n"
          "  --window              show the game in a window (mouse, touch and keys play it)\n"
-         "  --size WxH            the window's size (default 1280x720; resizable, aspect kept)\n"
+         "  --size WxH            the screen's size: the window's (resizable, aspect kept), or\n"
+         "                        headless the size the UI is laid out for (default 1280x720)\n"
          "  --help                this text\n"
          "\n" +
          usage();
+}
+
+std::string UnsavedLine(const engine::Preferences& prefs) {
+  const engine::Preferences::Unsaved u = prefs.unsaved();
+  auto quote = [](std::string_view key) {
+    std::string out = "\"";
+    for (char c : key.substr(0, 60)) out.push_back(static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c);
+    return out + (key.size() > 60 ? "...\"" : "\"");
+  };
+  constexpr std::size_t kNamed = 5;
+  std::string lost;
+  for (std::size_t i = 0; i < u.keys.size() && i < kNamed; ++i) lost += (i ? ", " : "") + quote(u.keys[i]);
+  if (u.keys.size() > kNamed) lost += " and " + std::to_string(u.keys.size() - kNamed) + " more";
+  if (u.everyKey) lost = "the delete of every key" + std::string(lost.empty() ? "" : ", then ") + lost;
+  const std::string count = std::to_string(u.keys.size()) + (u.keys.size() == 1 ? " key" : " keys");
+  std::string line = "partygame: the preferences could not be saved: " + prefs.path() + " " +
+                     (u.why.empty() ? std::string("cannot be written") : u.why) + ". ";
+  if (u.savedFlushes == 0)
+    line += "None of this session's changes were saved, and they are lost (" + count + (lost.empty() ? "" : ": ") +
+            lost + "); the file holds what it held at the start";
+  else
+    line += "This session's last changes are lost (" + count + (lost.empty() ? "" : ": ") + lost +
+            "); what it saved before them (" + std::to_string(u.savedFlushes) +
+            (u.savedFlushes == 1 ? " save" : " saves") + ") is kept";
+  return line;
 }
 
 namespace {
@@ -182,6 +281,25 @@ std::filesystem::path DefaultDataDir() {
   if (const char* h = std::getenv("HOME"); h && *h) return std::filesystem::path(h) / ".local/share/partygame";
   return std::filesystem::path(".partygame");
 }
+
+// Standard input as the script reader wants it: each read takes what the pipe or terminal holds,
+// so a script fed a line at a time runs each line when it arrives. A failed read makes the stream
+// bad (the reader then says the script could not be read).
+class StandardInput final : public std::streambuf {
+ protected:
+  int_type underflow() override {
+    ssize_t n = 0;
+    do n = ::read(STDIN_FILENO, buffer_, sizeof buffer_);
+    while (n < 0 && errno == EINTR);
+    if (n < 0) throw std::system_error(errno, std::generic_category(), "reading standard input");
+    if (n == 0) return traits_type::eof();
+    setg(buffer_, buffer_, buffer_ + n);
+    return traits_type::to_int_type(buffer_[0]);
+  }
+
+ private:
+  char buffer_[64 * 1024];
+};
 
 template <class T>
 bool ParseNumber(std::string_view s, T& out) {
@@ -275,10 +393,12 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
   // The script is read a line at a time as it runs; a line that does not read stops the run when
   // it is reached.
   std::ifstream scriptFile;
+  StandardInput standardInput;
+  std::istream standardStream(&standardInput);
   std::unique_ptr<ScriptReader> reader;
   if (!scriptPath.empty()) {
     if (scriptPath == "-") {
-      reader = std::make_unique<ScriptReader>(std::cin);
+      reader = std::make_unique<ScriptReader>(standardStream);
     } else {
       std::error_code ec;
       if (!std::filesystem::is_directory(scriptPath, ec)) scriptFile.open(scriptPath, std::ios::binary);
@@ -299,6 +419,9 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
   engine::adverts().setOutcome(adverts);
   eng.app().setDeveloperKeys(developer);
   Runner runner(eng, out);
+  // Headless, the screen is the size a window would have: the UI is laid out, and `click` finds
+  // its points, as there.
+  eng.app().setScreenSize(width, height);
 #if PARTYGAME_WINDOW
   std::unique_ptr<engine::Window> window;
   if (windowed) {
@@ -343,8 +466,7 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
   else runner.runFrames(maxFrames);
   eng.shutdown();
   if (eng.prefs().dirty()) {
-    err << "partygame: the preferences could not be saved to " << eng.prefs().path()
-        << "; the changes of this session are lost\n";
+    err << UnsavedLine(eng.prefs()) << '\n';
     return 3;
   }
   return ok ? 0 : 1;

@@ -32,6 +32,9 @@ class Runner {
 
  private:
   bool fail(const Command& c, const std::string& why);
+  // `click NAME`: a press and release at the centre of NAME's drawn box, after checking that the
+  // point is on the screen and that NAME is what takes a click there.
+  bool click(const Command& c);
   void frames(long long n);
   void step() {
     if (driver_) driver_();
@@ -51,5 +54,9 @@ class Runner {
 int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
 std::string ProgramUsage();
+
+// The program's last word on a session whose changes to the preferences could not all be saved:
+// why, which keys are lost, and whether earlier changes of the session were saved.
+std::string UnsavedLine(const engine::Preferences& prefs);
 
 }  // namespace app

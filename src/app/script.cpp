@@ -260,6 +260,26 @@ Problem parseObjectName(Tokens& t, Command& c) {
 
 Problem parseKey(Tokens& t, Command& c) { return lastToken(t, "key name", c.name); }
 
+Problem parseType(Tokens& t, Command& c) {
+  std::string_view rest = t.restOfLine();
+  if (rest.empty()) return "missing the object name";
+  std::size_t end = 0;
+  if (rest.front() == '"') {
+    const std::size_t close = rest.find('"', 1);
+    if (close == std::string_view::npos) return "the object name " + quote(rest) + " has no closing '\"'";
+    if (close == 1) return "the object name in quotes is empty";
+    c.name = rest.substr(1, close - 1);
+    end = close + 1;
+    if (end < rest.size() && !isBlank(rest[end])) return "a blank must follow the object name in quotes";
+  } else {
+    while (end < rest.size() && !isBlank(rest[end])) ++end;
+    c.name = rest.substr(0, end);
+  }
+  Tokens text(rest.substr(end));
+  c.stringValue = text.restOfLine();
+  return std::nullopt;
+}
+
 Problem parsePointer(Tokens& t, Command& c) {
   std::string_view phase = t.next();
   if (phase.empty()) return "missing the phase (down, move or up)";
@@ -345,7 +365,9 @@ constexpr CommandEntry kCommands[] = {
     {"tap", CommandKind::Tap, parseObjectName},
     {"press", CommandKind::Press, parseObjectName},
     {"release", CommandKind::Release, parseObjectName},
+    {"click", CommandKind::Click, parseObjectName},
     {"key", CommandKind::Key, parseKey},
+    {"type", CommandKind::Type, parseType},
     {"pointer", std::nullopt, parsePointer},
     {"until-scene", CommandKind::UntilScene, parseUntilScene},
     {"expect-scene", CommandKind::ExpectScene, parseExpectScene},
@@ -411,11 +433,17 @@ ScriptReader::ScriptReader(std::string_view text) : rest_(text), ended_(true) {}
 
 bool ScriptReader::fill() {
   if (ended_ || !in_) return false;
-  in_->read(block_.data(), static_cast<std::streamsize>(block_.size()));
-  const auto got = static_cast<std::size_t>(in_->gcount());
-  if (!*in_) ended_ = true;
-  rest_ = std::string_view(block_.data(), got);
-  return got > 0;
+  // One byte, waited for; then what the stream holds already, up to a block. A script fed through
+  // a pipe runs each line as it comes instead of waiting for a block to fill.
+  const auto first = in_->get();
+  if (first == std::istream::traits_type::eof()) {
+    ended_ = true;
+    return false;
+  }
+  block_[0] = std::istream::traits_type::to_char_type(first);
+  const std::streamsize more = in_->readsome(block_.data() + 1, static_cast<std::streamsize>(block_.size() - 1));
+  rest_ = std::string_view(block_.data(), 1 + static_cast<std::size_t>(more));
+  return true;
 }
 
 std::optional<Command> ScriptReader::fail(ParseError e) {
@@ -515,7 +543,9 @@ std::string_view commandWord(CommandKind kind) {
     case CommandKind::Tap: return "tap";
     case CommandKind::Press: return "press";
     case CommandKind::Release: return "release";
+    case CommandKind::Click: return "click";
     case CommandKind::Key: return "key";
+    case CommandKind::Type: return "type";
     case CommandKind::PointerDown: return "pointer down";
     case CommandKind::PointerMove: return "pointer move";
     case CommandKind::PointerUp: return "pointer up";
@@ -541,11 +571,19 @@ std::string formatCommand(const Command& c) {
     case CommandKind::Tap:
     case CommandKind::Press:
     case CommandKind::Release:
+    case CommandKind::Click:
     case CommandKind::Key:
     case CommandKind::ExpectScene:
     case CommandKind::PrefGet:
       out += " " + c.name;
       break;
+    case CommandKind::Type: {
+      const bool plain = !c.name.empty() && c.name.front() != '"' &&
+                         c.name.find_first_of(" \t") == std::string::npos;
+      out += plain ? " " + c.name : " \"" + c.name + "\"";
+      if (!c.stringValue.empty()) out += " " + c.stringValue;
+      break;
+    }
     case CommandKind::PointerDown:
     case CommandKind::PointerMove:
     case CommandKind::PointerUp:
@@ -582,10 +620,19 @@ std::string usage() {
          "  tap NAME                            tap the object NAME (the rest of the line; may hold spaces)\n"
          "  press NAME                          press the object NAME and hold it\n"
          "  release NAME                        release the object NAME\n"
+         "  click NAME                          press and release the pointer at the centre of NAME as\n"
+         "                                      the screen draws it (the window's, or --size headless);\n"
+         "                                      fails when that point is off the screen or something\n"
+         "                                      else drawn there would take the click\n"
          "  key KEY                             press a keyboard key: Escape, Space, Return, A..Z,\n"
          "                                      Alpha0..Alpha9, Keypad0..Keypad9, UpArrow, DownArrow,\n"
-         "                                      LeftArrow, RightArrow\n"
-         "  pointer down|move|up ID X Y         pointer ID (0 or more) at screen pixel X, Y\n"
+         "                                      LeftArrow, RightArrow, Backspace, Tab\n"
+         "  type NAME TEXT                      focus the input field of NAME (on it or below it) as a\n"
+         "                                      tap would and type TEXT (the rest of the line); a NAME\n"
+         "                                      with blanks goes in double quotes; `key Return` submits\n"
+         "  pointer down|move|up ID X Y         pointer ID (0 or more) at screen pixel X, Y (from the\n"
+         "                                      bottom left), as a finger: down presses what a tap there\n"
+         "                                      lands on, up over it clicks it\n"
          "  until-scene NAME [TIMEOUT]          run until scene NAME is active; give up after TIMEOUT\n"
          "                                      seconds (default 30)\n"
          "  expect-scene NAME                   check that scene NAME is active\n"

@@ -8,10 +8,15 @@
 //
 //   frames N                       N a whole number, 0 to kMaxFrames
 //   wait SECONDS                   real seconds, a finite decimal, 0 to kMaxSeconds
-//   tap NAME | press NAME | release NAME
+//   tap NAME | press NAME | release NAME | click NAME
 //                                  NAME is the rest of the line after the command word and its blanks
 //                                  (object names may contain spaces); must not be empty
 //   key KEY                        one token; the runner maps it to a key
+//   type NAME TEXT                 NAME one token, or a name in double quotes that may hold blanks
+//                                  (no '"' inside); TEXT the rest of the line after NAME and its
+//                                  blanks, may be empty (so it cannot start or end with a blank).
+//                                  The runner focuses NAME's input field as a tap would and types
+//                                  TEXT into it; nothing is submitted (`key Return` submits)
 //   pointer down|move|up ID X Y    ID a whole number >= 0 (int), X and Y finite floats (screen pixels)
 //   until-scene NAME [TIMEOUT]     NAME one token; TIMEOUT real seconds, > 0 and at most kMaxSeconds,
 //                                  default kDefaultSceneTimeout
@@ -66,7 +71,9 @@ enum class CommandKind {
   Tap,
   Press,
   Release,
+  Click,
   Key,
+  Type,
   PointerDown,
   PointerMove,
   PointerUp,
@@ -84,8 +91,8 @@ enum class PrefKind { Int, Float, String };
 struct Command {
   CommandKind kind = CommandKind::Quit;
   int line = 0;             // 1-based line number in the script
-  std::string name;         // Tap/Press/Release: object; Key: key; UntilScene/ExpectScene: scene;
-                            // PrefSet/PrefGet: preference key
+  std::string name;         // Tap/Press/Release/Click/Type: object; Key: key; UntilScene/ExpectScene:
+                            // scene; PrefSet/PrefGet: preference key
   long long count = 0;      // Frames: frame count
   double seconds = 0;       // Wait: seconds to wait; UntilScene: timeout in seconds
   int pointerId = 0;        // Pointer*
@@ -93,7 +100,7 @@ struct Command {
   PrefKind prefKind = PrefKind::Int;  // PrefSet
   int intValue = 0;         // PrefSet int
   float floatValue = 0;     // PrefSet float
-  std::string stringValue;  // PrefSet string
+  std::string stringValue;  // PrefSet string; Type: the text
   std::string text;         // the line as written, without its line break and trailing blanks
 
   bool operator==(const Command&) const = default;
@@ -117,10 +124,11 @@ struct Script {
   bool ok() const { return !error.has_value(); }
 };
 
-// Reads a script one command at a time, as it is run. From a stream it takes a block at a time
-// and holds at most a block and one line, whatever the size of the script: a line longer than
-// kMaxLineBytes is refused (with its line number) without being read in whole, and a stream that
-// fails to read is an error. From a text in memory it reads the text in place.
+// Reads a script one command at a time, as it is run. From a stream it takes what the stream holds
+// (waiting only when it holds nothing), and holds at most a block and one line, whatever the size
+// of the script: a line longer than kMaxLineBytes is refused (with its line number) without being
+// read in whole, and a stream that fails to read is an error. From a text in memory it reads the
+// text in place.
 class ScriptReader {
  public:
   static constexpr std::size_t kBlockBytes = 64 * 1024;

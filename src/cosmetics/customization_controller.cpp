@@ -90,7 +90,11 @@ std::string UnlockedListKey(customizationType type) { return "customization" + s
 
 std::vector<int> ParseIdList(std::string_view text) {
   std::vector<int> ids;
-  if (text.empty()) return ids;
+  // An empty list is one empty piece, which is no ID.
+  if (text.empty()) {
+    engine::log().error(kBadIdLine);
+    return ids;
+  }
   std::size_t start = 0;
   while (true) {
     std::size_t comma = text.find(',', start);
@@ -178,6 +182,7 @@ void CustomizationController::writeMissingUnlockedList(customizationType t) cons
     engine::GameObject* host = MenuHost();
     Customization_2* hats = host ? host->GetComponent<Customization_2>() : nullptr;
     text = OwnedIdsOf(hats && !hats->lockStatus[0].empty() ? hats->lockStatus[0] : HatPickerFirstSlotLocks());
+    engine::log().info(text);
   } else if (t == customizationType::color) {
     text = "1,2,3,4";
   }

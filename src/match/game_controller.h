@@ -66,6 +66,10 @@ struct Bounds {
 class CameraExtensions {
  public:
   static Bounds OrthographicBounds(const engine::Camera& camera);
+  // Where the anchors stand from the camera's middle along x: the kill line behind, the finish
+  // ahead (the track runs toward -x).
+  static constexpr float kRunDeadAnchorAhead = 74.25f;
+  static constexpr float kRunWinAnchorAhead = -70.0f;
 };
 
 class GameController : public MatchRewards {
@@ -367,6 +371,11 @@ class GameController : public MatchRewards {
   // True once a `<game>GameEnd` call has started the end of this match; then the entry point that
   // ended it ("tankGameEnd") and the result it was given ("Blue" .. "Yellow" or "Draw").
   bool matchEnded() const { return matchEnded_; }
+  // Adds `change` to the score of slot index `slot` (0 Blue .. 3 Yellow) among the scores of
+  // `family`: the one way a point reaches a score. Once the match is decided the scores stand as
+  // they were and this returns false (a car coasting over the line, a ball rolling in after the
+  // result); so it does for Family::None and a slot outside 0..3.
+  bool addPoints(Family family, int slot, int change);
   const std::string& matchEndEntry() const { return endEntry_; }
   const std::string& matchResult() const { return endResult_; }
 
@@ -437,6 +446,7 @@ class GameController : public MatchRewards {
 
   bool matchEnded_ = false;
   bool endRefusalLogged_ = false;
+  bool latePointLogged_ = false;
   std::string endEntry_;
   std::string endResult_;
   mutable std::string cachedTypeName_;

@@ -74,13 +74,26 @@ void GameController::rewriteScoreLabels(const ObjectList& labels, Family fields)
   }
 }
 
+bool GameController::addPoints(Family family, int slot, int change) {
+  if (family == Family::None || slot < 0 || slot >= 4) return false;
+  if (matchEnded_) {
+    if (!latePointLogged_) {
+      engine::log().info("points after the end of the match are not counted");
+      latePointLogged_ = true;
+    }
+    return false;
+  }
+  scores(family)[static_cast<std::size_t>(slot)] += change;
+  return true;
+}
+
 // The point step: for a player colour, change its score, punch its label and run the feedback
-// for its slot. Returns the slot index, or -1 for any other text (no score changes).
+// for its slot. Returns the slot index, or -1 for any other text and for a point after the end of
+// the match (no score changes, no feedback).
 int GameController::pointStep(const std::string& Winner, Family fields, int change, const ObjectList& labels,
                               engine::Color flash, const std::function<void(int)>& feedback) {
   auto slot = SlotIndexOfColour(Winner);
-  if (!slot) return -1;
-  scores(fields)[static_cast<std::size_t>(*slot)] += change;
+  if (!slot || !addPoints(fields, *slot, change)) return -1;
   punchScoreLabel(labels, *slot, flash);
   if (feedback) feedback(*slot);
   return *slot;
@@ -236,13 +249,12 @@ engine::Routine GameController::soccerGameRoundNum(std::string Winner) {
   _scoredInfoUpdate(Winner);
   if (!CallOnSlot(*this, Family::Soccer, 0, {"scoreGoalNet"})) missingPlayer("Soccer_", 0, "goal");
   VibrateByHapticRule();
-  auto slot = SlotIndexOfColour(Winner);
-  if (slot && *slot <= 1) {
-    // Only Blue and Red play: the goals of Green and Yellow count nothing.
-    scores(Family::Soccer)[static_cast<std::size_t>(*slot)] += 1;
-    punchScoreLabel(sumoScoreUIObects, *slot, kGreenFlash);
-    if (!CallOnSlot(*this, Family::Soccer, *slot, {"scoreSumo"})) missingPlayer("Soccer_", *slot, "goal");
-    taunt(Winner);
+  // Only Blue and Red play: the goals of Green and Yellow count nothing.
+  if (auto slot = SlotIndexOfColour(Winner); slot && *slot <= 1) {
+    pointStep(Winner, Family::Soccer, +1, sumoScoreUIObects, kGreenFlash, [this, &Winner](int s) {
+      if (!CallOnSlot(*this, Family::Soccer, s, {"scoreSumo"})) missingPlayer("Soccer_", s, "goal");
+      taunt(Winner);
+    });
   }
   rewriteScoreLabels(sumoScoreUIObects, Family::Soccer);
   co_await engine::WaitForSeconds(1.5);

@@ -25,8 +25,8 @@ Bounds CameraExtensions::OrthographicBounds(const engine::Camera& camera) {
   Bounds b{camera.transform()->position(), {height * aspect, height, 0.0f}};
   if (online == 0 && InfoOf(GameTypeFromName(prefs.getStringView("gameType"))).referee == RefereeBlock::RunTrack) {
     // The track runs toward -x: the finish 70 units ahead of the camera, the kill line 74.25 behind.
-    GameController::deadTriggerAnchorPos = b.center.x + 74.25f;
-    GameController::winTriggerAnchorPos = b.center.x - 70.0f;
+    GameController::deadTriggerAnchorPos = b.center.x + kRunDeadAnchorAhead;
+    GameController::winTriggerAnchorPos = b.center.x + kRunWinAnchorAhead;
   }
   return b;
 }

@@ -1,7 +1,10 @@
 #include "menu/menu_components.h"
 
+#include <algorithm>
+
 #include "menu/menu_controller.h"
 #include "core/menu_util.h"
+#include "platform/input.h"
 #include "platform/localization.h"
 #include "platform/ui_controls.h"
 #include "platform/ui_widget.h"
@@ -10,6 +13,7 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(uiSlider_InputDetect);
 ENGINE_REGISTER_COMPONENT(H_ScrollListMenu);
+ENGINE_REGISTER_COMPONENT(CarouselArrows);
 ENGINE_REGISTER_COMPONENT(DropShadow);
 ENGINE_REGISTER_COMPONENT(musicPlayerController);
 ENGINE_REGISTER_COMPONENT(h_uiClickDetect);
@@ -43,6 +47,30 @@ engine::Routine H_ScrollListMenu::uiSliderAnchorer() {
     co_return;
   }
   transform()->SetParent(anchor->transform(), true);
+}
+
+void CarouselArrows::Update() {
+  engine::Input& in = engine::input();
+  if (in.getKeyDown(engine::Key::LeftArrow)) turn(-1);
+  if (in.getKeyDown(engine::Key::RightArrow)) turn(1);
+}
+
+void CarouselArrows::turn(int direction) {
+  MenuController* mc = mController.get();
+  engine::ScrollView* view = scrollView.get();
+  if (!mc || !view) {
+    engine::log().error("menu: the carousel's arrows have no " + std::string(mc ? "scroll view" : "menu controller") + " wired");
+    return;
+  }
+  if (!mc->canChangeMenu || mc->inSpecificMenuUI || !view->isInteractable()) return;
+  const float overflow = view->overflow().x;
+  const auto* rect = view->GetComponent<engine::UiRect>();
+  if (overflow <= 0 || !rect) return;
+  const float page = std::max(tileWidth, rect->size().x - tileWidth);
+  // A turn while one runs goes on from where that one goes.
+  const float from = mc->tweenScrollBar.active() ? target_ : view->horizontalNormalizedPosition();
+  target_ = std::clamp(from + static_cast<float>(direction) * page / overflow, 0.0f, 1.0f);
+  mc->scrollCarouselTo(target_);
 }
 
 void DropShadow::Update() {

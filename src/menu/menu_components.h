@@ -13,6 +13,7 @@
 namespace engine {
 class PopupList;
 class AsyncOperation;
+class ScrollView;
 }  // namespace engine
 
 namespace game {
@@ -40,6 +41,33 @@ class H_ScrollListMenu : public engine::Component {
   static void Describe(engine::Describer<H_ScrollListMenu>& d) {
     d.field("thisUIObjName", &H_ScrollListMenu::thisUIObjName).method("uiSliderAnchorer", &H_ScrollListMenu::uiSliderAnchorer);
   }
+};
+
+// The carousel's arrows: its two arrow buttons (bound to `scrollLeft` and `scrollRight`) and the
+// keyboard's arrow keys turn the strip of tiles a page on, less one tile so that a tile of the
+// page before stays in sight, by the menu's scroll-bar tween. They act while the menu lets the
+// view change (`canChangeMenu`) and the carousel is up (not the game view or a screen over it).
+class CarouselArrows : public engine::Component {
+  ENGINE_COMPONENT(CarouselArrows)
+ public:
+  engine::Ref<MenuController> mController;
+  engine::Ref<engine::ScrollView> scrollView;
+  float tileWidth = 240.0f;  // UI units from one tile to the next
+
+  void scrollLeft() { turn(-1); }
+  void scrollRight() { turn(1); }
+  void Update() override;
+  static void Describe(engine::Describer<CarouselArrows>& d) {
+    d.field("mController", &CarouselArrows::mController)
+        .field("scrollView", &CarouselArrows::scrollView)
+        .field("tileWidth", &CarouselArrows::tileWidth)
+        .method("scrollLeft", &CarouselArrows::scrollLeft)
+        .method("scrollRight", &CarouselArrows::scrollRight);
+  }
+
+ private:
+  void turn(int direction);
+  float target_ = 0.0f;  // where the running turn goes
 };
 
 // Keeps its object at `zeropos` from its parent, 0.1 lower in the world.

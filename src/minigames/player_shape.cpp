@@ -147,7 +147,8 @@ void PaintButton(engine::GameObject* button, bool collidersOn, float alpha, cons
     return;
   }
   const auto colliders = button->GetComponents<engine::BoxCollider>();
-  if (colliders.empty())
+  // A joystick takes its touches as a control of its own, with no collider to switch.
+  if (colliders.empty() && !button->GetComponent<engine::Control>())
     engine::log().error(std::string(what) + ": " + button->describe() + " has no box collider");
   for (engine::BoxCollider* box : colliders) box->setEnabled(collidersOn);
   if (auto* widget = button->GetComponent<engine::Widget>())

@@ -38,8 +38,8 @@ bool EngineRising(int slot, bool botsPlay, engine::Vector2 botDirection) {
     const JoystickKeys* keys = JoystickKeysOfSlot(slot - 1);
     return keys && p.getInt(keys->isPressed) == 1;
   }
-  // A bot drives along its direction whichever way it points.
-  return std::fabs(botDirection.x) > kBotMovingThreshold || std::fabs(botDirection.y) > kBotMovingThreshold;
+  // A signed test, not a length: a bot heading toward negative x and negative z sounds idle.
+  return botDirection.x > kBotMovingThreshold || botDirection.y > kBotMovingThreshold;
 }
 
 float NextEngineLevel(float level, bool rising, float dt) {

@@ -26,7 +26,7 @@ std::string Application::LanguageFromLocale(std::string_view locale) {
 
 void Application::openURL(const std::string& url) {
   links_.push_back(url);
-  log_.info("open link: " + url);
+  log_.info("open link: " + RedactAddress(url));
 }
 
 void Application::quit() {

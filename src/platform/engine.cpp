@@ -132,8 +132,9 @@ void Engine::shutdown() {
   if (shutDown_) return;
   shutDown_ = true;
   world_->applicationQuit();
-  // The last chance to save: a lock held by another process is waited for, a little.
-  prefs_->flush(Preferences::kQuitWaitMs);
+  // The last chance to save: a lock held by another process is waited for, a little (the
+  // store's own close after the teardown waits only for what is left of that).
+  prefs_->flushAtQuit();
   log_.flush();
 }
 

@@ -8,6 +8,8 @@
 #include "platform/camera.h"
 #include "platform/collider.h"
 #include "platform/log.h"
+#include "platform/ui_layout.h"
+#include "platform/ui_controls.h"
 #include "platform/ui_rect.h"
 #include "platform/ui_widget.h"
 #include "platform/world.h"
@@ -84,6 +86,53 @@ void Input::queuePointer(int phase, int id, Vector2 screen) {
   queue_.push_back(e);
 }
 
+void Input::queueWheel(Vector2 screen, Vector2 notches) {
+  Event e{Event::Wheel};
+  e.position = screen;
+  e.amount = notches;
+  queue_.push_back(e);
+}
+
+void Input::queueText(std::string_view utf8) {
+  if (utf8.empty()) return;
+  Event e{Event::Text};
+  e.text = Utf8Valid(utf8) ? std::string(utf8) : Utf8Sanitize(utf8);
+  queue_.push_back(std::move(e));
+}
+
+void Input::queueKeyRepeat(Key k) { queue_.push_back({Event::KeyRepeat, k}); }
+
+InputField* Input::textFocus() const {
+  auto* f = static_cast<InputField*>(Object::resolve(focus_));
+  return f && !f->destroying() && f->isInteractable() ? f : nullptr;
+}
+
+void Input::setTextFocus(InputField* field) {
+  InputField* before = static_cast<InputField*>(Object::resolve(focus_));
+  focus_ = field ? field->id() : ObjectId{};
+  if (before && before != field) before->refreshLabel();
+  if (field && field != before) field->refreshLabel();
+}
+
+void Input::focusMovesTo(const GameObject* o) {
+  InputField* f = static_cast<InputField*>(Object::resolve(focus_));
+  if (f && f->gameObject() != o) setTextFocus(nullptr);
+}
+
+bool Input::keyForText(Key k) {
+  InputField* f = textFocus();
+  if (!f) {
+    if (!focus_.empty()) setTextFocus(nullptr);  // gone or no longer taking input
+    return false;
+  }
+  switch (k) {
+    case Key::Backspace: f->backspace(); return true;
+    case Key::Return: f->submit(); return true;
+    case kBackKey: setTextFocus(nullptr); return false;  // the Back key still acts
+    default: return true;  // typed as text, not played
+  }
+}
+
 std::string Input::tapBlocker(const GameObject& target) {
   if (!target.activeInHierarchy()) return "\"" + target.name() + "\" is inactive";
   for (BoxCollider* c : target.GetComponents<BoxCollider>())
@@ -104,7 +153,11 @@ void Input::endFrame() {
 }
 
 Component* Input::pointerTarget(Vector2 screen) const {
-  // The last control in scene order is drawn on top, so it takes the pointer.
+  // The UI decides by what is drawn on top (see ui_layout.h).
+  const UiLayout layout = UiLayout::Of(world_);
+  const UiPointer ui = layout.pointerAt(screen);
+  if (ui.top) return ui.target;
+  // Elsewhere the last control in scene order that takes the point.
   Component* hit = nullptr;
   world_.forEachObject([&](GameObject& o) {
     if (!o.activeInHierarchy()) return;
@@ -116,19 +169,27 @@ Component* Input::pointerTarget(Vector2 screen) const {
 
 namespace {
 
-// Whether `p` lies inside the convex quad a-b-c-d (either winding).
-bool InQuad(Vector2 p, const Vector2 (&q)[4]) {
-  int sign = 0;
-  for (int i = 0; i < 4; ++i) {
-    const Vector2 a = q[i], b = q[(i + 1) % 4];
-    const float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-    const int s = cross > 0 ? 1 : (cross < 0 ? -1 : 0);
-    if (s == 0) continue;
-    if (sign == 0) sign = s;
-    else if (s != sign) return false;
-  }
-  return true;
+// The nearest interactable scroll view on `o` or above it.
+ScrollView* EnclosingScrollView(const GameObject& o) {
+  for (const Transform* t = o.transform(); t; t = t->parent())
+    if (ScrollView* s = t->gameObject()->GetComponent<ScrollView>(); s && s->isInteractable()) return s;
+  return nullptr;
 }
+
+}  // namespace
+
+ScrollView* Input::scrollViewAt(Vector2 screen) const {
+  if (GameObject* o = tapTargetAt(screen))
+    if (ScrollView* s = EnclosingScrollView(*o)) return s;
+  ScrollView* hit = nullptr;
+  world_.forEachObject([&](GameObject& o) {
+    if (!o.activeInHierarchy()) return;
+    if (ScrollView* s = o.GetComponent<ScrollView>(); s && s->isActiveAndEnabled() && s->HitTest(screen)) hit = s;
+  });
+  return hit;
+}
+
+namespace {
 
 // The distance along `ray` to the box of `c` in its object's space, or a negative value.
 float RayHitsBox(const Ray& ray, const BoxCollider& c) {
@@ -151,42 +212,22 @@ float RayHitsBox(const Ray& ray, const BoxCollider& c) {
   return tmin;
 }
 
-int WidgetDepthOf(const GameObject& o) {
-  int depth = std::numeric_limits<int>::min();
-  for (const auto& c : o.components())
-    if (auto* w = dynamic_cast<const Widget*>(c.get()); w && w->isActiveAndEnabled()) depth = std::max(depth, w->depth);
-  return depth;
-}
-
 }  // namespace
 
 GameObject* Input::tapTargetAt(Vector2 screen) const {
-  GameObject* ui = nullptr;
-  int uiDepth = 0;
+  // The UI decides by what is drawn on top (see ui_layout.h); the world only where no UI lies.
+  const UiLayout layout = UiLayout::Of(world_);
+  const UiTap ui = layout.tapAt(screen);
+  if (ui.top) return ui.target;
+  const Camera* camera = Camera::main();
+  if (!camera) return nullptr;
   GameObject* near = nullptr;
   float nearest = 0.0f;
-  const Camera* camera = Camera::main();
-  const Ray ray = camera ? camera->ScreenPointToRay({screen.x, screen.y, 0}) : Ray{};
+  const Ray ray = camera->ScreenPointToRay({screen.x, screen.y, 0});
   world_.forEachObject([&](GameObject& o) {
     if (!o.activeInHierarchy()) return;
     for (BoxCollider* c : o.GetComponents<BoxCollider>()) {
-      if (!c->enabled()) continue;
-      if (const UiRoot* root = UiRoot::Of(*c)) {
-        const Transform& t = *o.transform();
-        const Vector3 h = c->size * 0.5f;
-        const Vector2 q[4] = {root->WorldToScreen(t.TransformPoint(c->center + Vector3{-h.x, -h.y, 0})),
-                              root->WorldToScreen(t.TransformPoint(c->center + Vector3{h.x, -h.y, 0})),
-                              root->WorldToScreen(t.TransformPoint(c->center + Vector3{h.x, h.y, 0})),
-                              root->WorldToScreen(t.TransformPoint(c->center + Vector3{-h.x, h.y, 0}))};
-        if (!InQuad(screen, q)) continue;
-        const int depth = WidgetDepthOf(o);
-        if (!ui || depth >= uiDepth) {
-          ui = &o;
-          uiDepth = depth;
-        }
-        break;
-      }
-      if (!camera) continue;
+      if (!c->enabled() || UiRoot::Of(*c)) continue;
       const float d = RayHitsBox(ray, *c);
       if (d < 0.0f) continue;
       if (!near || d < nearest) {
@@ -196,7 +237,7 @@ GameObject* Input::tapTargetAt(Vector2 screen) const {
       break;
     }
   });
-  return ui ? ui : near;
+  return near;
 }
 
 namespace {
@@ -215,9 +256,21 @@ void SendToObject(World& world, GameObject& o, const char* what, F&& fn) {
 }
 }  // namespace
 
+void Input::deliver(Event::Kind kind, GameObject& o) {
+  std::string blocked = tapBlocker(o);
+  if (!blocked.empty()) {
+    log_.info("input: tap not taken: " + blocked);
+    return;
+  }
+  if (kind == Event::Press || kind == Event::Tap) SendToObject(world_, o, "OnPress", [](Component& c) { c.OnPress(true); });
+  if (kind == Event::Release || kind == Event::Tap) SendToObject(world_, o, "OnPress", [](Component& c) { c.OnPress(false); });
+  if (kind == Event::Tap || kind == Event::Click) SendToObject(world_, o, "OnClick", [](Component& c) { c.OnClick(); });
+}
+
 void Input::handle(const Event& e) {
   switch (e.kind) {
     case Event::KeyDown:
+      if (keyForText(e.key)) break;
       if (!held_.count(e.key)) {
         held_.insert(e.key);
         down_.insert(e.key);
@@ -225,6 +278,13 @@ void Input::handle(const Event& e) {
       break;
     case Event::KeyUp:
       if (held_.erase(e.key)) up_.insert(e.key);
+      break;
+    case Event::KeyRepeat:
+      if (e.key == Key::Backspace)
+        if (InputField* f = textFocus()) f->backspace();
+      break;
+    case Event::Text:
+      if (InputField* f = textFocus()) f->type(e.text);
       break;
     case Event::Tap:
     case Event::Press:
@@ -235,49 +295,91 @@ void Input::handle(const Event& e) {
         log_.error("input: the object to tap is gone");
         return;
       }
-      std::string blocked = tapBlocker(*o);
-      if (!blocked.empty()) {
-        log_.info("input: tap not taken: " + blocked);
-        return;
-      }
-      if (e.kind == Event::Press || e.kind == Event::Tap)
-        SendToObject(world_, *o, "OnPress", [](Component& c) { c.OnPress(true); });
-      if (e.kind == Event::Release || e.kind == Event::Tap)
-        SendToObject(world_, *o, "OnPress", [](Component& c) { c.OnPress(false); });
-      if (e.kind == Event::Tap || e.kind == Event::Click) SendToObject(world_, *o, "OnClick", [](Component& c) { c.OnClick(); });
+      if (e.kind == Event::Tap || e.kind == Event::Press) focusMovesTo(o);
+      deliver(e.kind, *o);
       break;
     }
-    case Event::PointerDown: {
-      if (pointers_.count(e.pointer)) {
-        log_.info("input: pointer " + std::to_string(e.pointer) + " is already down");
-        return;
-      }
-      Component* target = pointerTarget(e.position);
-      pointers_[e.pointer] = {target ? target->id() : ObjectId{}, e.position, e.position};
-      if (target) {
-        PointerEvent pe{e.pointer, e.position, e.position, {}};
-        world_.safeCall(*target, "OnPointerDown", [&] { target->OnPointerDown(pe); });
-      }
+    case Event::Wheel:
+      if (ScrollView* s = scrollViewAt(e.position)) world_.safeCall(*s, "OnScroll", [&] { s->OnScroll(e.amount); });
       break;
-    }
+    case Event::PointerDown:
     case Event::PointerMove:
-    case Event::PointerUp: {
-      auto it = pointers_.find(e.pointer);
-      if (it == pointers_.end()) {
-        log_.info("input: pointer " + std::to_string(e.pointer) + " is not down");
-        return;
-      }
-      Pointer p = it->second;
-      PointerEvent pe{e.pointer, e.position, p.press, e.position - p.last};
-      it->second.last = e.position;
-      if (e.kind == Event::PointerUp) pointers_.erase(it);
-      auto* target = static_cast<Component*>(Object::resolve(p.target));
-      if (!target || !target->isActiveAndEnabled()) return;
-      if (e.kind == Event::PointerMove) world_.safeCall(*target, "OnPointerDrag", [&] { target->OnPointerDrag(pe); });
-      else world_.safeCall(*target, "OnPointerUp", [&] { target->OnPointerUp(pe); });
+    case Event::PointerUp:
+      handlePointer(e);
       break;
-    }
   }
+}
+
+void Input::handlePointer(const Event& e) {
+  if (e.kind == Event::PointerDown) {
+    if (pointers_.count(e.pointer)) {
+      log_.info("input: pointer " + std::to_string(e.pointer) + " is already down");
+      return;
+    }
+    Component* target = pointerTarget(e.position);
+    GameObject* tapped = tapTargetAt(e.position);
+    ScrollView* scroll = tapped ? EnclosingScrollView(*tapped) : nullptr;
+    if (!scroll) scroll = dynamic_cast<ScrollView*>(target);
+    Pointer& p = pointers_[e.pointer];
+    p = {target ? target->id() : ObjectId{}, tapped ? tapped->id() : ObjectId{}, scroll ? scroll->id() : ObjectId{},
+         e.position, e.position};
+    const ObjectId pressed = p.pressed;
+    focusMovesTo(tapped);
+    if (target) {
+      PointerEvent pe{e.pointer, e.position, e.position, {}};
+      world_.safeCall(*target, "OnPointerDown", [&] { target->OnPointerDown(pe); });
+    }
+    // Inside a scroll view the press waits: the pointer may yet drag the view.
+    auto* o = static_cast<GameObject*>(Object::resolve(pressed));
+    if (o && !scroll) {
+      if (auto it = pointers_.find(e.pointer); it != pointers_.end()) it->second.pressDelivered = true;
+      deliver(Event::Press, *o);
+    }
+    return;
+  }
+  auto it = pointers_.find(e.pointer);
+  if (it == pointers_.end()) {
+    log_.info("input: pointer " + std::to_string(e.pointer) + " is not down");
+    return;
+  }
+  Pointer& p = it->second;
+  PointerEvent pe{e.pointer, e.position, p.press, e.position - p.last};
+  p.last = e.position;
+  auto* scroll = static_cast<ScrollView*>(Object::resolve(p.scroll));
+  if (scroll && !scroll->isActiveAndEnabled()) scroll = nullptr;
+  if (e.kind == Event::PointerMove && scroll && !p.dragging &&
+      (e.position - p.press).magnitude() > kDragThreshold) {
+    p.dragging = true;
+    pe.delta = e.position - p.press;  // the view catches up with the whole way so far
+    if (p.pressDelivered)
+      if (auto* o = static_cast<GameObject*>(Object::resolve(p.pressed))) deliver(Event::Release, *o);
+    p.pressed = {};
+  }
+  const Pointer now = p;
+  if (e.kind == Event::PointerUp) pointers_.erase(it);
+  auto* target = static_cast<Component*>(Object::resolve(now.target));
+  if (target && !target->isActiveAndEnabled()) target = nullptr;
+  if (now.dragging) {
+    if (!scroll) return;
+    if (e.kind == Event::PointerMove) world_.safeCall(*scroll, "OnPointerDrag", [&] { scroll->OnPointerDrag(pe); });
+    else world_.safeCall(*scroll, "OnPointerUp", [&] { scroll->OnPointerUp(pe); });
+    if (e.kind == Event::PointerUp && target && target != scroll)
+      world_.safeCall(*target, "OnPointerUp", [&] { target->OnPointerUp(pe); });
+    return;
+  }
+  if (e.kind == Event::PointerMove) {
+    if (target && target != scroll) world_.safeCall(*target, "OnPointerDrag", [&] { target->OnPointerDrag(pe); });
+    return;
+  }
+  if (target) world_.safeCall(*target, "OnPointerUp", [&] { target->OnPointerUp(pe); });
+  auto* o = static_cast<GameObject*>(Object::resolve(now.pressed));
+  if (!o) return;
+  // A pointer that lifts without dragging taps what it went down on; the held-back press of an
+  // item in a scroll view comes first.
+  if (!now.pressDelivered) deliver(Event::Press, *o);
+  if (Object::resolve(now.pressed) != o) return;
+  deliver(Event::Release, *o);
+  if (Object::resolve(now.pressed) == o && tapTargetAt(e.position) == o) deliver(Event::Click, *o);
 }
 
 }  // namespace engine

@@ -49,7 +49,7 @@ std::string_view Preferences::KindName(Kind kind) {
 Preferences::Preferences(Log& log) : log_(log) { pending_.reserve(64); }
 
 Preferences::~Preferences() {
-  if (dirty()) flush(kQuitWaitMs);
+  if (dirty()) flushAtQuit();
   closeDb();
 }
 
@@ -239,6 +239,18 @@ void Preferences::forEach(
   }
 }
 
+Preferences::Unsaved Preferences::unsaved() const {
+  Unsaved u;
+  u.everyKey = clearPending_;
+  u.keys.reserve(pending_.size());
+  for (const Node* node : pending_)
+    if (node->second.present || node->second.inFile) u.keys.push_back(node->first);
+  std::sort(u.keys.begin(), u.keys.end());
+  u.savedFlushes = savedFlushes_;
+  u.why = lastFailure_;
+  return u;
+}
+
 void Preferences::resetMemory() {
   forgetRecent();
   map_.clear();
@@ -250,6 +262,10 @@ void Preferences::resetMemory() {
   memoryOnlyLogged_ = false;
   waiting_ = false;
   retryIn_ = 0;
+  readWithoutLog_ = false;
+  savedFlushes_ = 0;
+  lastFailure_.clear();
+  quitDeadline_.reset();
 }
 
 }  // namespace engine

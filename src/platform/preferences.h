@@ -24,15 +24,23 @@
 //     loaded (read-only if need be), changes are kept in memory, and the store tries again to open
 //     the file for writing at later flushes (every kRetryEvery-th one) and at quit. This is logged
 //     once; a later success is logged too.
+//   - The last saves of a process that was killed may still be only in the -wal file. When the
+//     file cannot be opened for writing and SQLite cannot read that log in place (the -shm file is
+//     missing and cannot be made: a read-only folder, a full disk), the file and its log are read
+//     from a copy in the temporary folder. If even that fails, the main file is read alone, which
+//     may be older than the last saves: then nothing of this session is ever written to the file
+//     (its changes, made from those older values, would overwrite the newer ones); they are kept
+//     in memory only, and this is logged.
 // Flushes at the end of a frame never wait for a lock held by another process: they try once and
-// keep the changes for the next one. Only the flush at quit (and the destructor's) waits, and at
-// most kQuitWaitMs.
+// keep the changes for the next one. Only the flushes at quit wait: the engine's, the one of the
+// destructor and the one of open() before another file, at most kQuitWaitMs for all together.
 //
 // The store belongs to the thread that runs the engine: reads keep a note of recent look-ups, so
 // not even reads may come from another thread at the same time.
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -62,7 +70,7 @@ class Preferences {
 
   // Flushes between two attempts to open a file that could not be written.
   static constexpr int kRetryEvery = 30;
-  // The longest a flush at quit waits for a lock held by another process.
+  // The longest the flushes at quit wait, together, for a lock held by another process.
   static constexpr int kQuitWaitMs = 2000;
   // The longest open() waits for such a lock.
   static constexpr int kOpenWaitMs = 100;
@@ -74,6 +82,8 @@ class Preferences {
   bool open(const std::string& path);
   // True while changes go to a file (false before open() and while the file cannot be written).
   bool persistent() const { return db_ != nullptr; }
+  // True when the file was read without its write-ahead log: this session saves nothing to it.
+  bool readWithoutLog() const { return readWithoutLog_; }
   const std::string& path() const { return path_; }
 
   // Absent keys, and keys holding another kind, read as the default.
@@ -102,6 +112,19 @@ class Preferences {
   // for any change (and tries to open it again now and then, see above).
   bool flush(int waitMs = 0);
   bool save() { return flush(); }
+  // The flush at quit: a lock held by another process is waited for, at most kQuitWaitMs from the
+  // first call of this store's quit, however often it is called (the engine's shutdown, then the
+  // destructor after the scene's teardown).
+  bool flushAtQuit();
+
+  // What this session could not save, for the program's last word.
+  struct Unsaved {
+    std::vector<std::string> keys;  // the keys changed since the last save (deleted ones too), sorted
+    bool everyKey = false;          // a delete of every key is among them
+    std::size_t savedFlushes = 0;   // flushes of this session that wrote to the file
+    std::string why;                // why the last save failed, after the file's path: "is locked ..."
+  };
+  Unsaved unsaved() const;
 
   // True when some change has not been written yet.
   bool dirty() const { return clearPending_ || !pending_.empty(); }
@@ -154,17 +177,25 @@ class Preferences {
 
   // How a look at an existing file ended: usable, condemned (moved aside), or not usable now.
   enum class Verdict { Ok, Condemned, Unavailable };
+  // What a read of a file that cannot be written gave: all of it, the main file without the last
+  // saves in its log, or nothing.
+  enum class ReadOnly { Whole, WithoutLog, Nothing };
+  using Clock = std::chrono::steady_clock;
   // Runs every check of the file on `db` and reads its rows into `loaded`. `byCode` tells that a
   // condemning verdict rests on an error code of SQLite alone, which a second look must confirm.
   static Verdict ReadAll(sqlite3* db, std::string& reason, Map& loaded, bool& byCode);
   Verdict openExisting(std::string& reason, Map& loaded, bool& readAny, int waitMs);
-  bool loadReadOnly(Map& loaded);
+  // Every row of the file SQLite opens as `name`, `prepare` run first when given.
+  static bool ReadRows(const std::string& name, int flags, const char* prepare, Map& loaded);
+  ReadOnly loadReadOnly(Map& loaded);
+  bool readCopyWithLog(Map& loaded);
   bool createFresh(std::string& reason);
   bool configure(std::string& reason);
   bool moveAside(std::string& movedTo);
   bool openForWriting(int waitMs, bool atStart);
   void mergeFile(Map& loaded);
   void closeDb();
+  bool flushBy(Clock::time_point deadline, bool waits);
   bool flushToDb();
 
   Log& log_;
@@ -187,6 +218,10 @@ class Preferences {
   bool memoryOnlyLogged_ = false;
   bool waiting_ = false;  // the file is kept but cannot be written now: opening it is retried
   int retryIn_ = 0;       // flushes until the next retry
+  bool readWithoutLog_ = false;  // never written this session (see above)
+  std::size_t savedFlushes_ = 0;
+  std::string lastFailure_;  // why the last flush failed
+  std::optional<Clock::time_point> quitDeadline_;
 };
 
 }  // namespace engine

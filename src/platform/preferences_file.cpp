@@ -3,10 +3,13 @@
 // preferences.cpp.
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -152,6 +155,41 @@ bool CheckAgrees(const std::string& path) {
   return bad;
 }
 
+// Milliseconds left until `deadline`, 0 once it has passed.
+int MsLeft(std::chrono::steady_clock::time_point deadline) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+  return static_cast<int>(std::clamp<long long>(left.count(), 0, std::numeric_limits<int>::max()));
+}
+
+// True when `path` has a write-ahead log that may hold saves its main file does not.
+bool HasLog(const std::string& path) {
+  std::error_code ec;
+  const auto size = fs::file_size(path + "-wal", ec);
+  return !ec && size > 0;
+}
+
+// A folder of our own in the temporary folder, removed with everything in it when this goes.
+class TempFolder {
+ public:
+  TempFolder() {
+    std::error_code ec;
+    const fs::path base = fs::temp_directory_path(ec);
+    if (ec) return;
+    std::string pattern = (base / "partygame-prefs-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    if (!path_.empty()) fs::remove_all(path_, ec);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
 // `path` as a SQLite file URI with the given query.
 std::string FileUri(const std::string& path, const char* query) {
   std::string uri = "file:";
@@ -172,8 +210,8 @@ std::string FileUri(const std::string& path, const char* query) {
 // ---- opening ----
 
 bool Preferences::open(const std::string& path) {
-  if (db_ || waiting_) {
-    if (dirty() && !flush(kQuitWaitMs))
+  if (db_ || waiting_ || readWithoutLog_) {
+    if (dirty() && !flushAtQuit())
       log_.error("prefs: closing " + path_ + " with changes that could not be saved");
     closeDb();
   }
@@ -209,9 +247,21 @@ bool Preferences::openForWriting(int waitMs, bool atStart) {
     closeDb();
     if (verdict == Verdict::Unavailable) {
       if (atStart) {
-        if (!readAny) readAny = loadReadOnly(loaded);
-        if (readAny) mergeFile(loaded);
-        reason += readAny ? "; loaded its " + std::to_string(live_) + " keys read-only" : "; nothing could be read from it";
+        const ReadOnly read = readAny ? ReadOnly::Whole : loadReadOnly(loaded);
+        if (read != ReadOnly::Nothing) mergeFile(loaded);
+        if (read == ReadOnly::WithoutLog) {
+          readWithoutLog_ = true;
+          waiting_ = false;
+          lastFailure_ = "was read without its write-ahead log, whose saves may be newer";
+          log_.error("prefs: " + path_ + " " + reason + ", and its last saves, in " + path_ +
+                     "-wal, cannot be read now; loaded the " + std::to_string(live_) +
+                     " keys of the file without them, which may be older than what was saved last. Nothing of "
+                     "this session will be saved to it, so as not to overwrite those saves: its changes are kept "
+                     "in memory only");
+          return false;
+        }
+        reason += read == ReadOnly::Whole ? "; loaded its " + std::to_string(live_) + " keys read-only"
+                                          : "; nothing could be read from it";
       }
     } else {
       std::string movedTo;
@@ -219,6 +269,7 @@ bool Preferences::openForWriting(int waitMs, bool atStart) {
         log_.error("prefs: " + path_ + " " + reason +
                    ", and it could not be moved aside; working in memory only, changes will not be saved");
         waiting_ = false;
+        lastFailure_ = reason + ", and could not be moved aside";
         return false;
       }
       log_.error("prefs: " + path_ + " " + reason + "; moved it to " + movedTo + " and starting " +
@@ -232,6 +283,7 @@ bool Preferences::openForWriting(int waitMs, bool atStart) {
       log_.error("prefs: " + path_ + " is missing but its -wal/-shm files could not be moved aside; "
                  "working in memory only, changes will not be saved");
       waiting_ = false;
+      lastFailure_ = "is missing, and its -wal/-shm files could not be moved aside";
       return false;
     }
     log_.error("prefs: " + path_ + " is missing but its -wal/-shm files were there; moved them to " + movedTo +
@@ -258,6 +310,7 @@ bool Preferences::openForWriting(int waitMs, bool atStart) {
     log_.error("prefs: " + path_ + " " + reason +
                "; the file is left as it is, changes are kept in memory and saving it is retried");
   waiting_ = true;
+  lastFailure_ = reason;
   return false;
 }
 
@@ -404,30 +457,44 @@ Preferences::Verdict Preferences::openExisting(std::string& reason, Map& loaded,
   return Verdict::Ok;
 }
 
-bool Preferences::loadReadOnly(Map& loaded) {
-  // Read-only first; then as an immutable file, which needs neither locks nor the -shm file (a full
-  // disk or a read-only folder), at the price of not seeing what only the -wal file holds.
-  const std::string immutable = FileUri(path_, "immutable=1");
-  const struct {
-    const char* name;
-    int flags;
-  } attempts[] = {{path_.c_str(), SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX},
-                  {immutable.c_str(), SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI}};
-  for (const auto& a : attempts) {
-    sqlite3* db = nullptr;
-    bool ok = false;
-    if (sqlite3_open_v2(a.name, &db, a.flags, nullptr) == SQLITE_OK) {
-      LookOnly(db);
-      std::string reason;
-      bool byCode = false;
-      Map rows;
-      ok = ReadAll(db, reason, rows, byCode) == Verdict::Ok;
-      if (ok) loaded = std::move(rows);
-    }
-    sqlite3_close(db);
-    if (ok) return true;
+bool Preferences::ReadRows(const std::string& name, int flags, const char* prepare, Map& loaded) {
+  sqlite3* db = nullptr;
+  bool ok = false;
+  if (sqlite3_open_v2(name.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+    LookOnly(db);
+    std::string reason;
+    bool byCode = false;
+    Map rows;
+    ok = (!prepare || Exec(db, prepare) == SQLITE_OK) && ReadAll(db, reason, rows, byCode) == Verdict::Ok;
+    if (ok) loaded = std::move(rows);
   }
-  return false;
+  sqlite3_close(db);
+  return ok;
+}
+
+bool Preferences::readCopyWithLog(Map& loaded) {
+  TempFolder folder;
+  if (folder.path().empty()) return false;
+  const fs::path copy = folder.path() / "prefs.sqlite3";
+  std::error_code ec;
+  fs::copy_file(path_, copy, ec);
+  if (!ec) fs::copy_file(path_ + "-wal", copy.string() + "-wal", ec);
+  if (ec) return false;
+  // With the exclusive locking mode SQLite keeps the log's index in memory: no -shm file is made.
+  return ReadRows(copy.string(), SQLITE_OPEN_READWRITE, "PRAGMA locking_mode=EXCLUSIVE", loaded);
+}
+
+Preferences::ReadOnly Preferences::loadReadOnly(Map& loaded) {
+  // Read-only first (SQLite reads the -wal file through the -shm file, which it may have to make).
+  if (ReadRows(path_, SQLITE_OPEN_READONLY, nullptr, loaded)) return ReadOnly::Whole;
+  // Then the file and its log from a copy, where the log can be read.
+  const bool log = HasLog(path_);
+  if (log && readCopyWithLog(loaded)) return ReadOnly::Whole;
+  // Last, as an immutable file, which needs neither locks nor the -shm file, at the price of not
+  // seeing what only the -wal file holds.
+  if (ReadRows(FileUri(path_, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr, loaded))
+    return log ? ReadOnly::WithoutLog : ReadOnly::Whole;
+  return ReadOnly::Nothing;
 }
 
 void Preferences::mergeFile(Map& loaded) {
@@ -560,30 +627,42 @@ void Preferences::closeDb() {
 // ---- saving ----
 
 bool Preferences::flush(int waitMs) {
+  return flushBy(Clock::now() + std::chrono::milliseconds(std::max(waitMs, 0)), waitMs > 0);
+}
+
+bool Preferences::flushAtQuit() {
+  if (!quitDeadline_) quitDeadline_ = Clock::now() + std::chrono::milliseconds(kQuitWaitMs);
+  return flushBy(*quitDeadline_, true);
+}
+
+bool Preferences::flushBy(Clock::time_point deadline, bool waits) {
   if (!dirty()) return true;
-  if (!db_ && waiting_ && (waitMs > 0 || --retryIn_ <= 0)) {
+  if (!db_ && waiting_ && (waits || --retryIn_ <= 0)) {
     retryIn_ = kRetryEvery;
-    openForWriting(waitMs, false);
+    openForWriting(MsLeft(deadline), false);
   }
   if (!db_) {
     if (waiting_) ++failedFlushes_;
-    if (!memoryOnlyLogged_) {
+    if (!readWithoutLog_ && lastFailure_.empty()) lastFailure_ = "cannot be opened";
+    // A store read without its log said why when it opened.
+    if (!memoryOnlyLogged_ && !readWithoutLog_) {
       if (waiting_)
         log_.error("prefs: cannot save to " + path_ + " yet; the changes are kept in memory and saving is retried");
       else
         log_.error("prefs: no file is open" + (path_.empty() ? std::string() : " for " + path_) +
                    "; changes stay in memory and will not be saved");
-      memoryOnlyLogged_ = true;
     }
+    memoryOnlyLogged_ = true;
     return false;
   }
-  sqlite3_busy_timeout(db_, waitMs);
+  sqlite3_busy_timeout(db_, MsLeft(deadline));
   if (!flushToDb()) return false;
   if (failing_ || memoryOnlyLogged_)
     log_.info("prefs: saved to " + path_ + " again after " + std::to_string(failedFlushes_) + " failed flushes");
   failing_ = false;
   memoryOnlyLogged_ = false;
   failedFlushes_ = 0;
+  lastFailure_.clear();
   return true;
 }
 
@@ -628,6 +707,8 @@ bool Preferences::flushToDb() {
     sqlite3_clear_bindings(delete_);
     if (!ok) {
       std::string msg = sqlite3_errmsg(db_);
+      const int rc = sqlite3_extended_errcode(db_);
+      lastFailure_ = (rc & 0xff) == SQLITE_IOERR ? "could not be written (" + msg + ")" : Describe(db_, rc);
       if (!sqlite3_get_autocommit(db_)) run(rollback_);
       ++failedFlushes_;
       if (!failing_) {
@@ -655,6 +736,7 @@ bool Preferences::flushToDb() {
   }
   pending_.clear();
   clearPending_ = false;
+  if (work) ++savedFlushes_;
   return true;
 }
 

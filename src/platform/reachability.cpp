@@ -49,7 +49,9 @@ void ReachabilityChecker::OnDestroy() {
 void ReachabilityChecker::check() {
   ++checks_;
   checkNow_ = false;
-  if (url.empty() || !Http::CheckUrl(url).empty()) {
+  const std::string refused = url.empty() ? std::string() : Http::CheckUrl(url);
+  if (url.empty() || !refused.empty()) {
+    lastFailure_ = url.empty() ? "no address is set" : "the address is refused: " + refused;
     report(NetStatus::Offline);
     nextCheckAt_ = time().unscaledTime() + intervalSeconds;
     return;
@@ -61,9 +63,11 @@ void ReachabilityChecker::check() {
 void ReachabilityChecker::Update() {
   if (request_ && request_->isDone()) {
     const HttpErrorKind kind = request_->errorKind();
+    const bool replied = kind == HttpErrorKind::None || kind == HttpErrorKind::HttpStatus || kind == HttpErrorKind::TooLarge;
+    lastFailure_ = replied ? std::string() : request_->error();
     request_.reset();
     nextCheckAt_ = time().unscaledTime() + intervalSeconds;
-    if (kind == HttpErrorKind::None || kind == HttpErrorKind::HttpStatus || kind == HttpErrorKind::TooLarge)
+    if (replied)
       report(NetStatus::Verified);
     else if (kind == HttpErrorKind::Tls)
       report(NetStatus::Error);

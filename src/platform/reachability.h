@@ -35,6 +35,9 @@ class ReachabilityChecker final : public Component {
   float intervalSeconds = 5.0f; // real seconds between checks
 
   NetStatus status() const { return status_; }
+  // Why the last check found no reply ("no address is set", the refusal, the request's error);
+  // empty after a reply.
+  const std::string& lastFailure() const { return lastFailure_; }
   // Sets the status and reports it when it changed; PendingVerification also starts a check.
   void setStatus(NetStatus status);
   using Listener = std::function<void(NetStatus)>;
@@ -54,6 +57,7 @@ class ReachabilityChecker final : public Component {
   void check();
   void report(NetStatus status);
   NetStatus status_ = NetStatus::PendingVerification;
+  std::string lastFailure_;
   std::shared_ptr<HttpRequest> request_;
   double nextCheckAt_ = 0;  // real time
   bool checkNow_ = false;

@@ -163,6 +163,8 @@ struct TypeInfo {
   int executionOrder = 0;
   unsigned frameCallbacks = kEveryFrameCallback;
   unsigned contactCallbacks = kEveryContactCallback;
+  // Whether the class tests pointer points itself (overrides HitTest): a pointer control.
+  bool hitTests = true;
   const std::type_info* cppType = nullptr;  // the class the table describes
   std::function<Component*()> create;
   std::vector<FieldInfo> fields;
@@ -348,6 +350,7 @@ TypeInfo BuildTypeInfo(const char* name) {
                           !std::is_same_v<decltype(&C::OnCollisionStay), Touch> ||
                           !std::is_same_v<decltype(&C::OnCollisionExit), Touch>;
   info.contactCallbacks = (triggers ? TypeInfo::kTriggerCallbacks : 0u) | (collisions ? TypeInfo::kCollisionCallbacks : 0u);
+  info.hitTests = !std::is_same_v<decltype(&C::HitTest), bool (Component::*)(Vector2) const>;
   if constexpr (std::is_default_constructible_v<C>) info.create = [] { return static_cast<Component*>(new C()); };
   Describer<C> d(info);
   if constexpr (requires { C::Describe(d); }) C::Describe(d);

@@ -42,6 +42,13 @@ void WidgetTween::begin(float seconds) {
     seconds = 0;
   }
   duration = seconds;
+  // A plain one-shot whatever the component was set to before: a scene's loop, delay, shape or
+  // clock does not carry over into a tween that code begins (the caller sets what it wants after).
+  style = Style::Once;
+  delay = 0.0f;
+  ease = Ease::Linear;
+  useCurve = false;
+  ignoreTimeScale = true;
   direction_ = 1.0f;
   ResetToBeginning();
   if (duration <= 0.0f) {

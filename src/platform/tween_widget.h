@@ -2,8 +2,10 @@
 // scale, colour, rotation) from `from` to `to` while they are enabled.
 //
 // Begin(object, duration, value) is how code starts one: it reuses the object's tween of that
-// kind if there is one (so a running tween of the same kind is replaced), starts from the
-// object's present value and plays forward from the beginning. A tween runs in real time unless
+// kind if there is one (so a running tween of the same kind is replaced), makes it a plain
+// one-shot (style Once, no delay, linear, real time: what the component was set to before does
+// not carry over), starts from the object's present value and plays forward from the beginning.
+// Code that wants another style, shape or clock sets it after Begin. A tween runs in real time unless
 // `ignoreTimeScale` is turned off; switching the component off pauses it and on resumes it. A
 // tween of style Once ends at `to`, switches itself off and fires onFinished (each listener
 // guarded). Duration 0 (or less) jumps to `to` at once.

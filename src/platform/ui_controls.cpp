@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#include "platform/input.h"
 
 namespace engine {
 
@@ -12,6 +15,7 @@ ENGINE_REGISTER_COMPONENT(Toggle);
 ENGINE_REGISTER_COMPONENT(ScrollView);
 ENGINE_REGISTER_COMPONENT(PopupList);
 ENGINE_REGISTER_COMPONENT(InputField);
+ENGINE_REGISTER_COMPONENT(GridLayout);
 
 namespace {
 bool ShouldNotify(Notify n, bool changed) { return n == Notify::Always || (n == Notify::OnChange && changed); }
@@ -97,6 +101,27 @@ void ScrollBar::OnPointerDown(const PointerEvent& e) {
 
 void ScrollBar::OnPointerDrag(const PointerEvent& e) { OnPointerDown(e); }
 
+void ScrollBar::showValue() {
+  ProgressBar::showValue();
+  UiRect* h = handle.get();
+  const UiRect* r = GetComponent<UiRect>();
+  if (!h || !r) return;
+  const RectF rect = r->rect();
+  const float size = std::clamp(barSize, 0.0f, 1.0f);
+  const float length = vertical ? rect.height : rect.width;
+  Vector2 s = h->size();
+  Vector3 p = h->transform()->localPosition();
+  if (vertical) {
+    s.y = length * size;
+    p.y = rect.y + s.y * 0.5f + (length - s.y) * value_;
+  } else {
+    s.x = length * size;
+    p.x = rect.x + s.x * 0.5f + (length - s.x) * value_;
+  }
+  h->setSize(s);
+  h->transform()->setLocalPosition(p);
+}
+
 // ---- Toggle ----
 
 void Toggle::set(bool on, Notify notify) {
@@ -139,6 +164,7 @@ void ScrollView::setNormalizedPosition(Vector2 p, Notify notify) {
   const bool changed = !(p == position_);
   position_ = p;
   applyToContent();
+  showOnBars();
   if (ShouldNotify(notify, changed)) onChange.invoke(*this, "onChange", position_.x, position_.y);
 }
 
@@ -146,21 +172,151 @@ void ScrollView::applyToContent() {
   UiRect* c = content.get();
   if (!c) return;
   const Vector2 ov = overflow();
+  shownOverflow_ = ov;
   Vector2 a = c->anchoredPosition();
   if (horizontal) a.x = -position_.x * ov.x;
   if (vertical) a.y = (1.0f - position_.y) * ov.y;
   c->setAnchoredPosition(a);
 }
 
-void ScrollView::OnPointerDrag(const PointerEvent& e) {
+void ScrollView::showOnBars() {
+  const UiRect* c = content.get();
+  const UiRect* view = GetComponent<UiRect>();
+  const Vector2 cs = c ? c->size() : Vector2{}, vs = view ? view->size() : Vector2{};
+  const auto share = [](float v, float all) { return all > v && all > 0 ? v / all : 1.0f; };
+  if (ScrollBar* b = horizontalScrollBar.get()) {
+    b->barSize = share(vs.x, cs.x);
+    b->setValue(position_.x, Notify::Never);
+    barValues_.x = b->value();
+  }
+  if (ScrollBar* b = verticalScrollBar.get()) {
+    b->barSize = share(vs.y, cs.y);
+    b->setValue(position_.y, Notify::Never);
+    barValues_.y = b->value();
+  }
+}
+
+void ScrollView::scrollBy(Vector2 units) {
   if (!isInteractable()) return;
-  const UiRoot* root = UiRoot::Of(*this);
-  const float u = root ? root->unitsPerPixel() : 1.0f;
   const Vector2 ov = overflow();
   Vector2 p = position_;
-  if (horizontal && ov.x > 0) p.x -= e.delta.x * u / ov.x;
-  if (vertical && ov.y > 0) p.y -= e.delta.y * u / ov.y;
+  if (horizontal && ov.x > 0) p.x -= units.x / ov.x;
+  if (vertical && ov.y > 0) p.y -= units.y / ov.y;
   setNormalizedPosition(p);
+}
+
+void ScrollView::OnPointerDrag(const PointerEvent& e) {
+  const UiRoot* root = UiRoot::Of(*this);
+  const float u = root ? root->unitsPerPixel() : 1.0f;
+  scrollBy(e.delta * u);
+}
+
+void ScrollView::OnScroll(Vector2 notches) {
+  if (!std::isfinite(notches.x) || !std::isfinite(notches.y)) return;
+  // Turning the wheel towards the player moves down the list (the content up), or on along a
+  // strip that scrolls only across (the content to the left).
+  Vector2 units{-notches.x * scrollSensitivity, -notches.y * scrollSensitivity};
+  if (horizontal && !vertical) units = {units.x - units.y, 0.0f};
+  scrollBy(units);
+}
+
+void ScrollView::LateUpdate() {
+  Vector2 p = position_;
+  bool moved = false;
+  // A bar's value set since the view last showed itself on it (a drag on the bar, a tween).
+  if (ScrollBar* b = horizontalScrollBar.get(); b && b->value() != barValues_.x) {
+    p.x = b->value();
+    moved = true;
+  }
+  if (ScrollBar* b = verticalScrollBar.get(); b && b->value() != barValues_.y) {
+    p.y = b->value();
+    moved = true;
+  }
+  if (moved) setNormalizedPosition(p);
+  else if (!(overflow() == shownOverflow_)) {
+    applyToContent();
+    showOnBars();
+  }
+}
+
+// ---- GridLayout ----
+
+void GridLayout::gridSize(int count, int& columns, int& rows) const {
+  const int line = constraintCount > 0 ? std::min(constraintCount, std::max(count, 1)) : std::max(count, 1);
+  const int lines = count > 0 ? (count + line - 1) / line : 0;
+  if (startAxis == Axis::Horizontal) {
+    columns = count > 0 ? line : 0;
+    rows = lines;
+  } else {
+    rows = count > 0 ? line : 0;
+    columns = lines;
+  }
+}
+
+namespace {
+std::uint64_t Fold(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }
+std::uint64_t Bits(float f) {
+  std::uint32_t u = 0;
+  static_assert(sizeof u == sizeof f);
+  std::memcpy(&u, &f, sizeof u);
+  return u;
+}
+}  // namespace
+
+std::uint64_t GridLayout::layoutKey() const {
+  std::uint64_t h = 1469598103934665603ull;
+  for (const Transform* t : transform()->children()) {
+    if (!t->gameObject()->activeSelf()) continue;
+    const ObjectId id = t->id();
+    h = Fold(h, (static_cast<std::uint64_t>(id.generation) << 32) | id.index);
+  }
+  h = Fold(h, static_cast<std::uint64_t>(startAxis));
+  h = Fold(h, static_cast<std::uint64_t>(static_cast<std::int64_t>(constraintCount)));
+  for (float f : {cellSize.x, cellSize.y, spacing.x, spacing.y}) h = Fold(h, Bits(f));
+  h = Fold(h, fitContent ? 1 : 2);
+  if (const UiRect* r = GetComponent<UiRect>()) {
+    const Vector2 s = r->size();
+    for (float f : {s.x, s.y, r->pivot.x, r->pivot.y}) h = Fold(h, Bits(f));
+  }
+  return h;
+}
+
+void GridLayout::reposition() {
+  std::vector<Transform*> items;
+  for (Transform* t : transform()->children())
+    if (t->gameObject()->activeSelf()) items.push_back(t);
+  const int count = static_cast<int>(items.size());
+  int columns = 0, rows = 0;
+  gridSize(count, columns, rows);
+  const Vector2 cell{std::max(0.0f, cellSize.x), std::max(0.0f, cellSize.y)};
+  const Vector2 block{columns * cell.x + std::max(0, columns - 1) * spacing.x,
+                      rows * cell.y + std::max(0, rows - 1) * spacing.y};
+  UiRect* own = GetComponent<UiRect>();
+  if (own && fitContent) own->setSize(block);
+  // The top left of the first cell.
+  Vector2 topLeft{-block.x * 0.5f, block.y * 0.5f};
+  if (own) {
+    const RectF r = own->rect();
+    topLeft = {r.x, r.y + r.height};
+  }
+  const int line = startAxis == Axis::Horizontal ? columns : rows;
+  for (int i = 0; i < count; ++i) {
+    const int across = line > 0 ? i % line : 0, along = line > 0 ? i / line : 0;
+    const int col = startAxis == Axis::Horizontal ? across : along;
+    const int row = startAxis == Axis::Horizontal ? along : across;
+    Vector2 centre{topLeft.x + col * (cell.x + spacing.x) + cell.x * 0.5f,
+                   topLeft.y - row * (cell.y + spacing.y) - cell.y * 0.5f};
+    Transform* t = items[static_cast<std::size_t>(i)];
+    // A child with a rectangle is placed by its rectangle's centre, whatever its pivot.
+    if (const UiRect* r = t->gameObject()->GetComponent<UiRect>()) centre = centre - r->rect().center();
+    const Vector3 at = t->localPosition();
+    t->setLocalPosition({centre.x, centre.y, at.z});
+  }
+  laidOut_ = layoutKey();
+}
+
+void GridLayout::LateUpdate() {
+  if (layoutKey() != laidOut_) reposition();
 }
 
 // ---- PopupList ----
@@ -250,18 +406,17 @@ void InputField::setValue(std::string_view v, Notify notify) {
   if (dropped) log().error("text of " + describe() + ": characters refused by its validation or limit were dropped");
   const bool changed = kept != value_;
   value_ = std::move(kept);
-  showValue();
+  refreshLabel();
   if (ShouldNotify(notify, changed)) onChange.invoke(*this, "onChange", value_);
 }
 
 void InputField::type(std::string_view text) {
   if (!isInteractable()) return;
-  selected_ = true;
   bool dropped = false;
   std::string next = filtered(value_ + Utf8Sanitize(text), dropped);
   if (next == value_) return;
   value_ = std::move(next);
-  showValue();
+  refreshLabel();
   onChange.invoke(*this, "onChange", value_);
 }
 
@@ -269,17 +424,30 @@ void InputField::backspace() {
   if (!isInteractable() || value_.empty()) return;
   std::size_t n = Utf8Length(value_);
   value_ = Utf8Truncate(value_, n - 1);
-  showValue();
+  refreshLabel();
   onChange.invoke(*this, "onChange", value_);
 }
 
 void InputField::submit() {
-  selected_ = false;
+  deselect();
   onSubmit.invoke(*this, "onSubmit", value_);
 }
 
-void InputField::showValue() {
-  if (Label* l = textLabel.get()) l->setText(value_.empty() ? defaultText : value_);
+bool InputField::isSelected() const { return input().textFocus() == this; }
+
+void InputField::select() {
+  if (isInteractable()) input().setTextFocus(this);
+}
+
+void InputField::deselect() {
+  if (isSelected()) input().setTextFocus(nullptr);
+}
+
+void InputField::refreshLabel() {
+  Label* l = textLabel.get();
+  if (!l) return;
+  if (isSelected()) l->setText(value_ + "|");
+  else l->setText(value_.empty() ? defaultText : value_);
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 // Interactive UI controls: progress bar, slider, scroll bar, toggle, scroll view, popup list and
-// text input field.
+// text input field; and the grid that lays out its children.
 //
 // Every control has an interactable switch; a control is interactable when its switch is on, it
 // is active and enabled, and no enabled opacity group on its object or above turns interaction
@@ -11,6 +11,7 @@
 // changes (Notify::OnChange), always (Notify::Always) or never (Notify::Never).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,23 +89,27 @@ class Slider final : public ProgressBar {
   void showValue() override;
 };
 
-// A scroll bar: the value is the scroll position, `barSize` the visible share.
+// A scroll bar: the value is the scroll position, `barSize` the visible share. Its `handle` (a
+// rectangle under it, pivot in the middle) is `barSize` of the bar long and moves along it with
+// the value.
 class ScrollBar final : public ProgressBar {
   ENGINE_COMPONENT(ScrollBar)
  public:
   bool vertical = false;
   float barSize = 0.2f;
+  Ref<UiRect> handle;
 
   void OnPointerDown(const PointerEvent& e) override;
   void OnPointerDrag(const PointerEvent& e) override;
 
   static void Describe(Describer<ScrollBar>& d) {
     DescribeBar(d);
-    d.field("vertical", &ScrollBar::vertical).field("barSize", &ScrollBar::barSize);
+    d.field("vertical", &ScrollBar::vertical).field("barSize", &ScrollBar::barSize).field("handle", &ScrollBar::handle);
   }
 
  protected:
   bool takesPointer() const override { return true; }
+  void showValue() override;
 };
 
 // An on/off control. Toggles of the same non-zero group are exclusive: turning one on turns the
@@ -132,13 +137,23 @@ class Toggle final : public Control {
 
 // A view that scrolls its content: the normalised position runs from 0 to 1 on each axis
 // (x 0 at the left, y 1 at the top). The content's anchored position follows it by the amount
-// the content overflows the view.
+// the content overflows the view; for its edges to meet the view's, the content is anchored and
+// pivoted at the view's top left (or, on an axis that does not scroll, where it should stand).
+//
+// A pointer dragging on the view or on anything inside it scrolls it (see Input: a short press
+// still taps the item under it); the wheel scrolls it by `scrollSensitivity` units a notch (a
+// view that scrolls only across takes the wheel's turns along as turns across). Scroll bars
+// linked to it show its position and the visible share, and a value given to a bar (a drag on
+// the bar, or code) scrolls the view.
 class ScrollView final : public Control {
   ENGINE_COMPONENT(ScrollView)
  public:
   Ref<UiRect> content;
   bool horizontal = false;
   bool vertical = true;
+  float scrollSensitivity = 120.0f;  // UI units a wheel notch
+  Ref<ScrollBar> horizontalScrollBar;
+  Ref<ScrollBar> verticalScrollBar;
   UiEvent<float, float> onChange;  // (horizontal, vertical)
 
   Vector2 normalizedPosition() const { return position_; }
@@ -149,14 +164,23 @@ class ScrollView final : public Control {
   void setVerticalNormalizedPosition(float y, Notify notify = Notify::OnChange) { setNormalizedPosition({position_.x, y}, notify); }
   // How far the content reaches beyond the view on each axis (0 when it fits).
   Vector2 overflow() const;
+  // Moves the content by `units` UI units (x to the right, y up, as a drag moves it).
+  void scrollBy(Vector2 units);
 
   void OnPointerDrag(const PointerEvent& e) override;
+  // The wheel over the view, in notches (y away from the player).
+  void OnScroll(Vector2 notches);
+  // Follows the bars' values, and lays the content again when its size changed.
+  void LateUpdate() override;
 
   static void Describe(Describer<ScrollView>& d) {
     DescribeControl(d);
     d.field("content", &ScrollView::content)
         .field("horizontal", &ScrollView::horizontal)
         .field("vertical", &ScrollView::vertical)
+        .field("scrollSensitivity", &ScrollView::scrollSensitivity)
+        .field("horizontalScrollBar", &ScrollView::horizontalScrollBar)
+        .field("verticalScrollBar", &ScrollView::verticalScrollBar)
         .field("position", &ScrollView::position_)
         .field("onChange", &ScrollView::onChange);
   }
@@ -166,7 +190,46 @@ class ScrollView final : public Control {
 
  private:
   void applyToContent();
+  void showOnBars();
   Vector2 position_{0.0f, 1.0f};
+  Vector2 shownOverflow_{-1.0f, -1.0f};  // the overflow the content was last placed for
+  Vector2 barValues_{-1.0f, -1.0f};      // the bars' values as the view last set or read them
+};
+
+// Lays its active children out in cells of `cellSize`, a row at a time from the top left (or a
+// column at a time, `startAxis` Vertical), `constraintCount` cells to a row (column; 0: all in
+// one), `spacing` between them, each child centred in its cell. On an object with a UiRect the
+// cells start at the rectangle's top left, and with `fitContent` the rectangle takes the cells'
+// size (a scroll view's content grows with its items); without one the cells are centred on the
+// object. The children are laid out again when they, their order or the values change.
+class GridLayout final : public Component {
+  ENGINE_COMPONENT(GridLayout)
+ public:
+  enum class Axis { Horizontal, Vertical };
+  Axis startAxis = Axis::Horizontal;
+  int constraintCount = 0;
+  Vector2 cellSize{100.0f, 100.0f};
+  Vector2 spacing{0.0f, 0.0f};
+  bool fitContent = true;
+
+  // Lays the children out now.
+  void reposition();
+  // The cell count across and along: columns and rows for `count` children.
+  void gridSize(int count, int& columns, int& rows) const;
+  void LateUpdate() override;
+
+  static void Describe(Describer<GridLayout>& d) {
+    d.field("startAxis", &GridLayout::startAxis)
+        .field("constraintCount", &GridLayout::constraintCount)
+        .field("cellSize", &GridLayout::cellSize)
+        .field("spacing", &GridLayout::spacing)
+        .field("fitContent", &GridLayout::fitContent)
+        .order(-50);  // before the scroll views that show it
+  }
+
+ private:
+  std::uint64_t layoutKey() const;
+  std::uint64_t laidOut_ = 0;
 };
 
 // A list of items with one selected value. A tap opens and closes it; choose() is the player's
@@ -203,7 +266,9 @@ class PopupList final : public Control {
 };
 
 // A text input. Typed text is checked character by character against the validation and cut at
-// the character limit (counted in code points).
+// the character limit (counted in code points). A tap selects it: it takes the input's text focus
+// (one field at a time; see Input), shows a caret after its text and takes what the player types
+// until Return submits it or the focus moves on (a press elsewhere, Escape), which does not submit.
 class InputField final : public Control {
   ENGINE_COMPONENT(InputField)
  public:
@@ -221,13 +286,17 @@ class InputField final : public Control {
   void setValue(std::string_view v, Notify notify = Notify::OnChange);
   // The player types: characters the validation refuses, or beyond the limit, are ignored.
   void type(std::string_view text);
+  // Deletes the last character (a whole code point).
   void backspace();
-  // The player confirms: fires onSubmit with the value and deselects.
+  // The player confirms: fires onSubmit with the value and gives up the focus.
   void submit();
-  bool isSelected() const { return selected_; }
-  void select() { if (isInteractable()) selected_ = true; }
-  void deselect() { selected_ = false; }
+  bool isSelected() const;
+  // Takes the text focus (from any other field) when the field is interactable.
+  void select();
+  void deselect();
   void OnClick() override { select(); }
+  // Shows the value on the label: the default text while empty, a caret while selected.
+  void refreshLabel();
 
   static void Describe(Describer<InputField>& d) {
     DescribeControl(d);
@@ -243,9 +312,7 @@ class InputField final : public Control {
  private:
   bool accepts(const std::string& before, char32_t c) const;
   std::string filtered(std::string_view v, bool& dropped) const;
-  void showValue();
   std::string value_;
-  bool selected_ = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/ui_rect.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -11,9 +12,11 @@ ENGINE_REGISTER_COMPONENT(UiRect);
 // ---- UiRoot ----
 
 float UiRoot::unitsPerPixel() const {
-  const int h = app().screenHeight();
-  if (scalingHeight > 0 && std::isfinite(scalingHeight) && h > 0) return scalingHeight / static_cast<float>(h);
-  return 1.0f;
+  const int w = app().screenWidth(), h = app().screenHeight();
+  if (!(scalingHeight > 0) || !std::isfinite(scalingHeight) || h <= 0) return 1.0f;
+  float u = scalingHeight / static_cast<float>(h);
+  if (scalingWidth > 0 && std::isfinite(scalingWidth) && w > 0) u = std::max(u, scalingWidth / static_cast<float>(w));
+  return u;
 }
 
 Vector2 UiRoot::size() const {

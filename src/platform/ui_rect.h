@@ -4,6 +4,11 @@
 // UI space is the local space of a UiRoot's object: its origin is the centre of the screen, x to
 // the right, y up, and one unit is `unitsPerPixel()` screen pixels' worth (1 when the root sets no
 // scaling height; with a scaling height H, the screen's height is H units whatever its pixels).
+// A root with a design size (scalingWidth × scalingHeight) fits that size whole into any screen:
+// a screen narrower than the design's aspect gets more units in height, so that it is
+// scalingWidth units wide; a wider one is scalingHeight units high. A screen laid out once for the
+// design size thus lies inside the window at any size, and widgets anchored to the root's edges
+// follow the screen's edges.
 // Screen points are pixels from the bottom left, as the input and the cameras use them.
 //
 // A UiRect places a widget inside its parent's rectangle (the parent's UiRect, or the whole
@@ -33,6 +38,8 @@ class UiRoot final : public Component {
   ENGINE_COMPONENT(UiRoot)
  public:
   float scalingHeight = 0;  // 0: one UI unit per screen pixel
+  float scalingWidth = 0;   // with scalingHeight: the design's width, kept whole on narrow screens
+  int depth = 0;            // drawing order among the UI roots beside it (higher on top)
 
   float unitsPerPixel() const;
   Vector2 size() const;  // the screen in UI units
@@ -47,7 +54,9 @@ class UiRoot final : public Component {
   // The first UI root on an active object, or nullptr.
   static UiRoot* First();
 
-  static void Describe(Describer<UiRoot>& d) { d.field("scalingHeight", &UiRoot::scalingHeight); }
+  static void Describe(Describer<UiRoot>& d) {
+    d.field("scalingHeight", &UiRoot::scalingHeight).field("scalingWidth", &UiRoot::scalingWidth).field("depth", &UiRoot::depth);
+  }
 
   UiRoot() { BumpGeneration(); }
   ~UiRoot() override { BumpGeneration(); }

@@ -46,6 +46,8 @@ struct DrawItem {
   // The alpha of the opacity groups around the source; set by the collector before drawItem
   // (below 0: the source works it out itself).
   float groupAlpha = -1.0f;
+  // A button drawn as a plain plate (its picture is not here): the name it shows small over it.
+  std::string caption;
 };
 
 // Implemented by every component that has something to draw.
@@ -80,7 +82,8 @@ class Visual final : public Component, public Drawable {
 };
 
 // Every drawable component of every active object: world items in scene order first, then UI
-// items by depth (ties in scene order).
+// items in drawing order (panels and depths, see ui_layout.h). A button drawn with a sprite and
+// no label of its own (at or below its object) carries its caption.
 std::vector<DrawItem> CollectDrawList(const World& world);
 
 }  // namespace engine

@@ -18,13 +18,16 @@
 
 namespace engine {
 
-// A group faded as a whole; `interactable` off makes every control below it ignore input.
+// A group faded as a whole; `interactable` off makes every control below it ignore input. An
+// enabled group is a panel of the UI: what is below it is drawn (and hit) as a whole, placed among
+// its parent's widgets by `depth` (see ui_layout.h).
 class OpacityGroup final : public Component {
   ENGINE_COMPONENT(OpacityGroup)
  public:
   float alpha = 1.0f;
   bool interactable = true;
   bool ignoreParentGroups = false;  // the groups above do not fade this one
+  int depth = 0;                    // the panel's drawing order among its parent's (higher on top)
 
   void setAlpha(float a);
   // The product of the alphas of the enabled groups on `o` and above (stopping after a group
@@ -36,7 +39,8 @@ class OpacityGroup final : public Component {
   static void Describe(Describer<OpacityGroup>& d) {
     d.field("alpha", &OpacityGroup::alpha)
         .field("interactable", &OpacityGroup::interactable)
-        .field("ignoreParentGroups", &OpacityGroup::ignoreParentGroups);
+        .field("ignoreParentGroups", &OpacityGroup::ignoreParentGroups)
+        .field("depth", &OpacityGroup::depth);
   }
 };
 
@@ -77,6 +81,12 @@ enum class TextAlignment { Left, Center, Right };
 // vertically in the box; the alignment places them across it.
 enum class LabelOverflow { ResizeFreely, ResizeHeight, ClampContent, ShrinkContent };
 
+// What a label draws behind its text so that it reads on any background: nothing, a shadow (the
+// text once more, offset down and right by `effectDistance` units), or an outline (the text offset
+// in eight directions). The effect is the text's picture in `effectColor` (times the colours of its
+// runs), faded with the label.
+enum class LabelEffect { None, Shadow, Outline };
+
 class Label;
 // Measures labels with a real font. A window installs one; headless runs estimate.
 class TextMeasure {
@@ -95,6 +105,9 @@ class Label final : public Widget {
   TextAlignment alignment = TextAlignment::Center;
   bool supportMarkup = true;  // colour markup is read (else shown as typed)
   LabelOverflow overflow = LabelOverflow::ResizeFreely;
+  LabelEffect effect = LabelEffect::None;
+  Color effectColor{0.0f, 0.0f, 0.0f, 1.0f};
+  float effectDistance = 2.0f;
 
   const std::string& text() const { return text_; }
   // Sets the text (repairing broken UTF-8, logged); setting the same text changes nothing.
@@ -117,7 +130,10 @@ class Label final : public Widget {
         .field("fontSize", &Label::fontSize)
         .field("alignment", &Label::alignment)
         .field("supportMarkup", &Label::supportMarkup)
-        .field("overflow", &Label::overflow);
+        .field("overflow", &Label::overflow)
+        .field("effect", &Label::effect)
+        .field("effectColor", &Label::effectColor)
+        .field("effectDistance", &Label::effectDistance);
   }
 
  protected:

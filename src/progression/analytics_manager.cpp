@@ -21,12 +21,12 @@ std::string DeploymentKey() {
   const bool fresh = logged != setting;
   logged = setting;
   if (setting.empty()) {
-    if (fresh) engine::log().info("attribution: PARTYGAME_ATTRIBUTION_KEY is not set; nothing is sent");
+    if (fresh) engine::log().info("attribution: PARTYGAME_ATTRIBUTION_KEY is not set; nothing is recorded");
     return std::string();
   }
   const std::optional<std::string> k = AttributionKey(setting);
   if (!k && fresh)
-    engine::log().error("attribution: PARTYGAME_ATTRIBUTION_KEY is not 32 upper-case letters and digits; nothing is sent");
+    engine::log().error("attribution: PARTYGAME_ATTRIBUTION_KEY is not 32 upper-case letters and digits; nothing is recorded");
   return k.value_or(std::string());
 }
 

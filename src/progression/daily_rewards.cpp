@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/menu_link.h"
+#include "platform/scene_manager.h"
 #include "platform/ui_controls.h"
 #include "platform/ui_widget.h"
 #include "progression/menu_economy.h"
@@ -67,6 +68,19 @@ std::string Replace0(std::string_view pattern, const std::string& value) {
 MenuEconomy* EconomyOnScene() {
   engine::GameObject* scene = engine::Find("Scene");
   return scene ? scene->GetComponent<MenuEconomy>() : nullptr;
+}
+
+bool InMenu() { return engine::scenes().activeSceneIndex() == 0; }
+
+// The menu's controller on "Scene" now; nullptr away from the menu (a match has none to tell).
+MenuLink* MenuNow() {
+  if (!InMenu()) return nullptr;
+  engine::GameObject* scene = engine::Find("Scene");
+  if (!scene) {
+    engine::log().error("daily rewards screen: the menu has no \"Scene\" for its flags");
+    return nullptr;
+  }
+  return &MenuLinkOf(*scene, "DailyRewardsInterface");
 }
 
 }  // namespace
@@ -273,9 +287,19 @@ void DailyRewardsInterface::Start() {
   ShowScreenObject(panelDebug, isDebug);
   ShowScreenObject(buttonClose, false);
   UpdateUI();
+  // Kept across loads, the screen hears of each one.
+  const engine::Ref<DailyRewardsInterface> self = this;
+  engine::scenes().onLoaded([self](const std::string&) {
+    if (DailyRewardsInterface* s = self.get()) s->sceneLoaded();
+  });
 }
 
 void DailyRewardsInterface::Update() {
+  // A menu reached again has started with its flags down.
+  if (tellMenu_) {
+    tellMenu_ = false;
+    tellMenu();
+  }
   // The menu's trigger keys, the first found at "1" only.
   static constexpr std::array<std::string_view, 3> kTriggers = {
       "dailyRewCloseTrigger", "dailyRewInPanelCloseTrigger", "dailyRewInPanel_DailyCloseTrigger"};
@@ -287,31 +311,50 @@ void DailyRewardsInterface::Update() {
     } else if (i == 1) {
       closeRewardClicked();
     } else {
-      ShowScreenObject(canvas, false);
+      showScreen(false);
       setMenuFlags(false, false);
-      ShowScreenObject(uiRootBlocker, false);
     }
     break;
   }
 }
 
 void DailyRewardsInterface::setMenuFlags(bool open, bool specific) {
-  engine::GameObject* scene = engine::Find("Scene");
-  if (!scene) {
-    engine::log().error("daily rewards screen: no \"Scene\" for the menu's flags");
+  menuOpen_ = open;
+  menuSpecific_ = specific;
+  tellMenu();
+}
+
+void DailyRewardsInterface::tellMenu() {
+  if (MenuLink* m = MenuNow()) {
+    SetMenuFlag(*m, "dailyRewardOpenFlag", menuOpen_);
+    SetMenuFlag(*m, "inSpecificMenuUI", menuSpecific_);
+  }
+}
+
+void DailyRewardsInterface::showScreen(bool shown) {
+  ShowScreenObject(canvas, shown);
+  ShowScreenObject(uiRootBlocker, shown);
+}
+
+void DailyRewardsInterface::sceneLoaded() {
+  if (InMenu()) {
+    if (openAtMenu_) {
+      openAtMenu_ = false;
+      showScreen(true);
+      menuOpen_ = menuSpecific_ = true;
+    }
+    tellMenu_ = menuOpen_ || menuSpecific_;
     return;
   }
-  MenuLink& m = MenuLinkOf(*scene, "DailyRewardsInterface");
-  SetMenuFlag(m, "dailyRewardOpenFlag", open);
-  SetMenuFlag(m, "inSpecificMenuUI", specific);
+  // Never over a match: closed as its close buttons close it (no menu to tell now).
+  showScreen(false);
+  setMenuFlags(false, false);
 }
 
 void DailyRewardsInterface::openDaily() {
   setMenuFlags(true, true);
   UpdateUI();
-  ShowScreenObject(canvas, true);
-  // Shown with the screen, as when the calendar opens by itself (a close hid it).
-  ShowScreenObject(uiRootBlocker, true);
+  showScreen(true);
 }
 
 void DailyRewardsInterface::UpdateUI() {
@@ -388,9 +431,12 @@ void DailyRewardsInterface::OnInitialize(bool error, const std::string& message)
   if (!calendar) return;
   const bool show = calendar->keepOpen || calendar->availableReward > 0;
   UpdateUI();
-  ShowScreenObject(canvas, show);
-  ShowScreenObject(uiRootBlocker, show);
-  setMenuFlags(show, show);
+  if (InMenu()) {
+    showScreen(show);
+    setMenuFlags(show, show);
+  } else {
+    openAtMenu_ = show;  // the clock answered after the menu was left: the next menu shows it
+  }
   SnapToReward();
   CheckTimeDifference();
   StartCoroutine("TickTime");
@@ -413,16 +459,21 @@ void DailyRewardsInterface::claimClicked() {
 void DailyRewardsInterface::closeRewardClicked() {
   ShowScreenObject(panelReward, false);
   const bool keep = dailyRewards.get() && dailyRewards->keepOpen;
-  ShowScreenObject(canvas, keep);
-  ShowScreenObject(uiRootBlocker, keep);
+  showScreen(keep);
   setMenuFlags(keep, false);
   if (MenuEconomy* economy = EconomyOnScene()) economy->newCupOpenPlayInstant();
 }
 
 void DailyRewardsInterface::closeClicked() {
-  ShowScreenObject(canvas, false);
+  showScreen(false);
   setMenuFlags(false, false);
-  ShowScreenObject(uiRootBlocker, false);
+}
+
+void DailyRewardsInterface::videoClicked() {
+  if (MenuEconomy* economy = EconomyOnScene())
+    economy->areYouSureWatchVideoOpen_daily();
+  else
+    engine::log().error("daily rewards screen: no menu economy on \"Scene\" for the daily-bonus prompt");
 }
 
 void DailyRewardsInterface::advanceDayClicked() {
@@ -472,6 +523,7 @@ void DailyRewardsInterface::Describe(engine::Describer<DailyRewardsInterface>& d
       .method("UpdateUI", &I::UpdateUI)
       .method("TickTime", &I::TickTime)
       .method("claimClicked", &I::claimClicked)
+      .method("videoClicked", &I::videoClicked)
       .method("closeRewardClicked", &I::closeRewardClicked)
       .method("closeClicked", &I::closeClicked)
       .method("advanceDayClicked", &I::advanceDayClicked)

@@ -8,6 +8,12 @@
 // polled once a frame, the first found handled and written back "0". A claim pays gold through
 // the menu's gold grant on "Scene" and counts "dailyRewardClaimedCount" for the cups.
 //
+// The calendar is kept across scene loads and opens by itself once a run, at the start of the
+// game. It reaches the menu only through "Scene" at each use (the menu's flags, its gold grant,
+// its daily-bonus prompt), so it always acts on the menu shown now. It never shows over another
+// scene: one that loads while it is open closes it, as its close buttons do. A menu reached again
+// while it is open is given its flags once that menu has started.
+//
 // Keys carry the calendar's instance id ("LastReward", or "LastReward_<id>" for id other than 0).
 // A stored "LastRewardTime" that does not read as a date counts as never claimed (logged).
 #pragma once
@@ -119,6 +125,8 @@ class DailyRewardsInterface : public engine::Component {
   engine::Routine TickTime();
   // The buttons' actions.
   void claimClicked();
+  // The reward panel's video button: the daily-bonus prompt of the menu shown now.
+  void videoClicked();
   void closeRewardClicked();
   void closeClicked();
   void advanceDayClicked();
@@ -130,8 +138,18 @@ class DailyRewardsInterface : public engine::Component {
   static void Describe(engine::Describer<DailyRewardsInterface>& d);
 
  private:
+  // Sets the menu's `dailyRewardOpenFlag` and `inSpecificMenuUI`: kept here and given to the menu
+  // on "Scene" when one is shown.
   void setMenuFlags(bool open, bool specific);
+  void tellMenu();
+  void showScreen(bool shown);
+  // A scene has loaded: the calendar closes over anything but the menu; a menu is told the flags.
+  void sceneLoaded();
   void writeLanguageTexts();
+
+  bool menuOpen_ = false, menuSpecific_ = false;  // the flags as last set
+  bool tellMenu_ = false;    // a menu has loaded: tell it the flags once it has started
+  bool openAtMenu_ = false;  // the clock started away from the menu: open at the next one
 };
 
 }  // namespace game

@@ -60,10 +60,6 @@ std::size_t RunOf(std::string_view f, std::size_t i) {
   return n;
 }
 
-bool LoopbackHost(std::string_view host) {
-  return host == "localhost" || host == "127.0.0.1" || host == "[::1]" || host.rfind("127.", 0) == 0;
-}
-
 }  // namespace
 
 std::optional<CloudClockResult> ReadCloudClockResult(std::string_view json) {
@@ -143,7 +139,7 @@ engine::Routine CloudClockBuilder::InitializeCloudClock(std::vector<CloudClock> 
         break;
       }
       ++connectionRetries;
-      engine::log().info("Error Loading Cloud Clock " + clock.url + ". Retrying connection " +
+      engine::log().warning("Error Loading Cloud Clock " + engine::RedactAddress(clock.url) + ". Retrying connection " +
                             std::to_string(connectionRetries));
       errorMessage = request ? request->error() : "no HTTP client";
     }
@@ -162,7 +158,7 @@ engine::Routine CloudClockBuilder::InitializeCloudClock(std::vector<CloudClock> 
       engine::log().info(std::string("Time Cloud Clock: ") + line);
       currentState = State::Initialized;
     } else {
-      engine::log().error("Error Loading Cloud Clock: " + clock.url + " Error:" + errorMessage);
+      engine::log().error("Error Loading Cloud Clock: " + engine::RedactAddress(clock.url) + " Error:" + errorMessage);
       currentState = State::FailedToInitialize;
     }
   }
@@ -208,16 +204,12 @@ std::vector<CloudClock> CloudClocksFromEnvironment() {
     const std::size_t to = std::min(text.find_first_of(" ,\t", from), text.size());
     const std::string u = text.substr(from, to - from);
     at = to;
-    bool ok = u.rfind("https://", 0) == 0 && u.size() > 8;
-    if (!ok && u.rfind("http://", 0) == 0) {
-      const std::string rest = u.substr(7);
-      const std::string host = rest.substr(0, rest.find_first_of(":/"));
-      ok = LoopbackHost(host);
-    }
-    if (!ok) {
+    // The HTTP client's own rule: https, or http to a loopback host; no user name or password.
+    if (const std::string why = engine::Http::CheckUrl(u); !why.empty()) {
       if (tell)
-        engine::log().error("PARTYGAME_WORLDTIME_URLS: \"" + u +
-                            "\" is not an https address (http only on this machine); it is left out");
+        engine::log().error("PARTYGAME_WORLDTIME_URLS: \"" + engine::RedactAddress(u) +
+                            "\" is not an https address (http only on this machine) without a user part (" + why +
+                            "); it is left out");
       continue;
     }
     clocks.push_back(CloudClock{"world time " + std::to_string(clocks.size() + 1), u, CloudClock{}.timeFormat});

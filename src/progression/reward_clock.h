@@ -11,7 +11,7 @@
 // whole-request time-outs) unless a test sets another; without one every request fails at once. A reply that does not hold a date in the service's
 // format counts as that service failing. With the service on and an empty list the clock starts
 // from the device time (one log line). No service address is built in: the scene takes it from the environment
-// (PARTYGAME_WORLDTIME_URL).
+// (PARTYGAME_WORLDTIME_URLS). Log lines show an address without its user part.
 #pragma once
 
 #include <functional>
@@ -73,7 +73,8 @@ std::string GetFormattedTime(std::int64_t spanTicks);
 
 // The scene's world-time services, asked in order until one answers: the addresses listed in
 // PARTYGAME_WORLDTIME_URLS (separated by spaces or commas), each an https address or http on a
-// loopback host; an address that is neither is left out with a log line.
+// loopback host, without a user name or password (the HTTP client's rule); any other address is
+// left out with a log line.
 std::vector<CloudClock> CloudClocksFromEnvironment();
 
 template <class Derived>
@@ -92,7 +93,12 @@ class DailyRewardsCore : public engine::Component {
 
   void Awake() override {
     if (isSingleton) engine::DontDestroyOnLoad(gameObject());
-    if (GetInstanceCount() > 1) engine::Destroy(gameObject());
+    if (GetInstanceCount() > 1) {
+      // A twin (the menu loaded again): switched off at once, so that nothing of it starts, shows
+      // or polls in the frame before it goes.
+      gameObject()->SetActive(false);
+      engine::Destroy(gameObject());
+    }
   }
   void OnApplicationPause(bool paused) override { pauseHandler(paused); }
 

@@ -1,7 +1,10 @@
 #include "scenes/builders.h"
 
+#include "platform/localization.h"
 #include "platform/ui_button.h"
+#include "platform/ui_controls.h"
 #include "platform/ui_widget.h"
+#include "scenes/texts.h"
 
 namespace scenes {
 
@@ -9,6 +12,13 @@ engine::GameObject* Object(const std::string& name, engine::Transform* parent, e
   engine::GameObject* o = engine::CreateObject(name, parent);
   o->transform()->setLocalPosition(localPosition);
   return o;
+}
+
+engine::UiRoot* DesignUiRoot(engine::GameObject* o) {
+  auto* root = o->AddComponent<engine::UiRoot>();
+  root->scalingHeight = kDesignHeight;
+  root->scalingWidth = kDesignWidth;
+  return root;
 }
 
 engine::Button* ButtonObject(const std::string& name, engine::Transform* parent, engine::Component* target,
@@ -29,6 +39,20 @@ engine::GameObject* LabelObject(const std::string& name, engine::Transform* pare
   return o;
 }
 
+void LoadTexts() {
+  engine::Localization& texts = engine::localization();
+  if (texts.knownLanguages().empty() && !texts.loadCsv(TextsCsv()))
+    engine::log().error("scenes: the localisation data did not read whole; missing texts show in English");
+}
+
+engine::GameObject* KeyedLabel(const std::string& name, engine::Transform* parent, const std::string& key,
+                               engine::Vector3 at, engine::Color color) {
+  LoadTexts();
+  engine::GameObject* o = LabelObject(name, parent, "", at, color);
+  o->AddComponent<engine::LocalizedLabel>()->setKey(key);
+  return o;
+}
+
 engine::GameObject* SpriteObject(const std::string& name, engine::Transform* parent, const std::string& sprite,
                                  engine::Vector3 at, engine::Color color) {
   engine::GameObject* o = Object(name, parent, at);
@@ -36,6 +60,52 @@ engine::GameObject* SpriteObject(const std::string& name, engine::Transform* par
   s->spriteName = sprite;
   s->color = color;
   return o;
+}
+
+engine::GameObject* Plate(const std::string& name, engine::Transform* parent, engine::Vector2 size,
+                          engine::Color color) {
+  engine::GameObject* o = SpriteObject(name, parent, "plate", {}, color);
+  o->GetComponent<engine::Sprite>()->size = size;
+  return o;
+}
+
+engine::GameObject* Sized(engine::GameObject* label, int fontSize) {
+  if (auto* l = label ? label->GetComponent<engine::Label>() : nullptr) l->fontSize = fontSize;
+  return label;
+}
+
+engine::GameObject* Outlined(engine::GameObject* label, float distance) {
+  if (auto* l = label ? label->GetComponent<engine::Label>() : nullptr) {
+    l->effect = engine::LabelEffect::Outline;
+    l->effectColor = {0.0f, 0.0f, 0.0f, 0.85f};
+    l->effectDistance = distance;
+  }
+  return label;
+}
+
+engine::GameObject* Wrapped(engine::GameObject* label, engine::Vector2 size, int fontSize) {
+  if (auto* l = label ? label->GetComponent<engine::Label>() : nullptr) {
+    l->fontSize = fontSize;
+    l->overflow = engine::LabelOverflow::ShrinkContent;
+    l->size = size;
+  }
+  return label;
+}
+
+engine::GameObject* ButtonFace(engine::GameObject* button, engine::Vector2 size) {
+  if (!button) return button;
+  if (auto* box = button->GetComponent<engine::BoxCollider>()) box->size = engine::Vector3{size.x, size.y, box->size->z};
+  if (auto* sprite = button->GetComponent<engine::Sprite>()) sprite->size = size;
+  return button;
+}
+
+engine::GameObject* ButtonText(engine::GameObject* button, const std::string& key) {
+  if (!button) return button;
+  engine::Vector2 face{200, 80};
+  if (auto* sprite = button->GetComponent<engine::Sprite>()) face = sprite->drawSize();
+  engine::GameObject* text = KeyedLabel(button->name() + "Text", button->transform(), key, {}, kButtonTextColour);
+  Wrapped(text, {face.x * 0.9f, face.y * 0.8f}, static_cast<int>(face.y * 0.45f));
+  return button;
 }
 
 engine::GameObject* Panel(const std::string& name, engine::Transform* parent, float alpha) {
@@ -49,9 +119,31 @@ engine::GameObject* UiButton(const std::string& name, engine::Transform* parent,
   engine::Button* b = ButtonObject(name, parent, target, method, std::move(arg), {200, 80, 1});
   engine::GameObject* o = b->gameObject();
   o->transform()->setLocalPosition(at);
-  o->AddComponent<engine::Sprite>()->spriteName = name;
+  auto* sprite = o->AddComponent<engine::Sprite>();
+  sprite->spriteName = name;
+  sprite->size = {200, 80};  // drawn where its collider takes the taps
   o->AddComponent<engine::PressScale>();
   return o;
+}
+
+engine::InputField* InputFieldObject(const std::string& name, engine::Transform* parent, engine::Vector3 at,
+                                     engine::Vector2 size, const std::string& placeholder) {
+  engine::GameObject* o = Object(name, parent, at);
+  o->AddComponent<engine::UiRect>()->sizeDelta = size;
+  o->AddComponent<engine::Image>()->color = {0.12f, 0.12f, 0.16f, 0.9f};
+  o->AddComponent<engine::BoxCollider>()->size = {size.x, size.y, 1};
+  auto* field = o->AddComponent<engine::InputField>();
+  engine::GameObject* text = LabelObject("Text", o->transform(), "");
+  auto* label = text->GetComponent<engine::Label>();
+  label->depth = 1;
+  label->fontSize = static_cast<int>(size.y * 0.6f);
+  label->supportMarkup = false;
+  label->overflow = engine::LabelOverflow::ShrinkContent;
+  text->AddComponent<engine::UiRect>()->sizeDelta = {size.x - 10, size.y};
+  field->textLabel = label;
+  field->defaultText = placeholder;
+  field->refreshLabel();
+  return field;
 }
 
 }  // namespace scenes

@@ -28,17 +28,26 @@ GameObject* ImageObject(const std::string& name, engine::Transform* parent, cons
   return o;
 }
 
+// A blocker stretched over the whole screen, whatever the window's aspect.
+GameObject* ScreenBlocker(const std::string& name, engine::Transform* parent) {
+  GameObject* o = ImageObject(name, parent, "blocker", {}, {0, 0});
+  auto* r = o->GetComponent<engine::UiRect>();
+  r->anchorMin = {0, 0};
+  r->anchorMax = {1, 1};
+  return o;
+}
+
 }  // namespace
 
 game::DailyRewards* BuildDailyRewards(MenuShopKit& kit) {
   auto* economy = kit.scene->GetComponent<game::MenuEconomy>();
+  // The calendar is kept across scene loads: in a menu reached again the one built here destroys
+  // itself, and the menu's daily button opens the one kept.
+  const auto kept = engine::world().findObjectsOfType<game::DailyRewardsInterface>();
   GameObject* host = Object("DailyRewards");
   auto* calendar = host->AddComponent<game::DailyRewards>();
-  // The calendar opens with every menu start and stays open after a claim. It belongs to this
-  // menu, made afresh with each one (the stored keys carry the days over): kept across loads it
-  // would stand over the matches, and the next menu would neither know it is open nor reach it.
+  // The calendar opens at the start of the game and stays open after a claim.
   calendar->keepOpen = true;
-  calendar->isSingleton = false;
   for (int gold : kDailyGold) calendar->rewards.push_back({"gold", gold, "dailyGold"});
 
   // The tile template, hidden: a background, the day, the amount and the reward's picture.
@@ -54,15 +63,23 @@ game::DailyRewards* BuildDailyRewards(MenuShopKit& kit) {
   auto* screen = host->AddComponent<game::DailyRewardsInterface>();
   screen->dailyRewardPrefab = tile;
   GameObject* canvas = Object("dailyRewardsCanvas", host->transform());
-  canvas->AddComponent<engine::UiRoot>();
+  DesignUiRoot(canvas);
   screen->canvas = canvas;
   engine::Transform* c = canvas->transform();
-  screen->uiRootBlocker = ImageObject("uiRootBlocker", c, "blocker", {}, {1920, 1080});
+  screen->uiRootBlocker = ScreenBlocker("uiRootBlocker", c);
   screen->dailyRewText = LabelOf(LabelObject("dailyRewText", c, "DAILY REWARDS", {0, 430, 0}));
-  GameObject* view = Object("dailyRewardsScroll", c);
+  // The days in a grid of four to a row, in a view that scrolls down when they outgrow it.
+  GameObject* view = Object("dailyRewardsScroll", c, {0, 60, 0});
+  view->AddComponent<engine::UiRect>()->sizeDelta = {900, 520};
   auto* scroll = view->AddComponent<engine::ScrollView>();
   GameObject* group = Object("dailyRewardsGroup", view->transform());
-  scroll->content = group->AddComponent<engine::UiRect>();
+  auto* groupRect = group->AddComponent<engine::UiRect>();
+  groupRect->anchorMin = groupRect->anchorMax = groupRect->pivot = {0.5f, 1.0f};
+  auto* grid = group->AddComponent<engine::GridLayout>();
+  grid->constraintCount = 4;
+  grid->cellSize = {200, 240};
+  grid->spacing = {20, 20};
+  scroll->content = groupRect;
   screen->scrollRect = scroll;
   screen->dailyRewardsGroup = group;
   screen->textTimeDue = LabelOf(LabelObject("textTimeDue", c, "", {0, -300, 0}));
@@ -80,9 +97,9 @@ game::DailyRewards* BuildDailyRewards(MenuShopKit& kit) {
   screen->textReward = LabelOf(LabelObject("textRewardPanel", panel->transform(), "", {0, -150, 0}));
   screen->buttonCloseReward = UiButton("daily_buttonCloseReward", panel->transform(), screen, "closeRewardClicked", {0, -300, 0});
   screen->closeText2 = LabelOf(LabelObject("closeText2", screen->buttonCloseReward->transform(), "CLOSE"));
-  // The video button opens the menu's daily-bonus prompt; its label is the screen's video text.
-  GameObject* video = UiButton("areYouSureWatchVideoOpen_daily", panel->transform(), economy,
-                               "areYouSureWatchVideoOpen_daily", {250, -300, 0});
+  // The video button opens the daily-bonus prompt of the menu shown then; its label is the
+  // screen's video text.
+  GameObject* video = UiButton("areYouSureWatchVideoOpen_daily", panel->transform(), screen, "videoClicked", {250, -300, 0});
   screen->reklamIzle_2x_DailyRew = LabelOf(LabelObject("reklamIzle_2x_DailyRew", video->transform(), "x2"));
   panel->SetActive(false);
 
@@ -92,11 +109,11 @@ game::DailyRewards* BuildDailyRewards(MenuShopKit& kit) {
   screen->buttonAdvanceHour = UiButton("buttonAdvanceHour", debug->transform(), screen, "advanceHourClicked", {-600, -450, 0});
   screen->buttonReset = UiButton("buttonReset", debug->transform(), screen, "resetClicked", {-400, -450, 0});
 
-  // The menu's daily button opens this calendar again once it is closed.
+  // The menu's daily button opens the calendar again once it is closed.
   if (GameObject* open = economy ? economy->dailyRewUiClickButton.get() : nullptr)
     if (auto* button = open->GetComponent<engine::Button>()) {
       button->onClick.clear();
-      button->bind(screen, "openDaily");
+      button->bind(kept.empty() ? screen : kept.front(), "openDaily");
     }
   return calendar;
 }
@@ -119,10 +136,10 @@ game::TimedRewards* BuildTimedRewards(MenuShopKit& kit) {
   countdown->rewards.push_back({"gold", 25, "timedGold"});
   auto* screen = host->AddComponent<game::TimedRewardsInterface>();
   GameObject* canvas = Object("timedRewardsCanvas", host->transform());
-  canvas->AddComponent<engine::UiRoot>();
+  DesignUiRoot(canvas);
   screen->canvas = canvas;
   engine::Transform* c = canvas->transform();
-  screen->uiRootBlocker = ImageObject("timedUiRootBlocker", c, "blocker", {}, {1920, 1080});
+  screen->uiRootBlocker = ScreenBlocker("timedUiRootBlocker", c);
   screen->uiRootBlocker->SetActive(false);
   Transform* menuClaim = host->transform()->Find("timedRewardsUIClaimButton");
   if (menuClaim) {
@@ -147,6 +164,10 @@ game::TimedRewards* BuildTimedRewards(MenuShopKit& kit) {
   screen->panelAvailableRewards = choice;
   screen->buttonCloseAvailable = UiButton("buttonCloseAvailable", choice->transform(), screen, "closeAvailableClicked", {400, 300, 0});
   GameObject* group = Object("timedRewardsGroup", choice->transform());
+  auto* grid = group->AddComponent<engine::GridLayout>();
+  grid->constraintCount = 4;
+  grid->cellSize = {200, 240};
+  grid->spacing = {20, 20};
   screen->rewardsGroup = group;
   GameObject* tile = ImageObject("timedRewardPrefab", host->transform(), "timedTile", {}, {180, 220});
   auto* t = tile->AddComponent<game::TimedRewardUI>();

@@ -44,7 +44,14 @@ using engine::Transform;
 using engine::Vector3;
 using game::MenuController;
 using MC = game::MenuController;
+using scenes::ButtonObject;
+using scenes::ButtonFace;
+using scenes::ButtonText;
+using scenes::KeyedLabel;
 using scenes::LabelObject;
+using scenes::Plate;
+using scenes::Sized;
+using scenes::Wrapped;
 using scenes::Object;
 using scenes::Panel;
 using scenes::SpriteObject;
@@ -88,17 +95,34 @@ constexpr PanelRow kPlainPanels[] = {
     {&MC::newCustomizationPanel, "newCustomizationPanel"},
 };
 
-// Returns the tiles in id order.
+// The carousel: a strip across the screen that scrolls its tiles, laid out in one row by the grid
+// of its content "Scroll_UIRoot_Wrapper"; a drag, the wheel, its scroll bar and its arrows (the
+// buttons at its ends and the arrow keys) turn it. Returns the tiles in id order.
+constexpr float kTileStep = 240.0f;
+
 std::vector<engine::Ref<GameObject>> BuildCarousel(MC* mc, Transform* ui) {
   std::vector<engine::Ref<GameObject>> tiles;
-  GameObject* wrapper = Object("Scroll_UIRoot_Wrapper", ui);
-  mc->Scroll_UIRoot_Wrapper = wrapper;
-  GameObject* bg = Object("Scroll_UIRoot_BgObj", wrapper->transform());
-  bg->AddComponent<engine::BoxCollider>()->size = {1920, 500, 1};
+  GameObject* strip = Object("Scroll_UIRoot_View", ui);
+  auto* stripRect = strip->AddComponent<engine::UiRect>();
+  stripRect->anchorMin = {0.0f, 0.5f};
+  stripRect->anchorMax = {1.0f, 0.5f};
+  stripRect->sizeDelta = {0.0f, 340.0f};
+  auto* scroll = strip->AddComponent<engine::ScrollView>();
+  scroll->horizontal = true;
+  scroll->vertical = false;
+  GameObject* bg = Object("Scroll_UIRoot_BgObj", strip->transform());
+  bg->AddComponent<engine::BoxCollider>()->size = {1920, 340, 1};
   mc->Scroll_UIRoot_BgObj = bg;
+  GameObject* wrapper = Object("Scroll_UIRoot_Wrapper", strip->transform());
+  mc->Scroll_UIRoot_Wrapper = wrapper;
+  auto* content = wrapper->AddComponent<engine::UiRect>();
+  content->anchorMin = content->anchorMax = content->pivot = {0.0f, 0.5f};
+  auto* grid = wrapper->AddComponent<engine::GridLayout>();
+  grid->cellSize = {kTileStep, 320.0f};
+  scroll->content = content;
   for (const game::GameIdRow& row : game::GameIdTable()) {
     const std::string id = std::to_string(row.id);
-    GameObject* tile = Object(id, wrapper->transform(), {-800.0f + 240.0f * static_cast<float>(row.id - 1), 0, 0});
+    GameObject* tile = Object(id, wrapper->transform());
     tile->AddComponent<engine::BoxCollider>()->size = {220, 300, 1};
     tile->AddComponent<game::uiSlider_InputDetect>()->mController = mc;
     tile->AddComponent<game::H_ScrollListMenu>()->thisUIObjName = "Scroll_UIRoot_Wrapper";
@@ -115,9 +139,28 @@ std::vector<engine::Ref<GameObject>> BuildCarousel(MC* mc, Transform* ui) {
     LabelObject("selectedCsGameRowShad", mark->transform(), "", {2, -2, 0});
     tiles.push_back(tile);
   }
-  GameObject* bar = Object("mainGamesScrollBar_", ui, {0, -300, 0});
-  bar->AddComponent<engine::ScrollBar>();
+  GameObject* bar = Object("mainGamesScrollBar_", ui, {0, -210, 0});
+  auto* barRect = bar->AddComponent<engine::UiRect>();
+  barRect->sizeDelta = {1200, 16};
+  bar->AddComponent<engine::Image>()->color = {0.15f, 0.15f, 0.2f, 0.8f};
+  auto* scrollBar = bar->AddComponent<engine::ScrollBar>();
+  GameObject* handle = Object("mainGamesScrollBarHandle", bar->transform());
+  scrollBar->handle = handle->AddComponent<engine::UiRect>();
+  scrollBar->handle->sizeDelta = {200, 16};
+  handle->AddComponent<engine::Image>()->color = {1.0f, 0.8f, 0.1f, 1.0f};
+  scroll->horizontalScrollBar = scrollBar;
   mc->mainGamesScrollBar_ = bar;
+  // The arrows at the strip's ends.
+  auto* arrows = strip->AddComponent<game::CarouselArrows>();
+  arrows->mController = mc;
+  arrows->scrollView = scroll;
+  arrows->tileWidth = kTileStep;
+  GameObject* left = UiButton("carouselLeftArrow", ui, arrows, "scrollLeft", {-880, -210, 0});
+  GameObject* right = UiButton("carouselRightArrow", ui, arrows, "scrollRight", {880, -210, 0});
+  for (GameObject* arrow : {left, right}) {
+    arrow->GetComponent<engine::BoxCollider>()->size = {80, 80, 1};
+    arrow->GetComponent<engine::Sprite>()->size = {80, 80};
+  }
   return tiles;
 }
 
@@ -128,7 +171,11 @@ void BuildGameView(MC* mc, game::MenuMatchSettings* settings, Transform* ui) {
   back->SetActive(false);
   mc->inUIGameBackButton = back;
   GameObject* single = Object("STARTMATCH_MiniGamesSingle", ui, {0, -380, 0});
-  GameObject* start = UiButton("STARTMATCH_MiniGames", single->transform(), mc, "startGameFULL");
+  // The start button pulses (the per-player screen sets the pulse's ends); its press effect grows
+  // the face it shows, so that a press never takes the pulse's place.
+  GameObject* start = ButtonObject("STARTMATCH_MiniGames", single->transform(), mc, "startGameFULL")->gameObject();
+  GameObject* face = SpriteObject("STARTMATCH_MiniGamesFace", start->transform(), "STARTMATCH_MiniGames");
+  start->AddComponent<engine::PressScale>()->tweenTarget = face->transform();
   auto* pulse = start->AddComponent<engine::TweenScale>();
   pulse->from = {3, 3, 3};
   pulse->to = {3.1f, 3.1f, 3.1f};
@@ -202,12 +249,6 @@ void BuildModeButtons(MC* mc, game::MenuEconomy* economy, Transform* ui) {
   UiButton("privacyButton", ui, mc, "setPrivacyPolicyPanelOpen", {300, 480, 0});
   mc->shineCircle = SpriteObject("shineCircle", ui, "shine", {0, 0, 0});
   mc->shineCircle2 = SpriteObject("shineCircle2", ui, "shine", {0, 0, 0});
-  GameObject* infos = Object("gameInfoLabels", ui, {0, -200, 0});
-  for (std::string_view type : game::kGameInfoLabelOrder) {
-    GameObject* l = LabelObject("gameInfo_" + std::string(type), infos->transform(), "info_" + std::string(type));
-    l->SetActive(false);
-    mc->gameInfoLabels.push_back(l);
-  }
   mc->fakeShadDailyNMulti = economy->fakeShadDailyNMulti;  // the daily panel's shade
   // The online buttons' full shade covers the menu above its buttons; a tap anywhere on it closes it.
   if (GameObject* shade = economy->fakeShadDailyNMulti.get()) {
@@ -229,6 +270,8 @@ void BuildPlayerCountPanel(MC* mc, Transform* ui) {
     GameObject* b = UiButton("selectPlayer_" + std::to_string(n) + "Button", panel->transform(), mc,
                              "SelectPlayerCount", {-450.0f + 300.0f * static_cast<float>(n - 1), -200, 0},
                              engine::MethodArg(std::to_string(n)));
+    // The count's button grows to 3.35 times this face while chosen, 3 times otherwise.
+    ButtonText(ButtonFace(b, {86, 46}), "playerCount_" + std::to_string(n));
     b->transform()->setLocalScale({3, 3, 3});
     auto* spin = b->AddComponent<engine::TweenRotation>();
     spin->to = {0, 0, 10};
@@ -313,14 +356,20 @@ void BuildSettings(MC* mc, Transform* ui) {
   }
   UiButton("effectsToggleButton", p, mc, "effectToggleFunction", {0, -100, 0});
   SpriteObject("effectsToggleSprite", p, "effectsToggle", {0, -100, 0});
-  const char* bars[] = {"Player1_Username", "Player2_Username", "Player3_Username", "Player4_Username",
-                        "Bot2_Username",    "Bot3_Username",    "Bot4_Username"};
+  // The name bars: a tap on one's field takes the typed name, Return stores it.
+  struct NameBar {
+    const char* bar;
+    const char* placeholder;
+  };
+  const NameBar bars[] = {{"Player1_Username", "PLAYER 1"}, {"Player2_Username", "PLAYER 2"},
+                          {"Player3_Username", "PLAYER 3"}, {"Player4_Username", "PLAYER 4"},
+                          {"Bot2_Username", "BOT 2"},       {"Bot3_Username", "BOT 3"},
+                          {"Bot4_Username", "BOT 4"}};
   for (int k = 0; k < 7; ++k) {
-    GameObject* bar = Object(bars[k], p, {-600.0f + 200.0f * k, -250, 0});
-    GameObject* input = Object("Input Area", Object("Bar", bar->transform())->transform());
-    input->AddComponent<engine::BoxCollider>()->size = {180, 50, 1};
-    input->AddComponent<engine::InputField>()->onSubmit.bind(mc, "saveLocalUsername",
-                                                            engine::MethodArg(engine::Ref<GameObject>(bar)));
+    GameObject* bar = Object(bars[k].bar, p, {-600.0f + 200.0f * k, -250, 0});
+    engine::InputField* input =
+        scenes::InputFieldObject("Input Area", Object("Bar", bar->transform())->transform(), {}, {180, 50}, bars[k].placeholder);
+    input->onSubmit.bind(mc, "saveLocalUsername", engine::MethodArg(engine::Ref<GameObject>(bar)));
   }
 }
 
@@ -359,11 +408,15 @@ void BuildGate(MC* mc, Transform* ui) {
 }
 
 void BuildPrompts(MC* mc, Transform* ui) {
+  // The quit count-down: a second Back within it ends the game.
   GameObject* quit = Panel("quitPanel", ui, 0.0f);
   quit->SetActive(false);
   mc->quitPanelObj = quit;
-  LabelObject("quittimercounter", quit->transform(), "3");
-  UiButton("quitCancelButton", quit->transform(), mc, "quitBackFunction", {0, -200, 0});
+  Plate("quitPanelPlate", quit->transform(), {1000, 560});
+  Wrapped(KeyedLabel("quitPanelMessage", quit->transform(), "quit_message", {0, 170, 0}), {900, 140}, 44);
+  Sized(LabelObject("quittimercounter", quit->transform(), "3", {0, 10, 0}), 120);
+  ButtonText(UiButton("quitCancelButton", quit->transform(), mc, "quitBackFunction", {0, -170, 0}),
+                  "button_cancel");
   GameObject* rate = ClosedPanel("rateUsPanel", ui);
   mc->rateUsPanel = rate;
   UiButton("rateUsRateButton", rate->transform(), mc, "rateUsPanelRate", {-300, -200, 0});
@@ -373,9 +426,21 @@ void BuildPrompts(MC* mc, Transform* ui) {
   mc->brambleduckFight_Ads = promo;
   UiButton("brambleduckNoThanksButton", promo->transform(), mc, "adsBrambleduckPanelOut_NoThanks", {-200, -200, 0});
   UiButton("brambleduckDownloadButton", promo->transform(), mc, "adsBrambleduckPanelOut_Download", {200, -200, 0});
+  // The game information panel: the chosen game's rules (the menu shows the label of the game
+  // type every frame; it shows while the panel is open).
   GameObject* info = ClosedPanel("infoAboutGamePanel", ui);
   mc->infoAboutGamePanel = info;
-  UiButton("infoAboutGameCloseButton", info->transform(), mc, "infoAboutGamePanelClose", {0, -300, 0});
+  Plate("infoAboutGamePlate", info->transform(), {1300, 620});
+  Sized(KeyedLabel("infoAboutGameTitle", info->transform(), "info_title", {0, 220, 0}), 56);
+  GameObject* infos = Object("gameInfoLabels", info->transform(), {0, 40, 0});
+  for (std::string_view type : game::kGameInfoLabelOrder) {
+    GameObject* l = KeyedLabel("gameInfo_" + std::string(type), infos->transform(), "info_" + std::string(type));
+    Wrapped(l, {1150, 240}, 40);
+    l->SetActive(false);
+    mc->gameInfoLabels.push_back(l);
+  }
+  ButtonText(UiButton("infoAboutGameCloseButton", info->transform(), mc, "infoAboutGamePanelClose", {0, -220, 0}),
+                  "button_close");
   for (const PanelRow& row : kPlainPanels) mc->*row.field = ClosedPanel(row.name, ui);
   // The remove-ads panel's buy and close buttons.
   UiButton("buyNoAds", mc->removeAdsPanel->transform(), mc, "buyNoAds", {0, -200, 0});
@@ -463,7 +528,7 @@ ENGINE_SCENE("Menu", 0) {
 
   BuildWorld(mc);
   GameObject* ui = Object("2D UI");
-  ui->AddComponent<engine::UiRoot>()->scalingHeight = 1080;
+  scenes::DesignUiRoot(ui);
   ui->AddComponent<game::h_uiClickDetect>();
   Transform* t = ui->transform();
   // The screens beside the controller: match settings and maps, economy, level displays,
@@ -507,6 +572,6 @@ ENGINE_SCENE("Loading", -1) {
   GameObject* root = Object("Loading");
   auto* loader = root->AddComponent<game::loadingScene>();
   GameObject* ui = Object("2D UI");
-  ui->AddComponent<engine::UiRoot>()->scalingHeight = 1080;
+  scenes::DesignUiRoot(ui);
   loader->loadingText = LabelObject("loadingText", ui->transform(), "% 0");
 }

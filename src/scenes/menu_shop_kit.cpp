@@ -59,7 +59,7 @@ MenuShopKit OpenMenuShopKit(GameObject* scene, Transform* ui, engine::Component*
     GameObject* root = engine::Find("2D UI");
     if (!root) {
       root = Object("2D UI");
-      root->AddComponent<engine::UiRoot>();
+      DesignUiRoot(root);
     }
     ui = root->transform();
   }

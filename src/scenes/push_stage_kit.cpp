@@ -1,5 +1,6 @@
 #include "scenes/push_stage_kit.h"
 
+#include "minigames/arena/sumo_controller.h"
 #include "scenes/tank_arena_kit.h"
 
 namespace scenes::push {
@@ -52,8 +53,22 @@ void SetUpStageBody(engine::GameObject* player, const StageOptions& options) {
 
 Stage<game::PushCarsController> OpenPushStage(const StageOptions& options, float forwardSpeed) {
   Stage<game::PushCarsController> stage = OpenStage<game::PushCarsController>(options, "PushCars", game::Family::Push);
-  for (game::PushCarsController* p : stage.players) {
+  for (std::size_t i = 0; i < stage.players.size(); ++i) {
+    game::PushCarsController* p = stage.players[i];
     if (!p) continue;
+    // The figure that falls when its side loses: the match controller's Sumos slots hold it. A
+    // SumoController switched off on the player's character, lending the result its animator:
+    // switched off it runs nothing, and on the character, which has no collider, it hears no
+    // contact.
+    if (engine::GameObject* model = p->lastCreatedDummySumo.get()) {
+      auto* figure = model->AddComponent<game::SumoController>();
+      figure->setEnabled(false);
+      figure->a = p->a;
+      figure->thisPlayerColor = p->thisPlayerColor;
+      stage.gc->slots(game::Family::Sumo).players[i] = figure;
+    } else {
+      engine::log().error("push stage: " + p->describe() + " has no character to fall");
+    }
     p->SumoForwardSpeed = forwardSpeed;
     p->swooshSound = engine::AudioClip("swooshSound", 0.3f);
     p->hurtSound = engine::AudioClip("hurtSound", 0.6f);

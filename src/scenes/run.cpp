@@ -5,6 +5,7 @@
 // flip when they enter one).
 #include <array>
 
+#include "match/game_controller.h"
 #include "minigames/one_button/run_controller.h"
 #include "platform/camera.h"
 #include "platform/renderer.h"
@@ -23,8 +24,11 @@ constexpr float kBlockHeight = 8.0f;
 constexpr float kSensorReach = 30.0f;  // a block's sensor meets a runner this far before the block
 constexpr float kSensorDepth = 1.0f;   // ... and is this thin: a runner is inside it only briefly
 
-engine::GameObject* Anchor(engine::Transform* parent, const char* name) {
-  engine::GameObject* a = scenes::arena::Box(name, parent, {0.0f, 0.0f, 100.0f}, {2.0f, 200.0f, 400.0f});
+// An anchor trigger where the match controller keeps it beside the camera: a frame may step the
+// physics before the controller first moves it, and an anchor over the start line would take
+// every runner out at once.
+engine::GameObject* Anchor(engine::Transform* parent, const char* name, float x) {
+  engine::GameObject* a = scenes::arena::Box(name, parent, {x, 0.0f, 100.0f}, {2.0f, 200.0f, 400.0f});
   a->GetComponent<engine::BoxCollider>()->isTrigger = true;
   return a;
 }
@@ -61,8 +65,9 @@ MINIGAME_SCENE(Run) {
     }
     gc.runCamera = kit.camera;
   }
-  gc.deadTriggerAnchor = Anchor(root, "deadTriggerAnchor");
-  gc.winTriggerAnchor = Anchor(root, "winTriggerAnchor");
+  using Anchors = game::CameraExtensions;  // the camera stands at x 0
+  gc.deadTriggerAnchor = Anchor(root, "deadTriggerAnchor", Anchors::kRunDeadAnchorAhead);
+  gc.winTriggerAnchor = Anchor(root, "winTriggerAnchor", Anchors::kRunWinAnchorAhead);
   engine::GameObject* finish = scenes::Object("FinishText", root);
   finish->SetActive(false);
   gc.winFinishTextObj = finish;

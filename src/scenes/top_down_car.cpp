@@ -72,7 +72,7 @@ ENGINE_SCENE("TopDownCar", -1) {
   behavior->destabilization = 2.0f;
 
   engine::GameObject* ui = scenes::Object("2D UI");
-  ui->AddComponent<engine::UiRoot>()->scalingHeight = 1080;
+  scenes::DesignUiRoot(ui);
   const std::pair<const char*, float> buttons[] = {{"leftButton", -780.0f}, {"rightButton", -520.0f}};
   for (const auto& [name, x] : buttons) {
     engine::GameObject* b = scenes::SpriteObject(name, ui->transform(), name, {x, -400.0f, 0.0f});

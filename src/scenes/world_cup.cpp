@@ -26,7 +26,7 @@ ENGINE_SCENE("WorldCup", -1) {
   GameObject* root = Object("WorldCup");
   auto* cup = root->AddComponent<game::globalWorldCup>();
   GameObject* ui = Object("2D UI");
-  ui->AddComponent<engine::UiRoot>()->scalingHeight = 1080;
+  scenes::DesignUiRoot(ui);
   Transform* t = ui->transform();
 
   GameObject* main = Panel("worldCupMainPanel", t, 0.0f);

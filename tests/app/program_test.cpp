@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -9,6 +10,8 @@
 #include <sstream>
 
 #include "app/runner.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
 
 namespace {
 
@@ -70,6 +73,8 @@ TEST_F(ProgramTest, CommandsThatCannotActFailWithAClearMessage) {
       {"key NotAKey\n", "\"NotAKey\" is not a key name"},
       {"tap Light\n", "\"Light\" has no enabled box collider"},
       {"frames x\n", "script line 1: frames: \"x\" is not a whole number"},
+      {"type TapButton Al\n", "script line 1: type: \"TapButton\" has no active input field on it or below it"},
+      {"type \"No Such\" Al\n", "script line 1: type: no active object named \"No Such\""},
   };
   for (const Case& c : cases) {
     RunResult r = runScript(c.script, {"--scene", "Boot"});
@@ -140,11 +145,38 @@ TEST_F(ProgramTest, WhatTheStoreSaysWhenItOpensReachesTheErrorStream) {
 TEST_F(ProgramTest, ASessionWhoseChangesCouldNotBeSavedExitsNonZero) {
   // The data folder is a file: nothing can be saved.
   std::ofstream(dir_ / "data") << "in the way";
-  RunResult r = runScript("pref set int gold 5\nframes 2\n");
+  RunResult r = runScript("pref set int gold 5\nframes 2\n", {"--scene", "Boot"});
   EXPECT_EQ(r.code, 3);
   EXPECT_NE(r.err.find("could not be saved"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("None of this session's changes were saved, and they are lost (1 key: \"gold\")"),
+            std::string::npos)
+      << r.err;
   // Without changes there is nothing lost (the small screen writes nothing).
   EXPECT_EQ(runScript("frames 2\n", {"--scene", "Boot"}).code, 0);
+}
+
+// The last word says what was saved and what was not: here the early saves went to the file, and
+// the last changes met a lock held by another process.
+TEST_F(ProgramTest, TheLineOfUnsavedChangesTellsWhatWasSavedAndWhatWasNot) {
+  engine::Log log;
+  engine::Preferences prefs(log);
+  const std::string path = (dir_ / "prefs.sqlite3").string();
+  ASSERT_TRUE(prefs.open(path));
+  prefs.setInt("early", 1);
+  ASSERT_TRUE(prefs.flush());
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  for (int k = 0; k < 7; ++k) prefs.setInt("late" + std::to_string(k), k);
+  EXPECT_FALSE(prefs.flush());
+  const std::string line = app::UnsavedLine(prefs);
+  for (const char* part : {"could not be saved", "is locked by another process", "This session's last changes are lost",
+                           "7 keys: \"late0\", \"late1\", \"late2\", \"late3\", \"late4\" and 2 more",
+                           "what it saved before them (1 save) is kept"})
+    EXPECT_NE(line.find(part), std::string::npos) << part << "\n" << line;
+  EXPECT_EQ(line.find("early"), std::string::npos) << line;
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
 }
 
 TEST_F(ProgramTest, TheBuiltProgramRunsTheDemoScript) {
@@ -172,6 +204,16 @@ RunResult Shell(const std::string& cmd) {
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, ""};
 }
 }  // namespace
+
+TEST_F(ProgramTest, AScriptOnStandardInputRunsAndStopsAtItsBadLine) {
+  const std::string program = std::string(PARTYGAME_BINARY) + " --scene Boot --data-dir " + (dir_ / "in").string();
+  RunResult r = Shell("printf 'pref set int fed 7\\npref get fed\\n' | " + program + " --script -");
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find("pref fed = 7"), std::string::npos) << r.out;
+  r = Shell("printf 'pref get fed\\nframes -1\\npref get fed\\n' | " + program + " --script -");
+  EXPECT_EQ(r.code, 1) << r.out;
+  EXPECT_NE(r.out.find("pref fed = 7\nscript line 2: frames: \"-1\" is negative"), std::string::npos) << r.out;
+}
 
 TEST_F(ProgramTest, HeadlessNeedsNoDisplayAndTheWindowOptionsAreChecked) {
   const std::string bin = std::string(PARTYGAME_BINARY) + " --data-dir " + (dir_ / "d").string();
@@ -203,6 +245,20 @@ TEST_F(ProgramTest, TheScriptRunnerDrivesAVisibleWindow) {
 #else
   GTEST_SKIP() << "built without the window";
 #endif
+}
+
+TEST_F(ProgramTest, PlayerNamesAreTypedIntoTheMenuSettingsAndKept) {
+  // Typed text waits in the field; Backspace takes a whole character; Return stores the name.
+  RunResult r = runScript(
+      "frames 5\ntap settingsButton\nwait 0.2\ntype Player2_Username Zo\xC3\xAB!\nkey Backspace\n"
+      "pref get localUsername_Player2\nkey Return\npref get localUsername_Player2\n"
+      "type \"Bot3_Username\" \xE7\x8E\xA9\xE5\xAE\xB6 Bob\nkey Backspace\nkey Backspace\nkey Return\n");
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find("pref localUsername_Player2 = \xE7\x8E\xA9\xE5\xAE\xB6-2\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("pref localUsername_Player2 = Zo\xC3\xAB\n"), std::string::npos) << r.out;
+  r = runScript("frames 2\npref get localUsername_Player2\npref get localBotname_Player2\n");
+  EXPECT_NE(r.out.find("pref localUsername_Player2 = Zo\xC3\xAB\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("pref localBotname_Player2 = \xE7\x8E\xA9\xE5\xAE\xB6 B\n"), std::string::npos) << r.out;
 }
 
 TEST_F(ProgramTest, TheRoadFromTheMenuThroughAMatchAndBack) {

@@ -76,6 +76,11 @@ Command untilScene(std::string scene, double timeout) {
   c.seconds = timeout;
   return c;
 }
+Command typed(std::string name, std::string text) {
+  Command c = named(CommandKind::Type, std::move(name));
+  c.stringValue = std::move(text);
+  return c;
+}
 Command pref(std::string key, PrefKind kind) {
   Command c = named(CommandKind::PrefSet, std::move(key));
   c.prefKind = kind;
@@ -119,8 +124,15 @@ const std::vector<GoodLine>& goodLines() {
       {"tap Gölge Düğme ✓", named(K::Tap, "Gölge Düğme ✓")},
       {"press Button_Blue", named(K::Press, "Button_Blue")},
       {"release Button Blue", named(K::Release, "Button Blue")},
+      {"click daily_buttonClose Window", named(K::Click, "daily_buttonClose Window")},
       {"key Escape", named(K::Key, "Escape")},
       {"key A\r", named(K::Key, "A")},
+      {"type Player1_Username Big Blue", typed("Player1_Username", "Big Blue")},
+      {"type nicknameInput \xE7\x8E\xA9\xE5\xAE\xB6-1  \r", typed("nicknameInput", "\xE7\x8E\xA9\xE5\xAE\xB6-1")},
+      {"type\t\"Input Area\"\tAl  Bo", typed("Input Area", "Al  Bo")},
+      {"type \"Input Area\"", typed("Input Area", "")},
+      {"type Bar", typed("Bar", "")},
+      {"type name \"quoted\" text", typed("name", "\"quoted\" text")},
       {"pointer down 0 100 200.5", pointer(K::PointerDown, 0, 100, 200.5f)},
       {"pointer move 3 -10.25 1e3", pointer(K::PointerMove, 3, -10.25f, 1000)},
       {"pointer up 2147483647 0 0", pointer(K::PointerUp, 2147483647, 0, 0)},
@@ -216,8 +228,14 @@ TEST(ScriptLine, RejectsBadLinesWithAClearMessage) {
       // Object names.
       {"tap", "tap: missing the object name"},
       {"tap   \t \r", "tap: missing the object name"},
+      {"click", "click: missing the object name"},
       {"press", "press: missing the object name"},
       {"release ", "release: missing the object name"},
+      // type
+      {"type", "type: missing the object name"},
+      {"type \"Input Area", "type: the object name \"\"Input Area\" has no closing '\"'"},
+      {"type \"\" text", "type: the object name in quotes is empty"},
+      {"type \"Input Area\"text", "type: a blank must follow the object name in quotes"},
       // key
       {"key", "key: missing the key name"},
       {"key Left Arrow", "key: unexpected \"Arrow\" after the arguments"},
@@ -344,6 +362,8 @@ TEST(ScriptLine, FormatWritesCanonicalLines) {
       {"pref set string k", "pref set string k"},
       {"pref set string k   a  b ", "pref set string k a  b"},
       {"tap  Start Button", "tap Start Button"},
+      {"type  \"Input Area\"  Al Bo ", "type \"Input Area\" Al Bo"},
+      {"type  Bar\tAl", "type Bar Al"},
       {"wait 1e5", "wait 100000"},
       {"pointer up 0 2.5e-7 -1e20", "pointer up 0 2.5e-07 -1e+20"},
   };
@@ -545,6 +565,38 @@ TEST(ScriptRead, AScriptIsReadAsItRunsWithBoundedReadAhead) {
   ASSERT_TRUE(reader.error());
   EXPECT_EQ(reader.error()->message, "script line 3000001: frames: \"many\" is not a whole number");
   EXPECT_FALSE(reader.next()) << "nothing is read after the error";
+}
+
+// A pipe that hands out one line at each read, as a program feeding the game line by line does:
+// each command is handed out without asking the pipe for more, which would wait.
+TEST(ScriptRead, EachLineRunsAsItComesThroughAPipe) {
+  class OneLineAtATime : public std::streambuf {
+   public:
+    int reads = 0;
+
+   protected:
+    int_type underflow() override {
+      static const std::string lines[] = {"frames 1\n", "# a note\n", "tap Start\n", "quit\n"};
+      if (reads == static_cast<int>(std::size(lines))) return traits_type::eof();
+      line_ = lines[reads++];
+      setg(line_.data(), line_.data(), line_.data() + line_.size());
+      return traits_type::to_int_type(line_[0]);
+    }
+
+   private:
+    std::string line_;
+  } pipe;
+  std::istream in(&pipe);
+  ScriptReader reader(in);
+  ASSERT_TRUE(reader.next());
+  EXPECT_EQ(pipe.reads, 1);
+  std::optional<Command> tap = reader.next();
+  ASSERT_TRUE(tap);
+  EXPECT_EQ(tap->name, "Start");
+  EXPECT_EQ(pipe.reads, 3);  // the comment line, then the tap
+  ASSERT_TRUE(reader.next());
+  EXPECT_FALSE(reader.next());
+  EXPECT_FALSE(reader.error());
 }
 
 // ---- helpers ---------------------------------------------------------------------------------

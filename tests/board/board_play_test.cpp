@@ -157,7 +157,8 @@ TEST(BoardPlay, AScriptPlaysFromTheMenuToATrophyWin) {
   test_support::ScriptLines script(g.eng());
   auto line = [&](const std::string& text) { script.run(text); };
   ASSERT_TRUE(g.eng().scenes().loadNow("Menu"));
-  for (const char* step : {"frames 5", "tap partyModeButton", "wait 1", "tap STARTMATCH_MiniGames", "wait 0.5",
+  // The daily calendar opens over the menu first; it is closed, as a player must, before the road.
+  for (const char* step : {"frames 5", "tap buttonCloseWindow", "tap partyModeButton", "wait 1", "tap STARTMATCH_MiniGames", "wait 0.5",
                            "tap selectPlayer_1Button", "wait 1", "tap _1playerStartButton",
                            "until-scene PartyAdventure 5"})
     line(step);

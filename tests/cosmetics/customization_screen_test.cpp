@@ -3,6 +3,8 @@
 // showing starting afresh, bad stored data; and a script from scene 0 that plays the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <random>
 #include <set>
 
@@ -70,7 +72,7 @@ TEST_F(CustIdLists, StoredListsReadTheirGoodPiecesAndWriteBackJoined) {
     const char* stored;
     std::vector<int> ids;
     bool logged;
-  } cases[] = {{"", {}, false},           {"1,2,3,4", {1, 2, 3, 4}, false}, {"7", {7}, false},
+  } cases[] = {{"", {}, true},            {"1,2,3,4", {1, 2, 3, 4}, false}, {"7", {7}, false},
                {"1,,3", {1, 3}, true},    {"1,2,", {1, 2}, true},           {" 1,2", {2}, true},
                {"1,x,12", {1, 12}, true}, {"99999999999,5", {5}, true}};
   for (const Case& c : cases) {
@@ -133,7 +135,7 @@ TEST_F(CustScreen, AKeyThatExistsIsNeverReplacedByADefault) {
   EXPECT_EQ(text("PlayerSelect21"), "12");
   EXPECT_EQ(text("customization3"), "1,2,3,4,9");
   EXPECT_EQ(number("sira_blueguard"), 11);  // the saved choice applied again
-  EXPECT_FALSE(log().containsError(kBadIdLine));  // the empty list reads as no owned item
+  EXPECT_TRUE(log().containsError(kBadIdLine));  // the empty list reads as no owned item, and says so
   EXPECT_TRUE(item(1, T::precustoms, 1).lockStatus);
 }
 
@@ -146,6 +148,8 @@ TEST_F(CustScreen, OwnedListsAreSeededOnceFromTheFirstSlotFlagsThenKeptApart) {
   show();
   EXPECT_EQ(text("customization1"), "1,6");
   EXPECT_EQ(text("customization2"), "1,5");
+  EXPECT_TRUE(std::any_of(log().lines().begin(), log().lines().end(), [](const auto& l) { return l.text == "1,5"; }))
+      << "the seeded hats are logged";
   hide();
   uniforms().lockStatus[0][7] = false;
   show();
@@ -168,7 +172,7 @@ TEST_F(CustScreen, EveryFlagLockedSeedsAnEmptyList) {
   uniforms().lockStatus[0].assign(40, true);
   show();
   EXPECT_EQ(text("customization1"), "");
-  EXPECT_FALSE(log().containsError(kBadIdLine));
+  EXPECT_TRUE(log().containsError(kBadIdLine));  // read as the empty list it is
   EXPECT_TRUE(item(1, T::forms, 1).lockStatus);
   EXPECT_TRUE(item(1, T::forms, 1).selectUI->activeSelf());  // the saved uniform is still shown chosen
 }

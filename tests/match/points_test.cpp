@@ -277,4 +277,58 @@ TEST_F(Points, OtherTextsScoreNothing) {
   EXPECT_TRUE(Calls().empty());
 }
 
+// Once a match is decided no point changes a score, whichever handler it comes through, and the
+// scorer hears nothing of it.
+TEST_F(Points, NoPointCountsOnceTheMatchIsDecided) {
+  using GC = game::GameController;
+  struct Case {
+    const char* type;
+    Family family;  // also the family whose scores the point changes
+    void (GC::*point)(std::string);
+    const char* scorerCall;  // what the scorer hears of a counted point
+  } cases[] = {
+      {"Racing", Family::Race, &GC::racingGameRound, "Racing_3.scoreSumo"},
+      {"MotoCross", Family::MotoCross, &GC::motoCrossGameRound, "MotoCross_3.scoreSumo"},
+      {"MonsterTrucks", Family::MonsterTrucks, &GC::monsterTrucksGameRound, "MonsterTrucks_3.scoreSumo"},
+      {"Derby", Family::MonsterTrucks, &GC::monsterTrucksGameRound, "MonsterTrucks_3.scoreSumo"},
+      {"Reflex", Family::Reflex, &GC::reflexGameRoundPos, "Reflex_3.scoreSumo"},
+      {"Reflex", Family::Reflex, &GC::reflexGameRoundNeg, "Reflex_3.playScoreReflexNeg"},
+      {"Steal", Family::Steal, &GC::stealGameRound, "Steal_3.scoreSumo"},
+      {"Restaurant", Family::Steal, &GC::restaurantGameRoundNeg, "Steal_3.playScoreRestaurantNeg"},
+      {"Chicken", Family::Chicken, &GC::chickenGameRound, "Chicken_3.scoreSumo"},
+      {"Basketball", Family::Basketball, &GC::basketballGameRound, "Basketball_3.BasketballerBasketSound"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    started(c.type, c.family, 3);
+    (gc().*c.point)("Green");
+    frames(1);
+    ASSERT_NE(gc().scores(c.family)[2], 0) << "counted while the match runs";
+    ASSERT_EQ(CountCalls(c.scorerCall), 1);
+    gc().EndMatch("tankGameEnd", "Red");
+    ASSERT_TRUE(gc().matchEnded());
+    const std::array<int, 4> decided = gc().scores(c.family);
+    for (const char* colour : {"Green", "Blue", "Red"}) (gc().*c.point)(colour);
+    frames(2);
+    EXPECT_EQ(gc().scores(c.family), decided);
+    EXPECT_EQ(CountCalls(c.scorerCall), 1);
+  }
+  // A ShootingRange target's points, and a goal.
+  started("ShootingRange", Family::Combat, 2);
+  EXPECT_TRUE(gc().addPoints(Family::Combat, 1, 15));
+  gc().EndMatch("combatGameEnd", "Blue");
+  EXPECT_FALSE(gc().addPoints(Family::Combat, 1, 15));
+  EXPECT_EQ(gc().scores(Family::Combat)[1], 15);
+  match("Soccer", 2);
+  TestScene soccer;
+  soccer.family = Family::Soccer;
+  soccer.extra = [](scenes::MinigameKit&) { engine::CreateObject("soccerBall_"); };
+  load(soccer);
+  ASSERT_TRUE(runUntil([this] { return gc().GAMESTARTED_; }, 1000));
+  gc().EndMatch("soccerGameEnd", "Draw");
+  gc().soccerGameRound("Red");
+  frames(2);
+  EXPECT_EQ(gc().scores(Family::Soccer)[1], 0);
+}
+
 }  // namespace

@@ -21,7 +21,7 @@ class MenuTest : public testing_support::EngineTest {
   // Loads the menu and runs its start.
   MenuController* open() {
     // Today's daily reward counts as claimed (a test that sets the key keeps its value), and the
-    // calendar, which opens with every menu start, is closed as a player would, so the menu's own
+    // calendar, which opens by itself at the start of the game, is closed as a player would, so the menu's own
     // panels can open (the daily screen's tests open it).
     if (!prefs().hasKey("LastRewardTime")) prefs().setString("LastRewardTime", engine::FormatRoundTrip(engine::DeviceNow()));
     EXPECT_TRUE(eng().scenes().loadNow("Menu"));

@@ -3,10 +3,12 @@
 // to the screens beside its controller on "Scene".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "app/runner.h"
 #include "core/float_array_pref.h"
@@ -328,6 +330,41 @@ TEST_F(MenuJoin, ThePerPlayerScreenOpensAndClosesOverEitherScreen) {
       EXPECT_TRUE(mc_->STARTMATCH_MiniGamesMulti->activeSelf());
     }
   }
+}
+
+TEST_F(MenuJoin, TheStartButtonPulsesOnAfterATapAndThePerPlayerScreenShrinksIt) {
+  ASSERT_NE(open(), nullptr);
+  mc_->selectGame(find("5"));  // Tanks: the match-start screen
+  seconds(1.0);
+  engine::GameObject* start = find("STARTMATCH_MiniGames");
+  ASSERT_NE(start, nullptr);
+  // The lowest and highest scale of the button over 1.5 s, longer than a leg of its pulse.
+  auto range = [&] {
+    float lo = 1e9f, hi = -1e9f;
+    for (int f = 0; f < 90; ++f) {
+      frames(1);
+      lo = std::min(lo, start->transform()->localScale().x);
+      hi = std::max(hi, start->transform()->localScale().x);
+    }
+    return std::pair{lo, hi};
+  };
+  eng().input().queueTap(start);  // pressed and let go: the player-count panel opens
+  seconds(0.5);
+  auto [lo, hi] = range();
+  EXPECT_NEAR(lo, 3.0f, 0.01f);
+  EXPECT_NEAR(hi, 3.1f, 0.01f) << "the pulse goes on after the press";
+  ASSERT_NE(find("STARTMATCH_MiniGamesFace"), nullptr);
+  EXPECT_EQ(find("STARTMATCH_MiniGamesFace")->transform()->localScale(), engine::Vector3::one());
+
+  // The per-player screen over the match-start screen shrinks it to nothing; its close gives the
+  // pulse back.
+  mc_->openNewCustomizationSystem();
+  std::tie(lo, hi) = range();
+  EXPECT_EQ(hi, 0.0f);
+  back();
+  std::tie(lo, hi) = range();
+  EXPECT_NEAR(lo, 3.0f, 0.01f);
+  EXPECT_NEAR(hi, 3.1f, 0.01f);
 }
 
 TEST_F(MenuJoin, AChampionshipOfChosenGamesGoesFromTheCountToTheCarousel) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "harness/whole_match.h"
+#include "support/party_scene.h"
 
 namespace {
 
@@ -33,5 +34,23 @@ TEST_P(BallChasePlay, BotsBeatAnIdleHumanAtEveryDifficulty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, BallChasePlay, ::testing::Values("Chicken", "Basketball", "Soccer", "Hockey"));
+
+// A chicken caught in a physics step goes at the end of that frame; until then neither its idle
+// pass nor a later step's edge push starts a routine on it. These matches each caught one so.
+TEST(ChickenPlay, ACaughtChickenStartsNoRoutineInItsLastFrame) {
+  const struct {
+    int difficulty;
+    std::uint64_t seed;
+  } matches[] = {{0, 15}, {1, 9}, {2, 2}, {2, 7}};
+  for (const auto& m : matches) {
+    SCOPED_TRACE("difficulty " + std::to_string(m.difficulty) + " seed " + std::to_string(m.seed));
+    engine::Engine eng;
+    const whole_match::Outcome o = whole_match::Play(eng, party_match::PartySetup("Chicken", 1, m.difficulty, m.seed));
+    ASSERT_TRUE(o.ended);
+    for (const auto& line : eng.log().lines())
+      EXPECT_FALSE(line.level == engine::Log::Level::Error && line.text.find("routine") != std::string::npos)
+          << line.text;
+  }
+}
 
 }  // namespace

@@ -523,6 +523,9 @@ class JoystickShape : public PlayerShape {
  protected:
   void loadRunner() {
     load([](scenes::MinigameKit& kit) { runner(kit, "RunAway", 2, true); });
+    // As in a joystick game's own scene, the slot buttons under the sticks are away (a finger on a
+    // stick would press the button under it too).
+    if (GameObject* buttons = engine::Find("ControlButtons")) buttons->SetActive(false);
     runner_ = player<TestRunner>("RunAway_2");
     ASSERT_TRUE(runner_->Joystick);
     stick_ = runner_->Joystick->GetComponent<game::TouchJoystick>();

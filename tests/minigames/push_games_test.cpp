@@ -5,7 +5,9 @@
 
 #include <map>
 
+#include "core/player_slots.h"
 #include "match/game_controller.h"
+#include "minigames/arena/sumo_controller.h"
 #include "minigames/one_button/one_button_core.h"
 #include "minigames/one_button/push_cars_controller.h"
 #include "platform/audio.h"
@@ -105,7 +107,7 @@ TEST_F(PushGames, KeysBAndCPressAndReleaseTheFirstTwoPlayers) {
   EXPECT_NEAR(player(2).thisBalloonScale.x, red0 + 1.15f, 1e-3f);
 }
 
-TEST_F(PushGames, TheWinningBalloonGoesAlsoWithSoundEffectsOff) {
+TEST_F(PushGames, TheWinningBalloonBurstsWithSoundEffectsOnAndStaysWithThemOff) {
   for (int effects : {0, 1}) {
     SCOPED_TRACE(effects);
     start("PumpUp", 2);
@@ -118,7 +120,7 @@ TEST_F(PushGames, TheWinningBalloonGoesAlsoWithSoundEffectsOff) {
     blue.moveTank();
     runScaled(0.2);
     ASSERT_EQ(gc_->matchResult(), "Blue");
-    EXPECT_FALSE(blue.thisBalloon->GetComponent<engine::MeshRenderer>()->visible());
+    EXPECT_EQ(blue.thisBalloon->GetComponent<engine::MeshRenderer>()->visible(), effects != 0);
     const std::size_t bursts = eng().service<engine::AudioService>()->count("boomBalloonSound");
     EXPECT_EQ(bursts, effects == 0 ? 2u : 0u);
   }
@@ -220,6 +222,39 @@ TEST(PushMatches, BotsDecideEveryMatchAndTheIdleHumanLoses) {
       EXPECT_EQ(results["none"], 0) << scene << " difficulty " << difficulty;
       EXPECT_EQ(results["Draw"], 0) << scene << " difficulty " << difficulty;
       EXPECT_EQ(results["Blue"], 0) << scene << " difficulty " << difficulty;
+    }
+  }
+}
+
+// The figures of the losing side fall when a match is decided (the Sumos slots of these scenes
+// hold the players' figures): in PushCars and in a PullTheRope won by a side the losing pair, in
+// PumpUp and JumpUp everyone but the winner.
+TEST(PushMatches, TheLosersFiguresFallAndTheWinnersStands) {
+  for (const char* scene : {"PushCars", "PullTheRope", "PumpUp", "JumpUp"}) {
+    for (int players : {1, 2, 4}) {
+      SCOPED_TRACE(std::string(scene) + " with " + std::to_string(players));
+      engine::Engine eng;
+      const whole_match::Outcome o = whole_match::Play(eng, party_match::PartySetup(scene, players, 2, 1));
+      ASSERT_TRUE(o.ended);
+      auto* gc = engine::FindComponent<game::GameController>("_Scene");
+      ASSERT_NE(gc, nullptr);
+      const double until = eng.time().time() + 2.0;  // past the result's second step
+      while (eng.time().time() < until) eng.runFrames(1);
+      const std::optional<int> winner = game::SlotIndexOfColour(o.result);
+      const bool sides = o.entry == "pushCarsGameEnd";
+      for (int i = 0; i < 4; ++i) {
+        game::SumoController* figure = gc->player<game::SumoController>(game::Family::Sumo, i);
+        ASSERT_NE(figure, nullptr) << i;
+        ASSERT_TRUE(figure->a) << i;
+        bool falls = false;
+        if (winner) falls = sides ? i % 2 != *winner % 2 : i != *winner;
+        if (!winner || players == 1 || i < players) {
+          EXPECT_EQ(figure->a->GetBool("Death_b"), falls) << i;
+        }
+      }
+      for (const auto& line : eng.log().lines())
+        EXPECT_FALSE(line.level == engine::Log::Level::Error && line.text.find("to fall") != std::string::npos)
+            << line.text;
     }
   }
 }

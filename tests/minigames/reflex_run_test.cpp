@@ -121,6 +121,35 @@ TEST_F(PartyScene, RunTheFirstAtTheWinAnchorWins) {
   EXPECT_EQ(gc_->matchResult(), "Green");
 }
 
+// Coming from the menu the time scale is already the match's, so the first frame steps the
+// physics before the match controller's first frame: the anchors must stand clear of the start.
+TEST_F(PartyScene, NoRunnerIsOutAtTheFirstStepsComingFromTheMenu) {
+  for (int players : {1, 2, 4}) {
+    SCOPED_TRACE(players);
+    eng().time().setTimeScale(1.4f);
+    eng().runFrames(10);  // time waiting to be stepped, as the menu leaves it
+    start("Run", players);
+    frames(5);
+    for (int slot = 1; slot <= players; ++slot) EXPECT_TRUE(player<RunController>("Run", slot).runActive) << slot;
+    EXPECT_FALSE(gc_->matchEnded());
+  }
+}
+
+// With two or three players the absent runners are crouched at the count-down and stopped at a
+// draw with the others, quietly: they have no character.
+TEST(PartyMatches, AbsentRunnersTakeTheCountDownAndTheDrawQuietly) {
+  for (int players : {2, 3}) {
+    SCOPED_TRACE(players);
+    engine::Engine eng;
+    const whole_match::Outcome o = whole_match::Play(eng, party_match::PartySetup("Run", players, 1, 1));
+    ASSERT_TRUE(o.ended);
+    EXPECT_EQ(o.result, "Draw");  // the idle humans all drop out behind the camera
+    for (const auto& line : eng.log().lines())
+      EXPECT_FALSE(line.level == engine::Log::Level::Error && line.text.find("animator") != std::string::npos)
+          << line.text;
+  }
+}
+
 // Whole matches, one idle human (Blue) against three bots, over fixed seeds.
 TEST(PartyMatches, ReflexAndRunPlayToADecidedEnd) {
   for (const char* scene : {"Reflex", "Run"}) {

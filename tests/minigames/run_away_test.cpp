@@ -131,6 +131,39 @@ TEST_F(RunAway, BotsWalkWithTheirDifficultysForce) {
   }
 }
 
+// A whole match: on every frame where a bot may move and its direction is still (0, 0), it is at
+// the identity rotation, from the first such frame on.
+TEST_F(RunAway, ABotWithNoDirectionYetIsAtTheIdentityRotationOnEveryFrame) {
+  game::GameController& g = start(1);
+  int still = 0;
+  while (!g.matchEnded() && eng().time().time() < 120.0) {
+    frames(1);
+    for (int slot = 2; slot <= 4; ++slot) {
+      RunAwayController& bot = player(slot);
+      if (!bot.sumoActive || !bot.isAIAllowedMove || !g.GAMESTARTED_ || g.over(game::Family::RunAway)) continue;
+      if (bot.X != 0.0f || bot.Y != 0.0f) continue;
+      ++still;
+      EXPECT_LT(engine::Quaternion::Angle(bot.transform()->rotation(), engine::Quaternion::identity()), 0.01f)
+          << "bot " << slot << " at " << eng().time().time();
+    }
+  }
+  EXPECT_GT(still, 30) << "the bots' first moments";
+}
+
+// The stick is a dead RunAway player's control: dimmed, with no collider to switch off.
+TEST_F(RunAway, ADeadPlayersStickIsDimmedQuietly) {
+  start(4);
+  ASSERT_TRUE(runUntil([&] { return g_->GAMESTARTED_; }, 60 * 10));
+  RunAwayController& blue = player(1);
+  blue.DestroyTank();
+  ASSERT_FALSE(blue.sumoActive);
+  engine::GameObject* stick = blue.tankControlButton.get();
+  ASSERT_NE(stick, nullptr);
+  EXPECT_EQ(stick->name(), "Joystick_Blue");
+  EXPECT_FLOAT_EQ(stick->GetComponent<engine::Widget>()->color.a, 0.35f);
+  EXPECT_FALSE(log().containsError("box collider"));
+}
+
 TEST_F(RunAway, ABotFacingAZeroDirectionTurnsToTheIdentityRotation) {
   game::GameController& g = start(1);
   ASSERT_TRUE(runUntil([&] { return g.GAMESTARTED_; }, 60 * 10));

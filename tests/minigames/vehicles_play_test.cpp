@@ -2,6 +2,8 @@
 // seeds and every difficulty: each match ends decided within its clock, and the bots win most.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <string>
@@ -107,3 +109,34 @@ TEST(VehiclesPlay, AWholeMatchWithGoodSettingsLogsNoError) {
 }
 
 }  // namespace
+
+// The lap races go on under the slow motion of the result: the losing cars coast over the line,
+// and not one of those laps reaches the board.
+TEST(VehiclesPlay, TheScoresStandAsTheyWereWhenTheRaceWasDecided) {
+  struct Race {
+    const char* game;
+    game::Family scores;
+    int win;
+  } races[] = {{"Racing", game::Family::Race, 4},
+               {"MotoCross", game::Family::MotoCross, 4},
+               {"MonsterTrucks", game::Family::MonsterTrucks, 1}};
+  for (const Race& race : races)
+    for (std::uint64_t seed : {1, 2}) {
+      SCOPED_TRACE(std::string(race.game) + " seed " + std::to_string(seed));
+      engine::Engine eng;
+      const whole_match::Outcome o = whole_match::Play(eng, party_match::PartySetup(race.game, 1, 1, seed));
+      ASSERT_TRUE(o.ended);
+      auto* gc = engine::FindComponent<game::GameController>("_Scene");
+      ASSERT_NE(gc, nullptr);
+      const std::array<int, 4> atTheEnd = gc->scores(race.scores);
+      const int winner = o.result == "Blue" ? 0 : o.result == "Red" ? 1 : o.result == "Green" ? 2 : 3;
+      EXPECT_EQ(atTheEnd[static_cast<std::size_t>(winner)], race.win) << o.result;
+      const double until = eng.time().time() + 40.0;  // the slow motion, the result board and on
+      while (eng.time().time() < until) eng.runFrames(1);
+      EXPECT_EQ(gc->scores(race.scores), atTheEnd);
+      for (int i = 0; i < 4; ++i) {
+        if (i == winner) continue;
+        EXPECT_LT(gc->scores(race.scores)[static_cast<std::size_t>(i)], race.win) << i;
+      }
+    }
+}

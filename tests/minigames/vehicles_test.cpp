@@ -97,24 +97,29 @@ TEST(VehicleLayer, GateNamesAndAim) {
   EXPECT_EQ(none.y, 0.0f);
 }
 
-TEST_F(Vehicles, ABotDrivingTowardMinusXAndMinusZRevsItsEngine) {
+TEST_F(Vehicles, ABotsEngineRisesOnlyWhileAPartOfItsDirectionIsAboveAHundredth) {
   start("MotoCross", 1);
-  // Signed directions both ways: only a direction within 0.01 on both axes is idle.
+  // A signed test of each part, not a length: toward negative x and negative z the engine idles.
   const struct {
     engine::Vector2 direction;
     bool rising;
-  } cases[] = {{{-0.7f, -0.7f}, true}, {{0.7f, 0.0f}, true}, {{0.0f, -0.02f}, true}, {{0.005f, -0.009f}, false}};
+  } cases[] = {{{-0.7f, -0.7f}, false}, {{0.7f, 0.0f}, true},  {{0.0f, 0.02f}, true},
+               {{0.0f, -0.02f}, false}, {{-0.9f, 0.3f}, true}, {{0.005f, 0.009f}, false}};
   for (const auto& c : cases)
     EXPECT_EQ(vehicle::EngineRising(2, true, c.direction), c.rising) << c.direction.x << ", " << c.direction.y;
   pastCountdown();
   runScaled(0.6);  // the bots start half a second after GO
   MotoCrossController& red = rider(2);
   red.StopCoroutine("AI_");
-  red.lastDirectionsFor_AI_Player_[0] = {-0.7f, -0.7f};
+  red.lastDirectionsFor_AI_Player_[0] = {0.7f, -0.7f};
   runScaled(1.2);
   EXPECT_FLOAT_EQ(red.engineLevel, 0.5f);
   EXPECT_NEAR(red.st->volume(), 0.05f + 0.05f, 1e-5f);  // a bot's idle level is 0.05
   EXPECT_NEAR(red.st->pitch(), 1.0f, 1e-5f);
+  red.lastDirectionsFor_AI_Player_[0] = {-0.7f, -0.7f};
+  runScaled(1.2);
+  EXPECT_FLOAT_EQ(red.engineLevel, 0.0f) << "heading toward negative x and z it idles";
+  EXPECT_NEAR(red.st->pitch(), 0.5f, 1e-5f);
 }
 
 TEST_F(Vehicles, TheEngineFollowsTheStickAndIsSilentBeforeGo) {

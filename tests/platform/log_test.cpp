@@ -50,4 +50,34 @@ TEST(LogEcho, InfoLinesWaitAndErrorsAreWrittenAtOnceAfterThem) {
   }
 }
 
+TEST(LogEcho, WarningsGoWithTheErrorsAndAreNoErrors) {
+  FlushLog infoBuf, errorBuf;
+  std::ostream info(&infoBuf), errors(&errorBuf);
+  Log log;
+  log.setEcho(&info, &errors);
+  log.info("asking");
+  log.warning("retrying");
+  ASSERT_FALSE(errorBuf.atFlush.empty()) << "a warning is written at once";
+  EXPECT_EQ(errorBuf.atFlush.back(), "[warning] retrying\n");
+  EXPECT_EQ(infoBuf.atFlush.front(), "[info] asking\n") << "after the info lines before it";
+  EXPECT_EQ(log.errorCount(), 0u);
+  EXPECT_TRUE(log.containsWarning("retrying"));
+  EXPECT_FALSE(log.containsError("retrying"));
+  EXPECT_FALSE(log.containsWarning("asking"));
+}
+
+TEST(LogAddresses, TheUserPartOfAnAddressIsRedacted) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"https://user:secret@time.example/api?tz=EST", "https://***@time.example/api?tz=EST"},
+      {"https://user@time.example", "https://***@time.example"},
+      {"http://a:b@c@127.0.0.1:8080/x", "http://***@127.0.0.1:8080/x"},
+      {"user:secret@time.example/now", "***@time.example/now"},
+      {"https://time.example/now?who=a@b", "https://time.example/now?who=a@b"},
+      {"https://time.example/p@th", "https://time.example/p@th"},
+      {"https://time.example", "https://time.example"},
+      {"", ""},
+  };
+  for (const auto& [url, shown] : cases) EXPECT_EQ(engine::RedactAddress(url), shown) << url;
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 #include <utility>
@@ -754,4 +755,146 @@ TEST_F(PhysicsContactTest, ABoxThroughATurnedBoxVolumeEntersAndLeavesWhereTheyTo
   hb->setVelocity({5, 0, 0});
   step(40);
   EXPECT_EQ(count("high:Trigger"), 0);
+}
+
+// A body resting inside a volume over many steps gives the volume one enter and no more, whatever
+// its sleep, its settings or the colliders around it do; an enter again only where it truly left
+// and came back (a collider switched off and on; a collider switched off sends no exit).
+TEST_F(PhysicsContactTest, ABodyRestingInAVolumeEntersOnceWhateverItsSleepOrSettingsDo) {
+  struct Case {
+    const char* what;
+    std::function<void(GameObject* body, GameObject* volume)> act;
+    int enters = 1;  // of the body's own collider
+  };
+  const Case cases[] = {
+      {"left alone", [](GameObject*, GameObject*) {}},
+      {"put to sleep", [](GameObject* b, GameObject*) { b->GetComponent<Rigidbody>()->Sleep(); }},
+      {"put to sleep and woken",
+       [this](GameObject* b, GameObject*) {
+         b->GetComponent<Rigidbody>()->Sleep();
+         step(60);
+         b->GetComponent<Rigidbody>()->WakeUp();
+       }},
+      {"woken by a push",
+       [](GameObject* b, GameObject*) { b->GetComponent<Rigidbody>()->AddForce({0.01f, 0, 0}, ForceMode::VelocityChange); }},
+      {"made kinematic", [](GameObject* b, GameObject*) { b->GetComponent<Rigidbody>()->setIsKinematic(true); }},
+      {"made kinematic and back",
+       [this](GameObject* b, GameObject*) {
+         b->GetComponent<Rigidbody>()->setIsKinematic(true);
+         step(30);
+         b->GetComponent<Rigidbody>()->setIsKinematic(false);
+       }},
+      {"given another mass and drag",
+       [](GameObject* b, GameObject*) {
+         auto* rb = b->GetComponent<Rigidbody>();
+         rb->setMass(5.0f);
+         rb->setDrag(2.0f);
+       }},
+      {"given a collider on a child (its own pair enters)",
+       [](GameObject* b, GameObject*) { CreateObject("part", b->transform())->AddComponent<SphereCollider>()->radius = 0.2f; }},
+      {"its collider resized within the volume",
+       [](GameObject* b, GameObject*) { b->GetComponent<BoxCollider>()->size = Vector3{0.8f, 0.4f, 0.8f}; }},
+      {"the volume resized round it",
+       [](GameObject*, GameObject* v) { v->GetComponent<BoxCollider>()->size = Vector3{5, 3, 5}; }},
+      {"the volume nudged", [](GameObject*, GameObject* v) { v->transform()->setPosition({0.05f, 1, 0}); }},
+      {"its collider switched off and on",
+       [this](GameObject* b, GameObject*) {
+         b->GetComponent<BoxCollider>()->setEnabled(false);
+         step(5);
+         b->GetComponent<BoxCollider>()->setEnabled(true);
+       },
+       2},
+      {"the volume switched off and on",
+       [this](GameObject*, GameObject* v) {
+         v->GetComponent<BoxCollider>()->setEnabled(false);
+         step(5);
+         v->GetComponent<BoxCollider>()->setEnabled(true);
+       },
+       2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    journal.clear();
+    // The body rests on a floor inside the volume and falls asleep on its own.
+    GameObject* floor = box("floor", {0, -0.5f, 0}, {20, 1, 20});
+    GameObject* volume = box("volume", {0, 1, 0}, {4, 3, 4}, true);
+    logOn(volume, "volume");
+    GameObject* body = box("body", {0.3f, 0.25f, -0.2f}, {1, 0.5f, 1});
+    body->AddComponent<Rigidbody>();
+    step(500);  // 10 s: long past the time a still body takes to fall asleep
+    ASSERT_EQ(count("volume:TriggerEnter body"), 1);
+    ASSERT_TRUE(body->GetComponent<Rigidbody>()->IsSleeping());
+    c.act(body, volume);
+    step(500);
+    EXPECT_EQ(count("volume:TriggerEnter body"), c.enters);
+    EXPECT_LE(count("volume:TriggerEnter part"), 1);
+    EXPECT_EQ(count("volume:TriggerExit"), 0);
+    for (GameObject* o : {floor, volume, body}) world().destroyImmediate(o);
+    step();
+  }
+}
+
+namespace {
+// Whether two boxes (middles, half sizes, rotations) overlap: no axis of their faces nor of their
+// edges' crossings separates them.
+bool BoxesOverlap(Vector3 ca, Vector3 ha, Quaternion qa, Vector3 cb, Vector3 hb, Quaternion qb) {
+  const Vector3 a[3] = {qa * Vector3{1, 0, 0}, qa * Vector3{0, 1, 0}, qa * Vector3{0, 0, 1}};
+  const Vector3 b[3] = {qb * Vector3{1, 0, 0}, qb * Vector3{0, 1, 0}, qb * Vector3{0, 0, 1}};
+  const float extentA[3] = {ha.x, ha.y, ha.z}, extentB[3] = {hb.x, hb.y, hb.z};
+  const Vector3 d = cb - ca;
+  auto separates = [&](Vector3 axis) {
+    const float n = axis.magnitude();
+    if (n < 1e-6f) return false;
+    axis = axis / n;
+    float ra = 0, rb = 0;
+    for (int i = 0; i < 3; ++i) {
+      ra += extentA[i] * std::fabs(Vector3::Dot(a[i], axis));
+      rb += extentB[i] * std::fabs(Vector3::Dot(b[i], axis));
+    }
+    return std::fabs(Vector3::Dot(d, axis)) > ra + rb;
+  };
+  for (int i = 0; i < 3; ++i)
+    if (separates(a[i]) || separates(b[i])) return false;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      if (separates(Vector3::Cross(a[i], b[j]))) return false;
+  return true;
+}
+}  // namespace
+
+// A truck turning slowly on the spot beside a thin finish line, as one does after a knock: its
+// corners sweep in and out of the line, and each sweep in is a fresh enter. The volume reports it
+// in exactly while the two boxes overlap where the step found them.
+TEST_F(PhysicsContactTest, ABoxTurningOnTheSpotBesideAThinVolumeIsInExactlyWhileTheyOverlap) {
+  // A line 16 x 4 x 1.5 turned 22.5 degrees; the truck's middle 2.68 from the line's middle plane:
+  // turned lengthwise toward it, its corners reach in.
+  GameObject* line = box("line", {0, 1, 0}, {16, 4, 1.5f}, true);
+  line->transform()->setRotation(Quaternion::Euler(0, -22.5f, 0));
+  GameObject* truck = box("truck", {0.576f, 1, 3.138f}, {2.4f, 2, 3.4f});
+  auto* rb = truck->AddComponent<Rigidbody>();
+  rb->setUseGravity(false);
+  rb->setDrag(0);
+  rb->setAngularDrag(0);
+  rb->setConstraints(RigidbodyConstraints::FreezePosition | RigidbodyConstraints::FreezeRotationX |
+                     RigidbodyConstraints::FreezeRotationZ);
+  logOn(truck, "truck");
+  rb->setAngularVelocity({0, 0.25f, 0});  // a quarter turn in about 6 s
+  int sweepsIn = 0, disagreements = 0;
+  bool wasIn = false;
+  for (int i = 0; i < 1500; ++i) {  // 30 s: more than a whole turn
+    // A step finds its contacts where the bodies stand as it begins.
+    const bool overlap = BoxesOverlap(line->transform()->position(), {8, 2, 0.75f}, line->transform()->rotation(),
+                                      truck->transform()->position(), {1.2f, 1, 1.7f}, truck->transform()->rotation());
+    const int heard = count("truck:Trigger");
+    const int exits = count("truck:TriggerExit");
+    step();
+    const bool in = count("truck:Trigger") - count("truck:TriggerExit") > heard - exits;
+    disagreements += in != overlap;
+    sweepsIn += in && !wasIn;
+    wasIn = in;
+  }
+  EXPECT_EQ(disagreements, 0);
+  EXPECT_GE(sweepsIn, 2) << "the corners sweep in and out as it turns";
+  EXPECT_EQ(count("truck:TriggerEnter line"), sweepsIn);
+  EXPECT_EQ(count("truck:TriggerExit line"), sweepsIn - (wasIn ? 1 : 0));
 }

@@ -21,10 +21,12 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/engine.h"
 #include "platform/log.h"
 
 using engine::Log;
@@ -89,13 +91,15 @@ class RawDb {
   sqlite3* db_ = nullptr;
 };
 
-// A SQLite VFS over the default one that makes the store's file read-only, or fails opening or
-// reading it with an I/O error, while it is installed (as the default).
+// A SQLite VFS over the default one that makes the store's file read-only, fails opening or
+// reading it with an I/O error, or cannot make its -shm file (as in a read-only folder), while it is
+// installed (as the default). With a scope, only files whose names start with it are touched.
 class FaultVfs {
  public:
-  enum class Mode { None, ReadOnly, FailOpen, FailRead };
-  explicit FaultVfs(Mode mode) {
+  enum class Mode { None, ReadOnly, FailOpen, FailRead, NoShm };
+  explicit FaultVfs(Mode mode, std::string scope = {}) {
     mode_ = mode;
+    scope_ = std::move(scope);
     base_ = sqlite3_vfs_find(nullptr);
     vfs_ = *base_;
     vfs_.zName = "fault";
@@ -121,7 +125,8 @@ class FaultVfs {
   static int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* out, int flags, int* outFlags) {
     auto* f = reinterpret_cast<File*>(out);
     f->base.pMethods = nullptr;
-    const bool mainDb = (flags & SQLITE_OPEN_MAIN_DB) != 0;
+    const bool inScope = scope_.empty() || (name && std::string_view(name).starts_with(scope_));
+    const bool mainDb = (flags & SQLITE_OPEN_MAIN_DB) != 0 && inScope;
     if (mainDb && mode_ == Mode::FailOpen) return SQLITE_IOERR;
     if (mainDb && mode_ == Mode::ReadOnly)
       flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
@@ -131,10 +136,15 @@ class FaultVfs {
     f->methods.xRead = &Read;
     // Every other call goes straight to the real file.
     Forward(f->methods);
+    if (mainDb) f->methods.xShmMap = &ShmMap;
     f->base.pMethods = &f->methods;
     return SQLITE_OK;
   }
   static sqlite3_file* Real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real(); }
+  static int ShmMap(sqlite3_file* f, int page, int size, int extend, void volatile** out) {
+    if (mode_ == Mode::NoShm) return SQLITE_CANTOPEN;
+    return Real(f)->pMethods->xShmMap(Real(f), page, size, extend, out);
+  }
   static int Read(sqlite3_file* f, void* buf, int n, sqlite3_int64 at) {
     if (mode_ == Mode::FailRead) return SQLITE_IOERR_READ;
     return Real(f)->pMethods->xRead(Real(f), buf, n, at);
@@ -174,6 +184,7 @@ class FaultVfs {
     m.xUnfetch = [](sqlite3_file* f, sqlite3_int64 at, void* p) { return Real(f)->pMethods->xUnfetch(Real(f), at, p); };
   }
   static inline Mode mode_ = Mode::None;
+  static inline std::string scope_;
   static inline sqlite3_vfs* base_ = nullptr;
   sqlite3_vfs vfs_{};
 };
@@ -184,6 +195,18 @@ bool FlushWithinRetries(Preferences& prefs) {
   for (int i = 0; i <= Preferences::kRetryEvery; ++i)
     if (prefs.flush()) return true;
   return false;
+}
+
+// In a child process: writes to files past `bytes` fail, as on a full disk (instead of the signal
+// that would end the process). Returns the limit to put back with SetFileSizeLimit.
+std::optional<rlim_t> SetFileSizeLimit(rlim_t bytes) {
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  if (getrlimit(RLIMIT_FSIZE, &limit) != 0) return std::nullopt;
+  const rlim_t before = limit.rlim_cur;
+  limit.rlim_cur = bytes;
+  if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::nullopt;
+  return before;
 }
 
 class PreferencesTest : public ::testing::Test {
@@ -1046,20 +1069,15 @@ TEST_F(PreferencesTest, AFullDiskAtTheStartCondemnsNothing) {
   pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    if (getrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(10);
-    const rlim_t unlimited = limit.rlim_cur;
-    limit.rlim_cur = 0;
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(11);
+    const std::optional<rlim_t> unlimited = SetFileSizeLimit(0);
+    if (!unlimited) _exit(11);
     Log log;
     Preferences prefs(log);
     prefs.open(path_);
     if (prefs.getInt("gold") != 50) _exit(12);  // loaded what could be read
     prefs.setInt("gold", 70);
     if (prefs.flush()) _exit(13);
-    limit.rlim_cur = unlimited;
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(14);
+    if (!SetFileSizeLimit(*unlimited)) _exit(14);
     _exit(FlushWithinRetries(prefs) ? 0 : 15);
   }
   int status = 0;
@@ -1070,6 +1088,176 @@ TEST_F(PreferencesTest, AFullDiskAtTheStartCondemnsNothing) {
   Preferences prefs(log_);
   ASSERT_TRUE(prefs.open(path_));
   EXPECT_EQ(prefs.getInt("gold"), 70);
+}
+
+// ---- the last saves of a killed session, only in the write-ahead log ----
+
+// A session saved 50 gold and quit; the next saved 5000 and was killed, so that save is only in the
+// -wal file; then the -shm file went missing.
+void KilledWithItsLastSaveInTheLog(const std::string& path) {
+  {
+    Log log;
+    Preferences prefs(log);
+    ASSERT_TRUE(prefs.open(path));
+    prefs.setInt("gold", 50);
+    prefs.setString("name", "Blue");
+  }
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    Log log;
+    Preferences prefs(log);
+    if (!prefs.open(path)) _exit(10);
+    prefs.setInt("gold", 5000);
+    if (!prefs.flush()) _exit(11);
+    raise(SIGKILL);
+    _exit(12);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_GT(fs::file_size(path + "-wal"), 0u);
+  fs::remove(path + "-shm");
+  // The main file alone still says 50.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(("file:" + path + "?immutable=1").c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                            nullptr),
+            SQLITE_OK);
+  sqlite3_stmt* st = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'gold'", -1, &st, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(st, 0), 50);
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+}
+
+// What the file holds, read whole by SQLite as a fresh program would.
+std::string GoldInTheFile(const std::string& path) {
+  RawDb raw(path);
+  return raw.one("SELECT value FROM prefs WHERE key = 'gold'");
+}
+
+// The folder cannot take a -shm file (read-only): the file and its log are read from a copy and
+// the session is saved once the folder can be written; without room for a copy the main file is
+// read alone, and then the session saves nothing over the newer saves.
+TEST_F(PreferencesTest, ALogThatCannotBeReadInPlaceIsReadFromACopyOrNothingIsSavedOverIt) {
+  struct Case {
+    const char* name;
+    bool roomForACopy;
+  };
+  for (const Case c : {Case{"read-only folder", true}, Case{"read-only folder, no room for a copy", false}}) {
+    SCOPED_TRACE(c.name);
+    std::error_code ec;
+    fs::remove_all(fs::path(path_).parent_path(), ec);
+    KilledWithItsLastSaveInTheLog(path_);
+    log_.clear();
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string oldTmp = tmp ? tmp : "";
+    const fs::path notAFolder = dir_ / "not-a-folder";
+    WriteBytes(notAFolder, "x");
+    if (!c.roomForACopy) setenv("TMPDIR", notAFolder.c_str(), 1);
+    {
+      FaultVfs fault(FaultVfs::Mode::NoShm, fs::path(path_).parent_path().string());
+      Preferences prefs(log_);
+      EXPECT_FALSE(prefs.open(path_));
+      EXPECT_FALSE(prefs.persistent());
+      EXPECT_EQ(prefs.readWithoutLog(), !c.roomForACopy);
+      EXPECT_EQ(prefs.getString("name"), "Blue");
+      if (c.roomForACopy) {
+        EXPECT_EQ(prefs.getInt("gold"), 5000) << "the last save is read";
+      } else {
+        EXPECT_TRUE(log_.containsError("-wal")) << log_.lines().back().text;
+        EXPECT_TRUE(log_.containsError("Nothing of this session will be saved"));
+      }
+      prefs.setInt("gold", prefs.getInt("gold") + 1);
+      EXPECT_FALSE(prefs.flush());
+      fault.heal();
+      if (tmp) setenv("TMPDIR", oldTmp.c_str(), 1);
+      else unsetenv("TMPDIR");
+      EXPECT_EQ(FlushWithinRetries(prefs), c.roomForACopy);
+      EXPECT_EQ(prefs.dirty(), !c.roomForACopy);
+    }
+    EXPECT_TRUE(movedAside().empty());
+    EXPECT_EQ(GoldInTheFile(path_), c.roomForACopy ? "5001" : "5000");
+  }
+}
+
+// The disk is full at the next start (a file size limit: neither the -shm file nor a copy can be
+// written): the stale main file is shown, and once the disk has room again nothing is saved over
+// the last saves.
+TEST_F(PreferencesTest, AStaleReadOnAFullDiskIsNeverSavedOverTheLastSaves) {
+  KilledWithItsLastSaveInTheLog(path_);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const std::optional<rlim_t> unlimited = SetFileSizeLimit(0);
+    if (!unlimited) _exit(11);
+    Log log;
+    Preferences prefs(log);
+    if (prefs.open(path_)) _exit(12);
+    if (!prefs.readWithoutLog() || !log.containsError("-wal")) _exit(13);
+    prefs.setInt("gold", prefs.getInt("gold") + 10);  // earned in this session, from the stale 50
+    if (prefs.flush()) _exit(14);
+    if (!SetFileSizeLimit(*unlimited)) _exit(15);
+    if (FlushWithinRetries(prefs) || prefs.flushAtQuit()) _exit(16);
+    if (prefs.unsaved().keys != std::vector<std::string>{"gold"} || prefs.unsaved().savedFlushes != 0) _exit(17);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(GoldInTheFile(path_), "5000");
+  Preferences prefs(log_);
+  ASSERT_TRUE(prefs.open(path_));
+  EXPECT_EQ(prefs.getInt("gold"), 5000);
+}
+
+// ---- quitting ----
+
+// The engine's quit flush and the store's close after the teardown wait for a lock once in all.
+TEST_F(PreferencesTest, TheQuitWaitsForALockOnceInAll) {
+  engine::EngineOptions options;
+  options.dataDir = fs::path(path_).parent_path();
+  auto eng = std::make_unique<engine::Engine>(options);
+  eng->prefs().setInt("gold", 1);
+  eng->frame();
+  ASSERT_FALSE(eng->prefs().dirty());
+  RawDb other(path_);
+  ASSERT_EQ(other.exec("BEGIN IMMEDIATE"), SQLITE_OK);
+  eng->prefs().setInt("gold", 2);
+  const auto start = std::chrono::steady_clock::now();
+  eng->shutdown();
+  eng->prefs().setInt("written in the teardown", 1);
+  eng.reset();
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(waited, std::chrono::milliseconds(Preferences::kQuitWaitMs - 100)) << "the lock is waited for";
+  EXPECT_LT(waited, std::chrono::milliseconds(Preferences::kQuitWaitMs * 3 / 2)) << "once, not at each flush";
+  other.exec("ROLLBACK");
+}
+
+TEST_F(PreferencesTest, WhatASessionCouldNotSaveIsKnown) {
+  Preferences prefs(log_);
+  ASSERT_TRUE(prefs.open(path_));
+  prefs.setInt("a", 1);
+  prefs.setInt("gone", 1);
+  ASSERT_TRUE(prefs.flush());
+  prefs.setInt("a", 2);
+  ASSERT_TRUE(prefs.flush());
+  RawDb other(path_);
+  ASSERT_EQ(other.exec("BEGIN IMMEDIATE"), SQLITE_OK);
+  prefs.setInt("c", 3);
+  prefs.setInt("b", 2);
+  prefs.deleteKey("gone");
+  prefs.setInt("made and dropped", 1);
+  prefs.deleteKey("made and dropped");
+  EXPECT_FALSE(prefs.flush());
+  const Preferences::Unsaved u = prefs.unsaved();
+  EXPECT_EQ(u.keys, (std::vector<std::string>{"b", "c", "gone"}));
+  EXPECT_FALSE(u.everyKey);
+  EXPECT_EQ(u.savedFlushes, 2u);
+  EXPECT_NE(u.why.find("locked"), std::string::npos) << u.why;
+  other.exec("ROLLBACK");
 }
 
 // ---- failing flushes ----
@@ -1111,24 +1299,19 @@ TEST_F(PreferencesTest, FlushFailingOnADiskErrorIsRetried) {
   pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    signal(SIGXFSZ, SIG_IGN);
     Log log;
     Preferences prefs(log);
     if (!prefs.open(path_)) _exit(10);
     prefs.setInt("small", 1);
     if (!prefs.flush()) _exit(11);
-    rlimit limit{};
-    if (getrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(12);
-    const rlim_t unlimited = limit.rlim_cur;
-    limit.rlim_cur = 256 * 1024;
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(13);
+    const std::optional<rlim_t> unlimited = SetFileSizeLimit(256 * 1024);
+    if (!unlimited) _exit(13);
     prefs.setString("big", big);
     prefs.setInt("small", 2);
     if (prefs.flush()) _exit(14);  // must not claim success
     if (prefs.flush()) _exit(15);
     if (!prefs.dirty() || log.errorCount() != 1) _exit(16);
-    limit.rlim_cur = unlimited;
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(17);
+    if (!SetFileSizeLimit(*unlimited)) _exit(17);
     if (!prefs.flush()) _exit(18);
     if (prefs.dirty()) _exit(19);
     _exit(0);

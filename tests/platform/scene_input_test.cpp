@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/button.h"
+#include "platform/camera.h"
 #include "platform/collider.h"
 #include "platform/engine.h"
 #include "support/engine_fixture.h"
@@ -160,6 +161,36 @@ TEST_F(EngineTest, KeysAreDownForOneFrameAndPointersStayWithTheirControl) {
   frames(1);
   EXPECT_EQ(left->events, (std::vector<std::string>{"down0", "down3", "drag0:210", "up0"}));
   EXPECT_EQ(right->events, (std::vector<std::string>{"down1", "up1"}));
+}
+
+TEST_F(EngineTest, APointerPressesWhatATapThereHitsAndClicksItWhenItLiftsOverIt) {
+  // A button in the world, in front of the main camera, and a pad beside it.
+  GameObject* cam = CreateObject("cam");
+  cam->setTag("MainCamera");
+  cam->transform()->setPosition({0, 0, -10});
+  cam->AddComponent<Camera>();
+  GameObject* b = CreateObject("button");
+  b->AddComponent<BoxCollider>()->size = {4, 4, 1};
+  auto* counter = b->AddComponent<Counter>();
+  b->AddComponent<Button>()->bind(counter, "tap");
+  frames(1);
+  const Vector2 middle{static_cast<float>(eng().app().screenWidth()) / 2, static_cast<float>(eng().app().screenHeight()) / 2};
+  auto& in = eng().input();
+  in.queuePointer(0, 0, middle);
+  frames(1);
+  EXPECT_EQ(counter->presses, 1) << "pressed as the pointer goes down";
+  in.queuePointer(1, 0, middle + Vector2{300, 0});  // dragged off and back: still a tap
+  in.queuePointer(1, 0, middle + Vector2{3, 0});
+  in.queuePointer(2, 0, middle + Vector2{3, 0});
+  frames(1);
+  EXPECT_EQ(counter->releases, 1);
+  EXPECT_EQ(counter->taps, 1);
+  in.queuePointer(0, 1, middle);
+  in.queuePointer(2, 1, {5, 5});  // lifted elsewhere: released, not clicked
+  frames(1);
+  EXPECT_EQ(counter->presses, 2);
+  EXPECT_EQ(counter->releases, 2);
+  EXPECT_EQ(counter->taps, 1);
 }
 
 TEST(Random, RangesAndSeeds) {

@@ -171,6 +171,32 @@ TEST_F(WidgetTweenTest, EachKindBeginsFromThePresentValue) {
   EXPECT_NEAR(o->transform()->localEulerAngles().z, 90.0f, 1e-3f);
 }
 
+TEST_F(WidgetTweenTest, ABeginOverASceneLoopIsAPlainOneShot) {
+  // A scene's pulse (ping-pong, slow, delayed, eased, in scaled time), then code begins a tween of
+  // the same kind: it ends at its value in its own time, switches off and stays there.
+  GameObject* o = CreateObject("button");
+  o->transform()->setLocalScale({3, 3, 3});
+  auto* pulse = o->AddComponent<TweenScale>();
+  pulse->from = {3, 3, 3};
+  pulse->to = {3.1f, 3.1f, 3.1f};
+  pulse->style = WidgetTween::Style::PingPong;
+  pulse->delay = 1.0f;
+  pulse->ease = Ease::InOutBack;
+  pulse->ignoreTimeScale = false;
+  time().setTimeScale(0.25f);
+  frames(2);
+  TweenScale* press = TweenScale::Begin(o, 0.2f, {3.3f, 3.3f, 3.3f});
+  ASSERT_EQ(press, pulse);
+  EXPECT_EQ(press->style, WidgetTween::Style::Once);
+  frames(6);  // 0.1 s of real time, no delay: halfway, on a straight line
+  EXPECT_NEAR(o->transform()->localScale().x, 3.15f, 0.02f);
+  frames(10);
+  EXPECT_FLOAT_EQ(o->transform()->localScale().x, 3.3f);
+  EXPECT_FALSE(press->enabled());
+  frames(60);
+  EXPECT_FLOAT_EQ(o->transform()->localScale().x, 3.3f);
+}
+
 TEST_F(WidgetTweenTest, NoDurationJumpsAtOnceAndAMissingObjectIsLogged) {
   GameObject* o = Panel();
   int heard = 0;

@@ -295,3 +295,238 @@ TEST_F(ControlTest, AHandlerThatFailsIsLoggedAndTheOthersStillRun) {
   EXPECT_TRUE(log().containsError("handler broke"));
   EXPECT_TRUE(log().containsError("target of 'onAny' is missing"));
 }
+
+namespace {
+
+// An item of a list: counts what the input does to it.
+class Item : public Component {
+  ENGINE_COMPONENT(Item)
+ public:
+  int presses = 0, releases = 0, clicks = 0;
+  void OnPress(bool p) override { (p ? presses : releases)++; }
+  void OnClick() override { ++clicks; }
+};
+
+// A strip 400 x 300 that scrolls across, its content a grid of ten items of 100 x 100 in one
+// row (1000 units: 600 beyond the view), with a scroll bar below it.
+class StripTest : public ControlTest {
+ protected:
+  void SetUp() override {
+    GameObject* view = uiChild("strip", {400, 300});
+    strip = view->AddComponent<ScrollView>();
+    strip->horizontal = true;
+    strip->vertical = false;
+    GameObject* c = CreateObject("content", view->transform());
+    auto* rect = c->AddComponent<UiRect>();
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0.0f, 0.5f};
+    grid = c->AddComponent<GridLayout>();
+    strip->content = rect;
+    for (int k = 0; k < 10; ++k) {
+      GameObject* o = CreateObject(std::to_string(k), c->transform());
+      o->AddComponent<BoxCollider>()->size = {100, 100, 1};
+      items.push_back(o->AddComponent<Item>());
+    }
+    GameObject* b = uiChild("bar", {400, 20}, {0, -200});
+    bar = b->AddComponent<ScrollBar>();
+    auto* handle = CreateObject("handle", b->transform())->AddComponent<UiRect>();
+    handle->sizeDelta = {10, 20};
+    bar->handle = handle;
+    strip->horizontalScrollBar = bar;
+    frames(1);  // laid out
+  }
+  // The centre of item k on the screen.
+  Vector2 itemAt(int k) const {
+    const Vector3 w = items[static_cast<std::size_t>(k)]->transform()->position();
+    return UiRoot::First()->WorldToScreen(w);
+  }
+  void pointer(int phase, Vector2 at) {
+    input().queuePointer(phase, 5, at);
+    frames(1);
+  }
+  ScrollView* strip = nullptr;
+  GridLayout* grid = nullptr;
+  ScrollBar* bar = nullptr;
+  std::vector<Item*> items;
+};
+
+}  // namespace
+
+TEST_F(StripTest, AGridLaysTheItemsInARowAndTheStripShowsItsLeftEnd) {
+  EXPECT_EQ(strip->content->size(), Vector2(1000, 100)) << "the grid fits its content to its cells";
+  EXPECT_EQ(strip->overflow(), Vector2(600, 0));
+  EXPECT_EQ(itemAt(0), screenAt(-150, 0)) << "the first cell at the view's left edge";
+  EXPECT_EQ(itemAt(3), screenAt(150, 0));
+  EXPECT_FLOAT_EQ(bar->barSize, 0.4f);
+  EXPECT_FLOAT_EQ(bar->handle->size().x, 160.0f);
+  EXPECT_FLOAT_EQ(bar->handle->transform()->localPosition().x, -120.0f);
+}
+
+TEST_F(StripTest, AShortPressTapsAnItemAndADragScrollsWithoutPressingIt) {
+  // A press and release in place, and one that moves less than the drag threshold: taps.
+  pointer(0, itemAt(1));
+  EXPECT_EQ(items[1]->presses, 0) << "the press waits: the pointer may yet drag";
+  pointer(2, itemAt(1));
+  pointer(0, itemAt(2));
+  pointer(1, itemAt(2) + Vector2{Input::kDragThreshold - 1, 0});
+  pointer(2, itemAt(2) + Vector2{Input::kDragThreshold - 1, 0});
+  for (int k : {1, 2}) {
+    EXPECT_EQ(items[static_cast<std::size_t>(k)]->presses, 1) << k;
+    EXPECT_EQ(items[static_cast<std::size_t>(k)]->releases, 1) << k;
+    EXPECT_EQ(items[static_cast<std::size_t>(k)]->clicks, 1) << k;
+  }
+  EXPECT_EQ(strip->horizontalNormalizedPosition(), 0.0f);
+
+  // A drag that starts on an item scrolls by the whole way the pointer went, and the item is
+  // never pressed.
+  const Vector2 start = itemAt(3);
+  pointer(0, start);
+  pointer(1, start - Vector2{5, 0});
+  EXPECT_EQ(strip->horizontalNormalizedPosition(), 0.0f) << "not yet a drag";
+  pointer(1, start - Vector2{150, 0});
+  EXPECT_FLOAT_EQ(strip->horizontalNormalizedPosition(), 0.25f);
+  pointer(1, start - Vector2{300, 0});
+  pointer(2, start - Vector2{300, 0});
+  EXPECT_FLOAT_EQ(strip->horizontalNormalizedPosition(), 0.5f);
+  EXPECT_EQ(items[3]->presses + items[3]->releases + items[3]->clicks, 0);
+  for (const Item* i : items) EXPECT_EQ(i->clicks, i == items[1] || i == items[2] ? 1 : 0);
+  EXPECT_EQ(itemAt(3), (start - Vector2{300, 0})) << "the content followed the pointer";
+  EXPECT_FLOAT_EQ(bar->value(), 0.5f) << "the bar shows the position";
+
+  // On the view's background, off the items, a drag scrolls as well; past the end it stops.
+  pointer(0, screenAt(0, 120));
+  pointer(1, screenAt(-1000, 120));
+  pointer(2, screenAt(-1000, 120));
+  EXPECT_EQ(strip->horizontalNormalizedPosition(), 1.0f);
+  EXPECT_EQ(itemAt(9), (screenAt(150, 0))) << "the last item at the right edge";
+}
+
+TEST_F(StripTest, TheWheelAndTheBarScrollTheStrip) {
+  strip->scrollSensitivity = 60;
+  input().queueWheel(screenAt(0, 0), {0, -1});  // towards the player: on along the strip
+  frames(1);
+  EXPECT_FLOAT_EQ(strip->horizontalNormalizedPosition(), 0.1f);
+  input().queueWheel(screenAt(0, 0), {-2, 0});  // across, to the left
+  frames(1);
+  EXPECT_EQ(strip->horizontalNormalizedPosition(), 0.0f);
+  input().queueWheel(screenAt(0, 400), {0, -1});  // not over the strip
+  frames(1);
+  EXPECT_EQ(strip->horizontalNormalizedPosition(), 0.0f);
+
+  bar->setValue(0.75f);  // by code, as a tween does
+  frames(1);
+  EXPECT_FLOAT_EQ(strip->horizontalNormalizedPosition(), 0.75f);
+  EXPECT_EQ(itemAt(0), screenAt(-150 - 450, 0));
+  input().queuePointer(0, 1, screenAt(-200, -200));  // the bar's left end
+  frames(1);
+  input().queuePointer(2, 1, screenAt(-200, -200));
+  frames(1);
+  EXPECT_EQ(strip->horizontalNormalizedPosition(), 0.0f);
+}
+
+TEST_F(StripTest, TheGridFollowsItsChildrenAndItsValues) {
+  items[0]->gameObject()->SetActive(false);  // an inactive child takes no cell
+  frames(1);
+  EXPECT_EQ(strip->content->size(), Vector2(900, 100));
+  EXPECT_EQ(itemAt(1), screenAt(-150, 0));
+  EXPECT_EQ(strip->overflow(), Vector2(500, 0)) << "the view follows its content's new size";
+  struct Case {
+    GridLayout::Axis axis;
+    int constraint;
+    Vector2 size;          // of the content
+    int item;              // an item
+    Vector2 cellOfItem;    // its column and row
+  };
+  const Case cases[] = {
+      {GridLayout::Axis::Horizontal, 4, {4 * 100 + 3 * 10, 3 * 100 + 2 * 10}, 6, {1, 1}},  // items 1..9: rows of 4
+      {GridLayout::Axis::Vertical, 4, {3 * 100 + 2 * 10, 4 * 100 + 3 * 10}, 6, {1, 1}},    // columns of 4
+      {GridLayout::Axis::Vertical, 0, {100, 9 * 100 + 8 * 10}, 6, {0, 5}},                 // one column
+      {GridLayout::Axis::Horizontal, 20, {9 * 100 + 8 * 10, 100}, 9, {8, 0}},              // fewer than a row
+  };
+  strip->vertical = true;
+  strip->content->anchorMin = strip->content->anchorMax = strip->content->pivot = {0.0f, 1.0f};
+  grid->spacing = {10, 10};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.constraint);
+    grid->startAxis = c.axis;
+    grid->constraintCount = c.constraint;
+    frames(1);
+    EXPECT_EQ(strip->content->size(), c.size);
+    strip->setNormalizedPosition({0, 1});  // the content's top left at the view's
+    const Vector2 topLeft = screenAt(-200, 150);
+    EXPECT_EQ(itemAt(c.item), (topLeft + Vector2{50 + 110 * c.cellOfItem.x, -50 - 110 * c.cellOfItem.y}));
+  }
+}
+
+TEST_F(ControlTest, InputFieldsTakeTheFocusByATapAndTheTypedTextUntilReturn) {
+  auto field = [&](const char* name, float y) {
+    GameObject* o = uiChild(name, {300, 60}, {0, y});
+    o->AddComponent<BoxCollider>()->size = {300, 60, 1};
+    auto* f = o->AddComponent<InputField>();
+    f->textLabel = CreateObject("text", o->transform())->AddComponent<Label>();
+    f->defaultText = "Name";
+    return f;
+  };
+  InputField* first = field("Player1_Username", 100);
+  InputField* second = field("Player2_Username", -100);
+  std::vector<std::string> submitted;
+  for (InputField* f : {first, second}) f->onSubmit.add([&, f](const std::string& s) { submitted.push_back(f->name() + "=" + s); });
+  frames(1);
+  input().queueText("ignored");  // no field has the focus
+  input().queuePointer(0, 1, screenAt(0, 100));
+  input().queuePointer(2, 1, screenAt(0, 100));
+  frames(1);
+  EXPECT_TRUE(first->isSelected());
+  EXPECT_EQ(first->textLabel->text(), "|") << "a caret while it has the focus";
+  // Text from the keyboard, UTF-8; Backspace takes a whole character, however many bytes.
+  input().queueText("Gr\xC3\xBC\xC3\x9F");  // Grüß
+  input().pressKey(Key::Backspace);
+  input().queueText("e \xE7\x8E\xA9");  // "e 玩"
+  frames(2);
+  EXPECT_EQ(first->value(), "Gr\xC3\xBC" "e \xE7\x8E\xA9");
+  input().pressKey(Key::Backspace);
+  input().pressKey(Key::G);  // a letter key typed into a field is not the game's
+  frames(1);
+  EXPECT_EQ(first->value(), "Gr\xC3\xBC" "e ");
+  EXPECT_FALSE(input().getKeyDown(Key::G));
+  EXPECT_FALSE(input().getKey(Key::Backspace));
+  frames(1);
+  // A tap on the other field moves the focus there, without submitting the first.
+  input().queueTap(second->gameObject());
+  input().queueText("Bo");
+  input().queueKeyRepeat(Key::Backspace);
+  frames(1);
+  EXPECT_FALSE(first->isSelected());
+  EXPECT_TRUE(second->isSelected());
+  EXPECT_EQ(first->textLabel->text(), "Gr\xC3\xBC" "e ");
+  EXPECT_EQ(second->value(), "B");
+  EXPECT_TRUE(submitted.empty());
+  input().pressKey(Key::Return);
+  frames(2);
+  EXPECT_EQ(submitted, (std::vector<std::string>{"Player2_Username=B"}));
+  EXPECT_EQ(input().textFocus(), nullptr) << "Return ends the focus";
+  EXPECT_EQ(second->textLabel->text(), "B");
+  input().pressKey(Key::G);
+  frames(1);
+  EXPECT_TRUE(input().getKey(Key::G)) << "with no field focused the keys are the game's";
+
+  // Escape ends the focus and stays the game's Back key; so does a press anywhere else, and a
+  // field that stops taking input loses the focus.
+  frames(1);
+  first->select();
+  input().pressKey(Key::Escape);
+  frames(1);
+  EXPECT_TRUE(input().getKey(Key::Escape));
+  EXPECT_FALSE(first->isSelected());
+  first->select();
+  input().queuePointer(0, 2, screenAt(0, 400));
+  input().queuePointer(2, 2, screenAt(0, 400));
+  frames(1);
+  EXPECT_FALSE(first->isSelected());
+  first->select();
+  first->gameObject()->SetActive(false);
+  input().queueText("x");
+  frames(1);
+  EXPECT_EQ(input().textFocus(), nullptr);
+  EXPECT_EQ(first->value(), "Gr\xC3\xBC" "e ");
+  EXPECT_EQ(submitted.size(), 1u);
+}

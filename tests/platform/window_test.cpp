@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -17,6 +18,9 @@
 #include "platform/button.h"
 #include "platform/camera.h"
 #include "platform/collider.h"
+#include "platform/renderer.h"
+#include "platform/ui_controls.h"
+#include "platform/ui_layout.h"
 #include "platform/ui_rect.h"
 #include "platform/ui_visual.h"
 #include "platform/ui_widget.h"
@@ -100,7 +104,7 @@ class WindowTest : public ::testing::Test {
     e.button.button = SDL_BUTTON_LEFT;
     e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.button.x = static_cast<int>(screen.x);
-    e.button.y = kH - static_cast<int>(screen.y);
+    e.button.y = window_->viewportHeight() - static_cast<int>(screen.y);
     return e;
   }
   SDL_Event finger(Uint32 type, SDL_FingerID id, Vector2 screen) {
@@ -388,6 +392,78 @@ TEST_F(WindowTest, MouseAndFingersTapTheButtonsUnderThem) {
   EXPECT_EQ(pad->events[0], "down-1") << "the mouse is pointer -1";
 }
 
+TEST_F(WindowTest, TypedTextTheWheelAndAMouseDragReachTheFieldAndTheScrollView) {
+  GameObject* root = uiRoot();
+  // A name field at the top; a list that scrolls down below it, three times its height.
+  GameObject* f = CreateObject("nickname", root->transform());
+  f->transform()->setLocalPosition({0, 120, 0});
+  f->AddComponent<UiRect>()->sizeDelta = {200, 40};
+  f->AddComponent<BoxCollider>()->size = {200, 40, 1};
+  auto* field = f->AddComponent<InputField>();
+  GameObject* v = CreateObject("list", root->transform());
+  v->transform()->setLocalPosition({0, -60, 0});
+  v->AddComponent<UiRect>()->sizeDelta = {200, 100};
+  auto* view = v->AddComponent<ScrollView>();
+  GameObject* c = CreateObject("rows", v->transform());
+  auto* content = c->AddComponent<UiRect>();
+  content->anchorMin = content->anchorMax = content->pivot = {0.5f, 1.0f};
+  content->sizeDelta = {200, 300};
+  view->content = content;
+  view->scrollSensitivity = 20;
+  frames(1);
+  EXPECT_FALSE(SDL_IsTextInputActive()) << "text input is off while no field has the focus";
+  const Vector2 atField{320, 180 + 120};
+  push(mouse(true, atField));
+  push(mouse(false, atField));
+  frames(1);
+  ASSERT_TRUE(field->isSelected());
+  EXPECT_TRUE(SDL_IsTextInputActive());
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  text.text.windowID = SDL_GetWindowID(window_->sdlWindow());
+  std::snprintf(text.text.text, sizeof text.text.text, "%s", "B\xC3\xB6rk");  // Börk
+  push(text);
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_BACKSPACE;
+  key.key.windowID = text.text.windowID;
+  push(key);
+  key.key.repeat = 1;  // held: deletes again
+  push(key);
+  frames(1);
+  EXPECT_EQ(field->value(), "B\xC3\xB6");
+  key.key.repeat = 0;
+  key.key.keysym.sym = SDLK_RETURN;
+  push(key);
+  frames(2);
+  EXPECT_FALSE(field->isSelected());
+  EXPECT_FALSE(SDL_IsTextInputActive());
+
+  // The wheel over the list, then a drag on it.
+  const Vector2 atList{320, 180 - 60};
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.windowID = text.text.windowID;
+  wheel.wheel.y = -1;
+  wheel.wheel.preciseY = -1.0f;
+  wheel.wheel.mouseX = static_cast<Sint32>(atList.x);
+  wheel.wheel.mouseY = kH - static_cast<Sint32>(atList.y);
+  push(wheel);
+  frames(1);
+  EXPECT_FLOAT_EQ(view->verticalNormalizedPosition(), 0.9f);
+  push(mouse(true, atList));
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.windowID = text.text.windowID;
+  motion.motion.state = SDL_BUTTON_LMASK;
+  motion.motion.x = static_cast<Sint32>(atList.x);
+  motion.motion.y = kH - static_cast<Sint32>(atList.y) - 100;  // 100 pixels up
+  push(motion);
+  push(mouse(false, {atList.x, atList.y + 100}));
+  frames(1);
+  EXPECT_FLOAT_EQ(view->verticalNormalizedPosition(), 0.4f);
+}
+
 TEST_F(WindowTest, KeysFocusAndCloseReachTheGameAndTheStoreIsFlushed) {
   std::vector<std::string> journal;
   CreateObject("App")->AddComponent<AppEvents>()->journal = &journal;
@@ -446,6 +522,126 @@ TEST_F(WindowTest, AResizedWindowKeepsTheGamesAspect) {
   EXPECT_EQ(window_->viewportY(), 175);
   EXPECT_EQ(engine_->app().screenWidth(), 800);
   EXPECT_EQ(engine_->app().screenHeight(), 450);
+}
+
+// The match clock's case: a label whose plate is its own child, at the same depth, shows its text
+// over the plate; a button drawn without its picture and without a label shows its name.
+TEST_F(WindowTest, ALabelShowsOverItsPlateAndAButtonWithoutTextShowsItsName) {
+  orthoCamera();
+  GameObject* root = uiRoot();
+  GameObject* clock = CreateObject("gameTimer", root->transform());
+  clock->transform()->setLocalPosition({-150, 0, 0});
+  auto* text = clock->AddComponent<Label>();
+  text->setText("88:88");
+  text->fontSize = 40;
+  text->color = Color::white();
+  rect("timerPlate", clock->transform(), {}, {200, 80}, {0.5f, 0.1f, 0.1f, 1});
+  GameObject* button = CreateObject("rematchButtonEndGame", root->transform());
+  button->transform()->setLocalPosition({150, 0, 0});
+  button->AddComponent<Sprite>()->size = {200, 80};
+  button->AddComponent<BoxCollider>()->size = {200, 80, 1};
+  frames(1);
+  const Window::Picture p = window_->screenshot();
+  save(p, "window_test_plates.png");
+  // Screen (640 x 360): the plate spans x 70..270, the button 390..590, both y 140..220.
+  auto white = [](std::array<int, 4> px) { return px[0] > 200 && px[1] > 200 && px[2] > 200; };
+  auto dark = [](std::array<int, 4> px) { return px[0] < 60 && px[1] < 60 && px[2] < 60; };
+  EXPECT_GT(CountPixels(p, 70, 140, 270, 220, white), 80) << "the clock's digits over its plate";
+  EXPECT_GT(CountPixels(p, 70, 140, 270, 220, [](std::array<int, 4> px) { return Near(px, 128, 26, 26, 8); }), 4000)
+      << "and the plate around them";
+  EXPECT_GT(CountPixels(p, 390, 140, 590, 220, dark), 40) << "the button's caption, dark on its light plate";
+}
+
+// The daily calendar of a fresh start, laid out for 1080 units high, lies inside the window at
+// 1280 x 720 and 1024 x 768: its title, claim and close buttons are drawn on the screen (each a
+// picture of its own over the calendar's blocker), and a mouse click where the close button is
+// drawn closes the calendar.
+TEST_F(WindowTest, TheDailyCalendarFitsTheWindowAndItsCloseButtonTakesAClick) {
+  struct Size {
+    int w, h;
+  };
+  for (const Size size : {Size{1280, 720}, Size{1024, 768}}) {
+    SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+    window_.reset();
+    engine_.reset();
+    std::filesystem::remove_all(dir_);
+    EngineOptions eo;
+    eo.dataDir = dir_;
+    engine_ = std::make_unique<Engine>(eo);
+    WindowOptions wo;
+    wo.width = size.w;
+    wo.height = size.h;
+    wo.paced = false;
+    std::string why;
+    window_ = Window::Open(*engine_, wo, &why);
+    ASSERT_TRUE(window_) << why;
+    ASSERT_TRUE(engine_->scenes().loadNow("Menu"));
+    frames(10);
+    GameObject* canvas = Find("dailyRewardsCanvas");
+    ASSERT_TRUE(canvas && canvas->activeSelf()) << "the calendar opens at the start";
+    const UiLayout layout = UiLayout::Of(world());
+    const Window::Picture p = window_->screenshot();
+    save(p, size.w == 1280 ? "window_test_calendar_1280.png" : "window_test_calendar_1024.png");
+    const std::array<int, 4> blocker = p.at(5, size.h / 2);
+    EXPECT_TRUE(Near(p.at(size.w / 2, 3), blocker[0], blocker[1], blocker[2], 6)) << "the blocker covers the top";
+    EXPECT_TRUE(Near(p.at(size.w / 2, size.h - 3), blocker[0], blocker[1], blocker[2], 6)) << "and the bottom";
+    for (const char* name : {"dailyRewText", "daily_buttonClaim", "buttonCloseWindow"}) {
+      GameObject* o = Find(name);
+      ASSERT_NE(o, nullptr) << name;
+      const auto quad = layout.drawnQuad(*o);
+      ASSERT_TRUE(quad) << name;
+      const RectF b = quad->bounds();
+      EXPECT_TRUE(b.x >= 0 && b.y >= 0 && b.x + b.width <= static_cast<float>(size.w) &&
+                  b.y + b.height <= static_cast<float>(size.h))
+          << name << " at " << b.x << ", " << b.y << " (" << b.width << " x " << b.height << ")";
+      // Picture rows run from the top.
+      const int x0 = static_cast<int>(b.x), y0 = size.h - static_cast<int>(b.y + b.height);
+      const int x1 = static_cast<int>(b.x + b.width), y1 = size.h - static_cast<int>(b.y);
+      EXPECT_GT(CountPixels(p, x0, y0, x1, y1, [&](std::array<int, 4> px) { return !Near(px, blocker[0], blocker[1], blocker[2], 6); }),
+                (x1 - x0) * (y1 - y0) / 20)
+          << name << " is drawn over the blocker";
+    }
+    const Vector2 close = layout.drawnQuad(*Find("buttonCloseWindow"))->center();
+    push(mouse(true, close));
+    frames(1);
+    push(mouse(false, close));
+    frames(2);
+    EXPECT_FALSE(canvas->activeSelf()) << "the click closed the calendar";
+  }
+// A white label on a white plate is unreadable without its outline: with one, dark ink rings the
+// letters. A mesh renderer under a UI root shows as its face, in its colour.
+TEST_F(WindowTest, AnOutlinedLabelReadsOnItsOwnColourAndAUiMeshShowsItsFace) {
+  orthoCamera();
+  Transform* ui = uiRoot()->transform();
+  rect("WhitePlate", ui, {0, 60, 0}, {600, 160}, {1, 1, 1, 1});
+  auto words = [&](const char* name, Vector3 at, LabelEffect effect) {
+    GameObject* o = CreateObject(name, ui);
+    o->transform()->setLocalPosition(at);
+    o->AddComponent<UiRect>()->sizeDelta = {260, 70};
+    auto* l = o->AddComponent<Label>();
+    l->fontSize = 48;
+    l->effect = effect;
+    l->effectDistance = 2;
+    l->setText("DRAW");
+    return l;
+  };
+  words("Plain", {-150, 60, 0}, LabelEffect::None);
+  words("Outlined", {150, 60, 0}, LabelEffect::Outline);
+  GameObject* die = CreateObject("Die", ui);
+  die->transform()->setLocalPosition({0, -100, 0});
+  die->transform()->setLocalScale({80, 80, 1});
+  die->AddComponent<MeshRenderer>()->color = {1, 0, 0, 1};
+  frames(3);
+  const Window::Picture p = window_->screenshot();
+  save(p, "window_test_outline.png");
+  auto dark = [](std::array<int, 4> px) { return px[0] < 90 && px[1] < 90 && px[2] < 90; };
+  // The plate spans 20..620 across and 80..240 down; the plain label's half is white only.
+  EXPECT_EQ(CountPixels(p, 40, 90, 300, 150, dark), 0);
+  EXPECT_GT(CountPixels(p, 340, 90, 600, 150, dark), 150);
+  // The die: 80 units about (320, 280) from the top, red (tinted by no texture).
+  EXPECT_GT(p.at(kW / 2, kH / 2 + 100)[0], 200);
+  EXPECT_LT(p.at(kW / 2, kH / 2 + 100)[1], 60);
+  EXPECT_TRUE(Near(p.at(kW / 2 + 50, kH / 2 + 100), 26, 51, 77));
 }
 
 // An arena scene of the game is drawn: its solids have shapes, and its players show in their

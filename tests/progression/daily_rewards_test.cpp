@@ -47,6 +47,27 @@ TEST_F(Daily, TheFirstStartOffersDayOneAndAClaimPaysItAndStartsTheCountdown) {
   EXPECT_EQ(prefs().getInt("dailyRewardClaimedCount"), 1);
 }
 
+TEST_F(Daily, TheDaysStandInAGridOfFourToARowInsideTheirView) {
+  open(At(1, 12));
+  const auto& tiles = screen().dailyRewardsUI;
+  ASSERT_EQ(tiles.size(), 7u);
+  std::vector<engine::Vector3> at;
+  for (const auto& t : tiles) at.push_back(t->transform()->localPosition());
+  for (std::size_t k = 0; k < tiles.size(); ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_FLOAT_EQ(at[k].x - at[k % 4].x, 0.0f) << "a column of its own";
+    EXPECT_FLOAT_EQ(at[k].y - at[k / 4 * 4].y, 0.0f) << "a row of four";
+    if (k % 4) {
+      EXPECT_FLOAT_EQ(at[k].x - at[k - 1].x, 220.0f);
+    }
+  }
+  EXPECT_FLOAT_EQ(at[0].y - at[4].y, 260.0f);
+  // The grid lies inside its view: every day can be seen and tapped without scrolling.
+  const auto* view = screen().scrollRect->GetComponent<engine::UiRect>();
+  EXPECT_EQ(screen().scrollRect->overflow(), engine::Vector2(0, 0));
+  EXPECT_LE(screen().scrollRect->content->size().x, view->size().x);
+}
+
 struct WindowCase {
   const char* what;
   int lastReward;
@@ -120,9 +141,7 @@ TEST_F(Daily, TheMenusTriggerKeysCloseTheScreenOneAFrame) {
   EXPECT_FALSE(flag("inSpecificMenuUI"));
 }
 
-TEST_F(Daily, ASingletonCalendarOutlivesSceneLoadsAndATwinDestroysItself) {
-  // The menu's calendar is made afresh with every menu; one set as a singleton is kept.
-  configure_ = [](game::DailyRewards& c) { c.isSingleton = true; };
+TEST_F(Daily, TheCalendarOutlivesSceneLoadsAndATwinDestroysItself) {
   open(At(1, 12));
   game::DailyRewards* first = reward_;
   ASSERT_TRUE(eng().scenes().loadNow(engine::SceneList::find(0)->name));
@@ -140,8 +159,8 @@ TEST_F(Daily, AStoredClaimTimeThatIsNoDateCountsAsNeverClaimed) {
 // A world-time service that answers after a frame, or fails.
 class FakeRequest : public game::ClockRequest {
  public:
-  FakeRequest(bool ok, std::string body) : ok_(ok), body_(std::move(body)) {}
-  bool done() override { return ++polls_ > 1; }
+  FakeRequest(bool ok, std::string body, int polls = 1) : ok_(ok), body_(std::move(body)), answerAfter_(polls) {}
+  bool done() override { return ++polls_ > answerAfter_; }
   bool ok() const override { return ok_; }
   std::string body() const override { return body_; }
   std::string error() const override { return ok_ ? "" : "connection refused"; }
@@ -149,6 +168,7 @@ class FakeRequest : public game::ClockRequest {
  private:
   bool ok_;
   std::string body_;
+  int answerAfter_;
   int polls_ = 0;
 };
 
@@ -184,6 +204,28 @@ TEST_F(Daily, WithoutAnyServiceAnsweringTheScreenNeverOpensByItself) {
   EXPECT_TRUE(calendar().isErrorConnect);
   EXPECT_FALSE(canvasShown());
   EXPECT_FALSE(flag("dailyRewardOpenFlag"));
+}
+
+TEST_F(Daily, AClockThatAnswersAfterTheMenuWasLeftOpensTheCalendarInTheNextMenu) {
+  game::CloudClockBuilder::http = [](const std::string&) -> std::unique_ptr<game::ClockRequest> {
+    return std::make_unique<FakeRequest>(true, R"({"datetime": "2026-05-04T10:20:30.123456+02:00"})", 20);
+  };
+  configure_ = [](game::DailyRewards& d) { d.cloudClockList = {{"a", "https://a.test/", game::CloudClock{}.timeFormat}}; };
+  open(At(1, 12));
+  game::DailyRewards* kept = reward_;
+  ASSERT_FALSE(kept->isInitialized);
+  ASSERT_TRUE(eng().scenes().loadNow("Boot"));  // another scene before the service answers
+  frames(40);
+  ASSERT_TRUE(kept->isInitialized);
+  auto* screen = kept->GetComponent<game::DailyRewardsInterface>();
+  EXPECT_FALSE(screen->canvas->activeInHierarchy()) << "never over another scene";
+  EXPECT_EQ(engine::Find("Scene")->GetComponent<game::MenuStandIn>(), nullptr) << "no menu to tell there";
+
+  load();  // the menu again
+  frames(1);
+  EXPECT_TRUE(screen->canvas->activeInHierarchy());
+  EXPECT_TRUE(flag("dailyRewardOpenFlag"));
+  EXPECT_TRUE(flag("inSpecificMenuUI"));
 }
 
 TEST(RoundTripDates, FormatParseAndBadText) {

@@ -264,6 +264,8 @@ TEST_F(WorldTime, TheSettingListsTheServicesInOrderAndOnlySafeOnes) {
        {"https://a.example/now", "https://b.example/t", "http://127.0.0.1:8080/x"}, false},
       {"http://time.example/now,https://b.example/t", {"https://b.example/t"}, true},
       {"ftp://a https://", {}, true},
+      {"https://user:secret@a.example/now https://b.example/t", {"https://b.example/t"}, true},
+      {"http://127.0.0.1:secret@time.example/now", {}, true},  // a user part, not a loopback host
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.setting ? c.setting : "(unset)");
@@ -276,8 +278,20 @@ TEST_F(WorldTime, TheSettingListsTheServicesInOrderAndOnlySafeOnes) {
     for (const game::CloudClock& clock : game::CloudClocksFromEnvironment()) urls.push_back(clock.url);
     EXPECT_EQ(urls, c.urls);
     EXPECT_EQ(engine::log().errorCount() > errorsBefore, c.logged);
+    EXPECT_FALSE(engine::log().contains("secret")) << "a password reached the log";
   }
   ::unsetenv("PARTYGAME_WORLDTIME_URLS");
+}
+
+// Each failed try is a warning, the failure of the service an error; neither shows the address's
+// user part.
+TEST_F(WorldTime, RetriesAreWarningsAndNoLineShowsTheUserPart) {
+  EXPECT_EQ(ask("https://clock:secret@127.0.0.1:9/now"), game::CloudClockBuilder::State::FailedToInitialize);
+  EXPECT_TRUE(engine::log().containsWarning("Error Loading Cloud Clock https://***@127.0.0.1:9/now. Retrying connection 1"));
+  EXPECT_TRUE(engine::log().containsWarning("Retrying connection 2"));
+  EXPECT_FALSE(engine::log().containsError("Retrying"));
+  EXPECT_TRUE(engine::log().containsError("Error Loading Cloud Clock: https://***@127.0.0.1:9/now Error:"));
+  EXPECT_FALSE(engine::log().contains("secret"));
 }
 
 TEST_F(WorldTime, TheClockAsksThroughThePlatformClient) {

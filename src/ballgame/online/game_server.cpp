@@ -56,8 +56,10 @@ std::string BuildApiUrl(std::string_view base, std::string_view op, const Params
   return url;
 }
 
-std::string RedactUrl(std::string_view url) {
+std::string RedactUrl(std::string_view address) {
   static constexpr std::string_view kSecret[] = {"phone_id", "user_id", "user_ids", "other_user", "username", "hash"};
+  const std::string redacted = engine::RedactAddress(address);
+  const std::string_view url = redacted;
   std::string out;
   std::size_t i = 0;
   while (i < url.size()) {

@@ -37,7 +37,8 @@ using Params = std::vector<std::pair<std::string, std::string>>;
 // percent-encoded (`engine::PercentEncode`).
 std::string BuildApiUrl(std::string_view base, std::string_view op, const Params& params, std::string_view hash);
 
-// The URL with the values of identifying keys (ids, hash, nickname) replaced by "***", for logs.
+// The URL with the values of identifying keys (ids, hash, nickname) replaced by "***", and its user
+// part as engine::RedactAddress shows it, for logs.
 std::string RedactUrl(std::string_view url);
 // A text that may identify the player, for logs: "***" unless empty.
 std::string Redact(std::string_view text);

@@ -32,6 +32,11 @@ void NetStatusWriter::OnDestroy() {
 void NetStatusWriter::netStatusChanged(engine::NetStatus status) {
   netStatus = std::string(engine::NetStatusName(status));
   engine::prefs().setString("netStatus_", netStatus);
+  // A failed check says why, once for each change (without an address, GameServerBase said so).
+  const engine::ReachabilityChecker* checker = reachabilityChecker.get();
+  if (checker && !checker->url.empty() && (status == engine::NetStatus::Offline || status == engine::NetStatus::Error))
+    engine::log().warning("online: the game server " + engine::RedactAddress(checker->url) + " cannot be reached (" +
+                          checker->lastFailure() + "); the online mode is offline");
 }
 
 bool NetStatusWriter::isNetVerified() const {

@@ -166,7 +166,7 @@ void tolvane_ads::linkOpeningOnStore() {
   if (IsWebLink(adsStoreURL)) {
     engine::app().openURL(adsStoreURL);
     engine::log().info("link aciliyor");
-    engine::log().info(adsStoreURL);
+    engine::log().info(engine::RedactAddress(adsStoreURL));
   } else {
     engine::log().error("tolvane_ads: no store link to open");
   }

@@ -28,10 +28,14 @@ void RunAwayController::FixedUpdate() {
       isAIAllowedMove) {
     m_Rigidbody->AddForce(input_ * soccerPlayerForceFactor);
     // Facing a zero direction (the script's first moments) turns the bot to the identity rotation.
-    m_Rigidbody->MoveRotation(engine::Quaternion::LookRotation({X, 0.0f, Y}, engine::Vector3::up()));
+    m_Rigidbody->MoveRotation(heading());
     shape::SetSpeed(*this, shape::kMovingSpeed);
     StartCoroutine(shape::kWalkSoundRoutine);
   }
+}
+
+engine::Quaternion RunAwayController::heading() const {
+  return engine::Quaternion::LookRotation({X, 0.0f, Y}, engine::Vector3::up());
 }
 
 void RunAwayController::OnCollisionEnter(const engine::Collision& collision) {
@@ -115,6 +119,11 @@ engine::Routine RunAwayController::AI_() {
   engine::Random& r = random();
   if (sumoActive && GM->isAI && character::IsBotSlotName(tankName, kPrefix) && GM->GAMESTARTED_ && !GM->over(Family::RunAway)) {
     soccerPlayerForceFactor = character::ForceForDifficulty(shape::BotDifficulty(), kBotForce, soccerPlayerForceFactor);
+    if (!isAIAllowedMove && m_Rigidbody) {
+      // The physics steps turn a moving bot; the script lets it move after this frame's steps,
+      // and the bot already faces its direction then.
+      m_Rigidbody->setRotation(heading());
+    }
     isAIAllowedMove = true;
     co_await engine::WaitForSeconds(r.range(0.3f, 0.75f));
     X = r.range(-1.0f, 1.0f);

@@ -91,6 +91,8 @@ class RunAwayController : public RingPlayer<RunAwayController> {
 
  private:
   engine::Vector3 input_;  // the bot's push (X, 0, Y)
+  // The rotation that faces (X, 0, Y): the identity for a zero direction.
+  engine::Quaternion heading() const;
 };
 
 }  // namespace game

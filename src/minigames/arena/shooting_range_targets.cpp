@@ -45,8 +45,8 @@ engine::Routine shootingRangeTargets::HittedNum() {
     GameController& gc = engine::need(GC, "GC");
     // Target slot 0 scores for Green, 1 for Blue, 2 for Red, 3 for Yellow.
     constexpr std::size_t kScoreOf[] = {2, 0, 1, 3};
-    gc.scores(Family::Combat)[kScoreOf[static_cast<std::size_t>(targetSlot)]] += *points;
-    gc.shootingRangeGameRound(std::string(*owner));
+    if (gc.addPoints(Family::Combat, static_cast<int>(kScoreOf[static_cast<std::size_t>(targetSlot)]), *points))
+      gc.shootingRangeGameRound(std::string(*owner));
   }
   auto* tween = GetComponent<engine::TweenPosition>();
   if (tween) tween->setEnabled(false);

@@ -100,8 +100,12 @@ void ChickenController::OnCollisionEnter(const engine::Collision& collision) {
 }
 
 void ChickenController::OnTriggerStay(engine::Collider& other) {
-  if (isThisChicken) edgePush(other.gameObject()->name());
-  else PlayerTriggerStay(other);
+  // A caught chicken goes at the end of the frame: a later step of that frame pushes it no more.
+  if (isThisChicken) {
+    if (!isThisChickenGrabbed) edgePush(other.gameObject()->name());
+  } else {
+    PlayerTriggerStay(other);
+  }
 }
 
 void ChickenController::OnTriggerExit(engine::Collider& other) {
@@ -322,7 +326,8 @@ engine::Routine ChickenController::playChickenIdleSound() {
     if (random().range(0, 10) == 0 && SoundEffectsOn()) fx::PlayOneShot(st, chickenIdleSound, 1.0f);
   }
   co_await engine::WaitForSeconds(random().range(5.0f, 12.0f));
-  if (isThisChicken && isThisChicken_IdleSound) StartCoroutine(kIdle);
+  // Caught in this frame, it goes at the end of it: no new pass then.
+  if (isThisChicken && isThisChicken_IdleSound && !isThisChickenGrabbed) StartCoroutine(kIdle);
 }
 
 // ---- the bots ----

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/feedback.h"
 #include "match/game_controller.h"
 #include "minigames/one_button/one_button_core.h"
 #include "minigames/character_layer.h"
@@ -232,8 +233,9 @@ void PushCarsController::scoreSumo() { shape::PlaySound(st, scoreSumoSound); }
 
 void PushCarsController::boomBalloonSoundPlay() {
   if (!GM || TypeOf(*GM) != GameType::PumpUp) return;
+  // The burst and the balloon's going belong together: with sound effects off the balloon stays.
+  if (!SoundEffectsOn()) return;
   shape::PlaySound(st, boomBalloonSound, 2.5f);
-  // The burst balloon goes whatever the sound setting says.
   disappaerBalloon();
 }
 

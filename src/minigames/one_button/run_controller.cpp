@@ -123,9 +123,17 @@ void RunController::OnCollisionEnter(const engine::Collision& collision) {
 
 void RunController::scoreSumo() { shape::PlaySound(st, scoreSumoSound); }
 
-void RunController::entercrouchAnimPlayer() { fx::SetBool(a, "Crouch_b", true); }
+// A runner beyond the player count never came into the scene: it has no character, and what the
+// match does to all four (the crouch at the count-down, the stop of a draw) passes it by quietly.
+bool RunController::absent() const { return !gameObject()->activeInHierarchy(); }
 
-void RunController::exitcrouchAnimPlayer() { fx::SetBool(a, "Crouch_b", false); }
+void RunController::entercrouchAnimPlayer() {
+  if (!absent()) fx::SetBool(a, "Crouch_b", true);
+}
+
+void RunController::exitcrouchAnimPlayer() {
+  if (!absent()) fx::SetBool(a, "Crouch_b", false);
+}
 
 void RunController::moveTank() {
   const int online = Online();
@@ -177,7 +185,7 @@ void RunController::stopRunning(bool out) {
     return;
   }
   startRunGame = false;
-  shape::SetSpeed(*this, 0.0f);
+  if (!absent()) shape::SetSpeed(*this, 0.0f);
   if (GM) GM->clickTutorialDead(thisPlayerColor);
   runActive = false;
   if (out) {

@@ -79,6 +79,7 @@ class RunController : public CharacterFields {
   void setForce(bool on);
   // Out (`stopTank`: the fail indicator, the hurt sound, the dimmed button) or stopped at the end.
   void stopRunning(bool out);
+  bool absent() const;
   bool playsAsBot() const;
 };
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/renderer.h"
+#include "platform/ui_layout.h"
 #include "platform/ui_rect.h"
 #include "platform/ui_texture.h"
 #include "platform/ui_widget.h"
@@ -418,16 +420,16 @@ void Renderer::addTriangle(Vector2 a, Vector2 b, Vector2 c, Color color) {
   batches_.back().count += 3;
 }
 
-unsigned Renderer::labelTexture(const Component& label, const std::string& key, const std::vector<TextRun>& runs,
-                                int fontPixels, Vector2 boxPixels, int& w, int& h) {
-  LabelEntry& e = labels_[&label];
+unsigned Renderer::labelTexture(const Component& owner, const std::string& key, const std::vector<TextRun>& runs,
+                                int fontPixels, Vector2 boxPixels, LabelOverflow overflow, TextAlignment alignment,
+                                int& w, int& h) {
+  LabelEntry& e = labels_[&owner];
   e.lastFrame = frame_;
   if (e.texture && e.key == key) {
     w = e.width, h = e.height;
     return e.texture;
   }
-  const auto& l = static_cast<const Label&>(label);
-  TextRenderer::Layout layout = text_.layout(runs, fontPixels, boxPixels.x, boxPixels.y, l.overflow, l.alignment);
+  TextRenderer::Layout layout = text_.layout(runs, fontPixels, boxPixels.x, boxPixels.y, overflow, alignment);
   TextRenderer::Image img = text_.rasterise(layout);
   if (!e.texture) gl::GenTextures(1, &e.texture);
   gl::BindTexture(GL_TEXTURE_2D, e.texture);
@@ -470,15 +472,64 @@ unsigned Renderer::runtimeTexture(const std::shared_ptr<Texture2D>& t) {
   return e.texture;
 }
 
+namespace {
+// A name as words: split at underscores, before capitals that follow small letters and around
+// digits ("selectPlayer_2Button" reads "select Player 2 Button").
+std::string Words(const std::string& name) {
+  std::string out;
+  auto kind = [](char c) { return c >= '0' && c <= '9' ? 1 : (c >= 'a' && c <= 'z' ? 2 : (c >= 'A' && c <= 'Z' ? 3 : 0)); };
+  char prev = 0;
+  for (char c : name) {
+    if (c == '_' || c == ' ') {
+      if (!out.empty() && out.back() != ' ') out += ' ';
+      prev = 0;
+      continue;
+    }
+    const int k = kind(c), pk = kind(prev);
+    const bool cut = prev && ((k == 3 && pk == 2) || (k == 1 && pk >= 2) || (k >= 2 && pk == 1));
+    if (cut && out.back() != ' ') out += ' ';
+    out += c;
+    prev = c;
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+}  // namespace
+
+void Renderer::addCaption(const DrawItem& item, const RectF& box, const std::function<Vector2(Vector2)>& screen) {
+  // Small text across the plate, its name's words wrapped and shrunk to fit.
+  const float ppu = (screen({1, 0}) - screen({0, 0})).magnitude();
+  if (!(ppu > 1e-4f) || !std::isfinite(ppu)) return;
+  const Vector2 boxPx{box.width * ppu * 0.92f, box.height * ppu * 0.92f};
+  if (boxPx.x < 4.0f || boxPx.y < 4.0f) return;
+  const int px = std::clamp(static_cast<int>(std::lround(boxPx.y * 0.28f)), 9, 22);
+  // Dark on a light plate, white on a dark one.
+  const Color plate = Tinted(item.color, item.texture);
+  const bool light = 0.299f * plate.r + 0.587f * plate.g + 0.114f * plate.b > 0.55f;
+  const Color ink = light ? Color{0.08f, 0.08f, 0.1f, 1.0f} : Color{1, 1, 1, 1};
+  const std::string words = Words(item.caption);
+  std::string key = words + '\x1f' + std::to_string(px) + ',' + std::to_string(std::lround(boxPx.x)) + ',' +
+                    std::to_string(std::lround(boxPx.y)) + (light ? "d" : "w");
+  int w = 0, h = 0;
+  const unsigned tex = labelTexture(*item.source, key, {{words, ink}}, px, boxPx, LabelOverflow::ShrinkContent,
+                                    TextAlignment::Center, w, h);
+  if (w <= 0 || h <= 0) return;
+  const float tw = static_cast<float>(w) / ppu, th = static_cast<float>(h) / ppu;
+  const Vector2 m = box.center();
+  const float x = m.x - tw * 0.5f, y = m.y - th * 0.5f;
+  const Vector2 q[4] = {screen({x, y}), screen({x + tw, y}), screen({x + tw, y + th}), screen({x, y + th})};
+  const Vector2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+  addQuad(q, uv, {1, 1, 1, item.color.a}, tex);
+}
+
 void Renderer::addFlatItem(const DrawItem& item, const std::function<Vector2(Vector3)>& toScreen) {
   const Component* src = item.source;
   if (!src || !src->gameObject()) return;
   const Transform& t = *src->transform();
   auto screen = [&](Vector2 local) { return toScreen(t.TransformPoint({local.x, local.y, 0})); };
 
-  // The widget's box in its own space: its UiRect, else its size about the pivot at the centre.
-  RectF box{-item.size.x * 0.5f, -item.size.y * 0.5f, item.size.x, item.size.y};
-  if (const auto* r = src->GetComponent<UiRect>()) box = r->rect();
+  // The widget's box in its own space, as the UI's layout places it.
+  const RectF box = WidgetBox(*src, {item.size.x, item.size.y});
   auto corners = [&](RectF b, Vector2 (&out)[4]) {
     out[0] = screen({b.x, b.y}), out[1] = screen({b.x + b.width, b.y});
     out[2] = screen({b.x + b.width, b.y + b.height}), out[3] = screen({b.x, b.y + b.height});
@@ -505,7 +556,7 @@ void Renderer::addFlatItem(const DrawItem& item, const std::function<Vector2(Vec
                       label->supportMarkup ? 1.0f : 0.0f})
         key += std::to_string(std::lround(v * 256.0f)) + ',';
       int w = 0, h = 0;
-      const unsigned tex = labelTexture(*label, key, runs, px, boxPx, w, h);
+      const unsigned tex = labelTexture(*label, key, runs, px, boxPx, label->overflow, label->alignment, w, h);
       if (w <= 0 || h <= 0) return;
       const float tw = static_cast<float>(w) / ppu, th = static_cast<float>(h) / ppu;
       float x = box.x;
@@ -513,8 +564,20 @@ void Renderer::addFlatItem(const DrawItem& item, const std::function<Vector2(Vec
       else if (label->alignment == TextAlignment::Right) x = box.x + box.width - tw;
       const float y = box.y + (box.height - th) * 0.5f;
       Vector2 q[4];
-      corners({x, y, tw, th}, q);
       const Vector2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+      if (label->effect != LabelEffect::None) {
+        const Color e = label->effectColor;
+        const float d = label->effectDistance;
+        const Color ink{e.r, e.g, e.b, e.a * item.color.a};
+        static constexpr Vector2 kShadow[] = {{1, -1}};
+        static constexpr Vector2 kOutline[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+        const bool shadow = label->effect == LabelEffect::Shadow;
+        for (const Vector2& o : shadow ? std::span<const Vector2>(kShadow) : std::span<const Vector2>(kOutline)) {
+          corners({x + o.x * d, y + o.y * d, tw, th}, q);
+          addQuad(q, uv, ink, tex);
+        }
+      }
+      corners({x, y, tw, th}, q);
       addQuad(q, uv, {1, 1, 1, item.color.a}, tex);
       return;
     }
@@ -563,6 +626,7 @@ void Renderer::addFlatItem(const DrawItem& item, const std::function<Vector2(Vec
         Vector2 q[4];
         corners(box, q);
         addQuad(q, plainUv, c, white_);
+        if (!item.caption.empty()) addCaption(item, box, screen);
         return;
       }
       if (fill <= 0.0f) return;

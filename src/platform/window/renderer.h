@@ -1,8 +1,9 @@
 // Draws a world's draw list (see ui_visual.h) with OpenGL 3.3 core: for every enabled camera in
 // the order of its depth, its clear (clear flags, background colour) and the world's shapes as
-// lit solids in their colours; then the widgets on top in depth order. Named models, sprites and
-// textures have no files here: a model draws as a cube, a sprite or named texture as a plain quad
-// in its colour, each tinted by a hash of its name so that different names look different. Images
+// lit solids in their colours; then the widgets on top in the UI's drawing order (ui_layout.h).
+// Named models, sprites and textures have no files here: a model draws as a cube, a sprite or
+// named texture as a plain quad in its colour, each tinted by a hash of its name so that different
+// names look different; a button drawn so shows its caption small across it. Images
 // draw filled by their fill amount; run-time textures (RawImage) draw with their pixels; labels
 // draw their text (see text.h), rasterised again only when they change; a label in the world (not
 // under a UI root) draws its text over that camera's picture where its object stands. A solid
@@ -85,8 +86,12 @@ class Renderer {
   void addQuad(const Vector2 (&corners)[4], const Vector2 (&uv)[4], Color c, unsigned texture);
   void addTriangle(Vector2 a, Vector2 b, Vector2 c, Color color);
   void flushUi(int width, int height);
-  unsigned labelTexture(const Component& label, const std::string& key, const std::vector<TextRun>& runs,
-                        int fontPixels, Vector2 boxPixels, int& w, int& h);
+  // A button's caption over the plate `box` (in the item's own space) that `screen` maps.
+  void addCaption(const DrawItem& item, const RectF& box, const std::function<Vector2(Vector2)>& screen);
+  // The picture of a text, kept per owner (a label, or the plate of a caption) until `key` changes.
+  unsigned labelTexture(const Component& owner, const std::string& key, const std::vector<TextRun>& runs,
+                        int fontPixels, Vector2 boxPixels, LabelOverflow overflow, TextAlignment alignment, int& w,
+                        int& h);
   unsigned runtimeTexture(const std::shared_ptr<Texture2D>& t);
   void evict();
 

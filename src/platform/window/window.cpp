@@ -84,6 +84,7 @@ std::unique_ptr<Window> Window::Open(Engine& engine, const WindowOptions& option
   w->renderer_ = std::make_unique<Renderer>();
   if (!w->renderer_->ok()) return fail("the shaders did not build (see the log)");
   w->layout();
+  SDL_StopTextInput();  // until a field takes the focus
   const char* version = reinterpret_cast<const char*>(gl::GetString(GL_VERSION));
   const char* device = reinterpret_cast<const char*>(gl::GetString(GL_RENDERER));
   engine.log().info(std::string("window: ") + std::to_string(options.width) + "x" + std::to_string(options.height) +
@@ -124,28 +125,11 @@ Vector2 Window::toScreen(float windowX, float windowY) const {
   return {windowX * sx - static_cast<float>(vx_), (static_cast<float>(drawableH_) - windowY * sy) - static_cast<float>(vy_)};
 }
 
-void Window::pointerDown(int id, Vector2 p) {
-  Input& in = engine_.input();
-  in.queuePointer(0, id, p);
-  if (GameObject* o = in.tapTargetAt(p)) {
-    in.queuePress(o, true);
-    pressed_[id] = o->id();
-  }
-}
+void Window::pointerDown(int id, Vector2 p) { engine_.input().queuePointer(0, id, p); }
 
 void Window::pointerMove(int id, Vector2 p) { engine_.input().queuePointer(1, id, p); }
 
-void Window::pointerUp(int id, Vector2 p) {
-  Input& in = engine_.input();
-  in.queuePointer(2, id, p);
-  auto it = pressed_.find(id);
-  if (it == pressed_.end()) return;
-  auto* o = static_cast<GameObject*>(Object::resolve(it->second));
-  pressed_.erase(it);
-  if (!o) return;
-  in.queuePress(o, false);
-  if (in.tapTargetAt(p) == o) in.queueClick(o);
-}
+void Window::pointerUp(int id, Vector2 p) { engine_.input().queuePointer(2, id, p); }
 
 void Window::keyEvent(int sdlKey, bool down) {
   const auto key = KeyOf(sdlKey);
@@ -212,9 +196,21 @@ void Window::handleEvent(const SDL_Event& e) {
       }
       break;
     }
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+      const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      engine_.input().queueWheel(toScreen(static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY)),
+                                 {e.wheel.preciseX * flip, e.wheel.preciseY * flip});
+      break;
+    }
+    case SDL_TEXTINPUT: engine_.input().queueText(e.text.text); break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      if (e.key.repeat) break;
+      if (e.key.repeat) {
+        if (e.type == SDL_KEYDOWN)
+          if (const auto key = KeyOf(e.key.keysym.sym)) engine_.input().queueKeyRepeat(*key);
+        break;
+      }
       keyEvent(e.key.keysym.sym, e.type == SDL_KEYDOWN);
       break;
     default: break;
@@ -224,6 +220,15 @@ void Window::handleEvent(const SDL_Event& e) {
 void Window::pumpEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) handleEvent(e);
+}
+
+void Window::followTextFocus() {
+  // Text input (and a touch screen's keyboard) is on while a field has the focus.
+  const bool want = engine_.input().textFocus() != nullptr;
+  if (want == textInput_) return;
+  textInput_ = want;
+  if (want) SDL_StartTextInput();
+  else SDL_StopTextInput();
 }
 
 void Window::draw() {
@@ -241,6 +246,7 @@ void Window::frame() {
   const double dt = lastTicks_ ? static_cast<double>(start - lastTicks_) / freq : 1.0 / target;
   lastTicks_ = start;
   engine_.frame(static_cast<float>(dt));
+  followTextFocus();
   const std::uint64_t afterEngine = SDL_GetPerformanceCounter();
   draw();
   const std::uint64_t afterDraw = SDL_GetPerformanceCounter();

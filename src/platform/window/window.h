@@ -10,8 +10,10 @@
 // large as fits, centred, with black bars; the engine's screen is that picture, in pixels.
 //
 // Pointers: the mouse is pointer -1; each finger on a touch screen gets the smallest free id from
-// 0 and keeps it until it lifts, so several fingers (players) act at once. A pointer pressing down
-// on an object with an enabled box collider presses it; lifting over the same object clicks it.
+// 0 and keeps it until it lifts, so several fingers (players) act at once. What a pointer presses,
+// drags and taps is the input's to decide (input.h), as headless. The mouse wheel scrolls the
+// scroll view under the mouse; typed text (SDL's text input, on while an input field has the
+// focus) goes to that field, and a held Backspace repeats.
 #pragma once
 
 #include <array>
@@ -87,6 +89,7 @@ class Window {
   void pointerMove(int id, Vector2 p);
   void pointerUp(int id, Vector2 p);
   void keyEvent(int sdlKey, bool down);
+  void followTextFocus();
 
   Engine& engine_;
   WindowOptions options_;
@@ -97,8 +100,8 @@ class Window {
   int vx_ = 0, vy_ = 0, vw_ = 0, vh_ = 0;
   int drawableW_ = 0, drawableH_ = 0, windowW_ = 0, windowH_ = 0;
   std::map<std::int64_t, int> fingers_;  // SDL finger id -> pointer id
-  std::map<int, ObjectId> pressed_;      // pointer id -> the object it pressed
   bool paused_ = false;
+  bool textInput_ = false;
   std::uint64_t lastTicks_ = 0;
   std::uint64_t nextDue_ = 0;
   double engineSeconds_ = 0, drawSeconds_ = 0;

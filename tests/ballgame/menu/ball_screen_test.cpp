@@ -8,6 +8,7 @@
 #include "ballgame/missions.h"
 #include "platform/button.h"
 #include "platform/collider.h"
+#include "platform/ui_layout.h"
 #include "platform/ui_rect.h"
 #include "progression/achievements.h"
 
@@ -89,6 +90,17 @@ class BallScreenTest : public BallMenuTest, public ::testing::WithParamInterface
       if (hit && hit != o && engine::OpacityGroup::AlphaAt(*hit) >= 0.5f &&
           (hit->name().ends_with("Backdrop") || drawnLater(*hit, *o)))
         continue;
+      // Or the shown plate of such a screen stops the tap.
+      if (!hit) {
+        const engine::UiLayout layout = engine::UiLayout::Of(eng_->world());
+        const engine::UiTap tap = layout.tapAt(middle);
+        if (tap.top && tap.top->source) {
+          const engine::GameObject& stopper = *tap.top->source->gameObject();
+          if (&stopper != o && engine::OpacityGroup::AlphaAt(stopper) >= 0.5f &&
+              (stopper.name().ends_with("Backdrop") || drawnLater(stopper, *o)))
+            continue;
+        }
+      }
       ++onTop;
       if (r.x0 < -1 || r.y0 < -1 || r.x1 > w + 1 || r.y1 > h + 1)
         failures << screen << ": " << o->name() << " lies outside the window (" << r.x0 << ", " << r.y0 << " to " << r.x1

@@ -51,6 +51,53 @@ TEST_F(NetStatus, AnyHttpReplyIsReachableNoReplyIsOffline) {
   EXPECT_EQ(prefs().getString("netStatus_"), "Error");
 }
 
+// A check that gets no reply says why in one line: no connection, a slow server, a certificate
+// that is not trusted, TLS to a plain server.
+TEST_F(NetStatus, AFailedCheckSaysWhyInOneLine) {
+  testing_support::GameServerStandin slow([](const std::string&) {
+    StandinReply reply;
+    reply.delayMs = 2000;
+    return reply;
+  });
+  testing_support::GameServerStandin selfSigned([](const std::string&) { return StandinReply{}; },
+                                                testing_support::GameServerStandin::UntrustedTls{});
+  engine::HttpLimits limits;
+  limits.requestTimeoutMs = 300;
+  engine::http().setLimits(limits);
+  const struct {
+    std::string url;
+    const char* status;
+    const char* why;
+  } cases[] = {
+      {"http://127.0.0.1:" + std::to_string(testing_support::ClosedLoopbackPort()) + "/", "Offline", "transport:"},
+      {slow.base() + "/", "Offline", "timeout:"},
+      {selfSigned.base() + "/", "Error", "tls:"},
+      {"https://127.0.0.1:" + std::to_string(server.port()) + "/", "Error", "tls:"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.url);
+    if (host) {
+      engine::Destroy(host);
+      frames(1);
+    }
+    engine::log().clear();
+    prefs().setString("netStatus_", "");  // the last case's status
+    make();
+    checker->url = c.url;
+    pumpUntil([&] { return prefs().getString("netStatus_") == c.status; });
+    ASSERT_EQ(prefs().getString("netStatus_"), c.status);
+    int lines = 0;
+    for (const auto& l : engine::log().lines())
+      if (l.text.find("cannot be reached") != std::string::npos) {
+        ++lines;
+        EXPECT_EQ(l.level, engine::Log::Level::Warning);
+        EXPECT_NE(l.text.find(c.why), std::string::npos) << l.text;
+        EXPECT_NE(l.text.find(c.url), std::string::npos) << l.text;
+      }
+    EXPECT_EQ(lines, 1);
+  }
+}
+
 TEST_F(NetStatus, WithoutAServerTheOnlineModeIsOffline) {
   unsetenv(game::online::kGameServerEnv);
   make();
