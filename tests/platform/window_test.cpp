@@ -608,6 +608,8 @@ TEST_F(WindowTest, TheDailyCalendarFitsTheWindowAndItsCloseButtonTakesAClick) {
     frames(2);
     EXPECT_FALSE(canvas->activeSelf()) << "the click closed the calendar";
   }
+}
+
 // A white label on a white plate is unreadable without its outline: with one, dark ink rings the
 // letters. A mesh renderer under a UI root shows as its face, in its colour.
 TEST_F(WindowTest, AnOutlinedLabelReadsOnItsOwnColourAndAUiMeshShowsItsFace) {
