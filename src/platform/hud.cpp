@@ -70,6 +70,8 @@ void FloatingText::Add(std::string_view text, Color color, float stay) {
   label->fontSize = fontSize;
   label->color = color;
   label->depth = 1;
+  label->effect = effect;
+  label->effectColor = effectColor;
   label->setText(line.text);
   line.label = label;
   lines_.push_back(std::move(line));

@@ -61,6 +61,8 @@ class FloatingText final : public Component {
   AnimationCurve offsetCurve;    // upward offset while leaving
   AnimationCurve alphaCurve;     // alpha while leaving
   AnimationCurve scaleCurve;     // scale while leaving
+  LabelEffect effect = LabelEffect::None;  // drawn behind each line's text (see Label)
+  Color effectColor{0.0f, 0.0f, 0.0f, 1.0f};
 
   FloatingText();
 
@@ -85,7 +87,9 @@ class FloatingText final : public Component {
         .field("lineSpacing", &FloatingText::lineSpacing)
         .field("offsetCurve", &FloatingText::offsetCurve)
         .field("alphaCurve", &FloatingText::alphaCurve)
-        .field("scaleCurve", &FloatingText::scaleCurve);
+        .field("scaleCurve", &FloatingText::scaleCurve)
+        .field("effect", &FloatingText::effect)
+        .field("effectColor", &FloatingText::effectColor);
   }
 
  private:

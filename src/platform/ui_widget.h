@@ -81,6 +81,12 @@ enum class TextAlignment { Left, Center, Right };
 // vertically in the box; the alignment places them across it.
 enum class LabelOverflow { ResizeFreely, ResizeHeight, ClampContent, ShrinkContent };
 
+// What a label draws behind its text so that it reads on any background: nothing, a shadow (the
+// text once more, offset down and right by `effectDistance` units), or an outline (the text offset
+// in eight directions). The effect is the text's picture in `effectColor` (times the colours of its
+// runs), faded with the label.
+enum class LabelEffect { None, Shadow, Outline };
+
 class Label;
 // Measures labels with a real font. A window installs one; headless runs estimate.
 class TextMeasure {
@@ -99,6 +105,9 @@ class Label final : public Widget {
   TextAlignment alignment = TextAlignment::Center;
   bool supportMarkup = true;  // colour markup is read (else shown as typed)
   LabelOverflow overflow = LabelOverflow::ResizeFreely;
+  LabelEffect effect = LabelEffect::None;
+  Color effectColor{0.0f, 0.0f, 0.0f, 1.0f};
+  float effectDistance = 2.0f;
 
   const std::string& text() const { return text_; }
   // Sets the text (repairing broken UTF-8, logged); setting the same text changes nothing.
@@ -121,7 +130,10 @@ class Label final : public Widget {
         .field("fontSize", &Label::fontSize)
         .field("alignment", &Label::alignment)
         .field("supportMarkup", &Label::supportMarkup)
-        .field("overflow", &Label::overflow);
+        .field("overflow", &Label::overflow)
+        .field("effect", &Label::effect)
+        .field("effectColor", &Label::effectColor)
+        .field("effectDistance", &Label::effectDistance);
   }
 
  protected:

@@ -18,8 +18,9 @@
 #include "platform/button.h"
 #include "platform/camera.h"
 #include "platform/collider.h"
-#include "platform/ui_layout.h"
+#include "platform/renderer.h"
 #include "platform/ui_controls.h"
+#include "platform/ui_layout.h"
 #include "platform/ui_rect.h"
 #include "platform/ui_visual.h"
 #include "platform/ui_widget.h"
@@ -607,6 +608,42 @@ TEST_F(WindowTest, TheDailyCalendarFitsTheWindowAndItsCloseButtonTakesAClick) {
     frames(2);
     EXPECT_FALSE(canvas->activeSelf()) << "the click closed the calendar";
   }
+}
+
+// A white label on a white plate is unreadable without its outline: with one, dark ink rings the
+// letters. A mesh renderer under a UI root shows as its face, in its colour.
+TEST_F(WindowTest, AnOutlinedLabelReadsOnItsOwnColourAndAUiMeshShowsItsFace) {
+  orthoCamera();
+  Transform* ui = uiRoot()->transform();
+  rect("WhitePlate", ui, {0, 60, 0}, {600, 160}, {1, 1, 1, 1});
+  auto words = [&](const char* name, Vector3 at, LabelEffect effect) {
+    GameObject* o = CreateObject(name, ui);
+    o->transform()->setLocalPosition(at);
+    o->AddComponent<UiRect>()->sizeDelta = {260, 70};
+    auto* l = o->AddComponent<Label>();
+    l->fontSize = 48;
+    l->effect = effect;
+    l->effectDistance = 2;
+    l->setText("DRAW");
+    return l;
+  };
+  words("Plain", {-150, 60, 0}, LabelEffect::None);
+  words("Outlined", {150, 60, 0}, LabelEffect::Outline);
+  GameObject* die = CreateObject("Die", ui);
+  die->transform()->setLocalPosition({0, -100, 0});
+  die->transform()->setLocalScale({80, 80, 1});
+  die->AddComponent<MeshRenderer>()->color = {1, 0, 0, 1};
+  frames(3);
+  const Window::Picture p = window_->screenshot();
+  save(p, "window_test_outline.png");
+  auto dark = [](std::array<int, 4> px) { return px[0] < 90 && px[1] < 90 && px[2] < 90; };
+  // The plate spans 20..620 across and 80..240 down; the plain label's half is white only.
+  EXPECT_EQ(CountPixels(p, 40, 90, 300, 150, dark), 0);
+  EXPECT_GT(CountPixels(p, 340, 90, 600, 150, dark), 150);
+  // The die: 80 units about (320, 280) from the top, red (tinted by no texture).
+  EXPECT_GT(p.at(kW / 2, kH / 2 + 100)[0], 200);
+  EXPECT_LT(p.at(kW / 2, kH / 2 + 100)[1], 60);
+  EXPECT_TRUE(Near(p.at(kW / 2 + 50, kH / 2 + 100), 26, 51, 77));
 }
 
 // An arena scene of the game is drawn: its solids have shapes, and its players show in their

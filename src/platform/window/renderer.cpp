@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -563,8 +564,20 @@ void Renderer::addFlatItem(const DrawItem& item, const std::function<Vector2(Vec
       else if (label->alignment == TextAlignment::Right) x = box.x + box.width - tw;
       const float y = box.y + (box.height - th) * 0.5f;
       Vector2 q[4];
-      corners({x, y, tw, th}, q);
       const Vector2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+      if (label->effect != LabelEffect::None) {
+        const Color e = label->effectColor;
+        const float d = label->effectDistance;
+        const Color ink{e.r, e.g, e.b, e.a * item.color.a};
+        static constexpr Vector2 kShadow[] = {{1, -1}};
+        static constexpr Vector2 kOutline[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+        const bool shadow = label->effect == LabelEffect::Shadow;
+        for (const Vector2& o : shadow ? std::span<const Vector2>(kShadow) : std::span<const Vector2>(kOutline)) {
+          corners({x + o.x * d, y + o.y * d, tw, th}, q);
+          addQuad(q, uv, ink, tex);
+        }
+      }
+      corners({x, y, tw, th}, q);
       addQuad(q, uv, {1, 1, 1, item.color.a}, tex);
       return;
     }
