@@ -1,8 +1,10 @@
 #include "scenes/builders.h"
 
+#include "platform/localization.h"
 #include "platform/ui_button.h"
 #include "platform/ui_controls.h"
 #include "platform/ui_widget.h"
+#include "scenes/texts.h"
 
 namespace scenes {
 
@@ -37,6 +39,20 @@ engine::GameObject* LabelObject(const std::string& name, engine::Transform* pare
   return o;
 }
 
+void LoadTexts() {
+  engine::Localization& texts = engine::localization();
+  if (texts.knownLanguages().empty() && !texts.loadCsv(TextsCsv()))
+    engine::log().error("scenes: the localisation data did not read whole; missing texts show in English");
+}
+
+engine::GameObject* KeyedLabel(const std::string& name, engine::Transform* parent, const std::string& key,
+                               engine::Vector3 at, engine::Color color) {
+  LoadTexts();
+  engine::GameObject* o = LabelObject(name, parent, "", at, color);
+  o->AddComponent<engine::LocalizedLabel>()->setKey(key);
+  return o;
+}
+
 engine::GameObject* SpriteObject(const std::string& name, engine::Transform* parent, const std::string& sprite,
                                  engine::Vector3 at, engine::Color color) {
   engine::GameObject* o = Object(name, parent, at);
@@ -44,6 +60,52 @@ engine::GameObject* SpriteObject(const std::string& name, engine::Transform* par
   s->spriteName = sprite;
   s->color = color;
   return o;
+}
+
+engine::GameObject* Plate(const std::string& name, engine::Transform* parent, engine::Vector2 size,
+                          engine::Color color) {
+  engine::GameObject* o = SpriteObject(name, parent, "plate", {}, color);
+  o->GetComponent<engine::Sprite>()->size = size;
+  return o;
+}
+
+engine::GameObject* Sized(engine::GameObject* label, int fontSize) {
+  if (auto* l = label ? label->GetComponent<engine::Label>() : nullptr) l->fontSize = fontSize;
+  return label;
+}
+
+engine::GameObject* Outlined(engine::GameObject* label, float distance) {
+  if (auto* l = label ? label->GetComponent<engine::Label>() : nullptr) {
+    l->effect = engine::LabelEffect::Outline;
+    l->effectColor = {0.0f, 0.0f, 0.0f, 0.85f};
+    l->effectDistance = distance;
+  }
+  return label;
+}
+
+engine::GameObject* Wrapped(engine::GameObject* label, engine::Vector2 size, int fontSize) {
+  if (auto* l = label ? label->GetComponent<engine::Label>() : nullptr) {
+    l->fontSize = fontSize;
+    l->overflow = engine::LabelOverflow::ShrinkContent;
+    l->size = size;
+  }
+  return label;
+}
+
+engine::GameObject* ButtonFace(engine::GameObject* button, engine::Vector2 size) {
+  if (!button) return button;
+  if (auto* box = button->GetComponent<engine::BoxCollider>()) box->size = engine::Vector3{size.x, size.y, box->size->z};
+  if (auto* sprite = button->GetComponent<engine::Sprite>()) sprite->size = size;
+  return button;
+}
+
+engine::GameObject* ButtonText(engine::GameObject* button, const std::string& key) {
+  if (!button) return button;
+  engine::Vector2 face{200, 80};
+  if (auto* sprite = button->GetComponent<engine::Sprite>()) face = sprite->drawSize();
+  engine::GameObject* text = KeyedLabel(button->name() + "Text", button->transform(), key, {}, kButtonTextColour);
+  Wrapped(text, {face.x * 0.9f, face.y * 0.8f}, static_cast<int>(face.y * 0.45f));
+  return button;
 }
 
 engine::GameObject* Panel(const std::string& name, engine::Transform* parent, float alpha) {
@@ -57,7 +119,9 @@ engine::GameObject* UiButton(const std::string& name, engine::Transform* parent,
   engine::Button* b = ButtonObject(name, parent, target, method, std::move(arg), {200, 80, 1});
   engine::GameObject* o = b->gameObject();
   o->transform()->setLocalPosition(at);
-  o->AddComponent<engine::Sprite>()->spriteName = name;
+  auto* sprite = o->AddComponent<engine::Sprite>();
+  sprite->spriteName = name;
+  sprite->size = {200, 80};  // drawn where its collider takes the taps
   o->AddComponent<engine::PressScale>();
   return o;
 }

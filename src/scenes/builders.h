@@ -32,9 +32,30 @@ engine::Button* ButtonObject(const std::string& name, engine::Transform* parent,
 // A label object with its text and colour.
 engine::GameObject* LabelObject(const std::string& name, engine::Transform* parent, const std::string& text,
                                 engine::Vector3 at = {}, engine::Color color = engine::Color::white());
+// A label whose text comes from the localisation key `key` (the scenes' texts are loaded first).
+engine::GameObject* KeyedLabel(const std::string& name, engine::Transform* parent, const std::string& key,
+                               engine::Vector3 at = {}, engine::Color color = engine::Color::white());
 // A sprite object with its sprite and colour.
 engine::GameObject* SpriteObject(const std::string& name, engine::Transform* parent, const std::string& sprite,
                                  engine::Vector3 at = {}, engine::Color color = engine::Color::white());
+// The backing plate of a panel or screen: a dark sprite of `size` (design units), drawn under what
+// the panel adds after it.
+inline constexpr engine::Color kPlateColour{0.08f, 0.1f, 0.18f, 0.94f};
+engine::GameObject* Plate(const std::string& name, engine::Transform* parent, engine::Vector2 size,
+                          engine::Color color = kPlateColour);
+// Sets a label's font size; returns the label's object.
+engine::GameObject* Sized(engine::GameObject* label, int fontSize);
+// Draws a dark outline round a label's text, so it reads on any background. Returns the object.
+engine::GameObject* Outlined(engine::GameObject* label, float distance = 2.0f);
+// Gives a label a box of `size` that its text wraps in, shrunk below `fontSize` when it does not fit.
+engine::GameObject* Wrapped(engine::GameObject* label, engine::Vector2 size, int fontSize);
+// Gives a button (a UiButton or any object with a box collider and a sprite) a face of `size`:
+// drawn and tapped alike. Returns the button.
+engine::GameObject* ButtonFace(engine::GameObject* button, engine::Vector2 size);
+// The word on a button: a keyed label "<button>Text" centred on it, dark on the button's face and
+// fitted to it. Returns the button.
+inline constexpr engine::Color kButtonTextColour{0.08f, 0.08f, 0.12f, 1.0f};
+engine::GameObject* ButtonText(engine::GameObject* button, const std::string& key);
 // A panel: an opacity group over its children.
 engine::GameObject* Panel(const std::string& name, engine::Transform* parent, float alpha);
 // A button with the game's look: a sprite, a box collider, a Button bound to `method` (with `arg`)

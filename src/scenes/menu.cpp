@@ -45,7 +45,13 @@ using engine::Vector3;
 using game::MenuController;
 using MC = game::MenuController;
 using scenes::ButtonObject;
+using scenes::ButtonFace;
+using scenes::ButtonText;
+using scenes::KeyedLabel;
 using scenes::LabelObject;
+using scenes::Plate;
+using scenes::Sized;
+using scenes::Wrapped;
 using scenes::Object;
 using scenes::Panel;
 using scenes::SpriteObject;
@@ -243,12 +249,6 @@ void BuildModeButtons(MC* mc, game::MenuEconomy* economy, Transform* ui) {
   UiButton("privacyButton", ui, mc, "setPrivacyPolicyPanelOpen", {300, 480, 0});
   mc->shineCircle = SpriteObject("shineCircle", ui, "shine", {0, 0, 0});
   mc->shineCircle2 = SpriteObject("shineCircle2", ui, "shine", {0, 0, 0});
-  GameObject* infos = Object("gameInfoLabels", ui, {0, -200, 0});
-  for (std::string_view type : game::kGameInfoLabelOrder) {
-    GameObject* l = LabelObject("gameInfo_" + std::string(type), infos->transform(), "info_" + std::string(type));
-    l->SetActive(false);
-    mc->gameInfoLabels.push_back(l);
-  }
   mc->fakeShadDailyNMulti = economy->fakeShadDailyNMulti;  // the daily panel's shade
   // The online buttons' full shade covers the menu above its buttons; a tap anywhere on it closes it.
   if (GameObject* shade = economy->fakeShadDailyNMulti.get()) {
@@ -270,6 +270,8 @@ void BuildPlayerCountPanel(MC* mc, Transform* ui) {
     GameObject* b = UiButton("selectPlayer_" + std::to_string(n) + "Button", panel->transform(), mc,
                              "SelectPlayerCount", {-450.0f + 300.0f * static_cast<float>(n - 1), -200, 0},
                              engine::MethodArg(std::to_string(n)));
+    // The count's button grows to 3.35 times this face while chosen, 3 times otherwise.
+    ButtonText(ButtonFace(b, {86, 46}), "playerCount_" + std::to_string(n));
     b->transform()->setLocalScale({3, 3, 3});
     auto* spin = b->AddComponent<engine::TweenRotation>();
     spin->to = {0, 0, 10};
@@ -406,11 +408,15 @@ void BuildGate(MC* mc, Transform* ui) {
 }
 
 void BuildPrompts(MC* mc, Transform* ui) {
+  // The quit count-down: a second Back within it ends the game.
   GameObject* quit = Panel("quitPanel", ui, 0.0f);
   quit->SetActive(false);
   mc->quitPanelObj = quit;
-  LabelObject("quittimercounter", quit->transform(), "3");
-  UiButton("quitCancelButton", quit->transform(), mc, "quitBackFunction", {0, -200, 0});
+  Plate("quitPanelPlate", quit->transform(), {1000, 560});
+  Wrapped(KeyedLabel("quitPanelMessage", quit->transform(), "quit_message", {0, 170, 0}), {900, 140}, 44);
+  Sized(LabelObject("quittimercounter", quit->transform(), "3", {0, 10, 0}), 120);
+  ButtonText(UiButton("quitCancelButton", quit->transform(), mc, "quitBackFunction", {0, -170, 0}),
+                  "button_cancel");
   GameObject* rate = ClosedPanel("rateUsPanel", ui);
   mc->rateUsPanel = rate;
   UiButton("rateUsRateButton", rate->transform(), mc, "rateUsPanelRate", {-300, -200, 0});
@@ -420,9 +426,21 @@ void BuildPrompts(MC* mc, Transform* ui) {
   mc->brambleduckFight_Ads = promo;
   UiButton("brambleduckNoThanksButton", promo->transform(), mc, "adsBrambleduckPanelOut_NoThanks", {-200, -200, 0});
   UiButton("brambleduckDownloadButton", promo->transform(), mc, "adsBrambleduckPanelOut_Download", {200, -200, 0});
+  // The game information panel: the chosen game's rules (the menu shows the label of the game
+  // type every frame; it shows while the panel is open).
   GameObject* info = ClosedPanel("infoAboutGamePanel", ui);
   mc->infoAboutGamePanel = info;
-  UiButton("infoAboutGameCloseButton", info->transform(), mc, "infoAboutGamePanelClose", {0, -300, 0});
+  Plate("infoAboutGamePlate", info->transform(), {1300, 620});
+  Sized(KeyedLabel("infoAboutGameTitle", info->transform(), "info_title", {0, 220, 0}), 56);
+  GameObject* infos = Object("gameInfoLabels", info->transform(), {0, 40, 0});
+  for (std::string_view type : game::kGameInfoLabelOrder) {
+    GameObject* l = KeyedLabel("gameInfo_" + std::string(type), infos->transform(), "info_" + std::string(type));
+    Wrapped(l, {1150, 240}, 40);
+    l->SetActive(false);
+    mc->gameInfoLabels.push_back(l);
+  }
+  ButtonText(UiButton("infoAboutGameCloseButton", info->transform(), mc, "infoAboutGamePanelClose", {0, -220, 0}),
+                  "button_close");
   for (const PanelRow& row : kPlainPanels) mc->*row.field = ClosedPanel(row.name, ui);
   // The remove-ads panel's buy and close buttons.
   UiButton("buyNoAds", mc->removeAdsPanel->transform(), mc, "buyNoAds", {0, -200, 0});

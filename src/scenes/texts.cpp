@@ -1,0 +1,60 @@
+// The localisation data of the keyed labels: one row a key, one column a language, in the CSV
+// form the localisation service reads. The languages are the twelve the menu sets from the
+// device's language; an empty cell shows the English text.
+#include "scenes/texts.h"
+
+namespace scenes {
+
+std::string_view TextsCsv() {
+  return R"texts(KEY,English,Portuguese,Spanish,French,German,Russian,Italian,Chinese,Japanese,Korean,Turkish,Arabic
+info_Sumos,Push the others out of the ring. The last one standing takes the round; three rounds win.
+info_Run,Run along the course and flip between floor and ceiling to pass the blocks. Do not fall behind!
+info_Combat,Shoot the others in the walled arena. Three lives each; the last one standing wins.
+info_PushCars,Tap to push your car down your lane. The first car over the line wins.
+info_Tanks,Drive your tank and shoot the others. The last tank standing wins.
+info_Reflex,"Tap when the good fish leaps, never when the bad one does. The best score wins."
+info_Racing,Race your car through the gates in order. The first to finish the laps wins.
+info_Soccer,Run into the ball to kick it into the goal. The most goals win.
+info_Steal,Fetch the money from the bag and carry it across the road to your boat. Mind the cars!
+info_Chicken,"Catch a chicken and bring it to your pen, one at a time."
+info_KnockOut,Rocks fly across the ring. Stay inside: the last one in the ring wins.
+info_RunAway,Run from the rocks thrown across the ring. The last one standing wins.
+info_WarShips,Sail your ship round the bay and fire your cannon. The last ship afloat wins.
+info_MotoCross,Ride through the gates in order and finish the laps first.
+info_Basketball,Grab a ball and score it in your basket. The most baskets win.
+info_MonsterTrucks,One lap round the gates in a monster truck. Keep clear of the chainsaws!
+info_Street,Cross the busy roads and board the bus first.
+info_Camping,Pick up firewood and carry it to your fire. The biggest fire wins.
+info_WreckedShip,"Fly your helicopter to the wreck, rescue a survivor and bring it to a boat."
+info_Parking,Park in the open spot before the others do.
+info_Seed,Walk over the seeds to plant them. The most plants win.
+info_ShootingRange,"Shoot the moving targets in your lane. The farther the target, the more points."
+info_Taxi,Pick up a passenger and drive it to your drop point.
+info_PopABalloon,Pop as many balloons as you can before the clock runs out.
+info_PumpUp,Tap to pump up your balloon. The first to burst it wins.
+info_Hockey,Run into the puck to shoot it into the goal. The most goals win.
+info_GiftPack,Grab the gift pack and keep it: you score while you carry it. Mind the cars!
+info_Derby,Ram your wrecks into the chainsaws. The first to burst seven wins.
+info_Restaurant,Bring your chef the meal it orders before its patience runs out.
+info_PullTheRope,Tap to pull the rope. Pull the other side over the middle to win.
+info_Tractor,Drive your tractor through the field and harvest the most plants.
+info_ZombieRun,Run from the zombies. The last one not caught wins.
+info_JumpUp,Tap to jump over the obstacles. The last one standing wins.
+info_PartyAdventure,"A board game: roll the dice, move round the board, collect keys and win the trophy. A minigame follows every round."
+info_title,HOW TO PLAY
+quit_message,Press Back again to quit
+button_cancel,CANCEL
+playerCount_1,1 PLAYER
+playerCount_2,2 PLAYERS
+playerCount_3,3 PLAYERS
+playerCount_4,4 PLAYERS
+button_menu,MENU
+button_rematch,REMATCH
+button_resume,RESUME
+button_gold3x,3X
+button_close,CLOSE,FECHAR,CERCA,PROCHE,SCHLIESSEN,БЛИЗКО,CHIUDERE,关,,닫기,KAPAT,أغلق
+button_watchVideo,WATCH VIDEO,ASSISTA VÍDEO,VER VIDEO,REGARDER LA VIDÉO,SCHAU VIDEO,СМОТРЕТЬ ВИДЕО,GUARDA UN VIDEO,看视频,,비디오를보다,VIDEO IZLE,شاهد الفيديو
+)texts";
+}
+
+}  // namespace scenes
