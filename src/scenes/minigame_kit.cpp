@@ -1,5 +1,6 @@
 #include "scenes/minigame_kit.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "core/panels.h"
@@ -8,6 +9,7 @@
 #include "platform/ui_visual.h"
 #include "platform/collider.h"
 #include "core/player_slots.h"
+#include "match/game_controller_slots.h"
 #include "core/timed_removal.h"
 #include "match/championship_in_game_handler.h"
 #include "match/gold_animation.h"
@@ -116,6 +118,7 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
     GameObject* o = LabelObject(name, ui, text, {0, 0, 0});
     o->GetComponent<engine::Label>()->color.a = 0;
     o->GetComponent<engine::Label>()->fontSize = 200;
+    Outlined(o, 6.0f);
     o->transform()->setLocalScale(Vector3::zero());
     return o;
   };
@@ -128,8 +131,10 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
   gc->StarterTimerGO = sign("StarterTimerGO", "GO");
 
   // The clock: a label with its plate "Sprite", shown at GO.
-  kit.clock = LabelObject("gameTimer", ui, "1:30", {0, 480, 0});
-  GameObject* plate = SpriteObject("Sprite", kit.clock->transform(), "timerPlate");
+  // Outlined, so that it also reads as the white time-up banner on a light floor.
+  kit.clock = Outlined(Sized(LabelObject("gameTimer", ui, "1:30", {0, 480, 0}), 56), 3.0f);
+  GameObject* plate = SpriteObject("Sprite", kit.clock->transform(), "timerPlate", {}, {0.1f, 0.12f, 0.2f, 0.85f});
+  plate->GetComponent<engine::Sprite>()->size = {240, 84};
   plate->GetComponent<engine::Sprite>()->setEnabled(false);
   if (!options.timer) kit.clock->SetActive(false);
 
@@ -151,7 +156,9 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
     std::string colour(game::ColourOfSlot(i));
     GameObject* b = Object("Button_" + colour, buttons->transform(), corners[i]);
     b->AddComponent<engine::BoxCollider>()->size = {300, 300, 1};
-    b->AddComponent<engine::Sprite>()->color = game::PlayerColour(i);
+    auto* face = b->AddComponent<engine::Sprite>();
+    face->color = game::PlayerColour(i);
+    face->size = {300, 300};  // drawn where it takes the presses
     b->AddComponent<engine::PressTrigger>();
     kit.controlButtons[static_cast<std::size_t>(i)] = b;
     if (controlArray) PutInArray(*controlArray, SlotArrayIndex(SlotRow::Button, i + 1), b);
@@ -173,7 +180,8 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
       std::string n = std::to_string(i + 1);
       GameObject* p =
           SpriteObject("scorePlate_" + n, ui, "scorePlate", {-450.0f + 300.0f * i, 420, 0}, game::PlayerColour(i));
-      GameObject* l = LabelObject("scoreLabel_" + n, p->transform(), "0");
+      p->GetComponent<engine::Sprite>()->size = {130, 80};
+      GameObject* l = Outlined(Sized(LabelObject("scoreLabel_" + n, p->transform(), "0"), 52));
       kit.scoreLabels[static_cast<std::size_t>(i)] = l;
       labels.push_back(l);
     }
@@ -188,7 +196,8 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
     std::string n = std::to_string(i + 1);
     GameObject* mark = SpriteObject("failIndicator_" + n, ui, "failMark", corners[i] * 0.8f);
     mark->GetComponent<engine::Sprite>()->setEnabled(false);
-    GameObject* text = LabelObject("failIndicatorText_" + n, ui, "X", corners[i] * 0.8f, game::PlayerColour(i));
+    GameObject* text =
+        Outlined(Sized(LabelObject("failIndicatorText_" + n, ui, "X", corners[i] * 0.8f, game::PlayerColour(i)), 90), 3.0f);
     text->GetComponent<engine::Label>()->setEnabled(false);
     fails[static_cast<std::size_t>(i)] = mark;
     fails[static_cast<std::size_t>(i + 4)] = text;
@@ -206,10 +215,13 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
     gc->tutorialTickIcons.push_back(tick);
   }
 
-  // Start indicators: inactive templates; every copy removes itself.
+  // Start indicators: inactive templates, a ball in the slot's colour that the scene's end hangs
+  // over each player (PlaceStartIndicators); every copy removes itself.
   for (int i = 0; i < 4; ++i) {
-    GameObject* t = SpriteObject("startIndicator_" + std::to_string(i + 1), nullptr, "startIndicator",
-                                 {-30.0f + 20.0f * i, 1, 0}, game::PlayerColour(i));
+    GameObject* t = Object("startIndicator_" + std::to_string(i + 1), nullptr, {-30.0f + 20.0f * i, 1, 0});
+    auto* ball = t->AddComponent<engine::Visual>();
+    ball->shape = engine::VisualShape::Sphere;
+    ball->color = game::PlayerColour(i);
     t->AddComponent<game::RemoveAfterSeconds>()->seconds = 1.5f;
     t->SetActive(false);
     gc->startIndicators.push_back(t);
@@ -221,8 +233,7 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
   gc->instaGameEndUIButton = kit.instantEndButton;
 
   // The hint label.
-  GameObject* hint = LabelObject("infoGameTrick", ui, options.hintText, {0, 200, 0}, {1, 1, 1, 0});
-  (void)hint;
+  Outlined(Wrapped(LabelObject("infoGameTrick", ui, options.hintText, {0, 200, 0}, {1, 1, 1, 0}), {1400, 140}, 52), 3.0f);
 
   // The gold bar: an icon with its counter beside it.
   GameObject* goldBar = Object("goldBar", ui, {700, 480, 0});
@@ -253,9 +264,9 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
 
   // The pause panel (hidden until the back button pauses the match).
   kit.pausePanel = Panel("InGamePanel", ui, 0.0f);
-  UiButton("resumeButton", kit.pausePanel->transform(), gc, "contiuneFunction", {0, 537, 0});
-  UiButton("rematchButton", kit.pausePanel->transform(), gc, "RestartRound", {0, 638, 0});
-  UiButton("menuButton", kit.pausePanel->transform(), gc, "ReturnMenuFunction", {0, 740, 0});
+  ButtonText(UiButton("resumeButton", kit.pausePanel->transform(), gc, "contiuneFunction", {0, 537, 0}), "button_resume");
+  ButtonText(UiButton("rematchButton", kit.pausePanel->transform(), gc, "RestartRound", {0, 638, 0}), "button_rematch");
+  ButtonText(UiButton("menuButton", kit.pausePanel->transform(), gc, "ReturnMenuFunction", {0, 740, 0}), "button_menu");
   kit.pausePanel->SetActive(false);
   gc->ingamePanel = kit.pausePanel;
 
@@ -345,6 +356,27 @@ bool SolidLook(const engine::GameObject& o, SolidShape& look) {
 }
 
 }  // namespace
+
+void PlaceStartIndicators(game::GameType type) {
+  auto* gc = engine::FindComponent<game::GameController>("_Scene");
+  if (!gc) return;
+  // A ball about a twentieth of the view's height, so it shows at every camera's scale.
+  float diameter = 2.0f;
+  if (engine::GameObject* cam = gc->MainCam.get())
+    if (auto* c = cam->GetComponent<engine::Camera>(); c && c->orthographic)
+      diameter = std::max(1.0f, 0.05f * 2.0f * c->orthographicSize);
+  const auto players = game::PlayersOf(*gc, game::InfoOf(type).family);
+  for (std::size_t s = 0; s < players.size() && s < gc->startIndicators.size(); ++s) {
+    game::SlotPlayer* p = players[s];
+    engine::GameObject* t = gc->startIndicators[s].get();
+    if (!p || !t) continue;
+    // Under the player, so the copy made at GO stands where the player is then.
+    t->transform()->SetParent(p->transform(), false);
+    t->transform()->setLocalPosition({0.0f, 3.0f + diameter, 0.0f});
+    t->transform()->setLocalRotation(engine::Quaternion::identity());
+    if (auto* v = t->GetComponent<engine::Visual>()) v->size = engine::Vector3::one() * diameter;
+  }
+}
 
 void DressSolids() {
   engine::world().forEachObject([](engine::GameObject& o) {

@@ -91,16 +91,21 @@ inline int SceneIndexOf(game::GameType type) {
 // are left as they are. Run after a minigame scene is built.
 void DressSolids();
 
+// Hangs each start-indicator template over its slot's player (the players of the game's family),
+// sized to the main camera's view, so that the copies made at GO mark the players where they stand.
+void PlaceStartIndicators(game::GameType type);
+
 }  // namespace scenes
 
 // Registers the scene of a minigame: MINIGAME_SCENE(Sumos) { ...build... }. The body builds the
-// scene; the solids are dressed afterwards (DressSolids).
+// scene; then the start indicators are hung over the players and the solids dressed.
 #define MINIGAME_SCENE_CAT2(a, b) a##b
 #define MINIGAME_SCENE_CAT(a, b) MINIGAME_SCENE_CAT2(a, b)
 #define MINIGAME_SCENE(Type)                                                                          \
   static void MINIGAME_SCENE_CAT(minigame_scene_body_, Type)();                                       \
   ENGINE_SCENE(::scenes::SceneNameOf(::game::GameType::Type), ::scenes::SceneIndexOf(::game::GameType::Type)) { \
     MINIGAME_SCENE_CAT(minigame_scene_body_, Type)();                                                 \
+    ::scenes::PlaceStartIndicators(::game::GameType::Type);                                           \
     ::scenes::DressSolids();                                                                          \
   }                                                                                                   \
   static void MINIGAME_SCENE_CAT(minigame_scene_body_, Type)()

@@ -57,23 +57,31 @@ void BuildResultPanel(MinigameKit& kit) {
   gradient->startColors = {gradient->startColor, gradient->winColor1, gradient->failColor1};
   gradient->endColors = {gradient->endColor, gradient->winColor2, gradient->failColor2};
 
-  // The five headlines; the four colours carry the winner's name and its shadow.
+  // The plate under the headline, the buttons and the gold where they come to rest.
+  Plate("EndGamePlate", panel, {900, 640})->transform()->setLocalPosition({0, 0, 0});
+
+  // The five headlines, outlined so they read over any floor; the four colours carry the
+  // winner's name and its shadow.
   for (int i = 0; i < 4; ++i) {
     std::string colour(game::ColourOfSlot(i));
-    GameObject* h = LabelObject(colour + "Wins", panel, colour + " Wins", kHeadlineStart, game::PlayerColour(i));
-    LabelObject(colour + "WinsTextShad_", h->transform(), "", {2, -62, 0}, {0, 0, 0, 0.5f});
-    LabelObject(colour + "WinsText_", h->transform(), "", {0, -60, 0});
+    GameObject* h = Outlined(Sized(LabelObject(colour + "Wins", panel, colour + " Wins", kHeadlineStart,
+                                               game::PlayerColour(i)), 80), 3.0f);
+    Sized(LabelObject(colour + "WinsTextShad_", h->transform(), "", {2, -72, 0}, {0, 0, 0, 0.5f}), 44);
+    Outlined(Sized(LabelObject(colour + "WinsText_", h->transform(), "", {0, -70, 0}), 44));
   }
-  LabelObject("DrawWins", panel, "Draw", kHeadlineStart);
+  Outlined(Sized(LabelObject("DrawWins", panel, "Draw", kHeadlineStart), 80), 3.0f);
 
-  UiButton("menuButtonEndGame", panel, gc, "ReturnMenuFunction", {0, -600, 0});
-  UiButton("rematchButtonEndGame", panel, gc, "RestartRound", {0, -700, 0});
+  ButtonText(UiButton("menuButtonEndGame", panel, gc, "ReturnMenuFunction", {0, -600, 0}), "button_menu");
+  ButtonText(UiButton("rematchButtonEndGame", panel, gc, "RestartRound", {0, -700, 0}), "button_rematch");
 
   // The gold of the match, with the 3x video button rocking beside it.
   GameObject* gold = SpriteObject("goldEndGame", panel, "goldPlate", {60, -900, 0});
-  LabelObject("goldEndGame2", gold->transform(), "", {-60, 0, 0});
-  LabelObject("golTextEndGame", gold->transform(), "+25", {0, 0, 0});
-  GameObject* threeTimes = UiButton("_3xButton", gold->transform(), gc, "areYouSureWatchVideoOpen_3x", {160, 0, 0});
+  gold->GetComponent<engine::Sprite>()->size = {200, 80};
+  Sized(LabelObject("goldEndGame2", gold->transform(), "", {-60, 0, 0}), 44);
+  Outlined(Sized(LabelObject("golTextEndGame", gold->transform(), "+25", {0, 0, 0}), 44));
+  GameObject* threeTimes = ButtonText(
+      ButtonFace(UiButton("_3xButton", gold->transform(), gc, "areYouSureWatchVideoOpen_3x", {190, 0, 0}), {140, 80}),
+      "button_gold3x");
   auto* rock = threeTimes->AddComponent<engine::TweenRotation>();
   rock->from = {0, 0, -8};
   rock->to = {0, 0, 8};

@@ -1,9 +1,11 @@
 // Every minigame's camera frames its play area: at GO each player in play stands inside the main
 // camera's view (clear of its outer twentieth, where the HUD's edge stands), for every player
 // count, every map of the games that have maps and the window's two shapes (16:9 and 4:3). The
-// games are every row of the game table with players, not a list kept here.
+// games are every row of the game table with players, not a list kept here. Each player's start
+// indicator marks it there.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,16 @@ TEST(CameraFraming, EveryPlayerInPlayIsInTheViewAtGo) {
         EXPECT_TRUE(v.z > 0 && v.x > 0.05f && v.x < 0.95f && v.y > 0.05f && v.y < 0.95f)
             << "slot " << s + 1 << " at " << at.x << "," << at.y << "," << at.z << " in viewport " << v.x << ","
             << v.y << "," << v.z;
+        // Its start indicator, made at GO, marks it where it stands.
+        const engine::GameObject* marker =
+            engine::Find("startIndicator_" + std::to_string(s + 1) + "(Clone)");
+        if (!marker) {
+          ADD_FAILURE() << "slot " << s + 1 << " has no start indicator at GO";
+          continue;
+        }
+        const engine::Vector3 m = marker->transform()->position();
+        EXPECT_LT(std::hypot(m.x - at.x, m.z - at.z), 0.5f) << "slot " << s + 1 << "'s indicator stands apart";
+        EXPECT_GT(m.y, at.y) << "slot " << s + 1 << "'s indicator is not over it";
       }
     }
 }
