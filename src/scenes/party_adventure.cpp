@@ -18,6 +18,7 @@
 // and "CenterDice_<Colour>" (tap to roll).
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/adventure_camera_controller.h"
@@ -33,6 +34,7 @@
 #include "platform/audio.h"
 #include "platform/physics.h"
 #include "platform/renderer.h"
+#include "platform/ui_visual.h"
 #include "platform/ui_widget.h"
 #include "scenes/builders.h"
 #include "scenes/steal_arena_kit.h"
@@ -182,12 +184,29 @@ game::Pathway::TileList Tiles(const BuiltList& list) {
   return out;
 }
 
+// What shows a pawn from the board's camera high above: a disc in its colour at its feet and a
+// ball over its head. Neither has a collider; play does not see them.
+void AddPawnMarker(Transform* pawn, const engine::Color& colour) {
+  struct Part {
+    const char* name;
+    engine::VisualShape shape;
+    Vector3 at, size;
+  };
+  for (const Part& part : {Part{"PawnDisc", engine::VisualShape::Cylinder, {0, 0.1f, 0}, {3.4f, 0.2f, 3.4f}},
+                           Part{"PawnBall", engine::VisualShape::Sphere, {0, 4.2f, 0}, {1.8f, 1.8f, 1.8f}}}) {
+    GameObject* o = scenes::Object(part.name, pawn, part.at);
+    auto* look = o->AddComponent<engine::Visual>();
+    look->shape = part.shape;
+    look->size = part.size;
+    look->color = colour;
+  }
+}
+
 // ---- the HUD ----
 
+// A HUD text, outlined so that it reads on the players' colours and on the board.
 GameObject* Text(const std::string& name, Transform* parent, const std::string& text, Vector3 at, int size = 36) {
-  GameObject* o = scenes::LabelObject(name, parent, text, at);
-  o->GetComponent<engine::Label>()->fontSize = size;
-  return o;
+  return scenes::Outlined(scenes::Sized(scenes::LabelObject(name, parent, text, at), size));
 }
 
 engine::Widget* Background(Transform* parent, Vector3 size) {
@@ -210,9 +229,13 @@ GameObject* PanelWithTexts(const std::string& name, Transform* parent, std::vect
   return panel;
 }
 
+// A die: 180 units square, tapped where it is drawn. Its body (the mesh the dice tint in the
+// player's colour) frames a light face that carries the value in dark figures.
+constexpr float kDieSize = 180.0f;
+
 game::Dice* MakeDie(const std::string& name, Transform* parent, Vector3 at, bool center) {
   GameObject* o = scenes::Object(name, parent, at);
-  o->AddComponent<engine::BoxCollider>()->size = {180, 180, 1};
+  o->AddComponent<engine::BoxCollider>()->size = {kDieSize, kDieSize, 1};
   auto* die = o->AddComponent<game::Dice>();
   o->AddComponent<engine::Button>()->bind(die, "diceClick");
   auto* a = o->AddComponent<engine::Animator>();
@@ -230,14 +253,23 @@ game::Dice* MakeDie(const std::string& name, Transform* parent, Vector3 at, bool
   die->_animator = a;
   die->isCenter = center;
   GameObject* mesh = scenes::Object("DiceMesh", o->transform());
+  mesh->transform()->setLocalScale({kDieSize, kDieSize, 1.0f});
   die->diceMeshes.push_back(mesh->AddComponent<engine::MeshRenderer>());
-  die->rollText = Text("RollText", o->transform(), "1", {}, 72)->GetComponent<engine::Label>();
+  scenes::Plate("DiceFace", o->transform(), {kDieSize * 0.76f, kDieSize * 0.76f}, {0.97f, 0.96f, 0.92f, 1.0f});
+  GameObject* value = scenes::Sized(scenes::LabelObject("RollText", o->transform(), "1", {}, {0.1f, 0.1f, 0.14f, 1}), 104);
+  die->rollText = value->GetComponent<engine::Label>();
   o->SetActive(false);
   return die;
 }
 
+// The HUD on the 1920 x 1080 screen: the level and the gold stand along the top edge and the four
+// joysticks in the corners, so the player blocks stand between the joysticks, two on each side,
+// with each player's start die beside its block, towards the board.
+constexpr float kBlockX = 760, kTopBlockY = 120, kBottomBlockY = -120, kCornerDieX = 460;
+
 void BuildHud(game::UIController& ui, Transform* hud, game::AdventureGameController& board, game::DiceController& dice) {
-  const Vector3 corners[4] = {{-760, 400, 0}, {760, 400, 0}, {-760, -260, 0}, {760, -260, 0}};
+  const Vector3 corners[4] = {
+      {-kBlockX, kTopBlockY, 0}, {kBlockX, kTopBlockY, 0}, {-kBlockX, kBottomBlockY, 0}, {kBlockX, kBottomBlockY, 0}};
   GameObject* turns = scenes::Object("PlayerTurns", hud);
   GameObject* winners = scenes::Object("Winners", hud);
   GameObject* results = scenes::Object("EndResults", hud);
@@ -251,9 +283,11 @@ void BuildHud(game::UIController& ui, Transform* hud, game::AdventureGameControl
     ui.playerUIs.push_back(block);
     ui.playerBackgrounds[ui4].push_back(Background(block->transform(), {340, 200, 0}));
     ui.playerNameTexts[ui4].push_back(Text("Name", block->transform(), "", {0, 60, 0})->GetComponent<engine::Label>());
-    ui.playerKeys.push_back(Text("Keys", block->transform(), "5", {-100, -10, 0})->GetComponent<engine::Label>());
-    ui.playerTrophies.push_back(Text("Trophies", block->transform(), "0", {0, -10, 0})->GetComponent<engine::Label>());
-    ui.playerMoves.push_back(Text("Moves", block->transform(), "0", {100, -10, 0})->GetComponent<engine::Label>());
+    ui.playerKeys.push_back(Text("Keys", block->transform(), "5", {-100, -10, 0}, 48)->GetComponent<engine::Label>());
+    ui.playerTrophies.push_back(Text("Trophies", block->transform(), "0", {0, -10, 0}, 48)->GetComponent<engine::Label>());
+    ui.playerMoves.push_back(Text("Moves", block->transform(), "0", {100, -10, 0}, 48)->GetComponent<engine::Label>());
+    for (const auto& [caption, x] : {std::pair{"KEYS", -100.0f}, {"TROPHIES", 0.0f}, {"MOVES", 100.0f}})
+      Text(std::string(caption) + "Caption", block->transform(), caption, {x, -60, 0}, 20);
 
     GameObject* turn = scenes::Object("Turn_" + colour, turns->transform());
     ui.playerBackgrounds[ui4].push_back(Background(turn->transform(), {800, 200, 0}));
@@ -279,12 +313,18 @@ void BuildHud(game::UIController& ui, Transform* hud, game::AdventureGameControl
     ui.playerResults.push_back(row);
 
     // The dice: the corner dice beside the blocks, the centre dice in the middle of the screen.
-    dice.playerDicesCorner.push_back(MakeDie("CornerDice_" + colour, hud, corners[i] * 0.7f, false));
+    const Vector3 cornerDie{corners[i].x < 0 ? -kCornerDieX : kCornerDieX, corners[i].y, 0};
+    dice.playerDicesCorner.push_back(MakeDie("CornerDice_" + colour, hud, cornerDie, false));
     dice.playerDicesCenter.push_back(MakeDie("CenterDice_" + colour, hud, {0, -120, 0}, true));
   }
   results->SetActive(false);
 
+  // The dimming behind the dice covers the screen at any aspect and lies under everything of the
+  // HUD, so the dice above it still take their taps.
   GameObject* dark = scenes::SpriteObject("Darken", hud, "darken", {}, {0, 0, 0, 0.5f});
+  auto* shade = dark->GetComponent<engine::Sprite>();
+  shade->size = {4000, 2400};
+  shade->depth = -10;
   dark->SetActive(false);
   ui.darken = dark;
   ui.startPanel = PanelWithTexts("StartPanel", hud, {"ADVENTURE MODE", "Collect Trophies To Win!",
@@ -318,7 +358,13 @@ ENGINE_SCENE("PartyAdventure", -1) {
   game::GameController& gc = *arena.kit.controller;
   gc.timeScale = 1.25f;
 
-  // The joysticks stand visible; each pawn switches its own on for its walk.
+  // The board is walked by joystick: the kit's one-button squares neither show nor take taps.
+  for (GameObject* button : arena.kit.controlButtons)
+    if (button) {
+      if (auto* face = button->GetComponent<engine::Sprite>()) face->setEnabled(false);
+      if (auto* box = button->GetComponent<engine::BoxCollider>()) box->setEnabled(false);
+    }
+  // The joysticks' group stands visible; each joystick shows only while its human pawn walks.
   if (engine::Transform* sticks = arena.kit.ui->transform()->Find("playerControlButtons"))
     if (auto* group = sticks->gameObject()->GetComponent<engine::OpacityGroup>()) group->alpha = 1.0f;
   for (GameObject* stick : arena.kit.joysticks)
@@ -415,6 +461,7 @@ ENGINE_SCENE("PartyAdventure", -1) {
     // The pawn's figure: its animator (walk speed, death), on a model child as in the minigames.
     GameObject* model = scenes::Object("PawnModel", o->transform());
     c->a = model->AddComponent<engine::Animator>();
+    AddPawnMarker(o->transform(), game::PlayerColour(i));
     auto* pawn = o->AddComponent<game::AdventurePlayerController>();
     pawn->playerNumber = i + 1;
     pawn->_controller = c;
