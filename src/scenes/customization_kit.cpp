@@ -63,8 +63,9 @@ constexpr PickerScreen kScreens[] = {
 constexpr PickerScreen kBallGameScreen{0,     "blueCustPanel", nullptr, kMenuUniforms, UniformLevel, UniformPrice,
                                        false, 60,              "custSelectBallBlue", "custSelectBallBlue", false};
 
+// The backdrop's colour per slot tab: the slot's colour, deep enough for white text to read on it.
 const engine::Color kTabColours[4] = {
-    {0.24f, 0.48f, 0.76f, 1}, {0.83f, 0.22f, 0.14f, 1}, {0.23f, 0.97f, 0.02f, 1}, {0.94f, 0.97f, 0.02f, 1}};
+    {0.11f, 0.22f, 0.36f, 1}, {0.38f, 0.1f, 0.07f, 1}, {0.1f, 0.4f, 0.02f, 1}, {0.4f, 0.41f, 0.02f, 1}};
 
 GameObject* NameInput(const std::string& name, Transform* parent) {
   GameObject* o = Object(name, parent, {0, -60, 0});
@@ -153,7 +154,13 @@ void BuildScreen(MenuShopKit& kit, game::LegacyPicker& picker, const PickerScree
   }
   Transform* p = panel->transform();
   picker.customizeMainPanelObj = panel;
+  // The backdrop covers the whole screen under the picker's own controls, so the menu behind it
+  // (its start button among them) neither shows through nor takes a tap meant for the picker.
   picker.BackgroundBlue = SpriteObject("BackgroundBlue", p, "backgroundBlue", {0, 0, 10});
+  if (auto* backdrop = picker.BackgroundBlue->GetComponent<engine::Sprite>()) {
+    backdrop->size = {4000, 2400};
+    backdrop->depth = -10;
+  }
   if (picker.row().badge != game::BadgeRule::None) {
     picker.levelLockObj = SpriteObject("levelLockObj", p, "levelLock", {0, 200, 0});
     LabelObject("levelLockText", picker.levelLockObj->transform(), "");
