@@ -52,8 +52,8 @@ button_menu,MENU
 button_rematch,REMATCH
 button_resume,RESUME
 button_gold3x,3X
-button_close,CLOSE,FECHAR,CERCA,PROCHE,SCHLIESSEN,БЛИЗКО,CHIUDERE,关,,닫기,KAPAT,أغلق
-button_watchVideo,WATCH VIDEO,ASSISTA VÍDEO,VER VIDEO,REGARDER LA VIDÉO,SCHAU VIDEO,СМОТРЕТЬ ВИДЕО,GUARDA UN VIDEO,看视频,,비디오를보다,VIDEO IZLE,شاهد الفيديو
+button_close,CLOSE,FECHAR,CERRAR,FERMER,SCHLIESSEN,ЗАКРЫТЬ,CHIUDI,关闭,閉じる,닫기,KAPAT,إغلاق
+button_watchVideo,WATCH VIDEO,ASSISTIR VÍDEO,VER VÍDEO,REGARDER LA VIDÉO,VIDEO ANSEHEN,СМОТРЕТЬ ВИДЕО,GUARDA IL VIDEO,观看视频,動画を見る,동영상 보기,VİDEO İZLE,شاهد الفيديو
 )texts";
 }
 
