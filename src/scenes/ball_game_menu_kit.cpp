@@ -11,11 +11,13 @@
 #include "ballgame/online/net_status_writer.h"
 #include "ballgame/online/tolvane_ads.h"
 #include "cosmetics/customization.h"
+#include "platform/collider.h"
 #include "platform/reachability.h"
 #include "progression/achievements.h"
 #include "progression/menu_economy.h"
 #include "platform/renderer.h"
 #include "platform/tween_widget.h"
+#include "platform/ui_controls.h"
 #include "platform/ui_texture.h"
 #include "platform/ui_widget.h"
 #include "scenes/builders.h"
@@ -520,6 +522,11 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   GameObject* field = SpriteObject("nicknameFieldPlate", regPart->transform(), "", {0, 90, 0}, {1, 1, 1, 0.15f});
   field->GetComponent<engine::Sprite>()->size = {420, 70};
   api->nicknameField = bs::Caption("nicknameField", regPart->transform(), "Enter a Nickname", {0, 90, 0}, 32);
+  // A tap on the plate gives the field the focus; what is typed shows on the nickname label.
+  api->nicknameField->AddComponent<engine::BoxCollider>()->size = {420, 70, 1};
+  auto* typed = api->nicknameField->AddComponent<engine::InputField>();
+  typed->textLabel = api->nicknameField->GetComponent<engine::Label>();
+  typed->defaultText = "Enter a Nickname";
   api->validBar = SpriteObject("validBar", regPart->transform(), "bar", {0, 20, 0});
   api->validBar->GetComponent<engine::Sprite>()->size = {420, 8};
   api->validLabel = bs::Caption("validLabel", regPart->transform(), "", {0, -10, 0}, 24);

@@ -8,6 +8,7 @@
 #include "platform/http.h"
 #include "platform/input.h"
 #include "platform/renderer.h"
+#include "platform/ui_controls.h"
 #include "platform/ui_text.h"
 #include "platform/ui_widget.h"
 
@@ -213,15 +214,22 @@ void ApiClass_::Start() {}
 
 void ApiClass_::Update() {
   // The registration screen's OK button shows whether the typed nickname would be accepted.
-  if (engine::GameObject* field = nicknameField.get()) {
-    auto* label = field->GetComponent<engine::Label>();
-    const std::string& text = label ? label->text() : std::string();
+  if (nicknameField.get()) {
+    const std::string text = nicknameText();
     const bool ok = !text.empty() && text != "Enter a Nickname" && Utf16Length(text) <= 16;
     if (ok) regButtonEnabled();
     else regButtonDisabled();
   }
   if (engine::app().developerKeys() && engine::input().getKeyDown(engine::Key::K))
     StartCoroutine("netProblemDetectedNumMine", engine::time().timeScale());
+}
+
+std::string ApiClass_::nicknameText() const {
+  engine::GameObject* o = nicknameField.get();
+  if (!o) return {};
+  if (auto* typed = o->GetComponent<engine::InputField>(); typed && typed->isSelected()) return typed->value();
+  auto* label = o->GetComponent<engine::Label>();
+  return label ? label->text() : std::string();
 }
 
 void ApiClass_::regButtonEnabled() {

@@ -180,6 +180,9 @@ class ApiClass_ : public engine::Component {
   void sendBoardPage1(const char* routine, bool logUrl);
   void sendMyInfo(const char* routine);
   std::string prefString(std::string_view key) const;
+  // The nickname the registration screen holds: the text of the `nicknameField` label, or, while
+  // the player types into the field over it (the label then also shows the caret), what is typed.
+  std::string nicknameText() const;
 
   BallGamePort* port_ = nullptr;
   NoBallGamePort noPort_;

@@ -1,6 +1,7 @@
 // Entry of the online mode, registration of a nickname and login.
 #include "ballgame/online/api_class.h"
 #include "platform/tween_widget.h"
+#include "platform/ui_controls.h"
 #include "platform/ui_widget.h"
 
 namespace game::online {
@@ -37,11 +38,6 @@ void StatusLine(std::string_view text, engine::Color colour) {
   }
   engine::TweenColor::Begin(o, 0.1f, colour);
   SetLabel(o, text);
-}
-
-std::string LabelText(engine::GameObject* o) {
-  auto* label = o ? o->GetComponent<engine::Label>() : nullptr;
-  return label ? label->text() : std::string();
 }
 
 }  // namespace
@@ -146,6 +142,9 @@ engine::Routine ApiClass_::connectServerCheck() {
     FadeNamed("RegisterScreen", 1, 0.3f);
     SetLabel(validLabel.get(), "CHECKING.");
     StatusLine("PLease Enter a Username For Register.", engine::Color(1, 1, 1, 1));
+    // A nickname typed at an earlier visit is cleared too: the field shows the prompt again.
+    if (auto* typed = nicknameField.get() ? nicknameField->GetComponent<engine::InputField>() : nullptr)
+      typed->setValue("", engine::Notify::Never);
     SetLabel(nicknameField.get(), "Enter a Nickname");
   } else {
     Activate(LoggingScreenPanel.get());
@@ -168,7 +167,7 @@ engine::Routine ApiClass_::validUserNameTest() {
   StopCoroutine("checkingnum");
   StartCoroutine("checkingnum");
   co_await engine::WaitForSeconds(random().range(2.0f, 5.0f));
-  const std::string url = apiUrl("saveName", {{"username", LabelText(nicknameField.get())}});
+  const std::string url = apiUrl("saveName", {{"username", nicknameText()}});
   send(url, "userNickNameRegistration");
   engine::log().info(RedactUrl(url));
   co_await engine::WaitForSeconds(0.15);
@@ -194,7 +193,7 @@ engine::Routine ApiClass_::userNickNameRegistration(engine::Json reply) {
     engine::log().info("kayit onaylandi ve id = " + Redact(*userId));
     p.setString("myUserID", *userId);
     p.setString("myRUserID", *userId + "_" + p.getString("phone_id"));
-    p.setString("myUserNickName", LabelText(nicknameField.get()));
+    p.setString("myUserNickName", nicknameText());
     StartCoroutine("successRegisterEnd");
     SetLabel(validLabel.get(), "胜利!");
     p.setInt("alreadyRegisteredAsUser", 1);

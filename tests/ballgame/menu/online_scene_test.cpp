@@ -11,6 +11,8 @@
 #include "platform/http.h"
 #include "harness/game_server_standin.h"
 #include "harness/game_server_world.h"
+#include "platform/ui_controls.h"
+#include "support/script_lines.h"
 
 namespace ball_menu_test {
 namespace {
@@ -105,6 +107,41 @@ TEST_F(BallOnlineSceneTest, ARegisteredPlayerPlaysAnOnlineMatchAndComesBackToThe
     if (l.level == engine::Log::Level::Error && l.text.rfind("prefs:", 0) != 0 && l.text.find("Goal") == std::string::npos &&
         l.text.find("goal") == std::string::npos)
       ADD_FAILURE() << l.text;
+}
+
+// A new player registers from the screen with the mouse and the keyboard: a click on the
+// nickname gives it the focus, what is typed shows there (the caret is no part of the nickname),
+// the OK control follows the rule as the player types, and its click registers what was typed.
+TEST_F(BallOnlineSceneTest, ANewPlayerTypesANicknameAndRegistersByClicks) {
+  prefs().setInt("currentGold_", 250);
+  load();
+  ASSERT_TRUE(pumpUntil([&] { return prefs().getString("netStatus_") == "NetVerified"; }));
+  test_support::ScriptLines script(*eng_);
+  ASSERT_TRUE(script.run("click startFake"));
+  ASSERT_TRUE(pumpUntil([&] { return ms->firstRegistertoMultiplayer; }));
+  frames(30);  // the screen fades in
+  ASSERT_TRUE(script.run("click nicknameField"));
+  auto* field = api()->nicknameField->GetComponent<engine::InputField>();
+  ASSERT_TRUE(field && field->isSelected());
+  EXPECT_EQ(text("nicknameField"), "|");
+  EXPECT_TRUE(api()->okButtonRed->activeSelf()) << "nothing typed yet";
+
+  ASSERT_TRUE(script.run("type nicknameField abcdefghijklmnop"));
+  EXPECT_EQ(text("nicknameField"), "abcdefghijklmnop|");
+  EXPECT_TRUE(api()->okButtonGreen->activeSelf()) << "16 characters: the caret does not count";
+  ASSERT_TRUE(script.run("type nicknameField q"));
+  EXPECT_TRUE(api()->okButtonRed->activeSelf()) << "17 characters";
+  for (int i = 0; i < 17; ++i) ASSERT_TRUE(script.run("key Backspace"));
+  EXPECT_TRUE(api()->okButtonRed->activeSelf()) << "all deleted";
+  ASSERT_TRUE(script.run("type nicknameField Zo\xc3\xab"));
+  EXPECT_TRUE(api()->okButtonGreen->activeSelf());
+
+  ASSERT_TRUE(script.run("click tryRegisterUsername"));
+  EXPECT_FALSE(field->isSelected()) << "the click elsewhere takes the focus away";
+  EXPECT_EQ(text("nicknameField"), "Zo\xc3\xab");
+  ASSERT_TRUE(pumpUntil([&] { return ms->multiplayerOpenFlag; })) << errorLines();
+  EXPECT_EQ(prefs().getString("myUserNickName"), "Zo\xc3\xab");
+  EXPECT_EQ(world.players().at(prefs().getString("myUserID")).name, "Zo\xc3\xab");
 }
 
 // The way back to the menu ends the online state whole: the next match of the room, a room
