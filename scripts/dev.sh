@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Set-up, build and run, for a fresh Debian machine and every day alike (idempotent).
-#   scripts/dev.sh run    install what is missing, build, play the demo script headless
+#   scripts/dev.sh run    install what is missing, build, and open the game's window on the menu
+#                         (with a display), or play the demo script headless and print a short
+#                         account of it (without one)
 #   scripts/dev.sh test   install what is missing, check the layers (the platform knows nothing of
 #                         the game, every folder includes only its own and lower ones), build,
 #                         run every test: the normal build, the AddressSanitizer +
@@ -69,9 +71,17 @@ case "${1:-}" in
   run)
     install_missing
     build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    data=$(mktemp -d)
-    ./build/partygame --data-dir "$data" --script scripts/demo.script
-    rm -rf "$data"
+    if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+      # A display: the game opens its window on the menu (the player's own data dir).
+      ./build/partygame --window
+    else
+      # No display: the demo plays headless on a fresh data dir and tells its road in short.
+      data=$(mktemp -d)
+      code=0
+      ./build/partygame --data-dir "$data" --script scripts/demo.script --summary || code=$?
+      rm -rf "$data"
+      exit "$code"
+    fi
     ;;
   test)
     install_missing

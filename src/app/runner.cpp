@@ -91,7 +91,14 @@ bool Runner::run(const Command& c) {
     case CommandKind::PointerMove:
     case CommandKind::PointerUp: {
       int phase = c.kind == CommandKind::PointerDown ? 0 : (c.kind == CommandKind::PointerMove ? 1 : 2);
-      engine_.input().queuePointer(phase, c.pointerId, {c.x, c.y});
+      const float w = static_cast<float>(engine_.app().screenWidth()), h = static_cast<float>(engine_.app().screenHeight());
+      engine::Vector2 at{c.xShare ? c.x * w / 100.0f : c.x, c.yShare ? c.y * h / 100.0f : c.y};
+      if (!c.name.empty()) {
+        const std::optional<engine::Vector2> centre = drawnCentre(c, engine::UiLayout::Of(engine_.world()));
+        if (!centre) return false;
+        at = *centre;
+      }
+      engine_.input().queuePointer(phase, c.pointerId, at);
       frames(1);
       return true;
     }
@@ -153,19 +160,36 @@ bool AtOrAbove(const GameObject& o, const GameObject& below) {
 }
 }  // namespace
 
-bool Runner::click(const Command& c) {
+std::optional<engine::Vector2> Runner::drawnCentre(const Command& c, const engine::UiLayout& layout) {
   GameObject* o = activeObject(c);
-  if (!o) return false;
+  if (!o) return std::nullopt;
   const std::string name = "\"" + c.name + "\"";
-  const engine::UiLayout layout = engine::UiLayout::Of(engine_.world());
   const auto quad = layout.drawnQuad(*o);
-  if (!quad) return fail(c, name + " is not in the UI (no widget or box collider under a UI root)");
-  if (!layout.shows(*o)) return fail(c, name + " is not drawn (nothing of it is visible)");
+  if (!quad) {
+    fail(c, name + " is not in the UI (no widget or box collider under a UI root)");
+    return std::nullopt;
+  }
+  if (!layout.shows(*o)) {
+    fail(c, name + " is not drawn (nothing of it is visible)");
+    return std::nullopt;
+  }
   const engine::Vector2 p = quad->center();
   const int w = engine_.app().screenWidth(), h = engine_.app().screenHeight();
-  if (!(p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(w) && p.y <= static_cast<float>(h)))
-    return fail(c, "the centre of " + name + " " + PointText(p) + " lies outside the window (" + std::to_string(w) +
-                       "x" + std::to_string(h) + ")");
+  if (!(p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(w) && p.y <= static_cast<float>(h))) {
+    fail(c, "the centre of " + name + " " + PointText(p) + " lies outside the window (" + std::to_string(w) + "x" +
+                std::to_string(h) + ")");
+    return std::nullopt;
+  }
+  return p;
+}
+
+bool Runner::click(const Command& c) {
+  const engine::UiLayout layout = engine::UiLayout::Of(engine_.world());
+  const std::optional<engine::Vector2> centre = drawnCentre(c, layout);
+  if (!centre) return false;
+  GameObject* o = engine_.world().find(c.name);
+  const std::string name = "\"" + c.name + "\"";
+  const engine::Vector2 p = *centre;
   const engine::UiTap tap = layout.tapAt(p);
   const engine::UiPointer pointer = layout.pointerAt(p);
   // The object itself takes it, or (for a part without a collider of its own) the button it is part of.
@@ -245,6 +269,8 @@ std::string ProgramUsage() {
          "  --window              show the game in a window (mouse, touch and keys play it)\n"
          "  --size WxH            the screen's size: the window's (resizable, aspect kept), or\n"
          "                        headless the size the UI is laid out for (default 1280x720)\n"
+         "  --summary             print a short account of the run (the scenes entered, each\n"
+         "                        match's winner, the gold) instead of the log lines\n"
          "  --help                this text\n"
          "\n" +
          usage();
@@ -317,6 +343,7 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
   bool dataDirGiven = false;
   bool windowed = false;
   bool developer = false;
+  bool summary = false;
   int width = 1280, height = 720;
   for (int i = 1; i < argc; ++i) {
     std::string_view a = argv[i];
@@ -375,6 +402,8 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
       windowed = true;
     } else if (a == "--developer") {
       developer = true;
+    } else if (a == "--summary") {
+      summary = true;
     } else if (a == "--size") {
       if (!value(v)) return 2;
       const auto x = v.find('x');
@@ -413,12 +442,15 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
 
   // The log reaches the output before the engine opens anything: what the preferences store says
   // about its file is seen. Errors go to the error stream.
-  options.echo = &out;
+  // With --summary only the account reaches the output; warnings and errors still reach theirs.
+  options.echo = summary ? nullptr : &out;
   options.echoErrors = &err;
   engine::Engine eng(options);
   engine::adverts().setOutcome(adverts);
   eng.app().setDeveloperKeys(developer);
   Runner runner(eng, out);
+  RunAccount account(eng, out);
+  if (summary) runner.setAccount(&account);
   // Headless, the screen is the size a window would have: the UI is laid out, and `click` finds
   // its points, as there.
   eng.app().setScreenSize(width, height);
@@ -464,6 +496,7 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
   bool ok = true;
   if (reader) ok = runner.runScript(*reader);
   else runner.runFrames(maxFrames);
+  if (summary) account.finish();
   eng.shutdown();
   if (eng.prefs().dirty()) {
     err << UnsavedLine(eng.prefs()) << '\n';

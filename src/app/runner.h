@@ -4,10 +4,13 @@
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
+#include "app/account.h"
 #include "app/script.h"
 #include "platform/engine.h"
+#include "platform/ui_layout.h"
 
 namespace app {
 
@@ -26,6 +29,8 @@ class Runner {
   bool quit() const { return quit_ || engine_.app().quitRequested(); }
   // What one frame is: by default one engine frame; a window adds its events, drawing and pacing.
   void setFrameDriver(std::function<void()> driver) { driver_ = std::move(driver); }
+  // An account told after every frame (`--summary`); nullptr tells none.
+  void setAccount(RunAccount* account) { account_ = account; }
 
   // The active scene (and kept objects) as an indented tree with every declared field.
   static void DumpScene(const engine::World& world, std::ostream& out);
@@ -35,10 +40,14 @@ class Runner {
   // `click NAME`: a press and release at the centre of NAME's drawn box, after checking that the
   // point is on the screen and that NAME is what takes a click there.
   bool click(const Command& c);
+  // The centre of the active object c.name as the screen draws it (`click`, `pointer ... on`);
+  // nullopt, having said why, when it is not drawn or its centre lies outside the window.
+  std::optional<engine::Vector2> drawnCentre(const Command& c, const engine::UiLayout& layout);
   void frames(long long n);
   void step() {
     if (driver_) driver_();
     else engine_.frame();
+    if (account_) account_->afterFrame();
   }
   engine::GameObject* activeObject(const Command& c);
 
@@ -46,6 +55,7 @@ class Runner {
   std::ostream& out_;
   bool quit_ = false;
   std::function<void()> driver_;
+  RunAccount* account_ = nullptr;
 };
 
 // The program: parses the options, starts the game at its first scene and runs the script or the

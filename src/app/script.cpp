@@ -294,12 +294,24 @@ Problem parsePointer(Tokens& t, Command& c) {
   if (auto p = readCount(id, INT_MAX, value)) return "pointer id " + *p;
   c.pointerId = static_cast<int>(value);
 
+  // A position in pixels, or with '%' a share of the window's width or height.
+  auto position = [](std::string_view token, float& value, bool& share) -> Problem {
+    share = token.size() > 1 && token.back() == '%';
+    if (share) token.remove_suffix(1);
+    return readFloat(token, value);
+  };
   std::string_view x = t.next();
   if (x.empty()) return "missing the x position";
-  if (auto p = readFloat(x, c.x)) return "x " + *p;
+  if (x == "on") {  // at the centre of an object as the screen draws it, as `click` finds it
+    std::string_view name = t.restOfLine();
+    if (name.empty()) return "missing the object name after \"on\"";
+    c.name = name;
+    return std::nullopt;
+  }
+  if (auto p = position(x, c.x, c.xShare)) return "x " + *p;
   std::string_view y = t.next();
   if (y.empty()) return "missing the y position";
-  if (auto p = readFloat(y, c.y)) return "y " + *p;
+  if (auto p = position(y, c.y, c.yShare)) return "y " + *p;
   return extraArgument(t);
 }
 
@@ -587,7 +599,10 @@ std::string formatCommand(const Command& c) {
     case CommandKind::PointerDown:
     case CommandKind::PointerMove:
     case CommandKind::PointerUp:
-      out += " " + std::to_string(c.pointerId) + " " + shortest(c.x) + " " + shortest(c.y);
+      if (!c.name.empty()) out += " " + std::to_string(c.pointerId) + " on " + c.name;
+      else
+        out += " " + std::to_string(c.pointerId) + " " + shortest(c.x) + (c.xShare ? "%" : "") + " " + shortest(c.y) +
+               (c.yShare ? "%" : "");
       break;
     case CommandKind::UntilScene:
       out += " " + c.name + " " + shortest(c.seconds);
@@ -632,7 +647,9 @@ std::string usage() {
          "                                      with blanks goes in double quotes; `key Return` submits\n"
          "  pointer down|move|up ID X Y         pointer ID (0 or more) at screen pixel X, Y (from the\n"
          "                                      bottom left), as a finger: down presses what a tap there\n"
-         "                                      lands on, up over it clicks it\n"
+         "                                      lands on, up over it clicks it; X or Y with '%' is a share\n"
+         "                                      of the window's width or height (\"75%\")\n"
+         "  pointer down|move|up ID on NAME      the same at the centre of NAME as the screen draws it\n"
          "  until-scene NAME [TIMEOUT]          run until scene NAME is active; give up after TIMEOUT\n"
          "                                      seconds (default 30)\n"
          "  expect-scene NAME                   check that scene NAME is active\n"

@@ -17,7 +17,11 @@
 //                                  blanks, may be empty (so it cannot start or end with a blank).
 //                                  The runner focuses NAME's input field as a tap would and types
 //                                  TEXT into it; nothing is submitted (`key Return` submits)
-//   pointer down|move|up ID X Y    ID a whole number >= 0 (int), X and Y finite floats (screen pixels)
+//   pointer down|move|up ID X Y    ID a whole number >= 0 (int), X and Y finite floats (screen pixels
+//                                  from the bottom left), each or both with '%' a share of the window's
+//                                  width or height in per cent ("75%"), for scripts run at any size
+//   pointer down|move|up ID on NAME the same at the centre of NAME's drawn box (as `click` finds it);
+//                                  NAME the rest of the line
 //   until-scene NAME [TIMEOUT]     NAME one token; TIMEOUT real seconds, > 0 and at most kMaxSeconds,
 //                                  default kDefaultSceneTimeout
 //   expect-scene NAME
@@ -91,12 +95,13 @@ enum class PrefKind { Int, Float, String };
 struct Command {
   CommandKind kind = CommandKind::Quit;
   int line = 0;             // 1-based line number in the script
-  std::string name;         // Tap/Press/Release/Click/Type: object; Key: key; UntilScene/ExpectScene:
+  std::string name;         // Tap/Press/Release/Click/Type/Pointer* on: object; Key: key; UntilScene/ExpectScene:
                             // scene; PrefSet/PrefGet: preference key
   long long count = 0;      // Frames: frame count
   double seconds = 0;       // Wait: seconds to wait; UntilScene: timeout in seconds
   int pointerId = 0;        // Pointer*
-  float x = 0, y = 0;       // Pointer*: screen pixels
+  float x = 0, y = 0;       // Pointer*: screen pixels, or per cent of the window where the flag says so
+  bool xShare = false, yShare = false;
   PrefKind prefKind = PrefKind::Int;  // PrefSet
   int intValue = 0;         // PrefSet int
   float floatValue = 0;     // PrefSet float

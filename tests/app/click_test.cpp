@@ -111,3 +111,22 @@ TEST_F(ClickTest, AClickThatCannotLandWhereItIsDrawnFailsWithTheReason) {
   }
   EXPECT_EQ(taps_->count, 0) << "nothing was clicked";
 }
+
+// A finger put down where the screen draws a control, or at a share of the window, lands as the
+// same finger at those pixels would: lifted over the control, it taps it.
+TEST_F(ClickTest, APointerOnANameOrAtAShareOfTheWindowTouchesWhatIsDrawnThere) {
+  button("middle", {0, 0, 0});
+  button("corner", {850, 450, 0}, {120, 120});
+  button("offscreen", {1000, 0, 0});
+  EXPECT_EQ(click("pointer down 0 on corner"), "");
+  EXPECT_EQ(click("pointer up 0 on corner"), "");
+  EXPECT_EQ(taps_->last, "corner");
+  EXPECT_EQ(click("pointer down 1 50% 50%"), "");
+  EXPECT_EQ(click("pointer up 1 640 360"), "");
+  EXPECT_EQ(taps_->last, "middle");
+  EXPECT_EQ(taps_->count, 2);
+  const std::string refused = click("pointer down 0 on offscreen");
+  EXPECT_NE(refused.find("the centre of \"offscreen\" (1306.7, 360) lies outside the window (1280x720)"), std::string::npos)
+      << refused;
+  EXPECT_EQ(input().pointersDown(), 0) << "a refused finger is never put down";
+}

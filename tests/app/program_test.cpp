@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -190,6 +191,24 @@ TEST_F(ProgramTest, TheBuiltProgramRunsTheDemoScript) {
   int status = pclose(p);
   EXPECT_EQ(status, 0) << out;
   EXPECT_NE(out.find("pref gameType = Tanks"), std::string::npos) << out;
+}
+
+// The demo told in short: the scenes as they are entered, the match's result, the gold from the
+// start to the end, and no log lines.
+TEST_F(ProgramTest, TheSummaryTellsTheDemosRoadInShort) {
+  std::ifstream demo(std::string(PARTYGAME_SOURCE_DIR) + "/scripts/demo.script");
+  std::ostringstream text;
+  text << demo.rdbuf();
+  RunResult r = runScript(text.str(), {"--summary"});
+  EXPECT_EQ(r.code, 0) << r.out << r.err;
+  EXPECT_EQ(r.out.find("[info]"), std::string::npos) << r.out;
+  std::size_t at = 0;
+  for (const char* line : {"scene Menu\n", "pref gameType = Tanks\n", "scene Tanks\n", "Tanks: ", "scene Menu\n", "gold 50 -> "}) {
+    const std::size_t found = r.out.find(line, at);
+    ASSERT_NE(found, std::string::npos) << line << "\n" << r.out;
+    at = found;
+  }
+  EXPECT_LT(std::count(r.out.begin(), r.out.end(), '\n'), 10) << r.out;
 }
 
 namespace {

@@ -71,6 +71,15 @@ Command pointer(CommandKind kind, int id, float x, float y) {
   c.y = y;
   return c;
 }
+Command shared(Command c, bool x, bool y) {
+  c.xShare = x;
+  c.yShare = y;
+  return c;
+}
+Command named(Command c, std::string name) {
+  c.name = std::move(name);
+  return c;
+}
 Command untilScene(std::string scene, double timeout) {
   Command c = named(CommandKind::UntilScene, std::move(scene));
   c.seconds = timeout;
@@ -137,6 +146,11 @@ const std::vector<GoodLine>& goodLines() {
       {"pointer move 3 -10.25 1e3", pointer(K::PointerMove, 3, -10.25f, 1000)},
       {"pointer up 2147483647 0 0", pointer(K::PointerUp, 2147483647, 0, 0)},
       {"pointer\tdown\t1\t0.1\t0.2", pointer(K::PointerDown, 1, 0.1f, 0.2f)},
+      {"pointer move 0 75% 50%", shared(pointer(K::PointerMove, 0, 75, 50), true, true)},
+      {"pointer up 1 12.5% 300", shared(pointer(K::PointerUp, 1, 12.5f, 300), true, false)},
+      {"pointer down 0 on Joystick_Blue", named(pointer(K::PointerDown, 0, 0, 0), "Joystick_Blue")},
+      {"pointer down 0 on 14", named(pointer(K::PointerDown, 0, 0, 0), "14")},
+      {"pointer up 2 on Kick Hold", named(pointer(K::PointerUp, 2, 0, 0), "Kick Hold")},
       {"until-scene Menu", untilScene("Menu", 30)},
       {"until-scene Sumos 5.5", untilScene("Sumos", 5.5)},
       {"until-scene Sumos 100000", untilScene("Sumos", 100'000)},
@@ -253,6 +267,10 @@ TEST(ScriptLine, RejectsBadLinesWithAClearMessage) {
       {"pointer move 0 nan 1", "pointer move: x \"nan\" is not a finite number"},
       {"pointer up 0 1 -inf", "pointer up: y \"-inf\" is not a finite number"},
       {"pointer down 0 1e39 1", "pointer down: x \"1e39\" does not fit in a float"},
+      {"pointer down 0 %", "pointer down: x \"%\" is not a number"},
+      {"pointer down 0 50%% 1", "pointer down: x \"50%\" is not a number"},
+      {"pointer move 0 10 x%", "pointer move: y \"x\" is not a number"},
+      {"pointer up 0 on", "pointer up: missing the object name after \"on\""},
       {"pointer down 0 1px 1", "pointer down: x \"1px\" is not a number"},
       {"pointer down 0 1 2 3", "pointer down: unexpected \"3\" after the arguments"},
       // Scenes.
@@ -366,6 +384,8 @@ TEST(ScriptLine, FormatWritesCanonicalLines) {
       {"type  Bar\tAl", "type Bar Al"},
       {"wait 1e5", "wait 100000"},
       {"pointer up 0 2.5e-7 -1e20", "pointer up 0 2.5e-07 -1e+20"},
+      {"pointer move 0 75.0% 050%", "pointer move 0 75% 50%"},
+      {"pointer down 3 on  Joystick_Blue ", "pointer down 3 on Joystick_Blue"},
   };
   for (auto [line, formatted] : cases) {
     SCOPED_TRACE(line);
