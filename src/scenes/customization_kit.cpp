@@ -187,7 +187,15 @@ void BuildScreen(MenuShopKit& kit, game::LegacyPicker& picker, const PickerScree
       Vector3 at{-800, 300.0f - 150.0f * static_cast<float>(i), 0};
       GameObject* b = menu ? UiButton(name, p, menu, "spcToCustNumExecute_" + std::to_string(i + 1), at)
                            : Object(name, p, at);
-      Rocking(SpriteObject("Sprite", b->transform(), name));
+      // The picker scales its type buttons up about four times (more for the one lit): they are
+      // built a quarter of a plain button's size, so that scaled they stand apart in their column.
+      // The rocking sprite (lit or grey) frames the button from behind, so its caption shows.
+      const engine::Vector2 small{52, 21};
+      if (auto* box = b->GetComponent<engine::BoxCollider>()) box->size = {small.x, small.y, 1};
+      if (auto* face = b->GetComponent<engine::Sprite>()) face->size = small;
+      auto* frame = Rocking(SpriteObject("Sprite", b->transform(), name))->gameObject()->GetComponent<engine::Sprite>();
+      frame->size = small + engine::Vector2{6, 6};
+      frame->depth = -1;
     }
 
   // The shoe and glove pickers' fields that no operation reads, for the scenes that bind them.

@@ -212,10 +212,11 @@ void BuildModeButtons(MC* mc, game::MenuEconomy* economy, Transform* ui) {
                                  engine::MethodArg(engine::Ref<GameObject>(engine::Find("34"))));
   mc->tournamentModeButton = UiButton("tournamentModeButton", ui, mc, "startTournament", {0, 300, 0});
   UiButton("levelExpandedPanelOpen", ui, mc, "levelExpandedPanelOpen", {300, 300, 0});
-  // The economy's panels: the cup shelf, the get-gold and the experience panels.
-  UiButton("openCupsModeScreen", ui, economy, "openCupsModeScreen", {-860, 200, 0});
-  UiButton("inGoldPanelOpen", ui, economy, "inGoldPanelOpen", {-860, 100, 0});
-  UiButton("inXpPanelOpen", ui, economy, "inXpPanelOpen", {-860, 0, 0});
+  // The economy's panels: the cup shelf, the get-gold and the experience panels, in the corner
+  // below the carousel's strip (at its height they would take the first tile's clicks).
+  UiButton("openCupsModeScreen", ui, economy, "openCupsModeScreen", {-860, -300, 0});
+  UiButton("inGoldPanelOpen", ui, economy, "inGoldPanelOpen", {-860, -390, 0});
+  UiButton("inXpPanelOpen", ui, economy, "inXpPanelOpen", {-860, -480, 0});
   mc->removeAdsUIButton = UiButton("removeAdsUIButton", ui, mc, "removeAdsPanelIn", {600, 300, 0});
   UiButton("customizeButton", ui, mc, "spcToCustNumExecute", {860, 300, 0});
   // The information button hands itself to the operation, which takes the tapped control.
@@ -260,7 +261,10 @@ void BuildModeButtons(MC* mc, game::MenuEconomy* economy, Transform* ui) {
   }
   GameObject* black = SpriteObject("blackFadeEffect", ui, "black", {}, {0, 0, 0, 0});
   black->GetComponent<engine::Sprite>()->depth = 100;
+  // The second fade shows at rest in the middle of the screen: it stands behind the carousel, so
+  // the tile over it takes the click.
   mc->blackFadeEffect2 = SpriteObject("blackFadeEffect2", ui, "fade2", {}, {1, 1, 1, 1});
+  mc->blackFadeEffect2->GetComponent<engine::Sprite>()->depth = -10;
 }
 
 void BuildPlayerCountPanel(MC* mc, Transform* ui) {

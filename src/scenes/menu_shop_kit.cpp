@@ -306,7 +306,7 @@ game::MenuEconomy* BuildEconomy(MenuShopKit& kit) {
     }
     economy->leastPanels[i] = panel;
   }
-  economy->dailyRewUiClickButton = UiButton("DailyRewardOpenButton", kit.ui, economy, "dailyRewPanelOpen", {-800, 300, 0});
+  economy->dailyRewUiClickButton = UiButton("DailyRewardOpenButton", kit.ui, economy, "dailyRewPanelOpen", {-860, 200, 0});
   // The daily panel's canvas and the shade behind it (the menu's multiplayer prompt shares it).
   economy->dailyRewPanelCanvas = HiddenPanel("dailyRewPanelCanvas", kit.ui);
   GameObject* shade = SpriteObject("fakeShadDailyNMulti", kit.ui, "shade", {}, {0, 0, 0, 0});
