@@ -1,0 +1,85 @@
+// The roads through the game as a player walks them, driven by clicks and pointers only (with keys,
+// typed text and waits): each road is one script under scripts/roads/, played headless at three
+// window sizes, where every click must land on what the screen draws at that size.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/game_types.h"
+#include "support/script_run.h"
+
+namespace {
+
+struct Road {
+  const char* script;                 // under scripts/roads/
+  std::vector<std::string> options;   // the program's options besides the size
+  std::vector<std::string> expected;  // lines of the account, in this order
+};
+
+std::vector<Road> Roads() {
+  // The carousel's picks in tile order: every game, the board game last.
+  std::vector<std::string> picks;
+  for (const game::GameIdRow& row : game::GameIdTable())
+    picks.push_back("pref gameType = " + std::string(game::GameTypeName(row.type)));
+  return {
+      {"carousel", {}, picks},
+      {"match", {}, {"scene Tanks", "Tanks: ", "scene Tanks", "Tanks: ", "scene Menu"}},
+      {"championship",
+       {},
+       {"scene Tanks", "scene Sumos", "scene PushCars", "scene Reflex", "scene Combat", "Combat: ", "scene Menu"}},
+      {"tournament", {"--developer"}, {"scene Tanks", "Tanks: ", "scene Menu"}},
+      {"board", {}, {"scene PartyAdventure"}},
+      {"ballgame", {"--scene", "BallGame"}, {"scene BallGame"}},
+  };
+}
+
+std::string ReadRoad(const std::string& name) {
+  std::ifstream in(std::string(PARTYGAME_SOURCE_DIR) + "/scripts/roads/" + name + ".script");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class RoadTest : public ::testing::TestWithParam<std::tuple<std::size_t, const char*>> {};
+
+TEST_P(RoadTest, TheRoadIsWalkedByClicks) {
+  const Road road = Roads()[std::get<0>(GetParam())];
+  const std::string size = std::get<1>(GetParam());
+  const std::string script = ReadRoad(road.script);
+  ASSERT_FALSE(script.empty()) << road.script;
+  // Clicks and pointers only: no line taps or presses a control by its name.
+  std::istringstream lines(script);
+  for (std::string line; std::getline(lines, line);)
+    EXPECT_TRUE(line.rfind("tap ", 0) != 0 && line.rfind("press ", 0) != 0 && line.rfind("release ", 0) != 0)
+        << road.script << ": " << line;
+  std::vector<std::string> options = road.options;
+  for (const char* o : {"--summary", "--size"}) options.emplace_back(o);
+  options.push_back(size);
+  const testing_support::ScriptRun run =
+      testing_support::RunProgramScript(std::string("road-") + road.script + "-" + size, script, options);
+  EXPECT_EQ(run.code, 0) << run.out << run.err;
+  std::size_t at = 0;
+  for (const std::string& line : road.expected) {
+    const std::size_t found = run.out.find(line, at);
+    ASSERT_NE(found, std::string::npos) << road.script << " at " << size << ": \"" << line << "\" after what came before\n"
+                                        << run.out;
+    at = found + line.size();
+  }
+}
+
+std::string RoadName(const ::testing::TestParamInfo<RoadTest::ParamType>& info) {
+  std::string size = std::get<1>(info.param);
+  for (char& c : size)
+    if (c == 'x') c = '_';
+  return std::string(Roads()[std::get<0>(info.param)].script) + "_" + size;
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, RoadTest,
+                         ::testing::Combine(::testing::Range<std::size_t>(0, Roads().size()),
+                                            ::testing::Values("1280x720", "1920x1080", "1024x768")),
+                         RoadName);
+
+}  // namespace
