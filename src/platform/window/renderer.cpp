@@ -677,6 +677,18 @@ void Renderer::flushUi(int width, int height) {
   gl::BindBuffer(GL_ARRAY_BUFFER, uiVbo_);
   gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertices_.size() * sizeof(UiVertex)), uiVertices_.data(),
                  GL_STREAM_DRAW);
+  // The area the UI's triangles cover on the screen (each clipped to it, as the screen clips it).
+  double area = 0;
+  const float w = static_cast<float>(width), h = static_cast<float>(height);
+  for (std::size_t i = 0; i + 2 < uiVertices_.size(); i += 3) {
+    float x[3], y[3];
+    for (int k = 0; k < 3; ++k) {
+      x[k] = std::clamp(uiVertices_[i + k].x, 0.0f, w);
+      y[k] = std::clamp(uiVertices_[i + k].y, 0.0f, h);
+    }
+    area += std::fabs((x[1] - x[0]) * (y[2] - y[0]) - (x[2] - x[0]) * (y[1] - y[0])) * 0.5;
+  }
+  stats_.uiCoverage += area / (static_cast<double>(w) * h);
   for (const Batch& b : batches_) {
     gl::BindTexture(GL_TEXTURE_2D, b.texture);
     gl::DrawArrays(GL_TRIANGLES, static_cast<int>(b.first), static_cast<int>(b.count));

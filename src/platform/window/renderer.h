@@ -46,6 +46,7 @@ class Renderer {
     std::size_t worldItems = 0;  // of the last frame
     std::size_t uiItems = 0;
     std::size_t drawCalls = 0;
+    double uiCoverage = 0;  // the UI's drawn area in screens (2: the screen covered twice over)
     std::size_t cachedLabels = 0;
   };
   const Stats& stats() const { return stats_; }
