@@ -169,8 +169,10 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
     kit.joysticks[static_cast<std::size_t>(i)] = stick;
   }
 
-  // The back (pause) button.
+  // The back (pause) button, in the corner of Green's button: drawn over the players' controls, so
+  // that it takes its own clicks.
   GameObject* back = UiButton("backButton", ui, gc, "stopFunction", {-880, 480, 0});
+  back->GetComponent<engine::Sprite>()->depth = 10;
   gc->backButtons = {back};
 
   // Score labels, each on a plate.
