@@ -20,12 +20,19 @@ struct Road {
 };
 
 std::vector<Road> Roads() {
-  // The carousel's picks in tile order: every game, the board game last.
-  std::vector<std::string> picks;
-  for (const game::GameIdRow& row : game::GameIdTable())
-    picks.push_back("pref gameType = " + std::string(game::GameTypeName(row.type)));
+  // The carousel's picks in tile order: every game, the board game last; and every minigame's
+  // scene entered from it, each followed by the menu again.
+  std::vector<std::string> picks, launches;
+  for (const game::GameIdRow& row : game::GameIdTable()) {
+    const std::string name(game::GameTypeName(row.type));
+    picks.push_back("pref gameType = " + name);
+    if (row.type == game::GameType::PartyAdventure) continue;  // the board game has its own road
+    launches.push_back("scene " + name + "\n");
+    launches.push_back("scene Menu\n");
+  }
   return {
       {"carousel", {}, picks},
+      {"every_game", {}, launches},
       {"match", {}, {"scene Tanks", "Tanks: ", "scene Tanks", "Tanks: ", "scene Menu"}},
       {"championship",
        {},
