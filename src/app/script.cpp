@@ -649,7 +649,7 @@ std::string usage() {
          "                                      bottom left), as a finger: down presses what a tap there\n"
          "                                      lands on, up over it clicks it; X or Y with '%' is a share\n"
          "                                      of the window's width or height (\"75%\")\n"
-         "  pointer down|move|up ID on NAME      the same at the centre of NAME as the screen draws it\n"
+         "  pointer down|move|up ID on NAME     the same at the centre of NAME as the screen draws it\n"
          "  until-scene NAME [TIMEOUT]          run until scene NAME is active; give up after TIMEOUT\n"
          "                                      seconds (default 30)\n"
          "  expect-scene NAME                   check that scene NAME is active\n"
