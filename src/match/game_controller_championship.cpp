@@ -139,9 +139,9 @@ engine::Routine GameController::championShipNextGameStarting() {
   }
   int id = Prefs().getInt(key);
   checkAndSetChampionShipNextStage(id);
-  if (id < kFirstGameId || id > 33) {
+  if (!StageGameTypeFromId(id)) {
     engine::log().error("championship: the next game id " + std::to_string(id) + " under \"" + key +
-                        "\" is not 1 to 33; back to the menu");
+                        "\" is not 1 to " + std::to_string(kLastGameId - 1) + "; back to the menu");
     engine::scenes().loadScene(0);
     co_return;
   }

@@ -30,7 +30,6 @@ constexpr std::array<std::string_view, 12> kChampionshipKeys = {
     "championShip_Game5_Id",      "championShip_Player1_CurrentScore", "championShip_Player2_CurrentScore",
     "championShip_Player3_CurrentScore", "championShip_Player4_CurrentScore", "championShipSelectableGamesMode"};
 
-constexpr int kLastChampionshipGameId = 33;
 // Where the carousel rests after the choosing was cancelled.
 constexpr float kCarouselRest = 0.135f;
 
@@ -54,8 +53,7 @@ void Remove(engine::GameObject& o) {
 }  // namespace
 
 std::optional<std::string> ChampionshipNextStage(int checkInt) {
-  if (checkInt < kFirstGameId || checkInt > kLastChampionshipGameId) return std::nullopt;
-  std::optional<GameType> type = GameTypeFromId(checkInt);
+  std::optional<GameType> type = StageGameTypeFromId(checkInt);
   if (!type) return std::nullopt;
   std::string name(GameTypeName(*type));
   Prefs().setString("gameType", name);
