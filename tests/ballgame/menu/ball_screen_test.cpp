@@ -6,6 +6,7 @@
 
 #include "ball_menu_fixture.h"
 #include "ballgame/missions.h"
+#include "ballgame/online/api_class.h"
 #include "platform/button.h"
 #include "platform/collider.h"
 #include "platform/ui_layout.h"
@@ -156,6 +157,21 @@ TEST_P(BallScreenTest, EveryScreenFitsTheWindowAndEachControlTakesItsTap) {
       {[&] { mm.closeCupsExplanationModeScreen(); mm.closeCupsModeScreen(); }, 1, nullptr},
       {[&] { mm.bagOpen(); }, 1, "the reward bag"},
       {[&] { mm.closeBagOpenScreen(); }, 1, nullptr},
+      {[&] {
+         // A page of the full leaderboard, its rows as wide as they come.
+         m.leaderBoardFullMenuIn();
+         for (game::online::ApiClass_* api : eng_->world().findObjectsOfType<game::online::ApiClass_>())
+           for (int k = 0; k < 10; ++k) {
+             const std::string number = std::to_string(991 + k);
+             const std::string row[] = {number + ".", "WWWWWWWWWWWWWWWW", number, number, number};
+             const std::vector<engine::Ref<engine::GameObject>>* columns[] = {&api->Lobjs, &api->LNobjs, &api->LSobjs,
+                                                                             &api->LWobjs, &api->LLobjs};
+             for (int c = 0; c < 5; ++c)
+               if (auto* label = (*columns[c])[k]->GetComponent<engine::Label>()) label->setText(row[c]);
+           }
+       },
+       1, "the full leaderboard"},
+      {[&] { m.leaderBoardFullMenuOut(); }, 1, nullptr},
       {[&] { m.inGoldPanelOpen(); }, 1, "the gold panel"},
       {[&] { m.inGoldPanelClose(); }, 1, nullptr},
       {[&] { mm.playerTournamentMode(); }, 1, "the tournaments"},
