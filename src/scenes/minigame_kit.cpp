@@ -131,10 +131,18 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
   gc->StarterTimerGO = sign("StarterTimerGO", "GO");
 
   // The clock: a label with its plate "Sprite", shown at GO.
-  // Outlined, so that it also reads as the white time-up banner on a light floor.
-  kit.clock = Outlined(Sized(LabelObject("gameTimer", ui, "1:30", {0, 480, 0}), 56), 3.0f);
+  // Outlined, so that it also reads as the white time-up banner on a light floor. The banner is
+  // a copy of the clock, plate and all, shown first at half as large again: the plate is wide
+  // enough for "TIME IS UP!" at the clock's size and low enough to stay on the screen then, and a
+  // longer text (the banner in other languages) is drawn smaller to keep inside it.
+  constexpr float kClockOutline = 3.0f;
+  constexpr engine::Vector2 kClockPlate{480, 76};
+  kit.clock = Outlined(Sized(LabelObject("gameTimer", ui, "1:30", {0, 480, 0}), 56), kClockOutline);
+  auto* clockText = kit.clock->GetComponent<engine::Label>();
+  clockText->size = {kClockPlate.x - 2 * kClockOutline, kClockPlate.y};
+  clockText->overflow = engine::LabelOverflow::ShrinkContent;
   GameObject* plate = SpriteObject("Sprite", kit.clock->transform(), "timerPlate", {}, {0.1f, 0.12f, 0.2f, 0.85f});
-  plate->GetComponent<engine::Sprite>()->size = {240, 84};
+  plate->GetComponent<engine::Sprite>()->size = kClockPlate;
   plate->GetComponent<engine::Sprite>()->setEnabled(false);
   if (!options.timer) kit.clock->SetActive(false);
 
@@ -175,13 +183,13 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
   back->GetComponent<engine::Sprite>()->depth = 10;
   gc->backButtons = {back};
 
-  // Score labels, each on a plate.
+  // Score labels, each on a plate, below the clock's.
   if (options.scoreLabels) {
     game::GameController::ObjectList labels;
     for (int i = 0; i < 4; ++i) {
       std::string n = std::to_string(i + 1);
       GameObject* p =
-          SpriteObject("scorePlate_" + n, ui, "scorePlate", {-450.0f + 300.0f * i, 420, 0}, game::PlayerColour(i));
+          SpriteObject("scorePlate_" + n, ui, "scorePlate", {-450.0f + 300.0f * i, 400, 0}, game::PlayerColour(i));
       p->GetComponent<engine::Sprite>()->size = {130, 80};
       GameObject* l = Outlined(Sized(LabelObject("scoreLabel_" + n, p->transform(), "0"), 52));
       kit.scoreLabels[static_cast<std::size_t>(i)] = l;

@@ -16,24 +16,17 @@
 #include "platform/ui_rect.h"
 #include "platform/window/window.h"
 #include "support/png.h"
+#include "support/test_window.h"
 
 namespace {
 
 class BallGameWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) {
-      if (std::getenv("PARTYGAME_REQUIRE_DISPLAY")) FAIL() << "no DISPLAY, and the test command asks for one";
-      GTEST_SKIP() << "no display (scripts/dev.sh test starts Xvfb)";
-    }
     eng_ = std::make_unique<engine::Engine>(engine::EngineOptions{});
-    engine::WindowOptions wo;
-    wo.width = kW;
-    wo.height = kH;
-    wo.paced = false;
-    std::string why;
-    window_ = engine::Window::Open(*eng_, wo, &why);
-    ASSERT_TRUE(window_) << why;
+    std::string skip;
+    window_ = testing_support::OpenTestWindow(*eng_, kW, kH, skip);
+    if (!window_) GTEST_SKIP() << skip;
     ASSERT_TRUE(eng_->scenes().loadNow("BallGame"));
     ms_ = engine::FindComponent<game::MainScript>("MainObj");
     menu_ = engine::FindComponent<game::MainMenuScript>("MainMenuButtonsPanel");
