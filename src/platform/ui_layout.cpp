@@ -99,6 +99,9 @@ struct Unit {
 
 // Walks the tree once, carrying down the UI root, the panel and the alpha of the opacity groups
 // above, so no item searches its parents; then puts each panel's units in order.
+// Below this opacity (its groups' alphas multiplied) a panel counts as faded out.
+constexpr float kShownAlpha = 0.001f;
+
 class Collector {
  public:
   explicit Collector(bool hits) : hits_(hits) { panels_.emplace_back(); }
@@ -188,7 +191,9 @@ class Collector {
       panels_[static_cast<std::size_t>(panel)].push_back(u);
     }
 
-    if (hits_ && root) {
+    // A panel faded out to nothing takes no click: its box colliders and pointer controls are
+    // left out of the hits (as its pictures are of the drawing) until it shows again.
+    if (hits_ && root && groups >= kShownAlpha) {
       // Box colliders and pointer controls lie just above the widgets of their object.
       if (widgetDepth == std::numeric_limits<int>::min()) widgetDepth = 0;
       sub = 1000;

@@ -130,3 +130,19 @@ TEST_F(ClickTest, APointerOnANameOrAtAShareOfTheWindowTouchesWhatIsDrawnThere) {
       << refused;
   EXPECT_EQ(input().pointersDown(), 0) << "a refused finger is never put down";
 }
+
+// A panel faded out to nothing (its opacity group at 0) takes no click, its backdrop's collider
+// included: the control under it takes the click again; shown, the panel stops it.
+TEST_F(ClickTest, APanelFadedOutToNothingTakesNoClick) {
+  button("menuButton", {0, 0, 0});
+  GameObject* panel = CreateObject("endPanel", ui_);
+  auto* group = panel->AddComponent<OpacityGroup>();
+  group->alpha = 0;
+  GameObject* backdrop = button("endPanelBackdrop", {0, 0, 0}, {1920, 1080});
+  backdrop->transform()->SetParent(panel->transform(), false);
+  EXPECT_EQ(click("click menuButton"), "");
+  EXPECT_EQ(taps_->last, "menuButton");
+  group->alpha = 1;
+  EXPECT_NE(click("click menuButton").find("another control would take the click"), std::string::npos);
+  EXPECT_EQ(taps_->count, 1);
+}
