@@ -315,7 +315,11 @@ void BuildHud(game::UIController& ui, Transform* hud, game::AdventureGameControl
     // The dice: the corner dice beside the blocks, the centre dice in the middle of the screen.
     const Vector3 cornerDie{corners[i].x < 0 ? -kCornerDieX : kCornerDieX, corners[i].y, 0};
     dice.playerDicesCorner.push_back(MakeDie("CornerDice_" + colour, hud, cornerDie, false));
-    dice.playerDicesCenter.push_back(MakeDie("CenterDice_" + colour, hud, {0, -120, 0}, true));
+    // The turn dice stand in a row below the middle, each in its own place: a die keeps showing
+    // its last roll, and on one spot the last player's would lie over the die of the player whose
+    // turn it is and take its tap.
+    const Vector3 centreDie{-330.0f + 220.0f * static_cast<float>(i), -120, 0};
+    dice.playerDicesCenter.push_back(MakeDie("CenterDice_" + colour, hud, centreDie, true));
   }
   results->SetActive(false);
 
