@@ -245,9 +245,10 @@ void BuildModeButtons(MC* mc, game::MenuEconomy* economy, Transform* ui) {
   language->AddComponent<engine::BoxCollider>()->size = {200, 60, 1};
   language->AddComponent<engine::PopupList>();
   language->AddComponent<game::LanguageSelection>();
-  UiButton("languageButton", ui, mc, "inFirstLanguageOpen", {500, 480, 0});
-  UiButton("ageButton", ui, mc, "selectAgeSetOpen", {400, 480, 0});
-  UiButton("privacyButton", ui, mc, "setPrivacyPolicyPanelOpen", {300, 480, 0});
+  // A row of their own under the gold and level displays, clear of the mode buttons below.
+  UiButton("languageButton", ui, mc, "inFirstLanguageOpen", {780, 385, 0});
+  UiButton("ageButton", ui, mc, "selectAgeSetOpen", {560, 385, 0});
+  UiButton("privacyButton", ui, mc, "setPrivacyPolicyPanelOpen", {340, 385, 0});
   mc->shineCircle = SpriteObject("shineCircle", ui, "shine", {0, 0, 0});
   mc->shineCircle2 = SpriteObject("shineCircle2", ui, "shine", {0, 0, 0});
   mc->fakeShadDailyNMulti = economy->fakeShadDailyNMulti;  // the daily panel's shade
