@@ -1,8 +1,10 @@
 #include "app/runner.h"
 
 #include "platform/adverts.h"
-#include "platform/ui_layout.h"
+#include "platform/png_file.h"
+#include "platform/ui_check.h"
 #include "platform/ui_controls.h"
+#include "platform/ui_layout.h"
 
 #include "core/game_types.h"
 
@@ -23,6 +25,7 @@
 #include <system_error>
 
 #if PARTYGAME_WINDOW
+#include "platform/window/text.h"
 #include "platform/window/window.h"
 #endif
 
@@ -137,6 +140,13 @@ bool Runner::run(const Command& c) {
       return true;
     }
     case CommandKind::DumpScene: DumpScene(engine_.world(), out_); return true;
+    case CommandKind::CheckScreen: return checkScreen(c);
+    case CommandKind::Screenshot: {
+      if (!shoot_) return fail(c, "there is no window to take a picture of (--window)");
+      std::string why;
+      if (!shoot_(c.name, &why)) return fail(c, why);
+      return true;
+    }
     case CommandKind::Quit:
       quit_ = true;
       engine_.app().quit();
@@ -210,6 +220,33 @@ bool Runner::click(const Command& c) {
   engine_.input().queuePointer(2, id, p);
   frames(1);
   return true;
+}
+
+std::vector<std::string> Runner::checkScreen() {
+#if PARTYGAME_WINDOW
+  if (!engine::CurrentTextMeasure()) {
+    if (!measure_) measure_ = std::make_shared<engine::TextRenderer>();
+    engine::SetTextMeasure(measure_.get());
+  }
+#endif
+  const engine::UiLayout layout = engine::UiLayout::Of(engine_.world());
+  std::vector<std::string> lines;
+  for (const engine::ScreenFinding& f : engine::CheckScreen(layout, engine_.app().screenWidth(), engine_.app().screenHeight()))
+    lines.push_back(f.text);
+#if PARTYGAME_WINDOW
+  if (measure_ && engine::CurrentTextMeasure() == measure_.get()) engine::SetTextMeasure(nullptr);
+#endif
+  return lines;
+}
+
+bool Runner::checkScreen(const Command& c) {
+  const std::vector<std::string> lines = checkScreen();
+  if (lines.empty()) return true;
+  fail(c, std::to_string(lines.size()) + (lines.size() == 1 ? " thing" : " things") + " a player could not read or click on \"" +
+              engine_.scenes().activeSceneName() + "\" at " + std::to_string(engine_.app().screenWidth()) + "x" +
+              std::to_string(engine_.app().screenHeight()) + ":");
+  for (const std::string& l : lines) out_ << "  " << l << '\n';
+  return false;
 }
 
 bool Runner::runScript(ScriptReader& reader) {
@@ -468,6 +505,10 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
       return 1;
     }
     runner.setFrameDriver([&window] { window->frame(); });
+    runner.setScreenshooter([&window](const std::string& path, std::string* why) {
+      const engine::Window::Picture p = window->screenshot();
+      return engine::WritePng(path, p.width, p.height, p.rgba, why);
+    });
   }
 #else
   if (windowed) {

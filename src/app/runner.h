@@ -3,14 +3,17 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/account.h"
 #include "app/script.h"
 #include "platform/engine.h"
 #include "platform/ui_layout.h"
+#include "platform/ui_widget.h"
 
 namespace app {
 
@@ -31,6 +34,14 @@ class Runner {
   void setFrameDriver(std::function<void()> driver) { driver_ = std::move(driver); }
   // An account told after every frame (`--summary`); nullptr tells none.
   void setAccount(RunAccount* account) { account_ = account; }
+  // How `screenshot FILE` saves the last drawn picture (a window sets it; without one the command
+  // fails). Returns false with the reason.
+  using Screenshooter = std::function<bool(const std::string& path, std::string* why)>;
+  void setScreenshooter(Screenshooter shoot) { shoot_ = std::move(shoot); }
+
+  // What `check-screen` finds on the screen as drawn now, one line each (nothing: all is well).
+  // Labels are measured with the system's fonts when the build has them, as a window prints them.
+  std::vector<std::string> checkScreen();
 
   // The active scene (and kept objects) as an indented tree with every declared field.
   static void DumpScene(const engine::World& world, std::ostream& out);
@@ -40,6 +51,7 @@ class Runner {
   // `click NAME`: a press and release at the centre of NAME's drawn box, after checking that the
   // point is on the screen and that NAME is what takes a click there.
   bool click(const Command& c);
+  bool checkScreen(const Command& c);
   // The centre of the active object c.name as the screen draws it (`click`, `pointer ... on`);
   // nullopt, having said why, when it is not drawn or its centre lies outside the window.
   std::optional<engine::Vector2> drawnCentre(const Command& c, const engine::UiLayout& layout);
@@ -56,6 +68,8 @@ class Runner {
   bool quit_ = false;
   std::function<void()> driver_;
   RunAccount* account_ = nullptr;
+  Screenshooter shoot_;
+  std::shared_ptr<engine::TextMeasure> measure_;  // headless: the fonts that `check-screen` measures with
 };
 
 // The program: parses the options, starts the game at its first scene and runs the script or the

@@ -258,6 +258,13 @@ Problem parseObjectName(Tokens& t, Command& c) {
   return std::nullopt;
 }
 
+Problem parseFileName(Tokens& t, Command& c) {
+  std::string_view name = t.restOfLine();
+  if (name.empty()) return "missing the file name";
+  c.name = name;
+  return std::nullopt;
+}
+
 Problem parseKey(Tokens& t, Command& c) { return lastToken(t, "key name", c.name); }
 
 Problem parseType(Tokens& t, Command& c) {
@@ -385,6 +392,8 @@ constexpr CommandEntry kCommands[] = {
     {"expect-scene", CommandKind::ExpectScene, parseExpectScene},
     {"pref", std::nullopt, parsePref},
     {"dump-scene", CommandKind::DumpScene, parseNothingMore},
+    {"check-screen", CommandKind::CheckScreen, parseNothingMore},
+    {"screenshot", CommandKind::Screenshot, parseFileName},
     {"quit", CommandKind::Quit, parseNothingMore},
 };
 
@@ -566,6 +575,8 @@ std::string_view commandWord(CommandKind kind) {
     case CommandKind::PrefSet: return "pref set";
     case CommandKind::PrefGet: return "pref get";
     case CommandKind::DumpScene: return "dump-scene";
+    case CommandKind::CheckScreen: return "check-screen";
+    case CommandKind::Screenshot: return "screenshot";
     case CommandKind::Quit: return "quit";
   }
   return "?";
@@ -587,6 +598,7 @@ std::string formatCommand(const Command& c) {
     case CommandKind::Key:
     case CommandKind::ExpectScene:
     case CommandKind::PrefGet:
+    case CommandKind::Screenshot:
       out += " " + c.name;
       break;
     case CommandKind::Type: {
@@ -622,6 +634,7 @@ std::string formatCommand(const Command& c) {
       }
       break;
     case CommandKind::DumpScene:
+    case CommandKind::CheckScreen:
     case CommandKind::Quit:
       break;
   }
@@ -657,6 +670,11 @@ std::string usage() {
          "                                      and may be empty\n"
          "  pref get KEY                        print a preference\n"
          "  dump-scene                          print the active scene's objects\n"
+         "  check-screen                        list what a player could not read or click on the screen\n"
+         "                                      as drawn now (a control covered or not drawn, a caption\n"
+         "                                      that is an object's name, a label over another or past\n"
+         "                                      its plate or the screen); fails when it lists anything\n"
+         "  screenshot FILE                     with --window: write the last drawn picture as PNG\n"
          "  quit                                end the run\n";
 }
 

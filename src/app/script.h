@@ -31,6 +31,8 @@
 //                                  (so a string value cannot start or end with a blank)
 //   pref get KEY
 //   dump-scene
+//   check-screen
+//   screenshot FILE                FILE the rest of the line; must not be empty
 //   quit
 //
 // Numbers are read with std::from_chars (no locale): whole numbers are an optional '-' and digits
@@ -86,6 +88,8 @@ enum class CommandKind {
   PrefSet,
   PrefGet,
   DumpScene,
+  CheckScreen,
+  Screenshot,
   Quit,
 };
 
@@ -96,7 +100,7 @@ struct Command {
   CommandKind kind = CommandKind::Quit;
   int line = 0;             // 1-based line number in the script
   std::string name;         // Tap/Press/Release/Click/Type/Pointer* on: object; Key: key; UntilScene/ExpectScene:
-                            // scene; PrefSet/PrefGet: preference key
+                            // scene; PrefSet/PrefGet: preference key; Screenshot: the file
   long long count = 0;      // Frames: frame count
   double seconds = 0;       // Wait: seconds to wait; UntilScene: timeout in seconds
   int pointerId = 0;        // Pointer*

@@ -184,6 +184,7 @@ class Collector {
         e.kind = text ? UiEntry::Kind::Label : UiEntry::Kind::Plate;
         e.source = c.get();
         e.quad = BoxOnScreen(t, WidgetBox(*c, {item.size.x, item.size.y}), *root);
+        e.caption = item.caption;
         u.entry = static_cast<int>(entries_.size());
         entries_.push_back(e);
       }

@@ -56,6 +56,7 @@ struct UiEntry {
   Kind kind = Kind::Plate;
   Component* source = nullptr;  // the widget, the box collider or the pointer control
   ScreenQuad quad;              // Pointer: unused (the control tests points itself)
+  std::string caption;          // a plate drawn without its picture: the name it shows small over it
   // Whether the entry lies at the point.
   bool at(Vector2 screen) const;
 };

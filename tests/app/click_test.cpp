@@ -146,3 +146,21 @@ TEST_F(ClickTest, APanelFadedOutToNothingTakesNoClick) {
   EXPECT_NE(click("click menuButton").find("another control would take the click"), std::string::npos);
   EXPECT_EQ(taps_->count, 1);
 }
+
+// `check-screen` fails, listing what a player could not read or click, until the screen is clear;
+// `screenshot` needs a window.
+TEST_F(ClickTest, CheckScreenListsWhatIsWrongAndFailsUntilTheScreenIsClear) {
+  GameObject* cup = button("cup", {0, 0, 0}, {200, 200});
+  GameObject* tile = button("tile", {0, 0, 0}, {100, 100});
+  tile->GetComponent<Sprite>()->depth = 1;
+  const std::string listed = click("check-screen");
+  EXPECT_NE(listed.find("check-screen: 3 things a player could not read or click on"), std::string::npos) << listed;
+  EXPECT_NE(listed.find("at 1280x720:\n  \"cup\": its centre is covered by the control \"tile\""), std::string::npos) << listed;
+  EXPECT_NE(listed.find("\"cup\": it shows the name \"cup\" as its caption"), std::string::npos) << listed;
+  tile->SetActive(false);
+  GameObject* words = CreateObject("cupText", cup->transform());
+  words->AddComponent<UiRect>()->sizeDelta = {200, 200};
+  words->AddComponent<Label>()->setText("CUP");
+  EXPECT_EQ(click("check-screen"), "");
+  EXPECT_NE(click("screenshot /tmp/x.png").find("there is no window"), std::string::npos);
+}

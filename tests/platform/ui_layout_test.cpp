@@ -9,7 +9,7 @@
 #include "platform/collider.h"
 #include "platform/ui_button.h"
 #include "platform/ui_widget.h"
-#include "support/engine_fixture.h"
+#include "support/ui_fixture.h"
 
 using namespace engine;
 using testing_support::EngineTest;
@@ -27,40 +27,8 @@ class Pad : public Component {
 };
 ENGINE_REGISTER_COMPONENT(Pad);
 
-class UiLayoutTest : public EngineTest {
+class UiLayoutTest : public testing_support::UiTest {
  protected:
-  GameObject* root(const char* name = "UI Root", float height = 1080, float width = 1920) {
-    GameObject* o = CreateObject(name);
-    auto* r = o->AddComponent<UiRoot>();
-    r->scalingHeight = height;
-    r->scalingWidth = width;
-    return o;
-  }
-  GameObject* plate(const char* name, GameObject* parent, Vector3 at, Vector2 size, int depth = 0) {
-    GameObject* o = CreateObject(name, parent->transform());
-    o->transform()->setLocalPosition(at);
-    o->AddComponent<UiRect>()->sizeDelta = size;
-    o->AddComponent<Sprite>()->depth = depth;
-    return o;
-  }
-  GameObject* button(const char* name, GameObject* parent, Vector3 at, Vector2 size = {200, 80}, int depth = 0) {
-    GameObject* o = plate(name, parent, at, size, depth);
-    o->AddComponent<BoxCollider>()->size = {size.x, size.y, 1};
-    o->AddComponent<Button>();
-    return o;
-  }
-  GameObject* label(const char* name, GameObject* parent, const char* text, int depth = 0) {
-    GameObject* o = CreateObject(name, parent->transform());
-    auto* l = o->AddComponent<Label>();
-    l->setText(text);
-    l->depth = depth;
-    return o;
-  }
-  GameObject* panel(const char* name, GameObject* parent, int depth = 0) {
-    GameObject* o = CreateObject(name, parent->transform());
-    o->AddComponent<OpacityGroup>()->depth = depth;
-    return o;
-  }
   // The objects of the UI items in drawing order.
   std::vector<std::string> drawOrder() {
     std::vector<std::string> names;

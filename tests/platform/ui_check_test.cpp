@@ -1,0 +1,135 @@
+#include "platform/ui_check.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/button.h"
+#include "platform/collider.h"
+#include "platform/ui_button.h"
+#include "platform/ui_widget.h"
+#include "support/ui_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+// Labels measured as a fixed-width font would print them: half the font size a character.
+class HalfWidthMeasure : public TextMeasure {
+ public:
+  Vector2 printedSize(const Label& l) override { return l.estimatedSize(); }
+};
+
+class ScreenCheckTest : public testing_support::UiTest {
+ protected:
+  void SetUp() override {
+    SetTextMeasure(&measure_);
+    app().setScreenSize(1920, 1080);
+    ui_ = root();
+  }
+  void TearDown() override { SetTextMeasure(nullptr); }
+  // A label in a box of its own, printed at 40 units (20 a character).
+  GameObject* label(const char* name, GameObject* parent, const char* text, Vector3 at = {}, Vector2 box = {400, 60}) {
+    GameObject* o = UiTest::label(name, parent, text);
+    o->transform()->setLocalPosition(at);
+    o->AddComponent<UiRect>()->sizeDelta = box;
+    o->GetComponent<Label>()->fontSize = 40;
+    return o;
+  }
+  std::vector<std::string> findings() {
+    std::vector<std::string> out;
+    const UiLayout layout = UiLayout::Of(world());
+    for (const ScreenFinding& f : CheckScreen(layout, 1920, 1080)) out.push_back(f.text);
+    return out;
+  }
+  static std::string Joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const auto& l : lines) s += l + "\n";
+    return s;
+  }
+
+  HalfWidthMeasure measure_;
+  GameObject* ui_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ScreenCheckTest, AClearScreenListsNothing) {
+  GameObject* back = plate("backdrop", ui_, {}, {1920, 1080});
+  GameObject* ok = button("ok", back, {0, -300, 0});
+  label("okText", ok, "OK", {}, {200, 80});
+  label("title", back, "CHOOSE", {0, 300, 0});
+  GameObject* cancel = button("cancel", back, {300, -300, 0});
+  label("cancelText", cancel, "NO", {}, {200, 80});
+  EXPECT_TRUE(findings().empty()) << Joined(findings());
+}
+
+TEST_F(ScreenCheckTest, AControlUnderAnotherIsListedByItsCentreOrByAQuarterOfItsArea) {
+  GameObject* cup = button("cup", ui_, {0, 0, 0}, {200, 200});
+  label("cupText", cup, "CUP", {}, {200, 200});
+  GameObject* tile = button("tile", ui_, {0, 0, 0}, {100, 100}, 1);  // on top, over the cup's centre
+  label("tileText", tile, "T", {}, {100, 100});
+  GameObject* left = button("left", ui_, {600, 0, 0}, {200, 200});
+  label("leftText", left, "L", {}, {200, 200});
+  GameObject* edge = button("edge", ui_, {700, 0, 0}, {160, 200}, 1);  // over 40% of "left", not its centre
+  label("edgeText", edge, "E", {}, {160, 200});
+  GameObject* right = button("right", ui_, {-600, 0, 0}, {200, 200});
+  label("rightText", right, "R", {}, {200, 200});
+  GameObject* sliver = button("sliver", ui_, {-510, 0, 0}, {40, 200}, 1);  // over 10%: fine
+  label("sliverText", sliver, "S", {}, {40, 200});
+  const std::string all = Joined(findings());
+  EXPECT_NE(all.find("\"cup\": its centre is covered by the control \"tile\""), std::string::npos) << all;
+  EXPECT_NE(all.find("\"left\": 37% of it is covered by the control \"edge\""), std::string::npos) << all;
+  EXPECT_EQ(all.find("\"right\""), std::string::npos) << all;
+  EXPECT_EQ(all.find("\n\"tile\""), std::string::npos) << all;
+}
+
+TEST_F(ScreenCheckTest, ControlsBehindAnotherScreensBackgroundAreHiddenNotCovered) {
+  GameObject* menuButton = button("menuButton", ui_, {0, 0, 0});
+  label("menuText", menuButton, "PLAY", {}, {200, 80});
+  GameObject* popup = CreateObject("popup", ui_->transform());
+  popup->AddComponent<OpacityGroup>()->depth = 5;
+  GameObject* back = plate("popupBack", popup, {}, {1920, 1080});
+  GameObject* close = button("close", back, {0, 0, 0});  // right over the menu's button
+  label("closeText", close, "CLOSE", {}, {200, 80});
+  EXPECT_TRUE(findings().empty()) << Joined(findings());
+}
+
+TEST_F(ScreenCheckTest, AControlWithNothingDrawnAndAButtonCaptionedWithItsNameAreListed) {
+  GameObject* tick = CreateObject("privacyTick", ui_->transform());
+  tick->AddComponent<UiRect>()->sizeDelta = {60, 60};
+  tick->AddComponent<BoxCollider>()->size = {60, 60, 1};
+  GameObject* pictured = button("buttonCloseWindow", ui_, {500, 0, 0}, {100, 100});
+  const std::string all = Joined(findings());
+  EXPECT_NE(all.find("\"privacyTick\": it takes clicks but nothing of it is drawn"), std::string::npos) << all;
+  EXPECT_NE(all.find("\"buttonCloseWindow\": it shows the name \"buttonCloseWindow\" as its caption"), std::string::npos) << all;
+  // A worded label on it ends the caption.
+  label("closeText", pictured, "X", {}, {100, 100});
+  EXPECT_EQ(Joined(findings()).find("caption"), std::string::npos) << Joined(findings());
+}
+
+TEST_F(ScreenCheckTest, LabelsOverEachOtherPastTheirPlateOrPastTheScreenAreListed) {
+  GameObject* day = plate("day", ui_, {0, 0, 0}, {200, 200});
+  label("dayText", day, "DAY 2", {0, 60, 0}, {200, 60});
+  label("congrats", ui_, "CONGRATULATIONS", {0, 70, 0}, {600, 60});  // across the day's text
+  GameObject* start = plate("startButton", ui_, {0, -300, 0}, {200, 80});
+  label("startText", start, "START TOURNAMENT", {}, {200, 80});  // 16 x 20 units: 320 wide on a 200 plate
+  label("corner", ui_, "GOLD 100", {940, 400, 0}, {100, 60});      // 160 wide, past the right edge
+  label("parked", ui_, "AWAY", {3000, 0, 0}, {100, 60});           // wholly off the screen: parked
+  const std::string all = Joined(findings());
+  EXPECT_NE(all.find("label \"congrats\" (\"CONGRATULATIONS\") overlaps label \"dayText\""), std::string::npos) << all;
+  EXPECT_NE(all.find("label \"startText\" (\"START TOURNAMENT\") runs past its plate \"startButton\""), std::string::npos) << all;
+  EXPECT_NE(all.find("label \"corner\" (\"GOLD 100\") runs past the screen"), std::string::npos) << all;
+  EXPECT_EQ(all.find("parked"), std::string::npos) << all;
+}
+
+TEST_F(ScreenCheckTest, ALabelUnderAnOpaquePlateIsHiddenAndNeighbouringLinesDoNotCountAsOverlapping) {
+  label("under", ui_, "BEHIND", {0, 0, 0});
+  plate("cover", ui_, {0, 0, 0}, {800, 400}, 3);
+  label("over", ui_, "IN FRONT", {0, 0, 0})->GetComponent<Label>()->depth = 4;
+  // Two lines of a list whose line boxes touch.
+  label("line1", ui_, "FIRST", {0, -300, 0}, {400, 40});
+  label("line2", ui_, "SECOND", {0, -336, 0}, {400, 40});
+  EXPECT_TRUE(findings().empty()) << Joined(findings());
+}
