@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/ui_rect.h"
 
 namespace engine {
 
 ENGINE_REGISTER_COMPONENT(HudRoot);
+ENGINE_REGISTER_COMPONENT(KeepTextsApart);
 ENGINE_REGISTER_COMPONENT(FloatingText);
 ENGINE_REGISTER_COMPONENT(FollowTarget);
 ENGINE_DEFAULT_SERVICE(Hud, 230);
@@ -39,6 +41,72 @@ void HudRoot::Awake() { hud().enroll(*this); }
 
 void HudRoot::OnDestroy() {
   if (Hud* h = Engine::current().service<Hud>()) h->withdraw(*this);
+}
+
+namespace {
+
+// Where a floating text's shown lines lie in its parent's space (nothing when none shows).
+std::optional<RectF> ShownLines(const Transform& text) {
+  const Vector3 at = text.localPosition();
+  const Vector3 scale = text.localScale();
+  std::optional<RectF> box;
+  for (const Transform* line : text.children()) {
+    const GameObject* o = line->gameObject();
+    if (!o->activeInHierarchy()) continue;
+    const auto* label = o->GetComponent<Label>();
+    if (!label || !label->enabled() || label->plainText().empty()) continue;
+    const Vector2 printed = label->printedSize();
+    const Vector3 p = line->localPosition();
+    const Vector3 s = line->localScale();
+    const float w = printed.x * s.x * scale.x, h = printed.y * s.y * scale.y;
+    const float cx = at.x + p.x * scale.x, cy = at.y + p.y * scale.y;
+    const RectF r{cx - w * 0.5f, cy - h * 0.5f, w, h};
+    if (!box) {
+      box = r;
+    } else {
+      const float x0 = std::min(box->x, r.x), y0 = std::min(box->y, r.y);
+      const float x1 = std::max(box->x + box->width, r.x + r.width), y1 = std::max(box->y + box->height, r.y + r.height);
+      box = RectF{x0, y0, x1 - x0, y1 - y0};
+    }
+  }
+  return box;
+}
+
+bool Overlap(const RectF& a, const RectF& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+}  // namespace
+
+void KeepTextsApart::LateUpdate() {
+  struct Text {
+    Transform* t;
+    RectF box;
+  };
+  std::vector<Text> texts;
+  for (Transform* child : transform()->children()) {
+    if (!child->gameObject()->activeInHierarchy() || !child->gameObject()->GetComponent<FloatingText>()) continue;
+    if (std::optional<RectF> box = ShownLines(*child)) texts.push_back({child, *box});
+  }
+  if (texts.size() < 2) return;
+  std::stable_sort(texts.begin(), texts.end(), [](const Text& a, const Text& b) { return a.box.y < b.box.y; });
+  for (std::size_t i = 1; i < texts.size(); ++i) {
+    RectF& box = texts[i].box;
+    const float from = box.y;
+    // Each move clears one text below; a text taken before it never moves again, so this ends.
+    for (std::size_t moves = 0; moves < i; ++moves) {
+      const Text* hit = nullptr;
+      for (std::size_t j = 0; j < i && !hit; ++j)
+        if (Overlap(box, texts[j].box)) hit = &texts[j];
+      if (!hit) break;
+      box.y = hit->box.y + hit->box.height + gap;
+    }
+    if (box.y != from) {
+      Vector3 at = texts[i].t->localPosition();
+      at.y += box.y - from;
+      texts[i].t->setLocalPosition(at);
+    }
+  }
 }
 
 // ---- FloatingText ----

@@ -3,6 +3,10 @@
 //   HudRoot        marks the UI object under which floating texts live; it registers itself
 //                  when its object is created (the last one created is the current root) and
 //                  leaves when destroyed.
+//   KeepTextsApart beside a HudRoot: the floating texts directly under its object do not cover
+//                  one another. Each frame, once they have followed their targets, they are
+//                  taken from the lowest on the screen up, and one whose shown lines would
+//                  overlap those of a text taken before it is moved up until it clears them.
 //   FloatingText   a stack of coloured text lines. Add(text, colour, stay) adds a line that stays
 //                  `stay` real seconds (the time scale does not matter), then leaves by the
 //                  offset and alpha curves (curve time 0 = the moment it starts leaving) and is
@@ -37,6 +41,16 @@ class HudRoot final : public Component {
   static HudRoot* current();
   void Awake() override;
   void OnDestroy() override;
+};
+
+class KeepTextsApart final : public Component {
+  ENGINE_COMPONENT(KeepTextsApart)
+ public:
+  float gap = 4.0f;  // UI units kept between two texts moved apart
+
+  void LateUpdate() override;
+  // Late in the frame: after every FollowTarget has placed its text.
+  static void Describe(Describer<KeepTextsApart>& d) { d.field("gap", &KeepTextsApart::gap).order(1000); }
 };
 
 // The registry of HUD roots of the running engine.
