@@ -57,6 +57,25 @@ namespace {
 
 engine::AudioClip Clip(const char* name, float seconds) { return engine::AudioClip(name, seconds); }
 
+// The clock as it reads before GO: the scene's time in minutes and seconds ("1:30", "2:00").
+std::string ClockText(int seconds) {
+  seconds = std::max(0, seconds);
+  const int s = seconds % 60;
+  return std::to_string(seconds / 60) + (s < 10 ? ":0" : ":") + std::to_string(s);
+}
+
+// A label's drop shadow drawn by the label itself, so that no second text lies over it; the shadow
+// copy that the game writes to alongside stays, undrawn. Returns the copy's label.
+engine::Label* DrawnShadow(GameObject* label, GameObject* copy) {
+  if (auto* l = label->GetComponent<engine::Label>()) {
+    l->effect = engine::LabelEffect::Shadow;
+    l->effectColor = {0, 0, 0, 0.5f};
+  }
+  auto* shadow = copy->GetComponent<engine::Label>();
+  if (shadow) shadow->setEnabled(false);
+  return shadow;
+}
+
 }  // namespace
 
 MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
@@ -137,7 +156,7 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
   // longer text (the banner in other languages) is drawn smaller to keep inside it.
   constexpr float kClockOutline = 3.0f;
   constexpr engine::Vector2 kClockPlate{480, 76};
-  kit.clock = Outlined(Sized(LabelObject("gameTimer", ui, "1:30", {0, 480, 0}), 56), kClockOutline);
+  kit.clock = Outlined(Sized(LabelObject("gameTimer", ui, ClockText(options.gameTime), {0, 480, 0}), 56), kClockOutline);
   auto* clockText = kit.clock->GetComponent<engine::Label>();
   clockText->size = {kClockPlate.x - 2 * kClockOutline, kClockPlate.y};
   clockText->overflow = engine::LabelOverflow::ShrinkContent;
@@ -152,7 +171,10 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
   GameObject* buttons = Object("ControlButtons", controls->transform());
   GameObject* sticks = Panel("JoystickCanvas", controls->transform(), 0.0f);
   gc->controlButtons = {buttons, sticks};
-  const Vector3 corners[4] = {{-800, -400, 0}, {800, -400, 0}, {-800, 400, 0}, {800, 400, 0}};
+  // Each slot's corner: the top two stand below the row of the back button, the level and the
+  // gold, so that no control lies under another.
+  constexpr float kControlSize = 280;
+  const Vector3 corners[4] = {{-800, -390, 0}, {800, -390, 0}, {-800, 300, 0}, {800, 300, 0}};
   game::GameController::ObjectList* controlArray = nullptr;
   switch (options.controlsIn) {
     case game::SetupArray::TankObjects: controlArray = &gc->TankObjects; break;
@@ -160,27 +182,30 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
     case game::SetupArray::RunObjects: controlArray = &gc->RunObjects; break;
     case game::SetupArray::None: break;
   }
+  kit.controls = controlArray;
   for (int i = 0; i < 4; ++i) {
     std::string colour(game::ColourOfSlot(i));
     GameObject* b = Object("Button_" + colour, buttons->transform(), corners[i]);
-    b->AddComponent<engine::BoxCollider>()->size = {300, 300, 1};
+    b->AddComponent<engine::BoxCollider>()->size = {kControlSize, kControlSize, 1};
     auto* face = b->AddComponent<engine::Sprite>();
     face->color = game::PlayerColour(i);
-    face->size = {300, 300};  // drawn where it takes the presses
+    face->size = {kControlSize, kControlSize};  // drawn where it takes the presses
     b->AddComponent<engine::PressTrigger>();
+    ButtonText(b, "button_tap");
     kit.controlButtons[static_cast<std::size_t>(i)] = b;
     if (controlArray) PutInArray(*controlArray, SlotArrayIndex(SlotRow::Button, i + 1), b);
 
     GameObject* stick = Object("Joystick_" + colour, sticks->transform(), corners[i]);
-    stick->AddComponent<engine::UiRect>()->sizeDelta = {300, 300};
+    stick->AddComponent<engine::UiRect>()->sizeDelta = {kControlSize, kControlSize};
     stick->AddComponent<engine::Sprite>()->color = game::PlayerColour(i);
     kit.joysticks[static_cast<std::size_t>(i)] = stick;
   }
 
-  // The back (pause) button, in the corner of Green's button: drawn over the players' controls, so
-  // that it takes its own clicks.
-  GameObject* back = UiButton("backButton", ui, gc, "stopFunction", {-880, 480, 0});
-  back->GetComponent<engine::Sprite>()->depth = 10;
+  // The back (pause) button in the top left corner, above Green's control.
+  GameObject* back = ButtonText(UiButton("backButton", ui, gc, "stopFunction", {-850, 490, 0}), "button_pause");
+  // A group of its own, so that its word fades out with it, drawn over the players' controls.
+  auto* backGroup = back->AddComponent<engine::OpacityGroup>();
+  backGroup->depth = 10;
   gc->backButtons = {back};
 
   // Score labels, each on a plate, below the clock's.
@@ -214,11 +239,18 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
   }
   gc->failIndicators = fails;
 
-  // Tutorial arrows and ticks, shown by the count-down and the players' first moves.
+  // Tutorial arrows and ticks, shown by the count-down and the players' first moves: on each
+  // slot's control (so they show and hide with it), beside it towards the middle of the screen,
+  // the arrow pointing at it.
   for (int i = 0; i < 4; ++i) {
     std::string n = std::to_string(i + 1);
-    GameObject* arrow = SpriteObject("tutorialArrow_" + n, ui, "tutorialArrow", corners[i] * 0.6f);
-    GameObject* tick = SpriteObject("tutorialTick_" + n, ui, "tutorialTick", corners[i] * 0.6f);
+    const bool low = corners[i].y < 0;
+    const Vector3 beside{0, (low ? 1.0f : -1.0f) * (kControlSize * 0.5f + 85), 0};
+    const engine::Color colour = game::PlayerColour(i);
+    Transform* control = kit.controlButtons[static_cast<std::size_t>(i)]->transform();
+    GameObject* arrow =
+        Outlined(Sized(LabelObject("tutorialArrow_" + n, control, low ? "\u25BC" : "\u25B2", beside, colour), 80), 3.0f);
+    GameObject* tick = Outlined(Sized(LabelObject("tutorialTick_" + n, control, "\u2714", beside, colour), 80), 3.0f);
     arrow->SetActive(false);
     tick->SetActive(false);
     gc->tutorialArrowIcons.push_back(arrow);
@@ -238,7 +270,7 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
   }
 
   // The instant end of a single player who is out.
-  kit.instantEndButton = UiButton("instaGameEndButton", ui, gc, "instaGameEndUIFunc", {0, -300, 0});
+  kit.instantEndButton = ButtonText(UiButton("instaGameEndButton", ui, gc, "instaGameEndUIFunc", {0, -300, 0}), "button_finish");
   kit.instantEndButton->SetActive(false);
   gc->instaGameEndUIButton = kit.instantEndButton;
 
@@ -246,7 +278,7 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
   Outlined(Wrapped(LabelObject("infoGameTrick", ui, options.hintText, {0, 200, 0}, {1, 1, 1, 0}), {1400, 140}, 52), 3.0f);
 
   // The gold bar: an icon with its counter beside it.
-  GameObject* goldBar = Object("goldBar", ui, {700, 480, 0});
+  GameObject* goldBar = Object("goldBar", ui, {760, 490, 0});
   GameObject* goldIcon = SpriteObject("goldIcon", goldBar->transform(), "gold");
   goldIcon->AddComponent<game::GoldAnimation>();
   LabelObject("goldLabel", goldBar->transform(), "0", {60, 0, 0});

@@ -62,6 +62,7 @@ struct MinigameKit {
   engine::GameObject* resultPanel = nullptr;  // "EndGamePanel"
   engine::GameObject* clock = nullptr;        // "gameTimer"
   engine::GameObject* hudTextTemplate = nullptr;  // the players' floating-name template
+  game::GameController::ObjectList* controls = nullptr;  // the array whose button row holds the controls
 };
 
 // Builds the shared objects into the scene being built.

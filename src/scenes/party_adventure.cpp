@@ -265,7 +265,7 @@ game::Dice* MakeDie(const std::string& name, Transform* parent, Vector3 at, bool
 // The HUD on the 1920 x 1080 screen: the level and the gold stand along the top edge and the four
 // joysticks in the corners, so the player blocks stand between the joysticks, two on each side,
 // with each player's start die beside its block, towards the board.
-constexpr float kBlockX = 760, kTopBlockY = 120, kBottomBlockY = -120, kCornerDieX = 460;
+constexpr float kBlockX = 760, kTopBlockY = 65, kBottomBlockY = -145, kCornerDieX = 460;
 
 void BuildHud(game::UIController& ui, Transform* hud, game::AdventureGameController& board, game::DiceController& dice) {
   const Vector3 corners[4] = {
@@ -281,7 +281,7 @@ void BuildHud(game::UIController& ui, Transform* hud, game::AdventureGameControl
 
     GameObject* block = scenes::Object("Player " + n + " UI", hud, corners[i]);
     ui.playerUIs.push_back(block);
-    ui.playerBackgrounds[ui4].push_back(Background(block->transform(), {340, 200, 0}));
+    ui.playerBackgrounds[ui4].push_back(Background(block->transform(), {340, 180, 0}));
     ui.playerNameTexts[ui4].push_back(Text("Name", block->transform(), "", {0, 60, 0})->GetComponent<engine::Label>());
     ui.playerKeys.push_back(Text("Keys", block->transform(), "5", {-100, -10, 0}, 48)->GetComponent<engine::Label>());
     ui.playerTrophies.push_back(Text("Trophies", block->transform(), "0", {0, -10, 0}, 48)->GetComponent<engine::Label>());

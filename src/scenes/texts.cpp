@@ -51,6 +51,9 @@ playerCount_4,4 PLAYERS
 button_menu,MENU
 button_rematch,REMATCH
 button_resume,RESUME
+button_pause,PAUSE,PAUSA,PAUSA,PAUSE,PAUSE,ПАУЗА,PAUSA,暂停,ポーズ,일시정지,DURAKLAT,إيقاف
+button_tap,TAP,TOQUE,TOCA,APPUIE,TIPPEN,ЖМИ,TOCCA,点击,タップ,탭,DOKUN,اضغط
+button_finish,FINISH,TERMINAR,TERMINAR,TERMINER,BEENDEN,ЗАВЕРШИТЬ,TERMINA,结束,終了,종료,BİTİR,إنهاء
 button_gold3x,3X
 button_close,CLOSE,FECHAR,CERRAR,FERMER,SCHLIESSEN,ЗАКРЫТЬ,CHIUDI,关闭,閉じる,닫기,KAPAT,إغلاق
 button_watchVideo,WATCH VIDEO,ASSISTIR VÍDEO,VER VÍDEO,REGARDER LA VIDÉO,VIDEO ANSEHEN,СМОТРЕТЬ ВИДЕО,GUARDA IL VIDEO,观看视频,動画を見る,동영상 보기,VİDEO İZLE,شاهد الفيديو
