@@ -287,25 +287,36 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
   coin->SetActive(false);
   gc->coinPrefab1 = coin;
   SpriteObject("xpPrefab1", ui, "xp", {}, {1, 1, 1, 0});
-  // The level display (set 0): the level with its shadow, the experience bar and its text.
-  GameObject* levelBar = SpriteObject("levelbar_Top", ui, "levelBar", {-700, 480, 0});
+  // The level display (set 0) on its plate: the level, the experience bar and its text, each
+  // drawn with its shadow.
+  GameObject* levelBar = SpriteObject("levelbar_Top", ui, "levelBar", {-560, 490, 0}, {0.1f, 0.12f, 0.2f, 0.85f});
+  levelBar->GetComponent<engine::Sprite>()->size = {300, 64};
   if (auto* level = kit.host->GetComponent<game::Level>()) {
     Transform* lb = levelBar->transform();
-    level->levelTextShad = LabelObject("levelTextShad", lb, "1", {-78, -2, 0}, {0, 0, 0, 0.5f})->GetComponent<engine::Label>();
-    level->levelText = LabelObject("levelText", lb, "1", {-80, 0, 0})->GetComponent<engine::Label>();
-    GameObject* slide = Object("levelXpSlideObj", lb, {40, 0, 0});
-    slide->AddComponent<engine::UiRect>()->sizeDelta = {160, 24};
+    GameObject* number = LabelObject("levelText", lb, "1", {-110, 0, 0});
+    level->levelTextShad = DrawnShadow(number, LabelObject("levelTextShad", lb, "1", {-108, -2, 0}, {0, 0, 0, 0.5f}));
+    level->levelText = number->GetComponent<engine::Label>();
+    GameObject* slide = Object("levelXpSlideObj", lb, {30, 0, 0});
+    slide->AddComponent<engine::UiRect>()->sizeDelta = {200, 24};
     slide->AddComponent<engine::Slider>();
     level->levelXpSlideObj = slide;
-    level->levelXpAmounthShad =
-        LabelObject("levelXpAmounthShad", lb, "25/100", {42, -2, 0}, {0, 0, 0, 0.5f})->GetComponent<engine::Label>();
-    level->levelXpAmounth = LabelObject("levelXpAmounth", lb, "25/100", {40, 0, 0})->GetComponent<engine::Label>();
+    GameObject* xp = LabelObject("levelXpAmounth", lb, "25/100", {30, 0, 0});
+    level->levelXpAmounthShad = DrawnShadow(xp, LabelObject("levelXpAmounthShad", lb, "25/100", {32, -2, 0}, {0, 0, 0, 0.5f}));
+    level->levelXpAmounth = xp->GetComponent<engine::Label>();
   }
   // The coins' and icons' root: the centre of the screen, in the same space as the two bars.
   Object("UI Root", ui);
 
+  // The players' floating names, under the panels that open over the match.
+  BuildHudNames(kit);
+
   // The pause panel (hidden until the back button pauses the match).
-  kit.pausePanel = Panel("InGamePanel", ui, 0.0f);
+  kit.pausePanel = StretchToScreen(Panel("InGamePanel", ui, 0.0f));
+  // A shade over the match, which goes on behind it, and a plate behind the buttons where they
+  // come to rest.
+  GameObject* pauseShade = StretchToScreen(Object("pauseShade", kit.pausePanel->transform()));
+  pauseShade->AddComponent<engine::Image>()->color = {0.02f, 0.03f, 0.08f, 0.6f};
+  Plate("pausePlate", kit.pausePanel->transform(), {440, 400});
   ButtonText(UiButton("resumeButton", kit.pausePanel->transform(), gc, "contiuneFunction", {0, 537, 0}), "button_resume");
   ButtonText(UiButton("rematchButton", kit.pausePanel->transform(), gc, "RestartRound", {0, 638, 0}), "button_rematch");
   ButtonText(UiButton("menuButton", kit.pausePanel->transform(), gc, "ReturnMenuFunction", {0, 740, 0}), "button_menu");

@@ -36,24 +36,35 @@ GameObject* OffLabel(const std::string& name, Transform* parent, const std::stri
 
 }  // namespace
 
+GameObject* StretchToScreen(GameObject* o) {
+  auto* rect = o->GetComponent<engine::UiRect>();
+  if (!rect) rect = o->AddComponent<engine::UiRect>();
+  rect->anchorMin = {0, 0};
+  rect->anchorMax = {1, 1};
+  rect->sizeDelta = {0, 0};
+  return o;
+}
+
 void BuildResultPanel(MinigameKit& kit) {
   game::GameController* gc = kit.controller;
   Transform* panel = kit.resultPanel->transform();
 
   // The panel's backdrop: a gradient from deep blue at the bottom to light blue at the top, under
-  // everything else of the panel; its win, fail and random pairs are there for the scene's events.
-  GameObject* backdrop = Object("resultGradientBackground", panel);
-  backdrop->AddComponent<engine::UiRect>()->sizeDelta = {1920, 1080};
+  // everything else of the panel, over the whole window whatever its shape (the panel and the
+  // backdrop stretch to the screen); its win, fail and random pairs are there for the scene's events.
+  StretchToScreen(kit.resultPanel);
+  GameObject* backdrop = StretchToScreen(Object("resultGradientBackground", panel));
   auto* image = backdrop->AddComponent<engine::RawImage>();
   image->depth = -10;
   auto* gradient = backdrop->AddComponent<game::GradientBackground>();
   gradient->backgroundImage = image;
-  gradient->startColor = {0.05f, 0.1f, 0.35f, 0.85f};
-  gradient->endColor = {0.25f, 0.55f, 0.9f, 0.85f};
-  gradient->winColor1 = {0.1f, 0.35f, 0.1f, 0.85f};
-  gradient->winColor2 = {0.45f, 0.85f, 0.35f, 0.85f};
-  gradient->failColor1 = {0.35f, 0.05f, 0.05f, 0.85f};
-  gradient->failColor2 = {0.85f, 0.35f, 0.25f, 0.85f};
+  // Nearly opaque: the match behind shows only faintly.
+  gradient->startColor = {0.05f, 0.1f, 0.35f, 0.93f};
+  gradient->endColor = {0.25f, 0.55f, 0.9f, 0.93f};
+  gradient->winColor1 = {0.1f, 0.35f, 0.1f, 0.93f};
+  gradient->winColor2 = {0.45f, 0.85f, 0.35f, 0.93f};
+  gradient->failColor1 = {0.35f, 0.05f, 0.05f, 0.93f};
+  gradient->failColor2 = {0.85f, 0.35f, 0.25f, 0.93f};
   gradient->startColors = {gradient->startColor, gradient->winColor1, gradient->failColor1};
   gradient->endColors = {gradient->endColor, gradient->winColor2, gradient->failColor2};
 
@@ -124,21 +135,28 @@ void BuildMatchOffers(MinigameKit& kit, GameObject* rematchConfirm, GameObject* 
   UiButton("tournamentExitNoButton", tournamentExit->transform(), gc, "z_areyouSureReturnMenuinTournamentClose",
            {200, -100, 0});
 
-  LabelObject("HUDText", ui, "", {0, 380, 0});
-
   // The scorer banner enters from the right and leaves to the left first.
   GameObject* banner = LabelObject("scoredInfoLabel", ui, "", {1500, 70, 0});
   LabelObject("scoredInfoLabelScoredText", banner->transform(), "scored!", {0, -50, 0});
   gc->scoredInfoLabel = banner;
 
-  // The floating names' root and template.
-  GameObject* hud = Object("HUD Root", ui);
+}
+
+void BuildHudNames(MinigameKit& kit) {
+  // "HUDText" holds the floating names: the result hides it with the winner's name, and as a
+  // panel of its own, built before the pause and result panels, it draws the names under them.
+  GameObject* names = Panel("HUDText", kit.ui->transform(), 1.0f);
+  GameObject* hud = Object("HUD Root", names->transform());
   hud->AddComponent<engine::HudRoot>();
+  hud->AddComponent<engine::KeepTextsApart>();  // players side by side: their names one above the other
   GameObject* text = Object("HudTextTemplate", hud->transform());
   auto* floating = text->AddComponent<engine::FloatingText>();
   floating->alphaCurve = engine::AnimationCurve::Linear(0, 1, 0.5f, 0);
   floating->offsetCurve = engine::AnimationCurve::Linear(0, 0, 0.5f, 40);
   floating->scaleCurve = engine::AnimationCurve::EaseInOut(0, 0.5f, 0.2f, 1);
+  // A dark outline, so a name in its player's colour reads on that player's own vehicle.
+  floating->effect = engine::LabelEffect::Outline;
+  floating->effectColor = {0.05f, 0.05f, 0.1f, 1.0f};
   text->SetActive(false);
   kit.hudTextTemplate = text;
 }
