@@ -156,6 +156,7 @@ Yard OpenYard(const YardOptions& options) {
     place.mass = options.playerMass;
     C* p = AddPlayer<C>(yard.kit, place);
     if (!p) continue;
+    UseStickAsControl(yard.kit, slot);
     GameObject* o = p->gameObject();
     FitBody(o, options.playerDrag, skin);
     ring::RigCharacterLayer(*p);
@@ -171,12 +172,9 @@ Yard OpenYard(const YardOptions& options) {
     p->chickenRedPrefabObj = thrown[1];
     p->chickenGreenPrefabObj = thrown[2];
     p->chickenYellowPrefabObj = thrown[3];
-    // The stick is the slot's control: it stands where the set-up hides an absent or bot slot's
-    // control (so a bot's stick writes no keys over the bot's own), and a death dims it.
-    if (engine::GameObject* stick = yard.kit.joysticks[i]) {
-      PutInArray(gc.SumoObjects, SlotArrayIndex(SlotRow::Button, slot), stick);
-      p->tankControlButton = stick;
-    }
+    // The stick is the slot's control (AddPlayer puts it where the set-up hides an absent or bot
+    // slot's control, so a bot's stick writes no keys over the bot's own), and a death dims it.
+    if (engine::GameObject* stick = yard.kit.joysticks[i]) p->tankControlButton = stick;
     yard.players[i] = p;
     if constexpr (std::is_same_v<C, game::ChickenController>) gc.slots(game::Family::Chicken).players[i] = p;
     else gc.slots(game::Family::Basketball).players[i] = p;
@@ -185,9 +183,6 @@ Yard OpenYard(const YardOptions& options) {
       PutInArray(gc.SumoObjects, SlotArrayIndex(SlotRow::Extra2, slot),
                  yard.kit.scoreLabels[i]->transform()->parent()->gameObject());
   }
-  // The sticks drive these games: no buttons.
-  if (engine::GameObject* button = yard.kit.controlButtons[0])
-    if (engine::Transform* buttons = button->transform()->parent()) buttons->gameObject()->SetActive(false);
   return yard;
 }
 
@@ -234,6 +229,7 @@ Pitch OpenPitch(const PitchOptions& options) {
     place.rotation = engine::Quaternion::Euler(0.0f, slot % 2 == 1 ? 90.0f : 270.0f, 0.0f);
     game::SoccerController* p = AddPlayer<game::SoccerController>(pitch.kit, place);
     if (!p) continue;
+    UseStickAsControl(pitch.kit, slot);
     GameObject* o = p->gameObject();
     FitBody(o, options.playerDrag, skin);
     ring::RigCharacterLayer(*p);

@@ -351,6 +351,24 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
   return kit;
 }
 
+void UseStickAsControl(MinigameKit& kit, int slot) {
+  if (slot < 1 || slot > 4) return;
+  const auto i = static_cast<std::size_t>(slot - 1);
+  GameObject* button = kit.controlButtons[i];
+  GameObject* stick = kit.joysticks[i];
+  if (!stick) return;
+  if (button) {
+    // The tutorial's arrow and tick go with the control.
+    for (const char* prefix : {"tutorialArrow_", "tutorialTick_"})
+      if (Transform* icon = button->transform()->Find(prefix + std::to_string(slot))) icon->SetParent(stick->transform(), false);
+    button->SetActive(false);
+  }
+  if (!kit.controls) return;
+  const auto at = static_cast<std::size_t>(SlotArrayIndex(SlotRow::Button, slot));
+  if (at >= kit.controls->size() || !(*kit.controls)[at] || (*kit.controls)[at].get() == button)
+    PutInArray(*kit.controls, static_cast<int>(at), stick);
+}
+
 ArenaScene OpenArena(MinigameKitOptions options, game::SetupArray controlsIn) {
   options.controlsIn = controlsIn;
   ArenaScene scene;

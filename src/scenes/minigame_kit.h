@@ -85,6 +85,11 @@ inline int SceneIndexOf(game::GameType type) {
   return id <= kLastIndexedGameId ? id : -1;
 }
 
+// A game steered by joystick: the slot's joystick is its control. The one-button square is not
+// shown, and the joystick takes its place in the controls' array, so that the set-up hides the
+// joysticks of the bots and of the slots nobody plays as it hides their buttons.
+void UseStickAsControl(MinigameKit& kit, int slot);
+
 // Gives every active object of the scene that has a solid collider and nothing to draw a plain
 // shape of its collider (box, ball or capsule, at the collider's centre), so a window shows the
 // arena: players in their slot's colour (objects "<Game>_1".."_4" with a physics body), the rest

@@ -107,6 +107,7 @@ Track<C> OpenTrack(const TrackOptions& options, game::Family family, Dress dress
   for (int slot = 1; slot <= 4; ++slot) {
     C* v = AddPlayer<C>(kit, StartPlace(options, slot, lanes[static_cast<std::size_t>(slot - 1)], track.root));
     if (!v) continue;
+    UseStickAsControl(kit, slot);
     RigVehicle(*v, options, track);
     if constexpr (!std::is_same_v<Dress, std::nullptr_t>) dress(*v, std::string(game::ColourOfSlot(slot - 1)));
     const auto i = static_cast<std::size_t>(slot - 1);
