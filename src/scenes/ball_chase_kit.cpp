@@ -34,8 +34,10 @@ void LookDown(ArenaScene& arena, const FloorLayout& floor) {
   if (!arena.kit.camera) return;
   arena.kit.camera->transform()->setPosition(floor.center + Vector3{0.0f, 80.0f, -50.0f});
   arena.kit.camera->transform()->setRotation(engine::Quaternion::Euler(58.0f, 0.0f, 0.0f));
+  // The floor stands between the players' controls in the screen's corners: its corners (the
+  // pens, the baskets) lie clear of them.
   if (auto* cam = arena.kit.camera->GetComponent<engine::Camera>())
-    cam->orthographicSize = std::max(floor.half.x, floor.half.y) * 0.75f;
+    cam->orthographicSize = std::max(floor.half.x * 0.85f, floor.half.y);
 }
 
 // A player's body: upright, dragged, its box standing on the floor in a slick skin.
@@ -129,6 +131,13 @@ Yard OpenYard(const YardOptions& options) {
     const std::string colour(game::ColourOfSlot(slot - 1));
     GameObject* zoneParent = Object(options.zonePrefix + colour, root, options.zonesAt[i]);
     yard.zones[i] = Volume("boatTrigger_" + colour, zoneParent->transform(), options.zoneLocal, options.zoneSize);
+    if (options.markZones) {
+      // The volume is not drawn: a patch of the colour on the floor shows where it lies.
+      GameObject* mark = Object("zoneMark_" + colour, zoneParent->transform(), {options.zoneLocal.x, 0.05f, options.zoneLocal.z});
+      auto* patch = mark->AddComponent<engine::Visual>();
+      patch->size = {options.zoneSize.x, 0.1f, options.zoneSize.z};
+      patch->color = game::PlayerColour(slot - 1);
+    }
     yard.zones[i]->setLayer(kZoneLayer);
     points[i] = Object(colour + "ScorePoint", zoneParent->transform(), options.zoneLocal);
     releases[i] = Object(colour + "ReleasePoint", zoneParent->transform(), options.releaseLocal[i]);

@@ -75,6 +75,7 @@ struct YardOptions {
   std::string zonePrefix;
   engine::Vector3 zoneLocal;
   engine::Vector3 zoneSize{8.0f, 4.0f, 8.0f};
+  bool markZones = false;  // a patch of the colour on the floor under each volume
   std::array<engine::Vector3, 4> releaseLocal{};
   float thrownMass = 1.0f;
   float thrownRadius = 0.6f;
