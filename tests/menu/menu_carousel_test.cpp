@@ -2,7 +2,9 @@
 // pick tiles, the wheel, the arrows and the arrow keys turn it, and typed names are stored.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/game_types.h"
 #include "menu/menu_controller.h"
@@ -89,6 +91,45 @@ TEST_F(CarouselTest, TheWheelTheArrowsAndTheArrowKeysTurnTheStrip) {
   eng().input().queueTap(find("carouselRightArrow"));
   seconds(0.8);
   EXPECT_NEAR(strip->horizontalNormalizedPosition(), page, 1e-4f);
+}
+
+// The game view a pick opens: the strip, its scroll bar and its arrows are hidden behind it, and of
+// the match-settings, map and help buttons only those of the game on view show; back on the
+// carousel the strip is there again.
+TEST_F(CarouselTest, TheGameViewHidesTheStripAndShowsOnlyItsOwnGamesButtons) {
+  const char* carousel[] = {"Scroll_UIRoot_View", "mainGamesScrollBar_", "carouselLeftArrow", "carouselRightArrow"};
+  std::vector<engine::GameObject*> strip;
+  for (const char* name : carousel) strip.push_back(find(name));
+  const char* buttons[] = {"tankMatchSettingsButton", "combatMatchSettingsButton", "sumoMatchSettingsButton",
+                           "tankMapButton", "combatMapButton", "infoMatchSettingsButton"};
+  const struct {
+    int id;
+    std::vector<std::string> shown;
+  } cases[] = {{1, {"sumoMatchSettingsButton", "infoMatchSettingsButton"}},
+               {3, {}},
+               {4, {"combatMatchSettingsButton", "combatMapButton", "infoMatchSettingsButton"}},
+               {5, {"tankMatchSettingsButton", "tankMapButton", "infoMatchSettingsButton"}},
+               {10, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    mc_->selectGame(find(std::to_string(c.id).c_str()));
+    seconds(0.7);
+    ASSERT_TRUE(mc_->inSpecificMenuUI);
+    for (engine::GameObject* o : strip) EXPECT_FALSE(o->activeInHierarchy()) << o->name() << " shows in the game view";
+    for (const char* name : buttons) {
+      const bool wanted = std::find(c.shown.begin(), c.shown.end(), name) != c.shown.end();
+      engine::GameObject* b = nullptr;
+      for (engine::Transform* t : mc_->STARTMATCH_MiniGamesSingle->transform()->children())
+        if (t->gameObject()->name() == name) b = t->gameObject();
+      ASSERT_NE(b, nullptr) << name;
+      EXPECT_EQ(b->activeInHierarchy(), wanted) << name;
+    }
+    eng().input().queueTap(find("inUIGameBackButton"));
+    frames(1);
+    seconds(0.7);
+    ASSERT_FALSE(mc_->inSpecificMenuUI);
+    for (engine::GameObject* o : strip) EXPECT_TRUE(o->activeInHierarchy()) << o->name() << " hidden on the carousel";
+  }
 }
 
 TEST_F(MenuTest, ANameTypedIntoTheSettingsIsStoredOnReturn) {
