@@ -375,12 +375,12 @@ void ApiClass_::endGameFunction(int isnormal) {
   const int side = p.getInt("currentSide");
   if (side != 0 && side != 1) return;
   const int s = std::clamp(selectedOpponentHomeArrayId, 0, kOpponentSlots - 1);
-  std::string baskets = "0,5";
+  ParamValue baskets = {"0", "5"};
   if (isnormal == 0) {
-    const int blue = port().teamScore(true), red = port().teamScore(false);
-    baskets = side == 1 ? std::to_string(blue) + "," + std::to_string(red) : std::to_string(red) + "," + std::to_string(blue);
+    const std::string blue = std::to_string(port().teamScore(true)), red = std::to_string(port().teamScore(false));
+    baskets = side == 1 ? ParamValue{blue, red} : ParamValue{red, blue};
   }
-  const std::string url = apiUrl("gameData", {{"user_ids", prefString("myUserID") + "," + opponentId[s]},
+  const std::string url = apiUrl("gameData", {{"user_ids", {prefString("myUserID"), opponentId[s]}},
                                               {"baskets", baskets},
                                               {"phone_id", prefString("phone_id")}});
   if (isnormal != 0) engine::log().info(RedactUrl(url));

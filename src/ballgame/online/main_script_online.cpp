@@ -46,6 +46,9 @@ void MainScriptOnline::openPanel(const char* field, const char* faded, const cha
 
 void MainScriptOnline::closePanel(const char* field, const char* faded, const char* flag, float seconds) {
   port_.setFlag(flag, false);
+  // A panel switched off is closed already (the next match of a room closes the rooms screen
+  // that its first match closed): nothing to fade, nothing to switch off.
+  if (engine::GameObject* panel = port_.object(field); panel && !panel->activeSelf()) return;
   FadeNamed(faded, 0, seconds);
   if (ApiClass_* c = client(); c && port_.object(field))
     c->StartCoroutine("panelDeaktif", engine::Ref<engine::GameObject>(port_.object(field)));

@@ -184,6 +184,11 @@ TEST_F(BallOnlineSceneTest, OnlineMatchesFollowOneAnotherInOneSession) {
   ASSERT_TRUE(pumpUntil([&] { return ms->_1player && prefs().getInt("isMultiplayer_") == 1; }, 5000))
       << "a third match, from the rooms screen" << errorLines();
   EXPECT_EQ(prefs().getInt("currentGold_"), 600);
+  // No error line along the way (those of the goal steps that the forced goals skip aside).
+  for (const auto& l : eng_->log().lines())
+    if (l.level == engine::Log::Level::Error && l.text.rfind("prefs:", 0) != 0 && l.text.find("Goal") == std::string::npos &&
+        l.text.find("goal") == std::string::npos)
+      ADD_FAILURE() << l.text;
 }
 
 TEST_F(BallOnlineSceneTest, TheConnectionLossPanelsBackButtonLeavesTheMatchAsAQuitterDoes) {
