@@ -33,6 +33,13 @@ struct MenuShopKit {
   engine::Component* menuController = nullptr;
 };
 
+// The drawing order of the menu's panels (their opacity groups' depth): the menu and the panels
+// it opens over itself at 0; the screens that cover the whole menu (the pickers, the
+// customization screen, the championship's and the tournament's screens) above them; the level
+// gate's popups, which any of those screens may open, above all.
+inline constexpr int kMenuScreenDepth = 10;
+inline constexpr int kMenuPopupDepth = 20;
+
 // "Scene" (when `scene` is null) and "2D UI" (when `ui` is null) are made.
 MenuShopKit OpenMenuShopKit(engine::GameObject* scene = nullptr, engine::Transform* ui = nullptr,
                             engine::Component* menuController = nullptr);
