@@ -47,6 +47,10 @@ MenuShopKit OpenMenuShopKit(engine::GameObject* scene = nullptr, engine::Transfo
 game::MenuMatchSettings* BuildMatchSettings(MenuShopKit& kit);
 void BuildMapPanels(MenuShopKit& kit);
 game::MenuEconomy* BuildEconomy(MenuShopKit& kit);
+// A wallet on a screen that covers the menu's own, at `at` under `screen`: a coin and the gold
+// counter "goldLabel", which follows the gold as the menu's counters do (the economy refreshes
+// it). Returns the counter's label.
+engine::GameObject* GoldCounter(MenuShopKit& kit, engine::Transform* screen, engine::Vector3 at);
 // The level gate's panels of `economy` (part of BuildEconomy), for a scene with a picker but no
 // menu economy of its own.
 void BuildGatePanels(MenuShopKit& kit, game::MenuEconomy& economy);

@@ -44,6 +44,21 @@ info_PartyAdventure,"A board game: roll the dice, move round the board, collect 
 info_title,HOW TO PLAY
 quit_message,Press Back again to quit
 button_cancel,CANCEL
+picker_play,PLAY
+picker_startChampionship,START CHAMPIONSHIP
+picker_startTournament,START TOURNAMENT
+picker_done,DONE
+picker_ready,READY
+picker_customize,CUSTOMIZE
+picker_uniforms,UNIFORMS
+picker_hats,HATS
+picker_shoes,SHOES
+picker_gloves,GLOVES
+picker_player_1,PLAYER 1
+picker_player_2,PLAYER 2
+picker_player_3,PLAYER 3
+picker_player_4,PLAYER 4
+picker_buy,BUY
 playerCount_1,1 PLAYER
 playerCount_2,2 PLAYERS
 playerCount_3,3 PLAYERS
