@@ -37,7 +37,7 @@ std::vector<Road> Roads() {
       {"championship",
        {},
        {"scene Tanks", "scene Sumos", "scene PushCars", "scene Reflex", "scene Combat", "Combat: ", "scene Menu"}},
-      {"tournament", {"--developer"}, {"scene Tanks", "Tanks: ", "scene Menu"}},
+      {"tournament", {"--developer"}, {"scene Tanks", "Tanks: ", "scene Menu", "pref is_in_tournament = 0"}},
       {"board", {}, {"scene PartyAdventure"}},
       {"ballgame", {"--scene", "BallGame"}, {"scene BallGame"}},
   };
