@@ -293,7 +293,7 @@ void BuildPlayerCountPanel(MC* mc, Transform* ui) {
 
 // The uniform screen's additions to the kit's: the bot-difficulty ticks 9 and 10; then the hats
 // tutorial and the per-player customization screen.
-void BuildPickerScreen(MC* mc, game::Customization* picker, Transform* ui) {
+void BuildPickerScreen(MC* mc, game::Customization* picker, scenes::MenuShopKit& kit, Transform* ui) {
   engine::GameObject* screen = picker->customizeMainPanelObj.get();
   Transform* p = screen ? screen->transform() : ui;
   for (int k = 9; k <= 10; ++k)
@@ -309,10 +309,15 @@ void BuildPickerScreen(MC* mc, game::Customization* picker, Transform* ui) {
   UiButton("tutorialHatsCloseButton", hats->transform(), mc, "tutorialHatsCustPanelOut", {0, -300, 0});
   GameObject* screenController = Object("CustomizationScreenController", ui);
   screenController->SetActive(false);
-  scenes::BuildCustomizationScreen(screenController);
+  scenes::BuildCustomizationScreen(screenController, &kit);
   mc->CustomizationScreenController = screenController;
-  GameObject* canvas = Object("NewCust_Canvas", ui);
-  UiButton("newCustCloseButton", canvas->transform(), mc, "openNewCustomizationSystemClose", {0, -420, 0});
+  // The screen's way back, drawn over it.
+  GameObject* canvas = Panel("NewCust_Canvas", ui, 1.0f);
+  canvas->GetComponent<engine::OpacityGroup>()->depth = scenes::kMenuScreenDepth + 1;
+  ButtonText(ButtonFace(UiButton("newCustCloseButton", canvas->transform(), mc, "openNewCustomizationSystemClose",
+                                 {790, 440, 0}),
+                        {240, 90}),
+             "button_close");
   canvas->SetActive(false);
   mc->NewCust_Canvas = canvas;
   mc->newCust_DisNoAds = Object("newCust_DisNoAds", ui);
@@ -556,7 +561,7 @@ ENGINE_SCENE("Menu", 0) {
   mc->championShipMode_SelectableSelectGamesText = championship->championShipMode_SelectableSelectGamesText;
   BuildPlayerCountPanel(mc, t);
   BuildSettings(mc, t);
-  BuildPickerScreen(mc, root->GetComponent<game::Customization>(), t);
+  BuildPickerScreen(mc, root->GetComponent<game::Customization>(), kit, t);
   BuildGate(mc, t);
   BuildPrompts(mc, t);
 }

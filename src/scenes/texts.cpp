@@ -97,6 +97,11 @@ picker_player_2,PLAYER 2
 picker_player_3,PLAYER 3
 picker_player_4,PLAYER 4
 picker_buy,BUY
+cust_colors,COLOURS
+cust_outfits,OUTFITS
+cust_glasses,GLASSES
+cust_none,NONE
+cust_level,LV
 playerCount_1,1 PLAYER
 playerCount_2,2 PLAYERS
 playerCount_3,3 PLAYERS

@@ -40,6 +40,9 @@ std::vector<Road> Roads() {
       {"tournament", {"--developer"}, {"scene Tanks", "Tanks: ", "scene Menu", "pref is_in_tournament = 0"}},
       {"board", {}, {"scene PartyAdventure"}},
       {"ballgame", {"--scene", "BallGame"}, {"scene BallGame"}},
+      {"pickers",
+       {},
+       {"pref customization3 = 1,2,3,4,5", "pref PlayerSelect21 = 1", "scene Tanks", "scene Menu"}},
   };
 }
 
