@@ -102,6 +102,17 @@ cust_outfits,OUTFITS
 cust_glasses,GLASSES
 cust_none,NONE
 cust_level,LV
+worldCup_title,WORLD CUP
+worldCup_open,OPEN THE WORLD CUP
+worldCup_join,JOIN THE CUP
+worldCup_leave,LEAVE THE CUP
+worldCup_refresh,REFRESH
+worldCup_yourCountry,YOUR TEAM
+worldCup_endless,ENDLESS MODE
+worldCup_versus,VS
+worldCup_features,"48 COUNTRIES, ONE CUP"
+worldCup_chooseTeam,CHOOSE YOUR TEAM
+worldCup_notReachable,"The world cup's service cannot be reached: no league, no matches for now."
 playerCount_1,1 PLAYER
 playerCount_2,2 PLAYERS
 playerCount_3,3 PLAYERS

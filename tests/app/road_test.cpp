@@ -43,6 +43,9 @@ std::vector<Road> Roads() {
       {"pickers",
        {},
        {"pref customization3 = 1,2,3,4,5", "pref PlayerSelect21 = 1", "scene Tanks", "scene Menu"}},
+      {"worldcup",
+       {"--scene", "WorldCup"},
+       {"scene WorldCup", "pref currentCountryIOC = NED", "pref isInTheCup = 1", "pref isInTheCup = 0"}},
   };
 }
 
