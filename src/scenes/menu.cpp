@@ -127,9 +127,12 @@ std::vector<engine::Ref<GameObject>> BuildCarousel(MC* mc, Transform* ui) {
     tile->AddComponent<game::uiSlider_InputDetect>()->mController = mc;
     tile->AddComponent<game::H_ScrollListMenu>()->thisUIObjName = "Scroll_UIRoot_Wrapper";
     const std::string caption(game::GameTypeName(row.type));
-    // The captions draw their own outline; their shadow labels keep the texts unseen (a second
+    // The captions draw their own shadow; their shadow labels keep the texts unseen (a second
     // label a few units off would lie over the first).
-    GameObject* name = scenes::Outlined(LabelObject("Caption_players", tile->transform(), caption, {0, -120, 0}));
+    GameObject* name = LabelObject("Caption_players", tile->transform(), caption, {0, -120, 0});
+    auto* look = name->GetComponent<engine::Label>();
+    look->effect = engine::LabelEffect::Shadow;
+    look->effectDistance = 3;
     LabelObject("Caption_playersShad", name->transform(), caption, {3, -3, 0}, engine::Color::black())
         ->GetComponent<engine::Label>()
         ->setEnabled(false);
