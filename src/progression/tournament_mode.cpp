@@ -123,9 +123,22 @@ void TournamentMode::tournamentModePanelIn() {
     if (engine::Transform* shad = label->transform()->Find("tournamentheaderLeftPartShad"))
       SetLabelText(shad->gameObject(), name, "the tier panel's header shadow");
   }
+  showTiers();
   MenuLink& m = menu();
   if (bool* f = m.menuFlag("tournamentModePanelOpenFlag"))
     m.openMenuPanel(tournamentModePanel, *f, 0.1f, "tournamentModePanel");
+}
+
+void TournamentMode::showTiers() {
+  const int level = Prefs().getInt("sonLevelDegeri");
+  for (std::size_t k = 0; k < kTournamentTiers.size(); ++k) {
+    const TournamentTier& tier = kTournamentTiers[k];
+    if (engine::GameObject* fee = tierFeeLabels[k].get())
+      SetLabelText(fee, std::to_string(Prefs().getInt(tier.feeKey)), "tournament: a tier's fee");
+    if (engine::GameObject* prize = tierPrizeLabels[k].get())
+      SetLabelText(prize, std::to_string(Prefs().getInt(tier.awardKey)), "tournament: a tier's award");
+    if (engine::GameObject* lock = tierLockBadges[k].get()) lock->SetActive(level < tier.level);
+  }
 }
 
 void TournamentMode::tournamentModePanelOut() {
@@ -280,6 +293,9 @@ void TournamentMode::Describe(engine::Describer<TournamentMode>& d) {
       .field("tournamentModeCurrentGameName", &M::tournamentModeCurrentGameName)
       .field("countrypickPanel", &M::countrypickPanel)
       .field("countriesIOC", &M::countriesIOC)
+      .elements("tierFeeLabels", "", &M::tierFeeLabels)
+      .elements("tierPrizeLabels", "", &M::tierPrizeLabels)
+      .elements("tierLockBadges", "", &M::tierLockBadges)
       .field("fixturPanel", &M::fixturPanel)
       .elements("cflag_rows", "", &M::cflag_rows)
       .field("tounamentChampLabel", &M::tounamentChampLabel)

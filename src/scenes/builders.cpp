@@ -69,6 +69,12 @@ engine::GameObject* Plate(const std::string& name, engine::Transform* parent, en
   return o;
 }
 
+engine::GameObject* ScreenBackdrop(const std::string& name, engine::Transform* parent, engine::Color color) {
+  engine::GameObject* o = Plate(name, parent, {2 * kDesignWidth, 2 * kDesignHeight}, color);
+  o->GetComponent<engine::Sprite>()->depth = kBackdropDepth;
+  return o;
+}
+
 engine::GameObject* Sized(engine::GameObject* label, int fontSize) {
   if (auto* l = label ? label->GetComponent<engine::Label>() : nullptr) l->fontSize = fontSize;
   return label;
@@ -99,12 +105,26 @@ engine::GameObject* ButtonFace(engine::GameObject* button, engine::Vector2 size)
   return button;
 }
 
-engine::GameObject* ButtonText(engine::GameObject* button, const std::string& key) {
-  if (!button) return button;
+namespace {
+
+// The label on a button, fitted to the button's face.
+void FitToFace(engine::GameObject* button, engine::GameObject* text) {
   engine::Vector2 face{200, 80};
   if (auto* sprite = button->GetComponent<engine::Sprite>()) face = sprite->drawSize();
-  engine::GameObject* text = KeyedLabel(button->name() + "Text", button->transform(), key, {}, kButtonTextColour);
   Wrapped(text, {face.x * 0.9f, face.y * 0.8f}, static_cast<int>(face.y * 0.45f));
+}
+
+}  // namespace
+
+engine::GameObject* ButtonText(engine::GameObject* button, const std::string& key) {
+  if (!button) return button;
+  FitToFace(button, KeyedLabel(button->name() + "Text", button->transform(), key, {}, kButtonTextColour));
+  return button;
+}
+
+engine::GameObject* ButtonWord(engine::GameObject* button, const std::string& word) {
+  if (!button) return button;
+  FitToFace(button, LabelObject(button->name() + "Text", button->transform(), word, {}, kButtonTextColour));
   return button;
 }
 

@@ -43,6 +43,12 @@ engine::GameObject* SpriteObject(const std::string& name, engine::Transform* par
 inline constexpr engine::Color kPlateColour{0.08f, 0.1f, 0.18f, 0.94f};
 engine::GameObject* Plate(const std::string& name, engine::Transform* parent, engine::Vector2 size,
                           engine::Color color = kPlateColour);
+// A screen's backdrop: a plate of `color` over the whole window at any aspect, drawn under
+// everything else of its panel (depth kBackdropDepth), so that the screen behind neither shows
+// through nor takes a tap meant for this one.
+inline constexpr int kBackdropDepth = -100;
+engine::GameObject* ScreenBackdrop(const std::string& name, engine::Transform* parent,
+                                   engine::Color color = kPlateColour);
 // Sets a label's font size; returns the label's object.
 engine::GameObject* Sized(engine::GameObject* label, int fontSize);
 // Draws a dark outline round a label's text, so it reads on any background. Returns the object.
@@ -56,6 +62,9 @@ engine::GameObject* ButtonFace(engine::GameObject* button, engine::Vector2 size)
 // fitted to it. Returns the button.
 inline constexpr engine::Color kButtonTextColour{0.08f, 0.08f, 0.12f, 1.0f};
 engine::GameObject* ButtonText(engine::GameObject* button, const std::string& key);
+// The same with the word itself, for a scene's own word that is no localised key (a country's
+// code, an arrow). Returns the button.
+engine::GameObject* ButtonWord(engine::GameObject* button, const std::string& word);
 // A panel: an opacity group over its children.
 engine::GameObject* Panel(const std::string& name, engine::Transform* parent, float alpha);
 // A button with the game's look: a sprite, a box collider, a Button bound to `method` (with `arg`)

@@ -127,16 +127,23 @@ std::vector<engine::Ref<GameObject>> BuildCarousel(MC* mc, Transform* ui) {
     tile->AddComponent<game::uiSlider_InputDetect>()->mController = mc;
     tile->AddComponent<game::H_ScrollListMenu>()->thisUIObjName = "Scroll_UIRoot_Wrapper";
     const std::string caption(game::GameTypeName(row.type));
+    // The captions draw their own shadow; their shadow labels keep the texts unseen (a second
+    // label a few units off would lie over the first).
     GameObject* name = LabelObject("Caption_players", tile->transform(), caption, {0, -120, 0});
-    LabelObject("Caption_playersShad", name->transform(), caption, {3, -3, 0}, engine::Color::black());
+    auto* look = name->GetComponent<engine::Label>();
+    look->effect = engine::LabelEffect::Shadow;
+    look->effectDistance = 3;
+    LabelObject("Caption_playersShad", name->transform(), caption, {3, -3, 0}, engine::Color::black())
+        ->GetComponent<engine::Label>()
+        ->setEnabled(false);
     GameObject* back = SpriteObject("Background", tile->transform(), "tileBackground", {}, {0, 0, 0, 1});
     auto* pulse = back->AddComponent<engine::TweenColor>();
     pulse->from = {0, 0, 0, 1};
     pulse->to = {1, 0.8f, 0, 1};
     pulse->style = engine::WidgetTween::Style::PingPong;
     pulse->setEnabled(false);
-    GameObject* mark = LabelObject("selectedCsGameRow", tile->transform(), "", {80, 120, 0});
-    LabelObject("selectedCsGameRowShad", mark->transform(), "", {2, -2, 0});
+    GameObject* mark = scenes::Outlined(LabelObject("selectedCsGameRow", tile->transform(), "", {80, 120, 0}));
+    LabelObject("selectedCsGameRowShad", mark->transform(), "", {2, -2, 0})->GetComponent<engine::Label>()->setEnabled(false);
     tiles.push_back(tile);
   }
   GameObject* bar = Object("mainGamesScrollBar_", ui, {0, -210, 0});
@@ -222,22 +229,6 @@ void BuildModeButtons(MC* mc, game::MenuEconomy* economy, Transform* ui) {
   // The information button hands itself to the operation, which takes the tapped control.
   GameObject* info = UiButton("infoAboutGameButton", ui, mc, "infoAboutGamePanelOpen", {860, 200, 0});
   info->GetComponent<engine::Button>()->onClick.back().arg = engine::MethodArg(engine::Ref<GameObject>(info));
-  struct Choosing {
-    MC::ObjectRef MC::*field;
-    const char* name;
-    const char* method;
-  };
-  for (auto [field, name, method] :
-       {Choosing{&MC::championShipMode_ResetGamesButton, "championShipMode_ResetGamesButton", "resetSelectableCsMode"},
-        Choosing{&MC::championShipMode_SelectableCancelButton, "championShipMode_SelectableCancelButton",
-                 "cancelSelectableCsMode"}}) {
-    GameObject* b = UiButton(name, ui, mc, method, {0, 200, 0});
-    b->SetActive(false);
-    mc->*field = b;
-  }
-  GameObject* prompt = LabelObject("championShipMode_SelectableSelectGamesText", ui, "", {0, 250, 0});
-  prompt->SetActive(false);
-  mc->championShipMode_SelectableSelectGamesText = prompt;
   GameObject* timed = Panel("TimedRewards_Landscape", ui, 1.0f);
   mc->timedRewardsUIClaimButton = UiButton("timedRewardsUIClaimButton", timed->transform(), mc, "ButtonClickPlay",
                                            {860, -300, 0});
@@ -305,7 +296,7 @@ void BuildPlayerCountPanel(MC* mc, Transform* ui) {
 
 // The uniform screen's additions to the kit's: the bot-difficulty ticks 9 and 10; then the hats
 // tutorial and the per-player customization screen.
-void BuildPickerScreen(MC* mc, game::Customization* picker, Transform* ui) {
+void BuildPickerScreen(MC* mc, game::Customization* picker, scenes::MenuShopKit& kit, Transform* ui) {
   engine::GameObject* screen = picker->customizeMainPanelObj.get();
   Transform* p = screen ? screen->transform() : ui;
   for (int k = 9; k <= 10; ++k)
@@ -321,10 +312,15 @@ void BuildPickerScreen(MC* mc, game::Customization* picker, Transform* ui) {
   UiButton("tutorialHatsCloseButton", hats->transform(), mc, "tutorialHatsCustPanelOut", {0, -300, 0});
   GameObject* screenController = Object("CustomizationScreenController", ui);
   screenController->SetActive(false);
-  scenes::BuildCustomizationScreen(screenController);
+  scenes::BuildCustomizationScreen(screenController, &kit);
   mc->CustomizationScreenController = screenController;
-  GameObject* canvas = Object("NewCust_Canvas", ui);
-  UiButton("newCustCloseButton", canvas->transform(), mc, "openNewCustomizationSystemClose", {0, -420, 0});
+  // The screen's way back, drawn over it.
+  GameObject* canvas = Panel("NewCust_Canvas", ui, 1.0f);
+  canvas->GetComponent<engine::OpacityGroup>()->depth = scenes::kMenuScreenDepth + 1;
+  ButtonText(ButtonFace(UiButton("newCustCloseButton", canvas->transform(), mc, "openNewCustomizationSystemClose",
+                                 {790, 440, 0}),
+                        {240, 90}),
+             "button_close");
   canvas->SetActive(false);
   mc->NewCust_Canvas = canvas;
   mc->newCust_DisNoAds = Object("newCust_DisNoAds", ui);
@@ -562,12 +558,13 @@ ENGINE_SCENE("Menu", 0) {
   championship->championShipModeButton = mc->championShipUIButtonObj;
   championship->partyModeButton = mc->partyModeButton;
   championship->tournamentModeButton = mc->tournamentModeButton;
-  championship->championShipMode_ResetGamesButton = mc->championShipMode_ResetGamesButton;
-  championship->championShipMode_SelectableCancelButton = mc->championShipMode_SelectableCancelButton;
-  championship->championShipMode_SelectableSelectGamesText = mc->championShipMode_SelectableSelectGamesText;
+  // The choosing of five games is the championship's (its kit built it).
+  mc->championShipMode_ResetGamesButton = championship->championShipMode_ResetGamesButton;
+  mc->championShipMode_SelectableCancelButton = championship->championShipMode_SelectableCancelButton;
+  mc->championShipMode_SelectableSelectGamesText = championship->championShipMode_SelectableSelectGamesText;
   BuildPlayerCountPanel(mc, t);
   BuildSettings(mc, t);
-  BuildPickerScreen(mc, root->GetComponent<game::Customization>(), t);
+  BuildPickerScreen(mc, root->GetComponent<game::Customization>(), kit, t);
   BuildGate(mc, t);
   BuildPrompts(mc, t);
 }

@@ -235,6 +235,9 @@ void BuildGatePanels(MenuShopKit& kit, game::MenuEconomy& economy) {
   UiButton("areYouSureWatchVideoOpen_level", expanded->transform(), &economy, "areYouSureWatchVideoOpen_level",
            {0, -250, 0});
   economy.levelExpandedPanel = expanded;
+  // A price check on any screen over the menu (a picker, the tournament's tiers) opens these.
+  for (GameObject* popup : {insuffLevel, gold, insuffGold, xp, expanded})
+    popup->GetComponent<engine::OpacityGroup>()->depth = kMenuPopupDepth;
 }
 
 game::MenuEconomy* BuildEconomy(MenuShopKit& kit) {
@@ -313,6 +316,17 @@ game::MenuEconomy* BuildEconomy(MenuShopKit& kit) {
   shade->SetActive(false);
   economy->fakeShadDailyNMulti = shade;
   return economy;
+}
+
+GameObject* GoldCounter(MenuShopKit& kit, Transform* screen, Vector3 at) {
+  GameObject* bar = Object("screenGoldBar", screen, at);
+  GameObject* icon = SpriteObject("goldIcon", bar->transform(), "goldIcon", {-90, 0, 0}, {1.0f, 0.8f, 0.15f, 1.0f});
+  icon->GetComponent<engine::Sprite>()->size = {64, 64};
+  GameObject* label = LabelObject("goldLabel", bar->transform(), "0", {40, 0, 0}, {1.0f, 0.88f, 0.3f, 1.0f});
+  Outlined(Wrapped(label, {200, 64}, 48));
+  icon->AddComponent<game::GoldAnimation>();
+  On<game::MenuEconomy>(kit.scene)->goldTextObjects.push_back(icon);
+  return label;
 }
 
 // ---- level displays ----

@@ -33,6 +33,13 @@ struct MenuShopKit {
   engine::Component* menuController = nullptr;
 };
 
+// The drawing order of the menu's panels (their opacity groups' depth): the menu and the panels
+// it opens over itself at 0; the screens that cover the whole menu (the pickers, the
+// customization screen, the championship's and the tournament's screens) above them; the level
+// gate's popups, which any of those screens may open, above all.
+inline constexpr int kMenuScreenDepth = 10;
+inline constexpr int kMenuPopupDepth = 20;
+
 // "Scene" (when `scene` is null) and "2D UI" (when `ui` is null) are made.
 MenuShopKit OpenMenuShopKit(engine::GameObject* scene = nullptr, engine::Transform* ui = nullptr,
                             engine::Component* menuController = nullptr);
@@ -40,6 +47,10 @@ MenuShopKit OpenMenuShopKit(engine::GameObject* scene = nullptr, engine::Transfo
 game::MenuMatchSettings* BuildMatchSettings(MenuShopKit& kit);
 void BuildMapPanels(MenuShopKit& kit);
 game::MenuEconomy* BuildEconomy(MenuShopKit& kit);
+// A wallet on a screen that covers the menu's own, at `at` under `screen`: a coin and the gold
+// counter "goldLabel", which follows the gold as the menu's counters do (the economy refreshes
+// it). Returns the counter's label.
+engine::GameObject* GoldCounter(MenuShopKit& kit, engine::Transform* screen, engine::Vector3 at);
 // The level gate's panels of `economy` (part of BuildEconomy), for a scene with a picker but no
 // menu economy of its own.
 void BuildGatePanels(MenuShopKit& kit, game::MenuEconomy& economy);

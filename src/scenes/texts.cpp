@@ -44,6 +44,75 @@ info_PartyAdventure,"A board game: roll the dice, move round the board, collect 
 info_title,HOW TO PLAY
 quit_message,Press Back again to quit
 button_cancel,CANCEL
+button_reset,RESET
+championship_title,CHAMPIONSHIP
+championship_random,3 RANDOM GAMES
+championship_randomHint,Three games drawn for you; the points of all three count.
+championship_chosen,5 CHOSEN GAMES
+championship_chosenHint,Pick five games on the carousel in the order you want to play them.
+championship_randomGames,YOUR THREE GAMES
+championship_chosenGames,YOUR FIVE GAMES
+championship_choose,PICK 5 GAMES
+championship_starting,GET READY!
+tournament_chooseGame,PICK THE TOURNAMENT'S GAME
+tournament_chooseTier,CHOOSE YOUR CUP
+tournament_tier_1,BRONZE CUP
+tournament_tier_2,SILVER CUP
+tournament_tier_3,GOLD CUP
+tournament_tierLevel_1,FROM LEVEL 1
+tournament_tierLevel_2,FROM LEVEL 4
+tournament_tierLevel_3,FROM LEVEL 8
+tournament_fee,ENTRY FEE
+tournament_prize,WINNER'S PRIZE
+tournament_locked,LOCKED
+tournament_otherGame,OTHER GAME
+tournament_chooseCountry,CHOOSE YOUR COUNTRY
+tournament_draw,THE DRAW
+tournament_semiFinals,SEMI-FINALS
+tournament_final,FINAL
+tournament_champion,CHAMPION
+tournament_winnerPrize,WINNER'S PRIZE
+tournament_runnerUpPrize,RUNNER-UP'S PRIZE
+tournament_wonCup,YOU WON THE CUP!
+tournament_lostSemiFinal,OUT IN THE SEMI-FINAL
+tournament_lostFinal,RUNNER-UP: THE FINAL WAS LOST
+tournament_playSemiFinal,PLAY THE SEMI-FINAL
+tournament_playFinal,PLAY THE FINAL
+tournament_claim,CLAIM
+tournament_running_1,BRONZE CUP IN PROGRESS
+tournament_running_2,SILVER CUP IN PROGRESS
+tournament_running_3,GOLD CUP IN PROGRESS
+picker_play,PLAY
+picker_startChampionship,START CHAMPIONSHIP
+picker_startTournament,START TOURNAMENT
+picker_done,DONE
+picker_ready,READY
+picker_customize,CUSTOMIZE
+picker_uniforms,UNIFORMS
+picker_hats,HATS
+picker_shoes,SHOES
+picker_gloves,GLOVES
+picker_player_1,PLAYER 1
+picker_player_2,PLAYER 2
+picker_player_3,PLAYER 3
+picker_player_4,PLAYER 4
+picker_buy,BUY
+cust_colors,COLOURS
+cust_outfits,OUTFITS
+cust_glasses,GLASSES
+cust_none,NONE
+cust_level,LV
+worldCup_title,WORLD CUP
+worldCup_open,OPEN THE WORLD CUP
+worldCup_join,JOIN THE CUP
+worldCup_leave,LEAVE THE CUP
+worldCup_refresh,REFRESH
+worldCup_yourCountry,YOUR TEAM
+worldCup_endless,ENDLESS MODE
+worldCup_versus,VS
+worldCup_features,"48 COUNTRIES, ONE CUP"
+worldCup_chooseTeam,CHOOSE YOUR TEAM
+worldCup_notReachable,"The world cup's service cannot be reached: no league, no matches for now."
 playerCount_1,1 PLAYER
 playerCount_2,2 PLAYERS
 playerCount_3,3 PLAYERS

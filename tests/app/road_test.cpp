@@ -37,9 +37,15 @@ std::vector<Road> Roads() {
       {"championship",
        {},
        {"scene Tanks", "scene Sumos", "scene PushCars", "scene Reflex", "scene Combat", "Combat: ", "scene Menu"}},
-      {"tournament", {"--developer"}, {"scene Tanks", "Tanks: ", "scene Menu"}},
+      {"tournament", {"--developer"}, {"scene Tanks", "Tanks: ", "scene Menu", "pref is_in_tournament = 0"}},
       {"board", {}, {"scene PartyAdventure"}},
       {"ballgame", {"--scene", "BallGame"}, {"scene BallGame"}},
+      {"pickers",
+       {},
+       {"pref customization3 = 1,2,3,4,5", "pref PlayerSelect21 = 1", "scene Tanks", "scene Menu"}},
+      {"worldcup",
+       {"--scene", "WorldCup"},
+       {"scene WorldCup", "pref currentCountryIOC = NED", "pref isInTheCup = 1", "pref isInTheCup = 0"}},
   };
 }
 
