@@ -4,6 +4,7 @@
 
 #include "core/panels.h"
 #include "core/menu_link.h"
+#include "core/wallet.h"
 #include "platform/tween_widget.h"
 #include "platform/ui_widget.h"
 #include "progression/menu_economy.h"
@@ -406,7 +407,7 @@ void LegacyPicker::buy(int k) {
     }
     return;
   }
-  if (Prefs().getInt("currentGold_") < formaFiyatListesiGoldint[i]) {
+  if (Wallet::balance() < formaFiyatListesiGoldint[i]) {
     engine::log().info("no money");
     if (economy) economy->inInsuffGoldPanelOpen();
     return;
@@ -415,7 +416,7 @@ void LegacyPicker::buy(int k) {
   Show(levelLockObj, false);
   Prefs().setInt("customizeUniformBoughtCount", Prefs().getInt("customizeUniformBoughtCount") + 1);
   if (economy) economy->CoinSpendingPlay();
-  Prefs().setInt("currentGold_", Prefs().getInt("currentGold_") - formaFiyatListesiGoldint[i]);
+  Wallet::spend(formaFiyatListesiGoldint[i]);
   Prefs().setInt(AppliedKey(*row_->keys, slot), b);
   unlockApplied(k);
   hideBuyButtons();
