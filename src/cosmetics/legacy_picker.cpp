@@ -121,14 +121,29 @@ bool LegacyPicker::locked(int k, int item) const {
   return item >= 0 && At(item) < locks.size() && locks[At(item)];
 }
 
+namespace {
+// The most items any picker keeps on `keys`: the smaller pickers share the hat picker's keys, so
+// an item beyond their own count may be a hat bought there.
+int ItemsOnKeys(const PickerKeys* keys) {
+  int most = 0;
+  for (const PickerRow& row : kPickers)
+    if (row.keys == keys) most = std::max(most, row.items);
+  return most;
+}
+}  // namespace
+
 bool LegacyPicker::checkItem(int k, int value, bool browsed) const {
   if (inItems(value)) return true;
   int& reported = (browsed ? reportedBrowsed_ : reportedApplied_)[At(k)];
   if (reported != value) {
     reported = value;
-    engine::log().error(std::string(row_->name) + ": the " + (browsed ? "browsed" : "applied") + " item " +
-                        std::to_string(value) + " of " + std::string(Slot(k).slot) + " is not one of its " +
-                        std::to_string(customizeRange) + "; none is shown");
+    const std::string what = std::string(row_->name) + ": the " + (browsed ? "browsed" : "applied") + " item " +
+                             std::to_string(value) + " of " + std::string(Slot(k).slot);
+    if (value >= 0 && value < ItemsOnKeys(row_->keys))
+      engine::log().info(what + " is one of a larger picker on the same keys; none of its " +
+                         std::to_string(customizeRange) + " is shown");
+    else
+      engine::log().error(what + " is not one of its " + std::to_string(customizeRange) + "; none is shown");
   }
   return false;
 }
