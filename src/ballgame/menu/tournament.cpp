@@ -465,7 +465,13 @@ void MainScript::fiksturstartmatch2() {
 void MainScript::blueWinsTournament_InFunction() { ballgame::Result(*this, false); }
 void MainScript::redWinsTournament_InFunction() { ballgame::Result(*this, true); }
 
-void MainScript::getRewardClaimTournament() { ballgame::Claim(*this, getRewardText, "successendTournament", false); }
+void MainScript::getRewardClaimTournament() {
+  // Claimed from the fixture shown over the match that ended the tournament, the claim leads back
+  // to the menu as the after-match claims do; from the menu's own fixture it only ends the
+  // tournament.
+  const bool overTheMatch = engine::prefs().getInt("isThisTournamentMatch") == 1;
+  ballgame::Claim(*this, getRewardText, overTheMatch ? "succTourAfterLossSec" : "successendTournament", false);
+}
 void MainScript::getRewardAfterFirstLose() { ballgame::Claim(*this, afterrewCount1, "succTourAfterLossSec", false); }
 void MainScript::getRewardAfterSecondWin() { ballgame::Claim(*this, afterrewCount2, "succTourAfterLossSec", true); }
 void MainScript::getRewardAfterSecondLose() { ballgame::Claim(*this, afterrewCount3, "succTourAfterLossSec", false); }
