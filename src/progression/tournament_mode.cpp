@@ -9,6 +9,7 @@
 #include "core/menu_picker.h"
 #include "core/menu_link.h"
 #include "core/menu_util.h"
+#include "core/wallet.h"
 #include "platform/ui_widget.h"
 #include "progression/menu_economy.h"
 #include "progression/screen_util.h"
@@ -164,7 +165,7 @@ void TournamentMode::tierButton(int k) {
   }
   if (Prefs().getInt("is_in_tournament") == 0) {
     const int fee = Prefs().getInt(tier.feeKey);
-    const int gold = Prefs().getInt("currentGold_");
+    const int gold = Wallet::balance();
     if (fee < 0) {
       engine::log().error("tournament: the fee of tier " + std::to_string(k) + " is " + std::to_string(fee) +
                           "; refused");
@@ -177,9 +178,9 @@ void TournamentMode::tierButton(int k) {
     if (e) e->CoinSpendingPlay();
     tournamentModePanelOut();
     chooseCountryOpen();
-    Prefs().setInt("currentGold_", gold - fee);
+    Wallet::spend(fee);
     if (MenuPicker* picker = MenuPickerOf(*gameObject(), 0)) {
-      const std::string balance = std::to_string(Prefs().getInt("currentGold_"));
+      const std::string balance = std::to_string(Wallet::balance());
       for (const ObjectRef& label : picker->goldLabels()) SetLabelText(label.get(), balance, "a picker gold label");
     } else {
       engine::log().error("tournament: no uniform picker whose gold labels show the new balance");

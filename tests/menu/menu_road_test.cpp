@@ -163,7 +163,7 @@ TEST_F(MenuJoin, TheScreensSetTheControllersFlagsAndTheBackKeyClosesTheirPanels)
 TEST_F(MenuJoin, TheSetUpMarksEverySliderAndShowsTheFirstColumnOfThePickedGame) {
   engine::Preferences& p = eng().prefs();
   p.setString("gameType", "Combat");
-  p.setInt("firstOpenforDailyRew", 1);
+  p.setInt("menuFirstRunIcinBirKezCalisanPref", 1);
   p.setInt("combatSettings_1LockStatus", 1);
   ASSERT_NE(open(), nullptr);
   auto& settings = on<game::MenuMatchSettings>();
@@ -246,7 +246,7 @@ TEST_F(MenuJoin, TheControllersEconomyEntriesReachTheEconomy) {
 
 TEST_F(MenuJoin, ACorruptSettingsListReadsTheMiddleAndIsWrittenWholeAgain) {
   engine::Preferences& p = eng().prefs();
-  p.setInt("firstOpenforDailyRew", 1);
+  p.setInt("menuFirstRunIcinBirKezCalisanPref", 1);
   p.setString("tankForwardSpeed", "AAAA");  // three bytes: no whole float
   p.setString("gameType", "Tanks");
   ASSERT_NE(open(), nullptr);

@@ -87,6 +87,38 @@ TEST_F(MenuTest, PlatformsDecideTheStartGoldAndTheVibrationLength) {
   }
 }
 
+// The ball game's record of its daily panel, written by an older ball game at its first start,
+// does not stand for the menu's first run: the defaults are written, and gold the ball game paid
+// stays in the wallet beside the starting gold.
+TEST_F(MenuTest, TheFirstRunDoesNotWaitOnTheBallGamesDailyKey) {
+  const struct {
+    int ballGold;  // -1: no gold stored
+    int gold;
+  } cases[] = {{-1, 50}, {120, 170}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ballGold);
+    engine_.reset();
+    engine::EngineOptions o;
+    o.platform = "android";
+    engine_ = std::make_unique<engine::Engine>(o);
+    prefs().setInt("firstOpenforDailyRew", 1);
+    if (c.ballGold >= 0) prefs().setInt("currentGold_", c.ballGold);
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(prefs().getInt("playerCount"), 2);
+    EXPECT_EQ(prefs().getString("gameType"), "Sumos");
+    EXPECT_EQ(prefs().getInt("currentGold_"), c.gold);
+    EXPECT_EQ(game::readFloatArray("tankSize"), (std::vector<float>{0.5f, 0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(mc_->playerCount, 2);
+    EXPECT_FALSE(log().containsError("player count"));
+    EXPECT_EQ(prefs().getInt("menuFirstRunIcinBirKezCalisanPref"), 1);
+    // The next start writes no default again.
+    prefs().setInt("playerCount", 3);
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(prefs().getInt("playerCount"), 3);
+    EXPECT_EQ(prefs().getInt("currentGold_"), c.gold);
+  }
+}
+
 TEST_F(MenuTest, AnUpgradeRunsOnlyTheMissingStepsAndKeepsWhatIsStored) {
   engine::Preferences& p = prefs();
   p.setInt("firstOpenforDailyRew", 1);
@@ -105,6 +137,7 @@ TEST_F(MenuTest, AnUpgradeRunsOnlyTheMissingStepsAndKeepsWhatIsStored) {
   EXPECT_FALSE(p.hasKey("gameVersion"));
   EXPECT_FALSE(p.hasKey("tankForwardSpeed"));
   for (const char* step : {"ver_1_9_9_5", "ver_1_9_9_7", "ver_1_9_9_9"}) EXPECT_EQ(p.getInt(step), 1) << step;
+  EXPECT_EQ(p.getInt("menuFirstRunIcinBirKezCalisanPref"), 1) << "the store's first run was behind it";
   // A second start changes no once-only key; every flag starts false again.
   p.setInt("currentSelectedBots_Status", 0);
   mc_->SettingsMenuIn();
@@ -628,7 +661,7 @@ TEST_F(MenuTest, CrossPromotionRefusalsAndDownload) {
 TEST_F(MenuTest, TheSetUpShowsStoredState) {
   prefs().setInt("adsFree", 1);
   prefs().setInt("effectToggleStatus", 1);
-  prefs().setInt("firstOpenforDailyRew", 1);
+  prefs().setInt("menuFirstRunIcinBirKezCalisanPref", 1);
   prefs().setInt("tankMap_2LockStatus", 1);
   prefs().setInt("tankMap_3LockStatus", 0);
   prefs().setInt("isItAlreadyDone_aTournamentModeGame", 1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/wallet.h"
 #include "platform/ui_widget.h"
 
 namespace game::online {
@@ -148,7 +149,7 @@ void MainScriptOnline::MultiGoNextMatch() {
   for (const Room& r : kRooms)
     if (p.getStringView("lastJoinedRoomId") == r.id) room = &r;
   if (!room) return;
-  if (p.getInt("currentGold_") < room->gold) {
+  if (Wallet::balance() < room->gold) {
     port_.mainScript("inGoldPanelOpen");
     return;
   }

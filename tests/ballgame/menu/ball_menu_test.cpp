@@ -351,6 +351,33 @@ TEST_F(BallMenuTest, TheMissionPanelsActionsLeaveNoOpenFlagForTheNextMatch) {
   EXPECT_FALSE(ms->missionOpenFlag);
 }
 
+// The pause screen's controls slide away in 0.4 s and the screen goes 0.3 s after the resume: they
+// land where they were going, so the next pause slides them in from their rest again.
+TEST_F(BallMenuTest, TheResumedPauseScreensControlsRestWhereTheySlid) {
+  load();
+  ASSERT_TRUE(tap("onePlayerStart"));
+  ASSERT_TRUE(tap("custSelectBallBlue"));
+  ASSERT_TRUE(tap("readyToGoMatchSettingsScreen"));
+  ASSERT_TRUE(tap("StartAfterMatchSettings"));
+  seconds(1);
+  auto at = [this](const char* name) { return ms->ingamePanel->transform()->Find(name)->localPosition(); };
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    back();
+    ASSERT_TRUE(ms->stoppedFlag);
+    frames(40);  // the pause stops scaled time; the slides run in real time
+    EXPECT_EQ(at("resumeButton"), (engine::Vector3{0, 97, 0}));
+    EXPECT_EQ(at("menuButton"), (engine::Vector3{0, -100, 0}));
+    ms->contiuneFunction();
+    seconds(1);
+    EXPECT_FALSE(ms->ingamePanel->activeSelf());
+    EXPECT_EQ(at("resumeButton"), (engine::Vector3{0, 537, 0}));
+    EXPECT_EQ(at("rematchButton"), (engine::Vector3{0, 638, 0}));
+    EXPECT_EQ(at("menuButton"), (engine::Vector3{0, 740, 0}));
+    EXPECT_EQ(at("missionEx"), (engine::Vector3{0, 250, 0}));
+  }
+}
+
 TEST_F(BallMenuTest, AMissionMatchIsLeftThroughItsQuestion) {
   load();
   prefs().setInt("isThisMissionMode", 1);

@@ -156,6 +156,21 @@ TEST_F(Matchmaking, ABadCandidatesReplyTakesNoFeeAndOpensTheRooms) {
   }
 }
 
+// The wallet spent below the room's fee between the room's tap and the candidates' reply: the fee
+// is not taken, the wallet never goes below 0, and the rooms open again.
+TEST_F(Matchmaking, AWalletShortOfTheFeeWhenCandidatesArriveTakesNothing) {
+  prefs().setString("lastJoinedRoomId", "2");
+  prefs().setInt("currentGold_", 120);
+  api->ONLINECOUNT_2int = 1;
+  port.flags["mpRoomEnterSpamFlag"] = false;
+  reply("getOpponentUsers", Users(1));
+  EXPECT_EQ(prefs().getInt("currentGold_"), 120);
+  EXPECT_EQ(prefs().getInt("isMultiplayer_"), 0);
+  EXPECT_EQ(port.count("MainScript.insuffGoldOpen"), 1);
+  EXPECT_EQ(port.count("MainScript.openStartMatchButtonIn"), 0);
+  EXPECT_TRUE(port.flag("mpRoomEnterSpamFlag"));
+}
+
 TEST_F(Matchmaking, ACandidatesRequestThatNeverSucceedsOpensTheRoomsAgain) {
   server.setScript([](const std::string&) { return StandinReply{500, ""}; });
   prefs().setInt("currentGold_", 150);
