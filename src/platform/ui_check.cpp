@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kEdgeSlack = 2.0f;         // pixels a label may pass its plate or the screen by
 constexpr float kLineSlack = 0.2f;         // share of a line's height two labels may share
+constexpr float kShadowShift = 0.25f;      // share of a line a label's shadow copy lies off it by
 constexpr float kHidingAlpha = 0.9f;       // a plate at least this opaque hides a label under it
 constexpr int kGrid = 8;                   // samples a side of a control's area
 constexpr int kCoveredSamples = kGrid * kGrid / 4;
@@ -243,6 +244,7 @@ class Checker {
       for (std::size_t b = a + 1; b < shown_.size(); ++b) {
         const Shown& p = shown_[a];
         const Shown& q = shown_[b];
+        if (ShadowPair(p, q)) continue;
         const float iw = std::min(p.box.x1, q.box.x1) - std::max(p.box.x0, q.box.x0);
         const float ih = std::min(p.box.y1, q.box.y1) - std::max(p.box.y0, q.box.y0);
         const float line = std::min(p.line, q.line);
@@ -257,6 +259,14 @@ class Checker {
     float line;  // a line's height on the screen
     std::string name;
   };
+
+  // A label's shadow: a copy of its text a little off it, drawn with it as one text.
+  static bool ShadowPair(const Shown& p, const Shown& q) {
+    if (p.label->plainText() != q.label->plainText()) return false;
+    const float shift = kShadowShift * std::min(p.line, q.line);
+    return std::fabs(p.box.x0 - q.box.x0) <= shift && std::fabs(p.box.x1 - q.box.x1) <= shift &&
+           std::fabs(p.box.y0 - q.box.y0) <= shift && std::fabs(p.box.y1 - q.box.y1) <= shift;
+  }
 
   const std::vector<UiEntry>& entries_;
   const UiLayout& layout_;

@@ -133,3 +133,18 @@ TEST_F(ScreenCheckTest, ALabelUnderAnOpaquePlateIsHiddenAndNeighbouringLinesDoNo
   label("line2", ui_, "SECOND", {0, -336, 0}, {400, 40});
   EXPECT_TRUE(findings().empty()) << Joined(findings());
 }
+
+TEST_F(ScreenCheckTest, ALabelsShadowCopyIsOneTextWithItButAnotherTextAtTheSamePlaceIsNot) {
+  // A caption with its shadow a few units off, as the carousel's and the level display's are.
+  label("levelTextShad", ui_, "12", {3, -3, 0});
+  label("levelText", ui_, "12", {0, 0, 0});
+  // The same text half a line off reads as two texts; so does another text in the shadow's place.
+  label("goldText", ui_, "100", {0, -300, 0});
+  label("goldTextCopy", ui_, "100", {20, -300, 0});
+  label("day", ui_, "DAY 2", {0, 300, 0});
+  label("dayOver", ui_, "DAY 3", {3, 297, 0});
+  const std::string all = Joined(findings());
+  EXPECT_EQ(all.find("levelText"), std::string::npos) << all;
+  EXPECT_NE(all.find("label \"goldTextCopy\" (\"100\") overlaps label \"goldText\""), std::string::npos) << all;
+  EXPECT_NE(all.find("label \"dayOver\" (\"DAY 3\") overlaps label \"day\""), std::string::npos) << all;
+}
