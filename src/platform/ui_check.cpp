@@ -42,6 +42,15 @@ bool IsScrollView(const GameObject& o) {
   return v && v->isActiveAndEnabled();
 }
 
+// A scroll view's background: a control on a child of the view's object outside its content,
+// there to take the taps between the items. It is the view's area, as the view itself is.
+bool IsScrollBackground(const GameObject& o) {
+  const Transform* parent = o.transform()->parent();
+  if (!parent || !IsScrollView(*parent->gameObject())) return false;
+  const UiRect* content = parent->gameObject()->GetComponent<ScrollView>()->content.get();
+  return !(content && IsAtOrBelow(o, *content->gameObject()));
+}
+
 // The control an entry is part of: a collider's or pointer control's own object; for a plate the
 // nearest object at or above it that takes taps or pointers (nullptr: a plate that stops them). A
 // scroll view is a screen's area, as a panel's background is: what lies behind it is hidden, not
@@ -159,6 +168,7 @@ class Checker {
     const UiEntry& e = entries_[index];
     const GameObject* self = e.source->gameObject();
     if (e.kind == UiEntry::Kind::Pointer && IsScrollView(*self)) return;  // an area: its items are the controls
+    if (IsScrollBackground(*self)) return;
     std::optional<ScreenQuad> quad;
     if (e.kind == UiEntry::Kind::Collider) quad = e.quad;
     else quad = layout_.drawnQuad(*self);

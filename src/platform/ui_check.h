@@ -3,8 +3,9 @@
 //
 // Controls are the UI's enabled box colliders and pointer controls (joysticks, sliders). A control
 // is hidden when what is drawn over its centre is a plate that stops taps (a shown panel's
-// background, a blocker): it is behind another screen, and nothing more is said of it. Of every
-// other control the check lists
+// background, a blocker): it is behind another screen, and nothing more is said of it. A scroll
+// view and a control on a child of its object outside its content (its background, which takes
+// the taps between its items) are an area, not controls. Of every other control the check lists
 //   - one whose centre lies outside the screen;
 //   - one whose centre, or more than a quarter of whose area, another control covers (that
 //     control's collider, or a plate that hands its taps to it);

@@ -8,6 +8,7 @@
 #include "platform/button.h"
 #include "platform/collider.h"
 #include "platform/ui_button.h"
+#include "platform/ui_controls.h"
 #include "platform/ui_widget.h"
 #include "support/ui_fixture.h"
 
@@ -147,4 +148,26 @@ TEST_F(ScreenCheckTest, ALabelsShadowCopyIsOneTextWithItButAnotherTextAtTheSameP
   EXPECT_EQ(all.find("levelText"), std::string::npos) << all;
   EXPECT_NE(all.find("label \"goldTextCopy\" (\"100\") overlaps label \"goldText\""), std::string::npos) << all;
   EXPECT_NE(all.find("label \"dayOver\" (\"DAY 3\") overlaps label \"day\""), std::string::npos) << all;
+}
+
+TEST_F(ScreenCheckTest, AScrollViewsBackgroundIsItsAreaButAnItemUnderAnotherIsStillCovered) {
+  // A strip that scrolls its tiles, with a background collider that takes the taps between them.
+  GameObject* strip = CreateObject("strip", ui_->transform());
+  strip->AddComponent<UiRect>()->sizeDelta = {1920, 340};
+  auto* view = strip->AddComponent<ScrollView>();
+  GameObject* background = CreateObject("stripBackground", strip->transform());
+  background->AddComponent<BoxCollider>()->size = {1920, 340, 1};
+  GameObject* content = CreateObject("tiles", strip->transform());
+  view->content = content->AddComponent<UiRect>();
+  for (int k = 0; k < 8; ++k) {
+    GameObject* tile = button(("tile" + std::to_string(k)).c_str(), content, {-840.0f + 240.0f * k, 0, 0}, {220, 300});
+    label(("tileText" + std::to_string(k)).c_str(), tile, "GAME", {}, {220, 300});
+  }
+  EXPECT_TRUE(findings().empty()) << Joined(findings());
+  // An item of the content is a control all the same.
+  GameObject* over = button("badge", ui_, {-840, 0, 0}, {100, 100}, 1);
+  label("badgeText", over, "B", {}, {100, 100});
+  const std::string all = Joined(findings());
+  EXPECT_NE(all.find("\"tile0\": its centre is covered by the control \"badge\""), std::string::npos) << all;
+  EXPECT_EQ(all.find("stripBackground"), std::string::npos) << all;
 }
