@@ -634,7 +634,7 @@ TEST_F(MenuTest, TheSetUpShowsStoredState) {
   prefs().setInt("isItAlreadyDone_aTournamentModeGame", 1);
   ASSERT_NE(open(), nullptr);
   EXPECT_EQ(find("removeAdsUIButton"), nullptr);
-  engine::Transform* sw = mc_->settingsPanel->transform()->Find("effectsToggleSprite");
+  engine::Transform* sw = mc_->settingsPanel->transform()->Find("effectsToggleButton/effectsToggleSprite");
   EXPECT_FLOAT_EQ(sw->localScale().x, 2.0f);  // the off look
   EXPECT_FLOAT_EQ(sw->gameObject()->GetComponent<engine::Sprite>()->alpha(), 0.0f);
   auto* settings = find("Scene")->GetComponent<game::MenuMatchSettings>();
@@ -669,11 +669,14 @@ TEST_F(MenuTest, TheLanguageFollowsTheDeviceWhenItIsOneOfTheGames) {
     eng().app().setSystemLanguage(c.device);
     ASSERT_NE(open(), nullptr);
     EXPECT_EQ(engine::localization().language(), c.expected) << c.device;
-    auto* list = find("LanguageList")->GetComponent<engine::PopupList>();
+    // The list stands in the language panel, hidden once the menu has started.
+    auto* list = mc_->inFirstLanguagePanel->transform()->Find("LanguageList")->gameObject()->GetComponent<engine::PopupList>();
     EXPECT_EQ(list->items, (std::vector<std::string>{"English", "German"})) << c.device;
   }
-  // A pick in the list becomes the language.
-  find("LanguageList")->GetComponent<engine::PopupList>()->choose(0);
+  // A pick in the list, on its open panel, becomes the language.
+  mc_->inFirstLanguageOpen();
+  frames(1);
+  mc_->inFirstLanguagePanel->transform()->Find("LanguageList")->gameObject()->GetComponent<engine::PopupList>()->choose(0);
   EXPECT_EQ(engine::localization().language(), "English");
 }
 
