@@ -40,6 +40,12 @@ std::vector<Road> Roads() {
       {"tournament", {"--developer"}, {"scene Tanks", "Tanks: ", "scene Menu"}},
       {"board", {}, {"scene PartyAdventure"}},
       {"ballgame", {"--scene", "BallGame"}, {"scene BallGame"}},
+      {"side_screens",
+       {"--adverts", "finished"},
+       {"pref currentGold_ = 200", "text settingsButton = SETTINGS", "pref currentCupsPage = 2",
+        "pref Cups_2isReclaimed = 2", "pref currentSelectedBots_Status = 0", "pref Language = German",
+        "pref playerBirthYear = 1960", "pref privacyPoliciyAccepted = 1", "text settingsButton = EINSTELLUNGEN",
+        "pref sonXpDegeri = 0.75", "pref currentGold_ = 350", "pref currentGold_ = 450"}},
   };
 }
 
