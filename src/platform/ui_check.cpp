@@ -224,12 +224,14 @@ class Checker {
     if (box.outside(w_, h_)) return;  // parked off the screen
     const Vector2 centre = quad->center();
     const GameObject* self = l->gameObject();
-    // Hidden under an opaque plate drawn over it (not its own)?
+    // Hidden under an opaque plate drawn over it (not its own), or behind another screen: under a
+    // plate drawn over it that stops taps (a shown panel's background or shade)?
     for (std::size_t j = index + 1; j < entries_.size(); ++j) {
       const UiEntry& e = entries_[j];
       if (e.kind != UiEntry::Kind::Plate || e.source->gameObject() == self || !e.at(centre)) continue;
       const auto* w = dynamic_cast<const Widget*>(e.source);
       if (w && w->finalAlpha() >= kHidingAlpha) return;
+      if (!ControlOf(e)) return;
     }
     const std::string name = "label " + Quoted(self) + " (\"" + LabelText(*l) + "\")";
     if (!box.inside(w_ + kEdgeSlack, h_ + kEdgeSlack) || box.x0 < -kEdgeSlack || box.y0 < -kEdgeSlack)

@@ -14,7 +14,9 @@
 //     player should read a word.
 // Labels are measured as their text is printed (the current TextMeasure, see ui_widget.h), placed
 // in their box by their alignment. A label is hidden when a plate drawn over it, not its own,
-// covers its centre at nearly full opacity. Of every other label with text the check lists
+// covers its centre at nearly full opacity, or when a plate that stops taps is drawn over its
+// centre (it is behind another screen, as such a control is). Of every other label with text the
+// check lists
 //   - one that overlaps another such label (but for its shadow: a copy of its text a quarter of a
 //     line or less off it);
 //   - one that runs past its plate (the topmost plate drawn before it under its centre);

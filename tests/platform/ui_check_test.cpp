@@ -135,6 +135,21 @@ TEST_F(ScreenCheckTest, ALabelUnderAnOpaquePlateIsHiddenAndNeighbouringLinesDoNo
   EXPECT_TRUE(findings().empty()) << Joined(findings());
 }
 
+TEST_F(ScreenCheckTest, LabelsBehindAnotherScreensShadeAreHiddenButThoseOnItAreLooked) {
+  // Two labels over each other on the menu, and a popup over them behind a translucent shade.
+  label("gameName", ui_, "TANKS", {0, 300, 0});
+  label("gameNameCopy", ui_, "TANKS!", {30, 300, 0});
+  GameObject* popup = panel("popup", ui_, 5);
+  plate("popupShade", popup, {}, {1920, 1080})->GetComponent<Sprite>()->color = {0, 0, 0, 0.6f};
+  EXPECT_TRUE(findings().empty()) << Joined(findings());
+  // What the popup itself shows is looked at.
+  label("popupTitle", popup, "HOW MANY PLAYERS?", {0, -300, 0});
+  label("popupTitleOver", popup, "PLAYERS", {0, -300, 0});
+  const std::string all = Joined(findings());
+  EXPECT_NE(all.find("label \"popupTitleOver\" (\"PLAYERS\") overlaps label \"popupTitle\""), std::string::npos) << all;
+  EXPECT_EQ(all.find("gameName"), std::string::npos) << all;
+}
+
 TEST_F(ScreenCheckTest, ALabelsShadowCopyIsOneTextWithItButAnotherTextAtTheSamePlaceIsNot) {
   // A caption with its shadow a few units off, as the carousel's and the level display's are.
   label("levelTextShad", ui_, "12", {3, -3, 0});
