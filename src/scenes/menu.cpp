@@ -340,9 +340,13 @@ void BuildPlayerCountPanel(MC* mc, Transform* ui) {
 void BuildPickerScreen(MC* mc, game::Customization* picker, Transform* ui) {
   engine::GameObject* screen = picker->customizeMainPanelObj.get();
   Transform* p = screen ? screen->transform() : ui;
-  for (int k = 9; k <= 10; ++k)
-    mc->botStatusTicks.push_back(
-        SpriteObject("botStatusTick_" + std::to_string(k), p, "tick", {800, -100.0f * static_cast<float>(k - 9), 0}));
+  // Marks 9 and 10, shown while one human plays against the bots: a note on its plate in the
+  // bottom right corner, beside the start buttons.
+  GameObject* note = Plate("botStatusTick_9", p, {460, 80});
+  note->transform()->setLocalPosition({700, -400, 0});
+  mc->botStatusTicks.push_back(note);
+  mc->botStatusTicks.push_back(
+      Wrapped(KeyedLabel("botStatusTick_10", p, "picker_bots", {700, -400, 0}), {430, 70}, 30));
   // The hats tutorial before the first pickers: the news, the hats shown in turn and its OK.
   GameObject* hats = ClosedPanel("tutorialHatsPanel", ui);
   mc->tutorialHatsPanel = hats;

@@ -112,6 +112,7 @@ cups_claimed,CLAIMED,RESGATADO,RECLAMADO,RÉCLAMÉ,ABGEHOLT,ПОЛУЧЕНО,RIS
 cups_notClaimed,NOT CLAIMED,A RESGATAR,SIN RECLAMAR,À RÉCLAMER,OFFEN,НЕ ПОЛУЧЕНО,DA RISCATTARE,未领取,未受取,받지 않음,ALINMADI,لم يستلم
 hats_title,NEW: HATS!,NOVO: CHAPÉUS!,NUEVO: ¡SOMBREROS!,NOUVEAU : CHAPEAUX !,NEU: HÜTE!,НОВОЕ: ШЛЯПЫ!,NOVITÀ: CAPPELLI!,新品：帽子！,新登場：帽子！,새로운 모자!,YENİ: ŞAPKALAR!,جديد: قبعات!
 hats_message,Every player can wear a hat now. Pick yours!,Cada jogador pode usar um chapéu. Escolha o seu!,Cada jugador puede llevar sombrero. ¡Elige el tuyo!,Chaque joueur peut porter un chapeau. Choisissez le vôtre !,Jeder Spieler kann jetzt einen Hut tragen. Such dir einen aus!,Теперь каждый игрок может носить шляпу. Выберите свою!,Ogni giocatore può indossare un cappello. Scegli il tuo!,每位玩家都可以戴帽子了，快来挑选吧！,みんな帽子をかぶれるよ。選んでね！,모든 플레이어가 모자를 쓸 수 있어요. 골라 보세요!,Artık her oyuncu şapka takabilir. Seninkini seç!,يمكن لكل لاعب ارتداء قبعة الآن. اختر قبعتك!
+picker_bots,THE BOTS PLAY THE OTHER SLOTS,OS BOTS JOGAM NOS OUTROS LUGARES,LOS BOTS JUEGAN LOS OTROS PUESTOS,LES BOTS JOUENT LES AUTRES PLACES,DIE BOTS SPIELEN DIE ANDEREN PLÄTZE,ОСТАЛЬНЫЕ МЕСТА ЗА БОТАМИ,I BOT GIOCANO GLI ALTRI POSTI,其他位置由电脑玩家操控,ほかの枠はボットが遊ぶ,나머지 자리는 봇이 합니다,DİĞER YERLERDE BOTLAR OYNAR,الروبوتات تلعب في الأماكن الأخرى
 players_title,HOW MANY PLAYERS?,QUANTOS JOGADORES?,¿CUÁNTOS JUGADORES?,COMBIEN DE JOUEURS ?,WIE VIELE SPIELER?,СКОЛЬКО ИГРОКОВ?,QUANTI GIOCATORI?,几位玩家？,何人で遊ぶ？,몇 명이 하나요?,KAÇ OYUNCU?,كم عدد اللاعبين؟
 button_cancel,CANCEL
 playerCount_1,1 PLAYER
