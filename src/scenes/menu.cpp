@@ -284,10 +284,20 @@ void BuildModeButtons(MC* mc, game::MenuEconomy* economy, Transform* ui, scenes:
   // The online buttons' full shade covers the menu above its buttons; a tap anywhere on it closes it.
   if (GameObject* shade = economy->fakeShadDailyNMulti.get()) {
     auto* look = shade->GetComponent<engine::Sprite>();
-    look->size = {1920, 1080};
+    look->size = {scenes::kDesignWidth * 2, scenes::kDesignWidth * 2};  // the whole window, at any shape
     look->depth = 50;
-    shade->AddComponent<engine::BoxCollider>()->size = {1920, 1080, 1};
-    shade->AddComponent<engine::Button>()->bind(mc, "closeMultiUI");
+    // The area over it that takes the tap (a screen of its own: what lies below is behind it).
+    GameObject* area = Object("multiUiCloseArea", shade->transform());
+    area->AddComponent<engine::UiRect>()->sizeDelta = {scenes::kDesignWidth * 2, scenes::kDesignWidth * 2};
+    auto* areaLook = area->AddComponent<engine::Image>();
+    areaLook->color = {0, 0, 0, 0.01f};
+    areaLook->depth = 51;
+    area->AddComponent<engine::BoxCollider>()->size = {scenes::kDesignWidth * 2, scenes::kDesignWidth * 2, 1};
+    area->AddComponent<engine::Button>()->bind(mc, "closeMultiUI");
+    // It tells that online play is not here yet, and how to go back.
+    GameObject* title = Sized(KeyedLabel("multiUiTitle", shade->transform(), "online_title", {0, 80, 0}), 64);
+    GameObject* message = Message("multiUiMessage", shade->transform(), "online_message", {0, -40, 0});
+    for (GameObject* l : {title, message}) l->GetComponent<engine::Label>()->depth = 52;
   }
   GameObject* black = SpriteObject("blackFadeEffect", ui, "black", {}, {0, 0, 0, 0});
   black->GetComponent<engine::Sprite>()->depth = 100;

@@ -1,8 +1,8 @@
 // Every screen the menu opens reads as a screen at three window sizes: the screen check (the
 // script's `check-screen`, labels measured with the window's fonts) lists nothing on the bare menu
 // and on each popup, those that the side screens' road does not reach among them (the rate-us and
-// cross-promotion panels, the hats tutorial, the player count, an unearned cup and the last page of
-// the shelf, the level lock at its rate-us height).
+// cross-promotion panels, the hats tutorial, the player count, the online play's screen, an
+// unearned cup and the last page of the shelf).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -59,6 +59,7 @@ const std::vector<Screen>& Screens() {
          m.selectGame(engine::Find("5"));
          m.PlayerCountPanelOpen();
        }},
+      {"online play", [](game::MenuController& m) { m.openMultiUI(); }},
       {"game information", [](game::MenuController& m) { m.infoAboutGamePanelOpen(nullptr); }},
       {"removal of adverts", [](game::MenuController& m) { m.removeAdsPanelIn(); }},
       {"get gold", [](game::MenuController&) { Economy().inGoldPanelOpen(); }},
