@@ -445,10 +445,11 @@ TEST_F(MenuTest, TheOnlineShadeCoversTheMenuAndATapAnywhereOnItClosesIt) {
   seconds(0.4);
   engine::GameObject* shade = mc_->fakeShadDailyNMulti.get();
   ASSERT_TRUE(shade && shade->activeInHierarchy());
-  // A finger anywhere finds the shade, not the menu's buttons under it.
+  // A finger anywhere finds the shade's close area, not the menu's buttons under it.
+  engine::GameObject* area = shade->transform()->Find("multiUiCloseArea")->gameObject();
   for (engine::Vector2 at : {engine::Vector2{960, 540}, engine::Vector2{100, 1000}, engine::Vector2{1800, 80}})
-    EXPECT_EQ(eng().input().tapTargetAt(at), shade) << at.x << "," << at.y;
-  eng().input().queueTap(shade);
+    EXPECT_EQ(eng().input().tapTargetAt(at), area) << at.x << "," << at.y;
+  eng().input().queueTap(area);
   frames(1);
   seconds(0.4);
   EXPECT_FALSE(shade->activeInHierarchy());
