@@ -141,6 +141,14 @@ bool Runner::run(const Command& c) {
     }
     case CommandKind::DumpScene: DumpScene(engine_.world(), out_); return true;
     case CommandKind::CheckScreen: return checkScreen(c);
+    case CommandKind::Text: {
+      GameObject* o = activeObject(c);
+      if (!o) return false;
+      const auto* label = o->GetComponentInChildren<engine::Label>();
+      if (!label) return fail(c, "\"" + c.name + "\" has no active label on it or below it");
+      out_ << "text " << c.name << " = " << label->text() << '\n';
+      return true;
+    }
     case CommandKind::Screenshot: {
       if (!shoot_) return fail(c, "there is no window to take a picture of (--window)");
       std::string why;

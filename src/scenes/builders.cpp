@@ -146,6 +146,56 @@ engine::GameObject* UiButton(const std::string& name, engine::Transform* parent,
   return o;
 }
 
+engine::GameObject* Anchored(engine::GameObject* o, engine::Vector2 anchor, engine::Vector2 offset, engine::Vector2 size) {
+  if (!o) return o;
+  auto* rect = o->GetComponent<engine::UiRect>();
+  if (!rect) rect = o->AddComponent<engine::UiRect>();
+  rect->anchorMin = rect->anchorMax = anchor;
+  rect->sizeDelta = size;
+  auto* place = o->GetComponent<engine::AnchoredPosition>();
+  if (!place) place = o->AddComponent<engine::AnchoredPosition>();
+  place->position = offset;
+  place->apply();
+  return o;
+}
+
+engine::GameObject* EdgeGroup(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
+                              engine::Vector2 offset) {
+  return Anchored(Object(name, parent), anchor, offset);
+}
+
+engine::GameObject* ScreenWide(engine::GameObject* panel) {
+  if (!panel) return panel;
+  auto* rect = panel->GetComponent<engine::UiRect>();
+  if (!rect) rect = panel->AddComponent<engine::UiRect>();
+  rect->anchorMin = {0, 0};
+  rect->anchorMax = {1, 1};
+  rect->sizeDelta = {0, 0};
+  return panel;
+}
+
+engine::GameObject* WindowShade(const std::string& name, engine::Transform* parent, engine::Color color) {
+  engine::GameObject* o = Object(name, parent);
+  // Far larger than the design's screen, so that it covers a window of any shape from any panel.
+  o->AddComponent<engine::UiRect>()->sizeDelta = {kDesignWidth * 4, kDesignWidth * 4};
+  auto* image = o->AddComponent<engine::Image>();
+  image->spriteName = "shade";
+  image->color = color;
+  return o;
+}
+
+engine::GameObject* PopupFrame(engine::GameObject* panel, engine::Vector2 size, const std::string& titleKey, int depth) {
+  if (auto* group = panel->GetComponent<engine::OpacityGroup>()) group->depth = depth;
+  // Under everything the panel holds, whenever that was made.
+  WindowShade(panel->name() + "Shade", panel->transform())->GetComponent<engine::Image>()->depth = -2;
+  engine::GameObject* plate = Plate(panel->name() + "Plate", panel->transform(), size, kOpaquePlateColour);
+  plate->GetComponent<engine::Sprite>()->depth = -1;
+  if (!titleKey.empty())
+    Wrapped(KeyedLabel(panel->name() + "Title", panel->transform(), titleKey, {0, size.y * 0.5f - 70, 0}),
+            {size.x - 80, 80}, 56);
+  return plate;
+}
+
 engine::InputField* InputFieldObject(const std::string& name, engine::Transform* parent, engine::Vector3 at,
                                      engine::Vector2 size, const std::string& placeholder) {
   engine::GameObject* o = Object(name, parent, at);

@@ -44,6 +44,18 @@ inline constexpr int kMenuPopupDepth = 20;
 MenuShopKit OpenMenuShopKit(engine::GameObject* scene = nullptr, engine::Transform* ui = nullptr,
                             engine::Component* menuController = nullptr);
 
+// The menu's top bar: a group along the top edge of the screen, kMenuTopBarDepth units below it,
+// that holds the settings button, the gold and level displays and the buttons beside them.
+inline constexpr float kMenuTopBarDepth = 70;
+// Where the top bar's displays stand across it: the gold, the level and the daily button (at the
+// left end, where the game view, which hides it, has its back button).
+inline constexpr float kTopGoldX = -530, kTopLevelX = -90, kTopDailyX = -835;
+engine::Transform* MenuTopBar(MenuShopKit& kit);
+// The popups that open over the menu's other popups (the level gate's panels, the videos' prompts,
+// the first-run gate), above those at builders' kPopupDepth.
+inline constexpr int kGatePopupDepth = 20;
+inline constexpr engine::Color kGoldColour{1.0f, 0.82f, 0.2f, 1.0f};
+
 game::MenuMatchSettings* BuildMatchSettings(MenuShopKit& kit);
 void BuildMapPanels(MenuShopKit& kit);
 game::MenuEconomy* BuildEconomy(MenuShopKit& kit);

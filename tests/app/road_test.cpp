@@ -46,6 +46,12 @@ std::vector<Road> Roads() {
       {"worldcup",
        {"--scene", "WorldCup"},
        {"scene WorldCup", "pref currentCountryIOC = NED", "pref isInTheCup = 1", "pref isInTheCup = 0"}},
+      {"side_screens",
+       {"--adverts", "finished"},
+       {"pref currentGold_ = 200", "text settingsButton = SETTINGS", "pref currentCupsPage = 2",
+        "pref Cups_2isReclaimed = 2", "pref currentSelectedBots_Status = 0", "pref Language = German",
+        "pref playerBirthYear = 1960", "pref privacyPoliciyAccepted = 1", "text settingsButton = EINSTELLUNGEN",
+        "pref sonXpDegeri = 0.75", "pref currentGold_ = 350", "pref currentGold_ = 450"}},
   };
 }
 

@@ -478,10 +478,11 @@ TEST_F(MenuTest, TheOnlineShadeCoversTheMenuAndATapAnywhereOnItClosesIt) {
   seconds(0.4);
   engine::GameObject* shade = mc_->fakeShadDailyNMulti.get();
   ASSERT_TRUE(shade && shade->activeInHierarchy());
-  // A finger anywhere finds the shade, not the menu's buttons under it.
+  // A finger anywhere finds the shade's close area, not the menu's buttons under it.
+  engine::GameObject* area = shade->transform()->Find("multiUiCloseArea")->gameObject();
   for (engine::Vector2 at : {engine::Vector2{960, 540}, engine::Vector2{100, 1000}, engine::Vector2{1800, 80}})
-    EXPECT_EQ(eng().input().tapTargetAt(at), shade) << at.x << "," << at.y;
-  eng().input().queueTap(shade);
+    EXPECT_EQ(eng().input().tapTargetAt(at), area) << at.x << "," << at.y;
+  eng().input().queueTap(area);
   frames(1);
   seconds(0.4);
   EXPECT_FALSE(shade->activeInHierarchy());
@@ -667,7 +668,7 @@ TEST_F(MenuTest, TheSetUpShowsStoredState) {
   prefs().setInt("isItAlreadyDone_aTournamentModeGame", 1);
   ASSERT_NE(open(), nullptr);
   EXPECT_EQ(find("removeAdsUIButton"), nullptr);
-  engine::Transform* sw = mc_->settingsPanel->transform()->Find("effectsToggleSprite");
+  engine::Transform* sw = mc_->settingsPanel->transform()->Find("effectsToggleButton/effectsToggleSprite");
   EXPECT_FLOAT_EQ(sw->localScale().x, 2.0f);  // the off look
   EXPECT_FLOAT_EQ(sw->gameObject()->GetComponent<engine::Sprite>()->alpha(), 0.0f);
   auto* settings = find("Scene")->GetComponent<game::MenuMatchSettings>();
@@ -702,11 +703,14 @@ TEST_F(MenuTest, TheLanguageFollowsTheDeviceWhenItIsOneOfTheGames) {
     eng().app().setSystemLanguage(c.device);
     ASSERT_NE(open(), nullptr);
     EXPECT_EQ(engine::localization().language(), c.expected) << c.device;
-    auto* list = find("LanguageList")->GetComponent<engine::PopupList>();
+    // The list stands in the language panel, hidden once the menu has started.
+    auto* list = mc_->inFirstLanguagePanel->transform()->Find("LanguageList")->gameObject()->GetComponent<engine::PopupList>();
     EXPECT_EQ(list->items, (std::vector<std::string>{"English", "German"})) << c.device;
   }
-  // A pick in the list becomes the language.
-  find("LanguageList")->GetComponent<engine::PopupList>()->choose(0);
+  // A pick in the list, on its open panel, becomes the language.
+  mc_->inFirstLanguageOpen();
+  frames(1);
+  mc_->inFirstLanguagePanel->transform()->Find("LanguageList")->gameObject()->GetComponent<engine::PopupList>()->choose(0);
   EXPECT_EQ(engine::localization().language(), "English");
 }
 
