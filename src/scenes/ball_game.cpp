@@ -767,8 +767,14 @@ ENGINE_SCENE("BallGame", -1) {
   unsuc->SetActive(false);
   missions->EndMissionPanelUnsuccessful = unsuc;
   scenes::BallGameMenu(*ms, *menu, ui->transform(), menuPanel);
-  // The gold counter over every screen.
-  for (const char* top : {"goldSprite", "goldLabel"})
+  // The notices and questions over every screen they may open on (the end screens, the cups,
+  // the online screens), the quit prompt over them all, and the gold counter on top.
+  for (const char* top : {"insufficientGoldPanel", "insuffGoldinFormPanel", "needAmateurPanel", "needSeniorPanel",
+                          "clickLevelPanel", "clickGoldPanel", "youcantrestartPanel", "missionSkipPanel",
+                          "missionSurePanel", "tournamentSurePanel", "areyousureexit", "levelGatePanels",
+                          "networkErrorPanelObj", "firstnetworkErrorPanelObj", "ServerErrorOccurredObj",
+                          "netProblemDetectedPanel", "MultiRematchRequestPanel", "tolvaneAds", "quitPanel",
+                          "goldSprite", "goldLabel"})
     if (engine::Transform* t = ui->transform()->Find(top)) t->SetSiblingIndex(static_cast<int>(ui->transform()->children().size()) - 1);
   look::FitWidgetsToBoxes(ui->transform());
   OnScreenLayer(ui->transform());

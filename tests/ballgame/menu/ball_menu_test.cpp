@@ -11,6 +11,7 @@
 #include "progression/achievements.h"
 #include "platform/audio.h"
 #include "platform/rigidbody.h"
+#include "support/script_lines.h"
 
 namespace ball_menu_test {
 namespace {
@@ -403,6 +404,51 @@ TEST_F(BallMenuTest, TheGoldPanelLeavesByTheWayItCameIn) {
   ms->inGoldPanelClose();
   EXPECT_FALSE(ms->missionGoldOpenFlag || ms->inClickGoldOpenFlag);
   EXPECT_TRUE(ms->missionOpenFlag);
+}
+
+// The wallet is shared with the party game, which may have changed it: the counter shows what
+// it holds from the first frame, not only after the ball game's own first payment.
+TEST_F(BallMenuTest, TheGoldCounterShowsTheWalletFromTheStart) {
+  for (int gold : {100, 0, 123456}) {
+    SCOPED_TRACE(gold);
+    prefs().setInt("currentGold_", gold);
+    load();
+    EXPECT_EQ(text("goldLabel"), std::to_string(gold));
+  }
+}
+
+// A notice asked for from a screen opens over that screen: its close is what a click on it
+// reaches, and the screen is there again once it is closed.
+TEST_F(BallMenuTest, ANoticeOpensOverTheScreenItIsAskedFrom) {
+  struct Case {
+    const char* screen;  // the control that opens the screen
+    std::vector<const char*> ask;  // the clicks on it that call the notice
+    const char* close;   // the notice's close
+    bool MainScript::*flag;
+  };
+  const Case cases[] = {
+      {"playerCupsMode", {"cupsInGoldPanelOpen"}, "inGoldPanelClose", &MainScript::inClickGoldOpenFlag},
+      {"playerMissionMode", {"missionInGoldPanelOpen"}, "inGoldPanelClose", &MainScript::inClickGoldOpenFlag},
+      {"playerTournamentMode", {"tournament_1"}, "insuffGoldClose", &MainScript::insufficientGoldOpenFlag},
+      {"playerMissionMode", {"missionLeftSkipButton", "missionSkipSkip"}, "insuffGoldClose",
+       &MainScript::insufficientGoldOpenFlag},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.screen) + " / " + c.ask.back());
+    prefs().setInt("currentGold_", 0);
+    load();
+    test_support::ScriptLines script(*eng_);
+    ASSERT_TRUE(script.run(std::string("click ") + c.screen));
+    seconds(0.5);
+    for (const char* ask : c.ask) {
+      ASSERT_TRUE(script.run(std::string("click ") + ask));
+      seconds(0.6);
+    }
+    EXPECT_TRUE(ms->*c.flag);
+    ASSERT_TRUE(script.run(std::string("click ") + c.close)) << "the notice lies over the screen";
+    seconds(0.6);
+    EXPECT_FALSE(ms->*c.flag);
+  }
 }
 
 TEST_F(BallMenuTest, TheRewardBagOpensWithItsAnimationAndCreditsNothing) {
