@@ -500,14 +500,21 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   GameObject* onlineRootPanel = Panel("OnlineRootPanel", ui, 1);
   Transform* orp = onlineRootPanel->transform();
   api->OnlineRootPanel = onlineRootPanel;
+  // Each screen's texts lie on its faded part, over its plate: they show and go with it (the
+  // holders stay active once their screens have faded out).
   GameObject* connecting = HiddenHolder("ConnectingToserverPanel", orp);
-  bs::Backdrop(Panel("ConnectingToserver", connecting->transform(), 1), bs::ScreenPlate());
+  GameObject* connectingPart = Panel("ConnectingToserver", connecting->transform(), 1);
+  bs::Backdrop(connectingPart, bs::ScreenPlate());
   api->ConnectingToserverPanel = connecting;
-  api->connectServerLabel = bs::Caption("connectServerLabel", connecting->transform(), "", {0, 30, 0}, 34);
-  api->connecttedServerLabel = bs::Caption("connecttedServerLabel", connecting->transform(), "", {0, -30, 0}, 30);
+  api->connectServerLabel = bs::Caption("connectServerLabel", connectingPart->transform(), "CONNECTING TO SERVER   ",
+                                        {0, 30, 0}, 34);
+  api->connecttedServerLabel = bs::Caption("connecttedServerLabel", connectingPart->transform(), "CONNECTED",
+                                           {0, 30, 0}, 34);
+  api->connecttedServerLabel->GetComponent<engine::Label>()->setAlpha(0);
   GameObject* logging = HiddenHolder("LoggingScreenPanel", orp);
-  bs::Backdrop(Panel("LoggingScreen", logging->transform(), 1), bs::ScreenPlate());
-  bs::Caption("LoggingScreenText", logging->transform(), "LOGGING IN...", {0, 0, 0}, 34);
+  GameObject* loggingPart = Panel("LoggingScreen", logging->transform(), 1);
+  bs::Backdrop(loggingPart, bs::ScreenPlate());
+  bs::Caption("ldslds", loggingPart->transform(), "LOGGING IN   ", {0, 0, 0}, 34);
   api->LoggingScreenPanel = logging;
 
   // The first registration: the nickname, whether it would be taken, the OK control.
@@ -559,7 +566,6 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
     api->nick_.push_back(bs::Caption("nick_" + std::to_string(k), om, "", {-30, 200.0f - 50 * k, 0}, 24));
     api->puan_.push_back(bs::Caption("puan_" + std::to_string(k), om, "", {130, 200.0f - 50 * k, 0}, 24));
   }
-  bs::Caption("ldslds", om, "", {0, -200, 0}, 22);
 
   // The rooms screen: three rooms, each with its count of players online.
   GameObject* rooms = HiddenHolder("joinRoomPanelObj", ui);
