@@ -1,5 +1,6 @@
 #include "scenes/ball_game_menu_kit.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -78,13 +79,74 @@ engine::Color ScreenPlate() { return {0.06f, 0.09f, 0.16f, 1}; }
 engine::Color PromptPlate() { return {0.02f, 0.03f, 0.06f, 0.72f}; }
 
 GameObject* Backdrop(GameObject* panel, engine::Color colour) {
-  // Wide enough for any window's aspect; the UI root keeps the height.
+  // Wide enough for any window's aspect; the UI root keeps the height. A plate of no control
+  // stops the taps that land on it.
   const engine::Vector2 size{4000, kDesignHeight + 40};
   GameObject* plate = SpriteObject(panel->name() + "Backdrop", panel->transform(), "", {}, colour);
   plate->GetComponent<engine::Sprite>()->size = size;
-  plate->AddComponent<engine::BoxCollider>()->size = {size.x, size.y, 1};
+  plate->GetComponent<engine::Sprite>()->depth = -10;  // under everything else of the panel
   plate->transform()->SetSiblingIndex(0);
   return plate;
+}
+
+GameObject* Card(GameObject* panel, const std::string& name, Vector3 at, engine::Vector2 size) {
+  GameObject* card = SpriteObject(name, panel->transform(), "", at, {0.14f, 0.2f, 0.34f, 0.96f});
+  auto* plate = card->GetComponent<engine::Sprite>();
+  plate->size = size;
+  plate->depth = -1;  // under the controls on it
+  return card;
+}
+
+void NoticeCard(GameObject* panel, GameObject* text) {
+  Card(panel, panel->name() + "Card", {0, 25, 0}, {660, 330});
+  if (text) Wrapped(text, {600, 120}, text->GetComponent<engine::Label>()->fontSize);
+}
+
+GameObject* MenuCard(GameObject* panel, const std::string& name, const std::string& title, int column) {
+  const float x = kCardX[std::clamp(column, 0, 2)];
+  const float top = kCardHeader + 34, bottom = kCardRow[3] - kMenuControlHeight / 2 - 14;
+  GameObject* card = Card(panel, name, {x, (top + bottom) / 2, 0}, {kMenuControlWidth + 30, top - bottom});
+  GameObject* header = Caption(name + "Title", panel->transform(), title, {x, kCardHeader, 0}, 26);
+  header->GetComponent<engine::Label>()->color = {1, 0.85f, 0.3f, 1};
+  return card;
+}
+
+engine::Color FaceColour(Face face) {
+  switch (face) {
+    case Face::Go: return {0.16f, 0.6f, 0.32f, 1};
+    case Face::Choice: return {0.17f, 0.38f, 0.7f, 1};
+    case Face::Back: return {0.3f, 0.33f, 0.42f, 1};
+    case Face::Leave: return {0.72f, 0.22f, 0.2f, 1};
+    case Face::Own: break;
+  }
+  return engine::Color::white();
+}
+
+GameObject* Word(GameObject* control, const std::string& text, Face face) {
+  if (!control) return nullptr;
+  for (const engine::Label* l : control->GetComponentsInChildren<engine::Label>(true))
+    if (!l->text().empty()) return control;
+  engine::Vector2 size{200, 80};
+  auto* sprite = control->GetComponent<engine::Sprite>();
+  if (sprite) size = sprite->drawSize();
+  else if (auto* box = control->GetComponent<engine::BoxCollider>()) size = {box->size->x, box->size->y};
+  if (sprite && face != Face::Own) {
+    sprite->spriteName.clear();
+    sprite->color = FaceColour(face);
+  }
+  // Face and word fade together: a fade of the control acts on its group, which takes over the
+  // face's own opacity.
+  if (!control->GetComponent<engine::OpacityGroup>()) {
+    auto* group = control->AddComponent<engine::OpacityGroup>();
+    if (sprite) {
+      group->alpha = sprite->color.a;
+      sprite->color.a = 1;
+    }
+  }
+  GameObject* word = LabelObject(control->name() + "Text", control->transform(), text);
+  Wrapped(word, {size.x * 0.86f, size.y * 0.8f}, static_cast<int>(std::min(30.0f, size.y * 0.42f)));
+  if (face == Face::Own) Outlined(word);
+  return control;
 }
 
 GameObject* Caption(const std::string& name, Transform* parent, const std::string& text, Vector3 at, int fontSize) {
@@ -124,12 +186,17 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
       mesh->AddComponent<engine::SkinnedMeshRenderer>();
       mesh->AddComponent<engine::Visual>()->shape = engine::VisualShape::None;
     }
-  // ---- main buttons: the set-ups and modes on the left, settings and online on the right ----
-  // Four columns above the kick buttons' corner (the menu only fades during a match): the set-ups
-  // and missions, the quick matches (the scene's), the modes, the settings and online.
-  Controls(menuT, &menu, {"onePlayerStart", "twoPlayerStart", "cpuvscpuPlayerStart"}, {-330, 180, 0});
-  UiButton("settingsMenuIn", menuT, &ms, "settingsMenuIn", {330, 180, 0});
-  UiButton("openReplays", menuT, &ms, "openReplays", {330, 0, 0});
+  // ---- main buttons: the set-ups' card on the left, the modes' on the right, a foot row ----
+  // The quick matches' card in the middle is the scene's. Online, the settings and the replays
+  // stand in the foot row.
+  const engine::Vector2 menuControl{bs::kMenuControlWidth, bs::kMenuControlHeight};
+  bs::MenuCard(menuPanel, "setUpCard", "NEW MATCH", 0);
+  bs::MenuCard(menuPanel, "modesCard", "MODES", 2);
+  const char* setUps[] = {"onePlayerStart", "twoPlayerStart", "cpuvscpuPlayerStart"};
+  for (int r = 0; r < 3; ++r)
+    bs::Resize(UiButton(setUps[r], menuT, &menu, setUps[r], {bs::kCardX[0], bs::kCardRow[r], 0}), menuControl);
+  bs::Resize(UiButton("settingsMenuIn", menuT, &ms, "settingsMenuIn", {130, bs::kMenuFoot, 0}), {220, 66});
+  bs::Resize(UiButton("openReplays", menuT, &ms, "openReplays", {bs::kCardX[0], bs::kCardRow[3], 0}), menuControl);
   ms.replaysOpenButtonMainMenu = menuT->Find("openReplays")->gameObject();
 
   // ---- set-up: uniform screen, ball screen, match settings ----
@@ -142,7 +209,7 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   uniforms->transform()->setLocalScale(Vector3::one() * bs::kPartyScale);
   GameObject* ball = Hidden("BallCustPanel", ui);
   bs::Backdrop(ball, bs::ScreenPlate());
-  bs::Caption("BallCustPanelTitle", ball->transform(), "CHOOSE THE BALL", {0, 230, 0}, 40);
+  bs::Caption("BallCustPanelTitle", ball->transform(), "THE MATCH BALL", {0, 262, 0}, 36);
   UiButton("custSelectUniform", ball->transform(), &menu, "custSelectUniform", {-150, -230, 0});
   GameObject* ballBlue = Object("BallblueCustPanel", ball->transform(), {0, 20, 0});
   GameObject* ballRed = Object("BallredCustPanel", ball->transform(), {0, 20, 0});
@@ -162,7 +229,22 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   bs::Caption("weatherTitle", matchSettings->transform(), "WEATHER", {180, 170, 0}, 28);
   Controls(matchSettings->transform(), &ms, {"powerUpsOn", "powerUpsOff"}, {-180, 95, 0});
   Controls(matchSettings->transform(), &ms, {"weatherNone", "weatherRain", "weatherSnow"}, {180, 95, 0});
+  // The chosen one of each group wears a frame.
+  for (const char* choice : {"powerUpsOn", "powerUpsOff", "weatherNone", "weatherRain", "weatherSnow"}) {
+    GameObject* control = matchSettings->transform()->Find(choice)->gameObject();
+    GameObject* frame = SpriteObject(std::string(choice) + "Chosen", control->transform(), "", {}, {1, 0.85f, 0.25f, 1});
+    auto* mark = frame->GetComponent<engine::Sprite>();
+    mark->size = {212, 92};
+    mark->depth = -1;  // round the control's face
+    auto* toggle = control->AddComponent<engine::Toggle>();
+    toggle->group = std::string(choice).rfind("power", 0) == 0 ? 171 : 172;  // two groups of the screen's own
+    toggle->checkmark = mark;
+    toggle->set(false, engine::Notify::Never);
+  }
   UiButton("StartAfterMatchSettings", matchSettings->transform(), &menu, "StartAfterMatchSettings", {0, -230, 0});
+  bs::Resize(UiButton("backButtonforMatchStartPanel", matchSettings->transform(), &ms, "backButtonforMatchStartPanel",
+                      {-400, 300, 0}),
+             {120, 60});
   ms.matchSettingsScreen = matchSettings;
   menu.MatchSettingsPanel = matchSettings;
 
@@ -208,7 +290,7 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
     if (!p) {
       p = Hidden(n.name, ui);
       bs::Backdrop(p, bs::PromptPlate());
-      bs::Caption(std::string(n.name) + "Text", p->transform(), n.text, {0, 90, 0}, 34);
+      bs::NoticeCard(p, bs::Caption(std::string(n.name) + "Text", p->transform(), n.text, {0, 90, 0}, 34));
     }
     UiButton(n.close, p->transform(), &ms, n.close, {0, -60, 0});
     ms.*n.field = p;
@@ -219,7 +301,9 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   UiButton("areyousureexitButtonOut", leave, &ms, "areyousureexitButtonOut", {150, -60, 0});
 
   // ---- mode screens: missions, cups, the tournament choice, the reward bag ----
-  Controls(menuT, &menu, {"playerTournamentMode", "playerCupsMode", "bagOpen"}, {110, 180, 0});
+  const char* modes[] = {"playerTournamentMode", "playerCupsMode", "bagOpen"};
+  for (int r = 0; r < 3; ++r)
+    bs::Resize(UiButton(modes[r], menuT, &menu, modes[r], {bs::kCardX[2], bs::kCardRow[r + 1], 0}), menuControl);
   if (Transform* missions = ui->Find("missionPanel")) menu.missionsPanel = missions->gameObject();
   Transform* missionsT = menu.missionsPanel->transform();
   bs::Caption("missionPanelTitle", missionsT, "MISSIONS", {0, 300, 0}, 40);
@@ -270,7 +354,14 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
     box->bagOpenButton = UiButton("bagOpeningFonk", b, box, "bagOpeningFonk", {-150, -230, 0});
     box->buyButton = UiButton("buyKutu", b, box, "buyKutu", {150, -230, 0});
     box->bagsayac = bs::Caption("bagsayac", b, "", {0, -160, 0}, 28);
-    box->bagbutton = menuT->Find("bagOpen")->gameObject();
+    // The bag on the menu's bag control, turning while a bag is owned.
+    GameObject* bagControl = menuT->Find("bagOpen")->gameObject();
+    bs::Word(bagControl, "REWARD BAG");
+    bagControl->transform()->Find("bagOpenText")->setLocalPosition({16, 0, 0});
+    GameObject* bagIcon = SpriteObject("bagOpenIcon", bagControl->transform(), "bag",
+                                       {-bs::kMenuControlWidth / 2 + 22, 0, 0}, {0.95f, 0.75f, 0.35f, 1});
+    bagIcon->GetComponent<engine::Sprite>()->size = {30, 30};
+    box->bagbutton = bagIcon;
     for (GameObject* spinning : {box->Bag.get(), box->bagbutton.get()}) {
       auto* spin = spinning->AddComponent<engine::TweenRotation>();
       spin->to = {0, 0, 360};
@@ -298,13 +389,21 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   } else
     engine::log().error("ball game: no Achievements on \"PluginDeposu\"; the cups screen stays empty");
   menu.bagOpenPanel = bag;
+  // Three coins turning beside the title.
   for (int k = 0; k < 3; ++k) {
-    GameObject* coin = SpriteObject("menuCoin" + std::to_string(k), menuT, "gold1", {300.0f + 40 * k, 280, 0});
-    coin->GetComponent<engine::Sprite>()->size = {34, 34};
+    GameObject* coin = SpriteObject("menuCoin" + std::to_string(k), menuT, "gold1",
+                                    {k == 1 ? 0.0f : (k == 0 ? -1.0f : 1.0f) * 250, k == 1 ? 308.0f : bs::kMenuTitle, 0},
+                                    {1, 0.85f, 0.2f, 1});
+    coin->GetComponent<engine::Sprite>()->size = {30, 30};
     menu.goldSpriteObjList.push_back(coin);
   }
+  // The gold counter: the coin and the amount on a plate, the control that opens the gold panel
+  // beside it (on each screen that has one).
+  SpriteObject("goldCounterPlate", ui, "", {(bs::kGoldIcon + bs::kGoldMore) / 2 - 22, bs::kTopBar, 0},
+               {0.04f, 0.07f, 0.13f, 0.85f})
+      ->GetComponent<engine::Sprite>()->size = {bs::kGoldMore - bs::kGoldIcon - 6, 54};
   GameObject* goldSprite = SpriteObject("goldSprite", ui, "gold1", {bs::kGoldIcon, bs::kTopBar, 0}, {1, 0.85f, 0.2f, 1});
-  goldSprite->GetComponent<engine::Sprite>()->size = {44, 44};
+  goldSprite->GetComponent<engine::Sprite>()->size = {40, 40};
   goldSprite->setTag("goldSprite");
 
   // ---- tournaments: the tier choice, the country pick, the fixture ----
@@ -429,9 +528,23 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   // The level gate's panels are the party builder's too, at its scale.
   GameObject* gates = Object("levelGatePanels", ui);
   gates->transform()->setLocalScale(Vector3::one() * bs::kPartyScale);
-  bs::Backdrop(uniforms, bs::ScreenPlate())->transform()->setLocalScale(Vector3::one() / bs::kPartyScale);
   game::Customization* picker = BuildBallGamePicker(ms.gameObject(), gates->transform(), uniforms, &menu);
   menu._1playerStartButton = picker->_1playerStartButton;
+  // The whole uniform screen is the picker's panel: its plate and controls go with it when the
+  // picker closes (the ball screen under it shows), and reopened from the screens after it, it
+  // lies over them. Its back control leaves the set-up for the menu.
+  {
+    GameObject* pickerPanel = picker->customizeMainPanelObj ? picker->customizeMainPanelObj.get() : uniforms;
+    GameObject* plate = bs::Backdrop(pickerPanel, bs::ScreenPlate());
+    plate->transform()->setLocalScale(Vector3::one() / bs::kPartyScale);
+    menu._2playersStartButton->transform()->SetParent(pickerPanel->transform(), false);
+    bs::Caption("blueCustPanelTitle", pickerPanel->transform(), "CHOOSE THE UNIFORMS", {0, 393, 0}, 54);
+    bs::Resize(UiButton("leaveSetUp", pickerPanel->transform(), &menu, "leaveSetUp", {-600, 400, 0}), {170, 80});
+    // The slots' tabs in a row under the title.
+    for (const auto& tab : picker->tabs)
+      if (GameObject* t = tab.get()) t->transform()->setLocalPosition({t->transform()->localPosition().x, 285, 0});
+    uniforms->transform()->SetSiblingIndex(ball->transform()->GetSiblingIndex());
+  }
   // The two start controls in a strong colour under their white captions.
   for (engine::GameObject* start : {picker->_1playerStartButton.get(), menu._2playersStartButton.get()})
     if (auto* sprite = start ? start->GetComponent<engine::Sprite>() : nullptr) sprite->color = {0.15f, 0.55f, 0.3f, 1};
@@ -493,7 +606,7 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   GameObject* net = Object("NetworkChecker");
   net->AddComponent<engine::ReachabilityChecker>();
   net->AddComponent<game::online::NetStatusWriter>();
-  UiButton("startFake", menuT, api, "startFake", {330, 90, 0});
+  bs::Resize(UiButton("startFake", menuT, api, "startFake", {-130, bs::kMenuFoot, 0}), {220, 66});
 
   // The client's screens stand on the widget root with the others, so taps reach them; the client
   // kept across a load gives way to the next scene's own (whose screens are the live ones).
@@ -555,7 +668,7 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   Transform* om = onlineMenuPart->transform();
   ms.MuliplayerMenuPanel = onlineMenu;
   bs::Caption("MultiplayerPanelTitle", om, "ONLINE", {0, 300, 0}, 40);
-  Controls(om, &ms, {"openRoomsButtonIn", "leaderBoardFullMenuIn", "openBigLeaderBoardButtonIn", "MuliplayerMenuOut"},
+  Controls(om, &ms, {"openRoomsButtonIn", "leaderBoardFullMenuIn", "MuliplayerMenuOut"},
            {330, 160, 0});
   const char* card[] = {"myNick", "myWinCount", "myLossCount", "myinfoPoint", "myinfoRanking", "whichSeason", "howManyDaysLeft"};
   Ref ApiClass_::*cardFields[] = {&ApiClass_::myNick, &ApiClass_::myWinCount, &ApiClass_::myLossCount,
@@ -590,7 +703,6 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   ms.startingMultiplayerMatchObj = startMatch;
   GameObject* startBackground = SpriteObject("startingMultiplayerMatchBackground_", startPart->transform(), "");
   startBackground->GetComponent<engine::Sprite>()->size = {4000, bs::kDesignHeight + 40};
-  startBackground->AddComponent<engine::BoxCollider>()->size = {4000, bs::kDesignHeight + 40, 1};
   Twins("searchingPlayer_mp", startPart->transform(), {0, 250, 0}, 36);
   Twins("BlueNickSearchingPlayer_mp", startPart->transform(), {-250, 150, 0}, 30);
   Twins("BlueRank_mp", startPart->transform(), {-250, 105, 0}, 24);
@@ -641,7 +753,7 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
     GameObject* p = HiddenHolder(e.name, ui);
     GameObject* part = Panel(e.part, p->transform(), 0);
     bs::Backdrop(part, bs::PromptPlate());
-    bs::Caption(std::string(e.part) + "Text", part->transform(), e.text, {0, 90, 0}, 34);
+    bs::NoticeCard(part, bs::Caption(std::string(e.part) + "Text", part->transform(), e.text, {0, 90, 0}, 34));
     UiButton(e.close, part->transform(), &ms, e.close, {0, -60, 0});
     ms.*e.field = p;
   }
@@ -661,7 +773,6 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   Transform* endT = end->transform();
   GameObject* endBackground = SpriteObject("EndMultiplayerMatchBackground_", endT, "");
   endBackground->GetComponent<engine::Sprite>()->size = {4000, bs::kDesignHeight + 40};
-  endBackground->AddComponent<engine::BoxCollider>()->size = {4000, bs::kDesignHeight + 40, 1};
   GameObject* endPlate = SpriteObject("EndMultiplayerMatchPlate", endT, "", {0, 90, 0}, {0, 0, 0, 0.55f});
   endPlate->GetComponent<engine::Sprite>()->size = {880, 340};
   Twins("MpEndStatusText_", endT, {0, 220, 0}, 56);

@@ -121,6 +121,51 @@ TEST_F(BallMenuTest, BackOnTheMatchSettingsReopensTheUniformScreenOfTheSetUp) {
   EXPECT_EQ(text("playerinfo_Blue"), "CPU");
 }
 
+// The set-up's screens lead back by click: the ball screen's back shows the uniform screen over
+// it, the match settings' back does too, and the uniform screen's menu control leaves the set-up
+// (a computers' set-up left so leaves no computers' launch behind).
+TEST_F(BallMenuTest, TheSetUpScreensLeadBackByClick) {
+  prefs().setInt("currentGold_", 0);
+  load();
+  test_support::ScriptLines script(*eng_);
+  for (const char* line : {"click cpuvscpuPlayerStart", "wait 0.5", "click custSelectBallBlue", "wait 0.5",
+                           "click custSelectUniform", "wait 0.8", "click redpivotRight", "click custSelectBallBlue",
+                           "wait 1.6", "click readyToGoMatchSettingsScreen", "wait 0.5",
+                           "click backButtonforMatchStartPanel", "wait 0.8", "click leaveSetUp", "wait 0.5"})
+    ASSERT_TRUE(script.run(line));
+  EXPECT_FALSE(active("blueCustPanel"));
+  EXPECT_FALSE(active("BallCustPanel"));
+  EXPECT_FALSE(ms->matchSettingsEnable);
+  EXPECT_FALSE(ms->_cpuvscpumode);
+  ASSERT_TRUE(script.run("click twoPlayersgo")) << "the menu takes clicks again";
+  EXPECT_TRUE(ms->_2players);
+  EXPECT_FALSE(ms->_cpuvscpumode || ms->cpuMode);
+}
+
+// The match settings show the chosen power-ups and weather: the stored ones when the screen
+// opens, a tapped one at once.
+TEST_F(BallMenuTest, TheMatchSettingsMarkTheChosenOnes) {
+  auto marked = [&](const char* choice) {
+    engine::GameObject* o = engine::Find(std::string(choice) + "Chosen");
+    auto* sprite = o ? o->GetComponent<engine::Sprite>() : nullptr;
+    return sprite && sprite->color.a > 0.5f;
+  };
+  prefs().setInt("weatherStatus_", 2);
+  prefs().setInt("powerUpStatus_", 1);
+  load();
+  ASSERT_TRUE(tap("onePlayerStart"));
+  ASSERT_TRUE(tap("custSelectBallBlue"));
+  ASSERT_TRUE(tap("readyToGoMatchSettingsScreen"));
+  EXPECT_TRUE(marked("weatherSnow") && marked("powerUpsOff"));
+  EXPECT_FALSE(marked("weatherNone") || marked("weatherRain") || marked("powerUpsOn"));
+  ASSERT_TRUE(tap("weatherRain"));
+  ASSERT_TRUE(tap("powerUpsOn"));
+  EXPECT_TRUE(marked("weatherRain") && marked("powerUpsOn"));
+  EXPECT_FALSE(marked("weatherSnow") || marked("weatherNone") || marked("powerUpsOff"));
+  EXPECT_EQ(prefs().getInt("weatherStatus_"), 1);
+  EXPECT_EQ(prefs().getInt("powerUpStatus_"), 0);
+}
+
 TEST_F(BallMenuTest, TheFiveTogglesWriteTheirKeysAndFields) {
   load();
   ASSERT_TRUE(tap("settingsMenuIn"));
