@@ -710,7 +710,7 @@ ENGINE_SCENE("BallGame", -1) {
   };
   GameObject* quit = prompt("quitPanel", "Press Back again to quit", 0);
   look::Caption("quittimercounter", quit->transform(), "3", {0, 10, 0}, 56);
-  scenes::UiButton("quitBackFunction", quit->transform(), ms, "quitBackFunction", {0, -100, 0});
+  scenes::UiButton("quitBackFunction", quit->transform(), ms, "quitBackFunction", {0, -80, 0});
   ms->quitPanelObj = quit;
   ms->areyousureexitPanelObj = prompt("areyousureexit", "Leave the online match? It counts as a loss.", 0);
   ms->tournamentSurePanel = prompt("tournamentSurePanel", "Leave the tournament?", 0);
@@ -723,7 +723,7 @@ ENGINE_SCENE("BallGame", -1) {
   GameObject* onlinePanel = scenes::Panel("OnlinePanel", ui->transform(), 0);
   onlinePanel->SetActive(false);
   ms->OnlinePanel = onlinePanel;
-  prompt("insufficientGoldPanel", "Not enough gold.", 0);
+  prompt("insufficientGoldPanel", "Not enough gold. Win matches, missions and cups to earn more.", 0);
 
   // Coin flights: start and end points (entries 0 and 2 are used), the coins ending on the
   // gold counter.
@@ -765,6 +765,7 @@ ENGINE_SCENE("BallGame", -1) {
     GameObject* name2 = label("mission" + s + "Name2", {2, 158, 0}, 32);
     name2->GetComponent<engine::Label>()->color = {0, 0, 0, 0.6f};
     GameObject* name = label("mission" + s + "Name", {0, 160, 0}, 32);
+    look::ShadowTwin(name, name2);
     GameObject* explanation = label("mission" + s + "Explanation", {0, 60, 0}, 22);
     explanation->GetComponent<engine::Label>()->overflow = engine::LabelOverflow::ResizeHeight;
     explanation->GetComponent<engine::Label>()->size = {210, 120};
@@ -782,10 +783,14 @@ ENGINE_SCENE("BallGame", -1) {
     GameObject* tick = scenes::SpriteObject("tick" + std::to_string(i + 1), card->transform(), "tick", {88, 168, 0},
                                             {0.2f, 0.85f, 0.2f, 1});
     tick->GetComponent<engine::Sprite>()->size = {44, 44};
+    // The lock lies over the whole card, its controls included (a panel of its own, drawn after
+    // them), its word on it.
     GameObject* lock = scenes::SpriteObject("kilit" + s, card->transform(), "lock", {}, {0, 0, 0, 0.55f});
     lock->GetComponent<engine::Sprite>()->size = {240, 400};
-    GameObject* lockText = label(std::string(i == 0 ? "left" : i == 1 ? "middle" : "right") + "LockText", {0, 8, 0}, 28);
-    lockText->GetComponent<engine::Label>()->setText("LOCKED");
+    lock->AddComponent<engine::OpacityGroup>();
+    GameObject* lockText =
+        look::Caption(std::string(i == 0 ? "left" : i == 1 ? "middle" : "right") + "LockText", lock->transform(), "LOCKED",
+                      {0, 8, 0}, 28);
     Missions& m = *missions;
     engine::Ref<GameObject>* fieldsOf[3][13] = {
         {&m.missionLeft, &m.missionLeftColor, &m.kilitLeft, &m.leftLockText, &m.missionLeftPlayButton,

@@ -65,11 +65,13 @@ GameObject* Figure(const std::string& name, Transform* parent, Vector3 at = {}, 
   return o;
 }
 
-// A label and its twin named with a trailing "S", which lies under it as its shadow.
+// A label and its twin named with a trailing "S", its shadow.
 void Twins(const std::string& name, Transform* parent, Vector3 at, int fontSize = 30) {
   GameObject* shadow = LabelObject(name + "S", parent, "", at + Vector3{2, -2, 0}, {0, 0, 0, 0.6f});
   shadow->GetComponent<engine::Label>()->fontSize = fontSize;
-  LabelObject(name, parent, "", at)->GetComponent<engine::Label>()->fontSize = fontSize;
+  GameObject* label = LabelObject(name, parent, "", at);
+  label->GetComponent<engine::Label>()->fontSize = fontSize;
+  ball_screen::ShadowTwin(label, shadow);
 }
 }  // namespace
 
@@ -117,6 +119,7 @@ engine::Color FaceColour(Face face) {
     case Face::Choice: return {0.17f, 0.38f, 0.7f, 1};
     case Face::Back: return {0.3f, 0.33f, 0.42f, 1};
     case Face::Leave: return {0.72f, 0.22f, 0.2f, 1};
+    case Face::Light:
     case Face::Own: break;
   }
   return engine::Color::white();
@@ -143,10 +146,20 @@ GameObject* Word(GameObject* control, const std::string& text, Face face) {
       sprite->color.a = 1;
     }
   }
-  GameObject* word = LabelObject(control->name() + "Text", control->transform(), text);
+  GameObject* word = LabelObject(control->name() + "Text", control->transform(), text,
+                                 {}, face == Face::Light ? kButtonTextColour : engine::Color::white());
   Wrapped(word, {size.x * 0.86f, size.y * 0.8f}, static_cast<int>(std::min(30.0f, size.y * 0.42f)));
   if (face == Face::Own) Outlined(word);
   return control;
+}
+
+void ShadowTwin(GameObject* label, GameObject* twin) {
+  if (auto* l = label ? label->GetComponent<engine::Label>() : nullptr) {
+    l->effect = engine::LabelEffect::Shadow;
+    l->effectColor = {0, 0, 0, 0.6f};
+    l->effectDistance = 2;
+  }
+  if (auto* t = twin ? twin->GetComponent<engine::Label>() : nullptr) t->color.a = 0;
 }
 
 GameObject* Caption(const std::string& name, Transform* parent, const std::string& text, Vector3 at, int fontSize) {
@@ -263,9 +276,15 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
                             {"twoButtonsToggleFunction", "twoButtonsToggleSprite"},
                             {"endlessToggleFunction", "endlessToggleSprite"}};
   float y = 170;
+  // Each toggle's box beside it, ticked while the setting is on.
   for (const Toggle& t : toggles) {
     bs::Resize(UiButton(t.operation, settingsPart->transform(), &ms, t.operation, {-60, y, 0}), {300, 64});
-    bs::Resize(SpriteObject(t.mark, settingsPart->transform(), "toggleMark", {160, y, 0}), {56, 56});
+    bs::Resize(SpriteObject(std::string(t.mark) + "Box", settingsPart->transform(), "", {160, y, 0}, {0.75f, 0.8f, 0.9f, 1}),
+               {58, 58});
+    bs::Resize(SpriteObject(std::string(t.mark) + "BoxInside", settingsPart->transform(), "", {160, y, 0},
+                            {0.05f, 0.08f, 0.15f, 1}),
+               {50, 50});
+    bs::Resize(SpriteObject(t.mark, settingsPart->transform(), "", {160, y, 0}, {0.3f, 0.9f, 0.4f, 1}), {36, 36});
     y -= 80;
   }
   UiButton("settingsMenuOut", settingsPart->transform(), &ms, "settingsMenuOut", {0, -250, 0});
@@ -278,7 +297,8 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
     const char* text;
   };
   const Notice notices[] = {
-      {&game::MainScript::insuffPanel, "insufficientGoldPanel", "insuffGoldClose", "Not enough gold."},
+      {&game::MainScript::insuffPanel, "insufficientGoldPanel", "insuffGoldClose",
+       "Not enough gold. Win matches, missions and cups to earn more."},
       {&game::MainScript::insuffGoldinFormPanel, "insuffGoldinFormPanel", "insuffGold_formClose",
        "Not enough gold for this uniform."},
       {&game::MainScript::needAmateurPanel, "needAmateurPanel", "amateurNeedClose", "Win the amateur cup first."},
@@ -320,8 +340,10 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   GameObject* cupsContent = partyHolder(cups, "cupsShelfContent");
   bs::Caption("cupsPanelTitle", cups->transform(), "CUPS", {0, 300, 0}, 40);
   bs::Resize(UiButton("closeCupsModeScreen", cups->transform(), &menu, "closeCupsModeScreen", {-400, 300, 0}), {120, 60});
-  // The close-up lies over the open shelf, whose zoomed cup shows through it.
+  // The close-up lies over the open shelf, whose zoomed cup shows through its light plate; the
+  // plate keeps the shelf's controls from being clicked while the close-up is open.
   GameObject* cupCloseUp = Hidden("cupsInformationGuncel", ui);
+  bs::Backdrop(cupCloseUp, {0.02f, 0.03f, 0.06f, 0.4f});
   GameObject* cupCloseUpContent = partyHolder(cupCloseUp, "cupsCloseUpContent");
   bs::Resize(UiButton("closeCupsExplanationModeScreen", cupCloseUp->transform(), &menu, "closeCupsExplanationModeScreen",
                       {-400, 300, 0}),
@@ -337,23 +359,29 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
     Transform* b = bag->transform();
     auto* box = engine::Find("PluginDeposu")->AddComponent<game::openBox>();
     for (int k = 1; k <= 30; ++k) box->bags.push_back(k <= 11 ? "A rare prize " + std::to_string(k) : "A prize " + std::to_string(k));
-    box->bagEffect = SpriteObject("bagEffect", b, "bagEffect", {0, 60, 0}, {1, 0.9f, 0.4f, 0.5f});
+    // The bag in the middle with its count on its corner; what the last bag held under it.
+    box->bagEffect = SpriteObject("bagEffect", b, "", {0, 90, 0}, {1, 0.9f, 0.4f, 0.5f});
     box->bagEffect->GetComponent<engine::Sprite>()->size = {120, 120};
-    box->Bag = SpriteObject("Bag", b, "bag", {0, 60, 0});
-    box->Bag->GetComponent<engine::Sprite>()->size = {200, 200};
-    GameObject* picture = SpriteObject("outofbagpicture", b, "reward", {0, 60, 0});
-    picture->GetComponent<engine::Sprite>()->size = {240, 160};
-    GameObject* out = bs::Caption("outOfTheBag", picture->transform(), "", {}, 28);
-    out->GetComponent<engine::Label>()->color = {0.05f, 0.05f, 0.1f, 1};
-    LabelObject("outOfTheBag1", out->transform(), "");
+    box->Bag = SpriteObject("Bag", b, "", {0, 90, 0}, {0.72f, 0.5f, 0.25f, 1});
+    box->Bag->GetComponent<engine::Sprite>()->size = {180, 180};
+    GameObject* picture = SpriteObject("outofbagpicture", b, "reward", {0, -40, 0}, {1, 1, 1, 0});
+    picture->GetComponent<engine::Sprite>()->size = {400, 50};
+    GameObject* out = Wrapped(bs::Caption("outOfTheBag", picture->transform(), "", {}, 28), {400, 50}, 28);
+    out->GetComponent<engine::Label>()->color = {1, 0.85f, 0.3f, 1};
+    bs::ShadowTwin(out, LabelObject("outOfTheBag1", out->transform(), ""));
     box->outofbagpicture = picture;
-    GameObject* shadow = bs::Caption("backpicturelabel1", b, "", {2, -102, 0}, 28);
+    GameObject* shadow = bs::Caption("backpicturelabel1", b, "", {2, -132, 0}, 28);
     shadow->GetComponent<engine::Label>()->color = {0, 0, 0, 0.6f};
-    box->backpicturelabel = bs::Caption("backpicturelabel", b, "", {0, -100, 0}, 28);
+    box->backpicturelabel = bs::Caption("backpicturelabel", b, "", {0, -130, 0}, 28);
     box->backpicturelabel1 = shadow;
-    box->bagOpenButton = UiButton("bagOpeningFonk", b, box, "bagOpeningFonk", {-150, -230, 0});
-    box->buyButton = UiButton("buyKutu", b, box, "buyKutu", {150, -230, 0});
-    box->bagsayac = bs::Caption("bagsayac", b, "", {0, -160, 0}, 28);
+    bs::ShadowTwin(box->backpicturelabel.get(), shadow);
+    // The open control and the one that gives a bag when none is left share a place: a redraw
+    // shows one of them.
+    box->bagOpenButton = UiButton("bagOpeningFonk", b, box, "bagOpeningFonk", {0, -230, 0});
+    box->buyButton = UiButton("buyKutu", b, box, "buyKutu", {0, -230, 0});
+    GameObject* count = SpriteObject("bagsayacPlate", b, "", {82, 168, 0}, {0.85f, 0.2f, 0.2f, 1});
+    count->GetComponent<engine::Sprite>()->size = {48, 48};
+    box->bagsayac = bs::Caption("bagsayac", count->transform(), "", {}, 26);
     // The bag on the menu's bag control, turning while a bag is owned.
     GameObject* bagControl = menuT->Find("bagOpen")->gameObject();
     bs::Word(bagControl, "REWARD BAG");
@@ -368,10 +396,10 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
       spin->style = engine::WidgetTween::Style::Loop;
       spin->setEnabled(false);
     }
-    box->duman = SpriteObject("duman", b, "smoke", {0, 60, 0}, {1, 1, 1, 0.6f});
+    box->duman = SpriteObject("duman", b, "smoke", {0, 90, 0}, {1, 1, 1, 0.6f});
     box->duman->GetComponent<engine::Sprite>()->size = {60, 60};
     box->duman->SetActive(false);
-    box->animLabel = Object("animLabel", b, {0, 60, 0});
+    box->animLabel = Object("animLabel", b, {0, 90, 0});
     box->animLabel->transform()->setLocalScale({0, 0, 0});
     box->odul = SpriteObject("odul", box->animLabel->transform(), "reward");
     box->odul->GetComponent<engine::Sprite>()->size = {80, 60};
@@ -383,6 +411,16 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   // page arrows and badges on the cups screen, the detail's parts on the close-up.
   if (auto* achievements = engine::FindComponent<game::Achievements>("PluginDeposu")) {
     FillCupShelf(*achievements, cupsContent, cupsContent, cupCloseUpContent);
+    // Each cup's name under it, on its tap target (unless the shelf names its cups itself).
+    for (std::size_t k = 0; k < achievements->kupalarDizisi.size(); ++k) {
+      GameObject* cup = achievements->kupalarDizisi[k].get();
+      const int n = static_cast<int>(k) + 1;
+      Transform* tap = cup ? cup->transform()->Find(game::CupTapTarget(n)) : nullptr;
+      if (!tap || !tap->gameObject()->GetComponentsInChildren<engine::Label>(true).empty()) continue;
+      GameObject* title = Object(std::string(game::CupTapTarget(n)) + "Title", tap, {0, -1.25f, 0});
+      title->transform()->setLocalScale(Vector3::one() * (cups->transform()->lossyScale().x / tap->lossyScale().x));
+      Wrapped(LabelObject(title->name() + "Text", title->transform(), CupValuesOf(n).title), {190, 60}, 22);
+    }
     // The screens themselves are what a tap on a cup opens and a close shuts.
     achievements->cupsPanelUpdated = cups;
     achievements->cupsInformationUpdated = cupCloseUp;
@@ -414,11 +452,20 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   menu.tournamentPanel = tiers;
   const char* cupOps[3] = {"tournament_1", "tournament_2", "tournament_3"};
   const char* tierNames[3] = {"AMATEUR", "SENIOR", "PRO"};
+  const char* tierFees[3] = {"ENTRY 100 GOLD", "ENTRY 300 GOLD", "ENTRY 800 GOLD"};
+  const char* tierGates[3] = {nullptr, "WIN THE AMATEUR CUP FIRST", "WIN THE SENIOR CUP FIRST"};
   Ref game::MainScript::*cupFields[3] = {&game::MainScript::cup1, &game::MainScript::cup2, &game::MainScript::cup3};
   for (int t = 0; t < 3; ++t) {
-    GameObject* cup = UiButton(cupOps[t], tiersPart->transform(), &ms, cupOps[t], {-290.0f + 290 * t, 0, 0});
+    GameObject* cup = UiButton(cupOps[t], tiersPart->transform(), &ms, cupOps[t], {-290.0f + 290 * t, 20, 0});
     bs::Resize(cup, {240, 240});
-    bs::Caption(std::string(cupOps[t]) + "Name", cup->transform(), tierNames[t], {0, -150, 0}, 30);
+    bs::Word(cup, tierNames[t], bs::Face::Own);
+    // What a tier costs and what opens it, under it.
+    bs::Caption(std::string(cupOps[t]) + "Fee", tiersPart->transform(), tierFees[t], {-290.0f + 290 * t, -130, 0}, 24)
+        ->GetComponent<engine::Label>()->color = {1, 0.85f, 0.3f, 1};
+    if (tierGates[t])
+      Wrapped(bs::Caption(std::string(cupOps[t]) + "Gate", tiersPart->transform(), tierGates[t],
+                          {-290.0f + 290 * t, -175, 0}, 20),
+              {250, 56}, 20);
     ms.*cupFields[t] = cup;
     GameObject* badge =
         SpriteObject("inProgressTournament" + std::to_string(t + 1), cup->transform(), "inProgress", {0, 100, 0}, {1, 0.8f, 0.1f, 1});
@@ -437,6 +484,10 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   // Sixteen countries and more, each flag button named by its code, five rows of four.
   static const char* kCountries[] = {"TUR", "GER", "FRA", "ESP", "ITA", "ENG", "POR", "NED", "BEL", "BRA",
                                      "ARG", "URU", "MEX", "USA", "JPN", "KOR", "NGA", "EGY", "CRO", "SWE"};
+  static const char* kCountryNames[] = {"TURKEY", "GERMANY", "FRANCE", "SPAIN",   "ITALY", "ENGLAND", "PORTUGAL",
+                                        "NETHERLANDS", "BELGIUM", "BRAZIL", "ARGENTINA", "URUGUAY", "MEXICO", "USA",
+                                        "JAPAN", "KOREA", "NIGERIA", "EGYPT", "CROATIA", "SWEDEN"};
+  static_assert(std::size(kCountries) == std::size(kCountryNames));
   GameObject* pick = Hidden("countrypickPanel", ui);
   bs::Backdrop(pick, bs::ScreenPlate());
   bs::Caption("countrypickTitle", pick->transform(), "CHOOSE YOUR COUNTRY", {0, 300, 0}, 36);
@@ -449,6 +500,7 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
     flag->GetComponent<engine::Button>()->onClick[0].arg = Ref(flag);
     flag->GetComponent<engine::Sprite>()->setSprite(code);
     bs::Resize(flag, {160, 76});
+    bs::Word(flag, kCountryNames[n], bs::Face::Own);
     ++n;
   }
   bs::Resize(UiButton("chooseCountryClose", pick->transform(), &ms, "chooseCountryClose", {-400, 300, 0}), {120, 60});
@@ -457,8 +509,8 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   bs::Backdrop(fixture, bs::ScreenPlate());
   Transform* fx = fixture->transform();
   ms.fixturPanel = fixture;
-  bs::Caption("champCaption", fx, "WINNER", {-260, 270, 0}, 22);
-  bs::Caption("runnerupCaption", fx, "RUNNER-UP", {260, 270, 0}, 22);
+  bs::Caption("champCaption", fx, "WINNER'S GOLD", {-260, 270, 0}, 22);
+  bs::Caption("runnerupCaption", fx, "RUNNER-UP'S GOLD", {260, 270, 0}, 22);
   ms.champLabel = bs::Caption("champLabel", fx, "", {-260, 235, 0}, 30);
   ms.runnerupLabel = bs::Caption("runnerupLabel", fx, "", {260, 235, 0}, 30);
   for (float x : {-230.0f, 230.0f}) bs::Caption(x < 0 ? "semiFinal1Vs" : "semiFinal2Vs", fx, "VS", {x, 40, 0}, 26);
@@ -470,6 +522,7 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
     GameObject* slot = Object("cflag_slot" + std::to_string(r), fx, {slots[r], 40, 0});
     GameObject* row = SpriteObject("cflag_row" + std::to_string(r), slot->transform(), "flag", {0, 1, 0});
     row->GetComponent<engine::Sprite>()->size = {150, 90};
+    scenes::Outlined(bs::Caption("cflag_row" + std::to_string(r) + "Code", row->transform(), "", {}, 32));
     ms.cflag_rows.push_back(row);
   }
   ms.fiksturStartbuttonMatch1 = UiButton("fiksturstartmatch1", fx, &ms, "fiksturstartmatch1", {-200, -250, 0});
@@ -647,9 +700,11 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   auto* typed = api->nicknameField->AddComponent<engine::InputField>();
   typed->textLabel = api->nicknameField->GetComponent<engine::Label>();
   typed->defaultText = "Enter a Nickname";
+  // The check bar and its label show while a nickname is checked: they fade as one.
   api->validBar = SpriteObject("validBar", regPart->transform(), "bar", {0, 20, 0});
   api->validBar->GetComponent<engine::Sprite>()->size = {420, 8};
-  api->validLabel = bs::Caption("validLabel", regPart->transform(), "", {0, -10, 0}, 24);
+  api->validBar->AddComponent<engine::OpacityGroup>()->alpha = 0;
+  api->validLabel = bs::Caption("validLabel", api->validBar->transform(), "", {0, -30, 0}, 24);
   bs::Caption("statusregLabel_", regPart->transform(), "", {0, -60, 0}, 24);
   GameObject* okRed = SpriteObject("okButtonRed", regPart->transform(), "okRed", {0, -150, 0}, {0.8f, 0.25f, 0.2f, 1});
   okRed->GetComponent<engine::Sprite>()->size = {200, 80};
@@ -668,16 +723,22 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   Transform* om = onlineMenuPart->transform();
   ms.MuliplayerMenuPanel = onlineMenu;
   bs::Caption("MultiplayerPanelTitle", om, "ONLINE", {0, 300, 0}, 40);
+  bs::Card(onlineMenuPart, "myCard", {-330, 40, 0}, {270, 430});
+  bs::Card(onlineMenuPart, "topListCard", {50, 40, 0}, {340, 430});
+  bs::Caption("topListTitle", om, "TOP PLAYERS", {50, 230, 0}, 24)->GetComponent<engine::Label>()->color = {1, 0.85f, 0.3f, 1};
+  bs::Caption("howManyDaysLeftCaption", om, "DAYS LEFT", {-300, -130, 0}, 22);
   Controls(om, &ms, {"openRoomsButtonIn", "leaderBoardFullMenuIn", "MuliplayerMenuOut"},
            {330, 160, 0});
   const char* card[] = {"myNick", "myWinCount", "myLossCount", "myinfoPoint", "myinfoRanking", "whichSeason", "howManyDaysLeft"};
   Ref ApiClass_::*cardFields[] = {&ApiClass_::myNick, &ApiClass_::myWinCount, &ApiClass_::myLossCount,
                                   &ApiClass_::myinfoPoint, &ApiClass_::myinfoRanking, &ApiClass_::whichSeason,
                                   &ApiClass_::howManyDaysLeft};
-  for (int k = 0; k < 7; ++k) (*api).*cardFields[k] = bs::Caption(card[k], om, "", {-330, 200.0f - 55 * k, 0}, k == 0 ? 32 : 24);
+  for (int k = 0; k < 7; ++k)
+    (*api).*cardFields[k] = bs::Caption(card[k], om, "", {k == 6 ? -400.0f : -330.0f, 200.0f - 55 * k, 0}, k == 0 ? 32 : 24);
+  Wrapped(api->myNick.get(), {250, 44}, 32);
   for (int k = 0; k < 7; ++k) {
-    api->nick_.push_back(bs::Caption("nick_" + std::to_string(k), om, "", {-30, 200.0f - 50 * k, 0}, 24));
-    api->puan_.push_back(bs::Caption("puan_" + std::to_string(k), om, "", {130, 200.0f - 50 * k, 0}, 24));
+    api->nick_.push_back(Wrapped(bs::Caption("nick_" + std::to_string(k), om, "", {0, 185.0f - 50 * k, 0}, 24), {200, 40}, 24));
+    api->puan_.push_back(bs::Caption("puan_" + std::to_string(k), om, "", {170, 185.0f - 50 * k, 0}, 24));
   }
 
   // The rooms screen: three rooms, each with its count of players online.
@@ -687,10 +748,14 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   bs::Caption("joinRoomPanelTitle", roomsPart->transform(), "ROOMS", {0, 300, 0}, 40);
   ms.joinRoomPanelObj = rooms;
   api->joinRoomPanel_ = rooms;
+  const char* roomFees[3] = {"100", "300", "1000"};
   for (int r = 1; r <= 3; ++r) {
     const std::string nr = std::to_string(r);
-    bs::Resize(UiButton("mpRoom_" + nr, roomsPart->transform(), api, "mpRoom_" + nr, {-290.0f + 290 * (r - 1), 30, 0}),
-               {240, 200});
+    GameObject* room = UiButton("mpRoom_" + nr, roomsPart->transform(), api, "mpRoom_" + nr, {-290.0f + 290 * (r - 1), 30, 0});
+    bs::Resize(room, {240, 200});
+    bs::Word(room, "ROOM " + nr, r == 3 ? bs::Face::Leave : r == 2 ? bs::Face::Choice : bs::Face::Go);
+    bs::Caption("mpRoom_" + nr + "Fee", room->transform(), std::string("ENTRY ") + roomFees[r - 1] + " GOLD", {0, -60, 0}, 22)
+        ->GetComponent<engine::Label>()->color = {1, 0.85f, 0.3f, 1};
   }
   api->ONLINECOUNT_1 = bs::Caption("ONLINECOUNT_1", roomsPart->transform(), "", {-290, -110, 0}, 26);
   api->ONLINECOUNT_2 = bs::Caption("ONLINECOUNT_2", roomsPart->transform(), "", {0, -110, 0}, 26);
@@ -721,11 +786,19 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   ms.leaderBoardFullPanel = board;
   std::vector<Ref>* columns[] = {&api->Lobjs, &api->LNobjs, &api->LSobjs, &api->LWobjs, &api->LLobjs};
   const char* columnNames[] = {"L", "LN", "LS", "LW", "LL"};
-  const float columnX[] = {-380, -200, 20, 180, 320};
-  for (int c = 0; c < 5; ++c)
+  const char* columnTitles[] = {"#", "PLAYER", "POINTS", "WINS", "LOSSES"};
+  const float columnX[] = {-395, -205, 40, 190, 330};
+  const float columnWidth[] = {90, 270, 140, 120, 130};
+  bs::Caption("LeaderBoardFullTitle", boardPart->transform(), "LEADERBOARD", {0, 300, 0}, 40);
+  bs::Card(boardPart, "LeaderBoardFullCard", {-30, 45, 0}, {880, 450});
+  for (int c = 0; c < 5; ++c) {
+    bs::Caption(std::string(columnNames[c]) + "Title", boardPart->transform(), columnTitles[c], {columnX[c], 245, 0}, 22)
+        ->GetComponent<engine::Label>()->color = {1, 0.85f, 0.3f, 1};
     for (int k = 0; k < 10; ++k)
-      columns[c]->push_back(bs::Caption(std::string(columnNames[c]) + std::to_string(k), boardPart->transform(), "",
-                                        {columnX[c], 270.0f - 46 * k, 0}, 24));
+      columns[c]->push_back(Wrapped(bs::Caption(std::string(columnNames[c]) + std::to_string(k), boardPart->transform(), "",
+                                                {columnX[c], 205.0f - 40 * k, 0}, 24),
+                                    {columnWidth[c], 40}, 24));
+  }
   api->LPage = bs::Caption("LPage", boardPart->transform(), "", {0, -230, 0}, 26);
   bs::Resize(UiButton("LeaderBoardFullStartPrev", boardPart->transform(), api, "LeaderBoardFullStartPrev", {-200, -230, 0}),
              {160, 64});
@@ -798,10 +871,11 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   GameObject* rematch = HiddenHolder("MultiRematchRequestPanel", ui);
   GameObject* rematchPart = Panel("RematchRequestPanel", rematch->transform(), 0);
   bs::Backdrop(rematchPart, bs::PromptPlate());
+  bs::Card(rematchPart, "RematchRequestPanelCard", {0, -25, 0}, {660, 420});
   ms.MultiRematchRequestPanel = rematch;
-  api->RematchRequestLabel = bs::Caption("RematchRequestLabel", rematchPart->transform(), "", {0, 120, 0}, 30);
+  api->RematchRequestLabel = Wrapped(bs::Caption("RematchRequestLabel", rematchPart->transform(), "", {0, 120, 0}, 30), {600, 50}, 30);
   api->RematchRequestCounter = bs::Caption("RematchRequestCounter", rematchPart->transform(), "", {0, 60, 0}, 44);
-  api->RematchResultLabel = bs::Caption("RematchResultLabel", rematchPart->transform(), "", {0, 0, 0}, 28);
+  api->RematchResultLabel = Wrapped(bs::Caption("RematchResultLabel", rematchPart->transform(), "", {0, 0, 0}, 28), {600, 80}, 28);
   api->RematchRequestButton =
       UiButton("RematchRequestCanceledButton", rematchPart->transform(), api, "RematchRequestCanceledButton", {0, -90, 0});
   api->RematchRequestBackButton =

@@ -56,6 +56,9 @@ engine::GameObject* Backdrop(engine::GameObject* panel, engine::Color colour);
 engine::GameObject* Card(engine::GameObject* panel, const std::string& name, engine::Vector3 at, engine::Vector2 size);
 // A notice's card: the plate behind its line of text and its controls, and the text wrapped to it.
 void NoticeCard(engine::GameObject* panel, engine::GameObject* text);
+// A label's twin that the code writes the same text into, drawn as its shadow: the label draws
+// its own shadow and the twin stays unseen, so the two never lie over each other.
+void ShadowTwin(engine::GameObject* label, engine::GameObject* twin);
 // A caption: a label of `text` at `at`, `fontSize` units high.
 engine::GameObject* Caption(const std::string& name, engine::Transform* parent, const std::string& text,
                             engine::Vector3 at, int fontSize = 30);
@@ -66,8 +69,9 @@ void Resize(engine::GameObject* o, engine::Vector2 size);
 void FitWidgetsToBoxes(engine::Transform* root);
 
 // What a control's face says by its colour: going on, a choice among others, going back or
-// closing, leaving a match; `Own` keeps the picture and colour the face has.
-enum class Face { Go, Choice, Back, Leave, Own };
+// closing, leaving a match; `Light` a white face with a dark word (for controls whose code turns
+// their face white); `Own` keeps the picture and colour the face has.
+enum class Face { Go, Choice, Back, Leave, Light, Own };
 engine::Color FaceColour(Face face);
 // The word a player reads on a control: a label "<control>Text" across its face, shrunk to fit
 // it, and the face in its colour. A control that already shows a text keeps it and its face.

@@ -115,7 +115,7 @@ constexpr ControlWord kWords[] = {
     {"closeTournamentModeScreen", "BACK", Face::Back},
     {"closeBagOpenScreen", "BACK", Face::Back},
     {"chooseCountryClose", "BACK", Face::Back},
-    {"fixturBack", "BACK", Face::Back},
+    {"fixturBack", "BACK", Face::Light},
     {"MissionLeftArrow", "<", Face::Back},
     {"MissionRightArrow", ">", Face::Back},
     {"missionLeftPlayButton", "PLAY", Face::Go},
@@ -130,7 +130,7 @@ constexpr ControlWord kWords[] = {
     {"backMenuafterWinGameButtonFunc", "MENU", Face::Back},
     {"startSecondMatchAfterFirstWin", "TO THE FINAL", Face::Go},
     {"bagOpeningFonk", "OPEN", Face::Go},
-    {"buyKutu", "BUY A BAG", Face::Choice},
+    {"buyKutu", "GET A BAG", Face::Go},
     {"closeDailyFull", "LET'S PLAY", Face::Go},
     {"linkOpeningOnStore", "GET IT", Face::Go},
     {"reklamKapa", "X", Face::Back},
@@ -159,7 +159,7 @@ constexpr ControlWord kWords[] = {
     {"MultiGoNextMatch", "NEXT MATCH", Face::Go},
     {"MultiEnds_OutFunction", "ONLINE MENU", Face::Back},
     {"RematchRequestMenuIn", "REMATCH", Face::Choice},
-    {"RematchRequestCanceledButton", "CANCEL", Face::Leave},
+    {"RematchRequestCanceledButton", "CANCEL", Face::Light},
     {"RematchRequestMenuOut", "BACK", Face::Back},
 };
 

@@ -290,6 +290,7 @@ void MainMenuScript::onePlayergo() {
 
 void MainMenuScript::onePlayerMatchStart() {
   if (MainScript* ms = m.get()) ms->topAktifles();
+  ballgame::Fade(engine::Find("levelPanel"), 0, 0.1f);  // the online match leaves no level bar over its score bar
   matchStart();
   releaseKicks();
 }
