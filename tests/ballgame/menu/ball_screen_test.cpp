@@ -1,6 +1,7 @@
 // The ball game's screens as a window lays them out, headless, at three window sizes: every
 // control shown lies inside the window, is drawn the size of its box, and takes a tap at its
-// middle (nothing drawn over it takes it instead); no label runs past the window's edges.
+// middle (nothing drawn over it takes it instead); no label runs past the window's edges; and the
+// script's check-screen finds nothing a player could not read or click.
 #include <cmath>
 #include <sstream>
 
@@ -12,6 +13,7 @@
 #include "platform/ui_layout.h"
 #include "platform/ui_rect.h"
 #include "progression/achievements.h"
+#include "support/script_lines.h"
 
 namespace ball_menu_test {
 namespace {
@@ -115,6 +117,10 @@ class BallScreenTest : public BallMenuTest, public ::testing::WithParamInterface
         failures << screen << ": a tap on " << o->name() << " lands on " << (hit ? hit->name() : "nothing") << "\n";
     }
     if (onTop == 0) failures << screen << ": no control shown\n";
+    {
+      test_support::ScriptLines script(*eng_);
+      if (!script.run("check-screen")) failures << screen << ": check-screen\n" << script.output();
+    }
     eng_->world().forEachObject([&](engine::GameObject& o) {
       auto* label = o.GetComponent<engine::Label>();
       if (!label || !o.activeInHierarchy() || label->text().empty() || !engine::UiRoot::Of(*o.transform())) return;
@@ -185,6 +191,10 @@ TEST_P(BallScreenTest, EveryScreenFitsTheWindowAndEachControlTakesItsTap) {
       {tapped("StartAfterMatchSettings"), 2, "the match"},
       {[&] { m.stopFunction(); }, 1, "the pause screen"},
       {[&] { m.contiuneFunction(); }, 1, nullptr},
+      {[&] { m.StartCoroutine("blueGoal_InFunction"); }, 1, "a goal"},
+      {[] {}, 4, nullptr},
+      {[&] { m.StartCoroutine("redAut_InFunction"); }, 0.6, "an out"},
+      {[] {}, 4, nullptr},
       {[&] {
          m.blueTeamScore = 4;
          m.StartCoroutine("blueGoal_InFunction");
@@ -192,6 +202,12 @@ TEST_P(BallScreenTest, EveryScreenFitsTheWindowAndEachControlTakesItsTap) {
        8, "the end of the match"},
       {[&] { m.whoWins_OutFunction(); }, 1.5, nullptr},
       {[&] { back(); }, 1, "the quit prompt"},
+      {[&] { m.quitBackFunction(); }, 1, nullptr},
+      {[&] { m.firstRegisterOpen(); }, 1, "the nickname registration"},
+      {[&] { m.firstRegisterClose(); }, 1, nullptr},
+      {[&] { m.serverErrorOccurredFirstIn(); }, 1, "the server's error"},
+      {[&] { m.serverErrorOccurredFirstOut(); }, 1, nullptr},
+      {[&] { m.openStartMatchButtonIn(); }, 1, "the connection's error"},
   };
   std::string failures;
   for (const Step& step : road) {
