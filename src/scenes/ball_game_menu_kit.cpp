@@ -13,6 +13,7 @@
 #include "ballgame/online/tolvane_ads.h"
 #include "cosmetics/customization.h"
 #include "platform/collider.h"
+#include "platform/localization.h"
 #include "platform/reachability.h"
 #include "progression/achievements.h"
 #include "progression/menu_economy.h"
@@ -304,7 +305,7 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
       {&game::MainScript::needAmateurPanel, "needAmateurPanel", "amateurNeedClose", "Win the amateur cup first."},
       {&game::MainScript::needSeniorPanel, "needSeniorPanel", "seniorNeedClose", "Win the senior cup first."},
       {&game::MainScript::clickLevelPanel, "clickLevelPanel", "clickLevelPanelClose", "Your level and experience."},
-      {&game::MainScript::clickGoldPanel, "clickGoldPanel", "inGoldPanelClose", "Your gold."}};
+      {&game::MainScript::clickGoldPanel, "clickGoldPanel", "inGoldPanelClose", "YOUR GOLD"}};
   for (const Notice& n : notices) {
     GameObject* p = ui->Find(n.name) ? ui->Find(n.name)->gameObject() : nullptr;
     if (!p) {
@@ -316,6 +317,21 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
     ms.*n.field = p;
   }
   UiButton("youCantRestartClose", ms.youcantrestartPanel->transform(), &ms, "youCantRestartClose", {0, -60, 0});
+  // The gold panel: what the wallet holds (a gold counter of its own) and where gold comes from.
+  if (GameObject* goldPanel = ms.clickGoldPanel.get()) {
+    Transform* g = goldPanel->transform();
+    if (Transform* title = g->Find("clickGoldPanelText")) {
+      title->setLocalPosition({0, 135, 0});
+      title->gameObject()->GetComponent<engine::Label>()->setText("YOUR GOLD");
+    }
+    GameObject* amount = bs::Caption("clickGoldPanelAmount", g, "0", {0, 75, 0}, 48);
+    amount->GetComponent<engine::Label>()->color = {1, 0.85f, 0.25f, 1};
+    ms.goldBarLabels.push_back(amount);
+    Wrapped(bs::Caption("clickGoldPanelHint", g, "Matches, missions and cups pay gold; tournaments and online rooms take their entry from it.",
+                        {0, 10, 0}, 22),
+            {600, 60}, 22);
+    if (Transform* ok = g->Find("inGoldPanelClose")) ok->setLocalPosition({0, -80, 0});
+  }
   Transform* leave = ms.areyousureexitPanelObj->transform();
   UiButton("quitInMultiplayerGame", leave, &ms, "quitInMultiplayerGame", {-150, -60, 0});
   UiButton("areyousureexitButtonOut", leave, &ms, "areyousureexitButtonOut", {150, -60, 0});
@@ -385,10 +401,10 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
     // The bag on the menu's bag control, turning while a bag is owned.
     GameObject* bagControl = menuT->Find("bagOpen")->gameObject();
     bs::Word(bagControl, "REWARD BAG");
-    bagControl->transform()->Find("bagOpenText")->setLocalPosition({16, 0, 0});
+    bagControl->transform()->Find("bagOpenText")->setLocalPosition({20, 0, 0});
     GameObject* bagIcon = SpriteObject("bagOpenIcon", bagControl->transform(), "bag",
-                                       {-bs::kMenuControlWidth / 2 + 22, 0, 0}, {0.95f, 0.75f, 0.35f, 1});
-    bagIcon->GetComponent<engine::Sprite>()->size = {30, 30};
+                                       {-bs::kMenuControlWidth / 2 + 20, 0, 0}, {0.95f, 0.75f, 0.35f, 1});
+    bagIcon->GetComponent<engine::Sprite>()->size = {26, 26};
     box->bagbutton = bagIcon;
     for (GameObject* spinning : {box->Bag.get(), box->bagbutton.get()}) {
       auto* spin = spinning->AddComponent<engine::TweenRotation>();
@@ -564,7 +580,13 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   // ---- daily reward: the panel, its canvas (a claim shows the amount; the close closes it) ----
   GameObject* daily = Hidden("dailyRewPanel", ui);
   bs::Backdrop(daily, bs::ScreenPlate());
-  bs::Caption("dailyRewPanelTitle", daily->transform(), "DAILY REWARD", {0, 230, 0}, 44);
+  // It opens on the first start only, and pays nothing itself: it welcomes the player.
+  bs::Caption("dailyRewPanelTitle", daily->transform(), "WELCOME!", {0, 230, 0}, 44);
+  Wrapped(bs::Caption("dailyRewPanelWelcome", daily->transform(),
+                      "Win matches, missions, cups and tournaments for gold and experience. A reward bag is waiting "
+                      "in the menu.",
+                      {0, 150, 0}, 26),
+          {760, 80}, 26);
   GameObject* dailyCanvas = Object("dailyRewPanelCanvas", ui);  // no fade of its own: its "Canvas" fades
   dailyCanvas->SetActive(false);
   GameObject* canvas = Panel("Canvas", dailyCanvas->transform(), 0);
@@ -598,9 +620,15 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
       if (GameObject* t = tab.get()) t->transform()->setLocalPosition({t->transform()->localPosition().x, 285, 0});
     uniforms->transform()->SetSiblingIndex(ball->transform()->GetSiblingIndex());
   }
-  // The two start controls in a strong colour under their white captions.
+  // The two start controls in a strong colour under their white captions; here they go on to the
+  // ball screen, so the picker's says so.
   for (engine::GameObject* start : {picker->_1playerStartButton.get(), menu._2playersStartButton.get()})
     if (auto* sprite = start ? start->GetComponent<engine::Sprite>() : nullptr) sprite->color = {0.15f, 0.55f, 0.3f, 1};
+  if (GameObject* start = picker->_1playerStartButton.get())
+    for (engine::Label* word : start->GetComponentsInChildren<engine::Label>(true)) {
+      if (auto* keyed = word->GetComponent<engine::LocalizedLabel>()) engine::Destroy(keyed);
+      word->setText("NEXT");
+    }
   // The four preview figures stand on the uniform screen, between the slot's arrows: the browsed
   // uniform large, the applied one small beside it.
   if (engine::GameObject* plate = picker->BackgroundBlue.get()) {
@@ -773,6 +801,9 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   Twins("BlueRank_mp", startPart->transform(), {-250, 105, 0}, 24);
   Twins("RedNickSearchingPlayer_mp", startPart->transform(), {250, 150, 0}, 30);
   Twins("RedRank_mp", startPart->transform(), {250, 105, 0}, 24);
+  Outlined(bs::Caption("startingMultiplayerMatchVs", startPart->transform(), "VS", {0, 150, 0}, 44));
+  for (float x : {-250.0f, 250.0f})
+    Outlined(bs::Caption(x < 0 ? "BlueRankCaption_mp" : "RedRankCaption_mp", startPart->transform(), "POINTS", {x, 72, 0}, 18));
   GameObject* searchDummies = Object("mpDummies", startPart->transform());
   const char* searchFigures[] = {"mpBluePlayer1Dummy", "mpBluePlayer2Dummy", "mpRedPlayer1Dummy", "mpRedPlayer2Dummy"};
   const float figureX[] = {-310, -190, 190, 310};
@@ -849,12 +880,16 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   GameObject* endPlate = SpriteObject("EndMultiplayerMatchPlate", endT, "", {0, 90, 0}, {0, 0, 0, 0.55f});
   endPlate->GetComponent<engine::Sprite>()->size = {880, 340};
   Twins("MpEndStatusText_", endT, {0, 220, 0}, 56);
+  Outlined(endT->Find("MpEndStatusText_")->gameObject(), 3);  // its own colour says who won: dark round it
+  bs::Caption("LastStatusEndMatchDash", endT, "-", {0, 130, 0}, 56);
   bs::Caption("LeftLastStatusEndMatch", endT, "", {-90, 130, 0}, 56);
   bs::Caption("RightLastStatusEndMatch", endT, "", {90, 130, 0}, 56);
   Twins("EndMultiLeftNickSearchingPlayer_mp", endT, {-280, 60, 0}, 30);
   Twins("EndMultiLeftRank_mp", endT, {-280, 10, 0}, 26);
   Twins("EndMultiRightNickSearchingPlayer_mp", endT, {280, 60, 0}, 30);
   Twins("EndMultiRightRank_mp", endT, {280, 10, 0}, 26);
+  for (float x : {-280.0f, 280.0f})
+    bs::Caption(x < 0 ? "EndMultiLeftRankCaption_mp" : "EndMultiRightRankCaption_mp", endT, "POINTS", {x, -25, 0}, 18);
   UiButton("MultiGoNextMatch", endT, &ms, "MultiGoNextMatch", {-290, -220, 0});
   UiButton("MultiEnds_OutFunction", endT, &ms, "MultiEnds_OutFunction", {0, -220, 0});
   UiButton("RematchRequestMenuIn", endT, &ms, "RematchRequestMenuIn", {290, -220, 0});

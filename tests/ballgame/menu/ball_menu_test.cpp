@@ -496,6 +496,37 @@ TEST_F(BallMenuTest, ANoticeOpensOverTheScreenItIsAskedFrom) {
   }
 }
 
+// A goal's banner and an out's say so in words on their plates, readable as they stand popped up.
+TEST_F(BallMenuTest, TheGoalAndOutBannersSayWhatHappened) {
+  load();
+  ASSERT_TRUE(tap("onePlayergo"));
+  seconds(2);
+  struct Case {
+    const char* routine;
+    const char* banner;
+    const char* word;
+  };
+  for (const Case& c : {Case{"blueGoal_InFunction", "goalSprite", "GOAL!"}, Case{"redAut_InFunction", "autSprite", "OUT!"}}) {
+    SCOPED_TRACE(c.routine);
+    ms->StartCoroutine(c.routine);
+    frames(30);  // the pop takes 0.2 s of real time
+    engine::GameObject* banner = engine::Find(c.banner);
+    ASSERT_NE(banner, nullptr);
+    EXPECT_GT(engine::OpacityGroup::AlphaAt(*banner), 0.5f);
+    const engine::Vector3 scale = banner->transform()->lossyScale();
+    EXPECT_GT(scale.x, 0.5f);
+    EXPECT_EQ(text(std::string(c.banner) + "Text"), c.word);
+    // The word stands upright in the banner's scale and within its plate.
+    auto* word = engine::Find(std::string(c.banner) + "Text")->GetComponent<engine::Label>();
+    const engine::Vector3 wordScale = word->transform()->lossyScale();
+    EXPECT_NEAR(wordScale.x, wordScale.y, 0.01f);
+    const engine::Vector2 plate = banner->GetComponent<engine::Sprite>()->drawSize();
+    EXPECT_LT(word->printedSize().x * wordScale.x, plate.x * scale.x);
+    EXPECT_LT(word->printedSize().y * wordScale.y, plate.y * scale.y);
+    seconds(6);
+  }
+}
+
 TEST_F(BallMenuTest, TheRewardBagOpensWithItsAnimationAndCreditsNothing) {
   load();
   EXPECT_EQ(prefs().getInt("kackutunvar"), 1) << "the first run's bag";
