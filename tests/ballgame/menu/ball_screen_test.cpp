@@ -126,8 +126,10 @@ class BallScreenTest : public BallMenuTest, public ::testing::WithParamInterface
       if (!label || !o.activeInHierarchy() || label->text().empty() || !engine::UiRoot::Of(*o.transform())) return;
       if (engine::OpacityGroup::AlphaAt(o) * label->alpha() < 0.5f) return;
       const engine::Vector2 at = root()->WorldToScreen(o.transform()->position());
-      const float halfWidth = label->printedSize().x * 0.5f / root()->unitsPerPixel() *
-                              o.transform()->lossyScale().x;
+      // A label that wraps or shrinks its text to its box takes no more than its box.
+      float printed = label->printedSize().x;
+      if (label->overflow != engine::LabelOverflow::ResizeFreely && label->size.x > 0) printed = std::min(printed, label->size.x);
+      const float halfWidth = printed * 0.5f / root()->unitsPerPixel() * o.transform()->lossyScale().x;
       const bool outOfSight = at.x + halfWidth < 0 || at.x - halfWidth > w || at.y < 0 || at.y > h;
       if (!outOfSight && (at.x - halfWidth < -1 || at.x + halfWidth > w + 1))
         failures << screen << ": the label " << o.name() << " (\"" << label->text() << "\") runs past the window\n";
