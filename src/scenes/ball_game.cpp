@@ -270,20 +270,21 @@ void DressPitch(GameObject* ball, GameObject* const (&players)[4], const std::ve
 }
 
 // What a match or mission paid, centred at `at` under `parent`: the coin, the gold amount (the
-// label `goldName`) and its unit, and the experience's picture, its amount (`xpName`) and unit;
-// in one row, or the experience under the gold.
+// label `goldName`) and its unit, and the experience's picture, its amount (`xpName`) and its
+// unit (hundredths of a level as "XP", or a share of a level); in one row, or the experience under
+// the gold.
 void RewardRow(engine::Transform* parent, Vector3 at, const std::string& goldName, const std::string& xpName,
-               engine::Ref<GameObject>& gold, engine::Ref<GameObject>& xp, bool stacked = false) {
+               engine::Ref<GameObject>& gold, engine::Ref<GameObject>& xp, const char* xpUnit, bool stacked = false) {
   namespace look = ::scenes::ball_screen;
   const engine::Color coin{1, 0.85f, 0.25f, 1}, sky{0.45f, 0.82f, 1, 1};
   auto amount = [&](const std::string& name, Vector3 centre, const char* sprite, const char* unit, engine::Color colour) {
-    scenes::SpriteObject(name + "Icon", parent, sprite, centre + Vector3{-58, 0, 0}, colour)
+    scenes::SpriteObject(name + "Icon", parent, sprite, centre + Vector3{-62, 0, 0}, colour)
         ->GetComponent<engine::Sprite>()->size = {28, 28};
-    look::Caption(name + "Unit", parent, unit, centre + Vector3{60, 0, 0}, 22)->GetComponent<engine::Label>()->color = colour;
+    look::Caption(name + "Unit", parent, unit, centre + Vector3{78, 0, 0}, 22)->GetComponent<engine::Label>()->color = colour;
     return look::Caption(name, parent, "", centre, 30);
   };
   gold = amount(goldName, at + (stacked ? Vector3{0, 20, 0} : Vector3{-105, 0, 0}), "coin", "GOLD", coin);
-  xp = amount(xpName, at + (stacked ? Vector3{0, -20, 0} : Vector3{105, 0, 0}), "xp", "XP", sky);
+  xp = amount(xpName, at + (stacked ? Vector3{0, -20, 0} : Vector3{105, 0, 0}), "xp", xpUnit, sky);
 }
 
 }  // namespace
@@ -682,7 +683,8 @@ ENGINE_SCENE("BallGame", -1) {
   // What the match paid, in one row under the controls: the gold and the experience, each with
   // its picture and its unit.
   GameObject* goldXp = scenes::Object("goldXpEndGame", endPanel->transform(), {-57, 564, 0});
-  RewardRow(goldXp->transform(), {57, 0, 0}, "golTextEndGame", "xpTextEndGame", ms->golTextEndGame, ms->xpTextEndGame);
+  RewardRow(goldXp->transform(), {57, 0, 0}, "golTextEndGame", "xpTextEndGame", ms->golTextEndGame, ms->xpTextEndGame,
+            "XP");
   endPanel->SetActive(false);
   ms->endgamePanel = endPanel;
 
@@ -814,7 +816,10 @@ ENGINE_SCENE("BallGame", -1) {
   auto endMission = [&](const char* name, const char* header, const char* title) {
     GameObject* p = scenes::Panel(name, ui->transform(), 0);
     look::Backdrop(p, look::PromptPlate());
-    GameObject* h = scenes::SpriteObject(header, p->transform(), header, {0, 667, 0});
+    look::Card(p, std::string(name) + "Card", {-20, -55, 0}, {760, 510});
+    const bool won = std::string(name) == "EndMissionPanelSuccessful";
+    GameObject* h = scenes::SpriteObject(header, p->transform(), "", {0, 667, 0},
+                                         won ? engine::Color{0.16f, 0.6f, 0.32f, 1} : engine::Color{0.72f, 0.22f, 0.2f, 1});
     h->GetComponent<engine::Sprite>()->size = {560, 110};
     look::Caption(std::string(header) + "Text", h->transform(), title, {}, 48);
     return p;
@@ -826,7 +831,7 @@ ENGINE_SCENE("BallGame", -1) {
     descField = scenes::SpriteObject(desc, panel->transform(), "missionDescription", {176, 662, 0});
     descField->GetComponent<engine::Sprite>()->size = {300, 220};
     RewardRow(tabField->transform(), {57, 0, 0}, "missionGoldText" + suffix, "missionXpText" + suffix, goldField, xpField,
-              true);
+              "LEVEL", true);
     textField = look::Caption("missionDescText" + suffix, descField->transform(), "", {}, 24);
     textField->GetComponent<engine::Label>()->overflow = engine::LabelOverflow::ResizeHeight;
     textField->GetComponent<engine::Label>()->size = {270, 200};

@@ -205,6 +205,13 @@ TEST_P(BallScreenTest, EveryScreenFitsTheWindowAndEachControlTakesItsTap) {
       {[&] { m.whoWins_OutFunction(); }, 1.5, nullptr},
       {[&] { back(); }, 1, "the quit prompt"},
       {[&] { m.quitBackFunction(); }, 1, nullptr},
+      // A match's mission ends, won and lost (the ladder's own watchers stand aside).
+      {[&] { mm.onePlayergo(); }, 2, nullptr},
+      {[&] { engine::FindComponent<game::Missions>("PluginDeposu")->gorevbasarili(); }, 5, "a mission's success"},
+      {[&] { m.missionSuccessfullReturnMenuPanel(); }, 1.5, nullptr},
+      {[&] { mm.onePlayergo(); }, 2, nullptr},
+      {[&] { engine::FindComponent<game::Missions>("PluginDeposu")->gorevbasarisiz(); }, 5, "a mission's failure"},
+      {[&] { m.missionUnsuccessfullReturnMenuPanel(); }, 1.5, nullptr},
       {[&] { m.firstRegisterOpen(); }, 1, "the nickname registration"},
       {[&] { m.firstRegisterClose(); }, 1, nullptr},
       {[&] { m.serverErrorOccurredFirstIn(); }, 1, "the server's error"},
