@@ -359,7 +359,7 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   // The close-up lies over the open shelf, whose zoomed cup shows through its light plate; the
   // plate keeps the shelf's controls from being clicked while the close-up is open.
   GameObject* cupCloseUp = Hidden("cupsInformationGuncel", ui);
-  bs::Backdrop(cupCloseUp, {0.02f, 0.03f, 0.06f, 0.4f});
+  bs::Backdrop(cupCloseUp, {0.02f, 0.03f, 0.06f, 0.6f});
   GameObject* cupCloseUpContent = partyHolder(cupCloseUp, "cupsCloseUpContent");
   bs::Resize(UiButton("closeCupsExplanationModeScreen", cupCloseUp->transform(), &menu, "closeCupsExplanationModeScreen",
                       {-400, 300, 0}),
