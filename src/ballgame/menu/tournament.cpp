@@ -109,9 +109,12 @@ std::string CountryAt(const MainScript& ms, const char* key) {
   return ms.countriesIOC[static_cast<std::size_t>(id)];
 }
 
+// The flag's picture, and the code on the flag's label when it has one.
 void SetFlagSprite(engine::GameObject* row, const std::string& code) {
   if (!row || code.empty()) return;
   if (auto* sprite = row->GetComponent<engine::Sprite>()) sprite->setSprite(code);
+  for (engine::Transform* child : row->transform()->children())
+    if (auto* label = child->gameObject()->GetComponent<engine::Label>()) label->setText(code);
 }
 
 // The tier buttons' colours: silver, red and gold; only the alpha tells a dimmed tier.
