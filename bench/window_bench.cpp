@@ -84,6 +84,8 @@ void WindowFrames(benchmark::State& state, std::string name, int width, int heig
   state.counters["ui_items"] = static_cast<double>(stats.uiItems);
   state.counters["draw_calls"] = static_cast<double>(stats.drawCalls);
   state.counters["ui_coverage"] = stats.uiCoverage;
+  state.counters["hidden_quads"] = static_cast<double>(stats.hiddenQuads);
+  state.counters["world_hidden"] = stats.worldHidden ? 1 : 0;
   state.SetLabel(name);
 }
 

@@ -1,26 +1,62 @@
 #include "harness/game_server_world.h"
 
+#include <cstdlib>
+#include <string_view>
 #include <vector>
 
 namespace testing_support {
 
-std::string TargetParam(const std::string& target, const std::string& key) {
+namespace {
+
+// The raw text of `key` in a target's "&key=value" parameters ("" when absent).
+std::string RawParam(const std::string& target, const std::string& key) {
   const std::string needle = "&" + key + "=";
   const std::size_t at = target.find(needle);
   if (at == std::string::npos) return {};
   const std::size_t from = at + needle.size();
   const std::size_t to = target.find('&', from);
-  const std::string raw = target.substr(from, to == std::string::npos ? std::string::npos : to - from);
+  return target.substr(from, to == std::string::npos ? std::string::npos : to - from);
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// "%XX" decoded; a "%" without two hexadecimal digits after it stays as it is.
+std::string PercentDecode(std::string_view raw) {
   std::string out;
   for (std::size_t i = 0; i < raw.size(); ++i) {
-    if (raw[i] == '%' && i + 2 < raw.size()) {
-      out += static_cast<char>(std::stoi(raw.substr(i + 1, 2), nullptr, 16));
+    const int hi = raw[i] == '%' && i + 2 < raw.size() ? HexDigit(raw[i + 1]) : -1;
+    const int lo = hi >= 0 ? HexDigit(raw[i + 2]) : -1;
+    if (lo >= 0) {
+      out += static_cast<char>(hi * 16 + lo);
       i += 2;
     } else {
       out += raw[i];
     }
   }
   return out;
+}
+
+}  // namespace
+
+std::string TargetParam(const std::string& target, const std::string& key) { return PercentDecode(RawParam(target, key)); }
+
+std::vector<std::string> TargetList(const std::string& target, const std::string& key) {
+  const std::string raw = RawParam(target, key);
+  const std::string_view rest(raw);
+  std::vector<std::string> texts;
+  for (std::size_t from = 0;;) {
+    const std::size_t comma = rest.find(',', from);
+    const std::size_t end = comma == std::string_view::npos ? rest.size() : comma;
+    texts.push_back(PercentDecode(rest.substr(from, end - from)));
+    if (comma == std::string_view::npos) break;
+    from = comma + 1;
+  }
+  return texts;
 }
 
 GameServerWorld::GameServerWorld(int onlinePerRoom) : online_(onlinePerRoom) {
@@ -88,11 +124,11 @@ StandinReply GameServerWorld::answer(const std::string& target) {
   }
   if (op == "startGame") return ok(players_.count(TargetParam(target, "other_user")) ? R"({"status":1})" : R"({"status":0,"code":"no such player"})");
   if (op == "gameData") {
-    const std::string ids = TargetParam(target, "user_ids"), baskets = TargetParam(target, "baskets");
-    const std::size_t c1 = ids.find(','), c2 = baskets.find(',');
-    if (c1 == std::string::npos || c2 == std::string::npos) return ok(R"({"status":0,"code":"bad result"})");
-    const std::string a = ids.substr(0, c1), b = ids.substr(c1 + 1);
-    const int ga = std::atoi(baskets.substr(0, c2).c_str()), gb = std::atoi(baskets.substr(c2 + 1).c_str());
+    // Two values each, joined by a plain ",": an encoded comma ("%2C") is part of one value.
+    const std::vector<std::string> ids = TargetList(target, "user_ids"), baskets = TargetList(target, "baskets");
+    if (ids.size() != 2 || baskets.size() != 2) return ok(R"({"status":0,"code":"bad result"})");
+    const std::string &a = ids[0], &b = ids[1];
+    const int ga = std::atoi(baskets[0].c_str()), gb = std::atoi(baskets[1].c_str());
     if (!players_.count(a) || !players_.count(b)) return ok(R"({"status":0,"code":"no such player"})");
     Player& winner = players_[ga > gb ? a : b];
     Player& loser = players_[ga > gb ? b : a];

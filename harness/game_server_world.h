@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "harness/game_server_standin.h"
 
@@ -34,5 +35,8 @@ class GameServerWorld {
 
 // The value of `key` in a target's "&key=value" parameters ("" when absent), percent-decoded.
 std::string TargetParam(const std::string& target, const std::string& key);
+// The texts of a value that joins several with a plain "," ("42,916"), each percent-decoded; one
+// text when the value has no plain ",".
+std::vector<std::string> TargetList(const std::string& target, const std::string& key);
 
 }  // namespace testing_support

@@ -4,10 +4,11 @@
 #                         (with a display), or play the demo script headless and print a short
 #                         account of it (without one)
 #   scripts/dev.sh test   install what is missing, check the layers (the platform knows nothing of
-#                         the game, every folder includes only its own and lower ones), build,
-#                         run every test: the normal build, the AddressSanitizer +
-#                         UndefinedBehaviorSanitizer build, and bounded fuzz runs; the window
-#                         tests run under an Xvfb display that this command starts
+#                         the game, every folder includes only its own and lower ones) and that
+#                         every path a comment or a doc names exists, build, run every test: the
+#                         normal build, the AddressSanitizer + UndefinedBehaviorSanitizer build,
+#                         and bounded fuzz runs; the window tests run under an Xvfb display that
+#                         this command starts
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -88,6 +89,7 @@ case "${1:-}" in
     scripts/check_platform_boundary.sh
     scripts/check_match_boundary.sh
     scripts/check_layers.sh
+    scripts/check_paths.sh
     start_display
     build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     ctest --test-dir build --output-on-failure -j "$JOBS"

@@ -2,18 +2,15 @@
 
 #include <ostream>
 
+#include "core/wallet.h"
 #include "match/game_controller.h"
 
 namespace app {
 
-namespace {
-constexpr const char* kGoldKey = "currentGold_";
-}
-
 void RunAccount::afterFrame() {
   auto& scenes = engine_.scenes();
   if (!startGoldRead_) {
-    startGold_ = engine_.prefs().getInt(kGoldKey);
+    startGold_ = engine_.prefs().getInt(game::Wallet::kKey);
     startGoldRead_ = true;
   }
   if (scenes.loadCount() != loads_) {
@@ -32,7 +29,7 @@ void RunAccount::afterFrame() {
 }
 
 void RunAccount::finish() {
-  const int gold = engine_.prefs().getInt(kGoldKey);
+  const int gold = engine_.prefs().getInt(game::Wallet::kKey);
   out_ << "gold " << startGold_ << " -> " << gold << '\n';
 }
 

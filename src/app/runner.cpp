@@ -141,6 +141,14 @@ bool Runner::run(const Command& c) {
     }
     case CommandKind::DumpScene: DumpScene(engine_.world(), out_); return true;
     case CommandKind::CheckScreen: return checkScreen(c);
+    case CommandKind::Text: {
+      GameObject* o = activeObject(c);
+      if (!o) return false;
+      const auto* label = o->GetComponentInChildren<engine::Label>();
+      if (!label) return fail(c, "\"" + c.name + "\" has no active label on it or below it");
+      out_ << "text " << c.name << " = " << label->text() << '\n';
+      return true;
+    }
     case CommandKind::Screenshot: {
       if (!shoot_) return fail(c, "there is no window to take a picture of (--window)");
       std::string why;
@@ -298,7 +306,8 @@ std::string ProgramUsage() {
          "  --seed N              seed of the game's random source\n"
          "  --frames N            headless without a script: stop after N frames\n"
          "  --platform NAME       android (default), ios or desktop\n"
-         "  --language NAME       the system language (default: from the locale)\n"
+         "  --language NAME       the device's language: English, Turkish, German, ... (an\n"
+         "                        unknown name lists them; default: from the locale)\n"
          "  --scene NAME|INDEX    start in this scene instead of scene 0\n"
          "  --adverts RESULT      how shown video adverts end: none (never ready, default),\n"
          "                        finished, skipped or failed\n"
@@ -369,6 +378,60 @@ bool ParseNumber(std::string_view s, T& out) {
   auto res = std::from_chars(s.data(), s.data() + s.size(), out);
   return res.ec == std::errc() && res.ptr == s.data() + s.size();
 }
+
+// What each option that takes a value needs, for the line that says it is missing.
+constexpr std::pair<std::string_view, const char*> kOptionValues[] = {
+    {"--data-dir", "a folder"},
+    {"--script", "a file (or - for standard input)"},
+    {"--seed", "a whole number"},
+    {"--frames", "a whole number"},
+    {"--platform", "a platform: android, ios or desktop"},
+    {"--language", "a language name"},
+    {"--scene", "a scene name or build index"},
+    {"--adverts", "a result: none, finished, skipped or failed"},
+    {"--size", "WIDTHxHEIGHT"},
+};
+const char* OptionValue(std::string_view option) {
+  for (const auto& [name, what] : kOptionValues)
+    if (name == option) return what;
+  return "a value";
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+  std::string out;
+  for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+  return out;
+}
+
+// The start-up scene of --scene (a name, or a build index in digits; "" for scene 0): its name,
+// or nullopt with the reason in `why`.
+std::optional<std::string> StartScene(const std::string& scene, std::string& why) {
+  const bool digits = std::all_of(scene.begin(), scene.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+  const engine::SceneList::Entry* entry = nullptr;
+  if (scene.empty() || digits) {
+    int index = 0;
+    if (!scene.empty() && !ParseNumber(std::string_view(scene), index)) index = -1;
+    entry = index >= 0 ? engine::SceneList::find(index) : nullptr;
+    if (!entry) why = "no scene has the build index " + (scene.empty() ? std::string("0") : scene);
+  } else {
+    entry = engine::SceneList::find(std::string_view(scene));
+    if (!entry) why = "the scene \"" + scene + "\" is not in the scene list";
+  }
+  if (!entry) {
+    // The scenes by build index, then those reached by name only.
+    std::vector<const engine::SceneList::Entry*> scenes;
+    for (const auto& e : engine::SceneList::all()) scenes.push_back(&e);
+    std::sort(scenes.begin(), scenes.end(), [](const auto* x, const auto* y) {
+      const unsigned ix = static_cast<unsigned>(x->buildIndex), iy = static_cast<unsigned>(y->buildIndex);
+      return ix != iy ? ix < iy : x->name < y->name;
+    });
+    std::vector<std::string> names;
+    for (const auto* e : scenes) names.push_back(e->buildIndex >= 0 ? std::to_string(e->buildIndex) + " " + e->name : e->name);
+    why += "; the scenes: " + Joined(names);
+    return std::nullopt;
+  }
+  return entry->name;
+}
 }  // namespace
 
 int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
@@ -384,9 +447,10 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
   int width = 1280, height = 720;
   for (int i = 1; i < argc; ++i) {
     std::string_view a = argv[i];
+    // The next word is the option's value, unless there is none or it is an option itself.
     auto value = [&](std::string_view& v) {
-      if (i + 1 >= argc) {
-        err << "partygame: " << a << " needs a value\n" << ProgramUsage();
+      if (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--")) {
+        err << "partygame: " << a << " needs " << OptionValue(a) << '\n' << ProgramUsage();
         return false;
       }
       v = argv[++i];
@@ -424,6 +488,11 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
       options.platform = std::string(v);
     } else if (a == "--language") {
       if (!value(v)) return 2;
+      const std::vector<std::string>& names = engine::Application::SystemLanguages();
+      if (std::find(names.begin(), names.end(), v) == names.end()) {
+        err << "partygame: --language is one of " << Joined(names) << ", not \"" << v << "\"\n";
+        return 2;
+      }
       options.language = std::string(v);
     } else if (a == "--adverts") {
       if (!value(v)) return 2;
@@ -434,6 +503,10 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
       adverts = *engine::AdvertOutcomeFromName(v);
     } else if (a == "--scene") {
       if (!value(v)) return 2;
+      if (v.empty()) {
+        err << "partygame: --scene needs " << OptionValue(a) << ", not an empty word\n";
+        return 2;
+      }
       scene = std::string(v);
     } else if (a == "--window") {
       windowed = true;
@@ -455,6 +528,13 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
     }
   }
   if (!dataDirGiven) options.dataDir = DefaultDataDir();
+  // Start-up scene: --scene by name or build index, else scene 0; refused before anything opens.
+  std::string noScene;
+  const std::optional<std::string> start = StartScene(scene, noScene);
+  if (!start) {
+    err << "partygame: " << noScene << '\n';
+    return scene.empty() ? 1 : 2;
+  }
 
   // The script is read a line at a time as it runs; a line that does not read stops the run when
   // it is reached.
@@ -516,23 +596,11 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
     return 2;
   }
 #endif
-  // Start-up scene: --scene by name or build index, else scene 0.
-  std::string start = scene;
-  if (start.empty() || std::all_of(start.begin(), start.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
-    int index = 0;
-    if (!start.empty() && !ParseNumber(std::string_view(start), index)) index = -1;
-    const auto* entry = engine::SceneList::find(index);
-    if (!entry) {
-      out << "partygame: no scene has the build index " << (start.empty() ? "0" : start) << '\n';
-      return 1;
-    }
-    start = entry->name;
-  }
   // A minigame opened straight from the command line plays as that game, as if the menu had
   // picked it ("gameType" is what its match controller sets itself up by).
-  if (!scene.empty() && game::GameTypeFromName(start) != game::GameType::Unknown)
-    eng.prefs().setString("gameType", start);
-  if (!eng.scenes().loadNow(start)) return 1;
+  if (!scene.empty() && game::GameTypeFromName(*start) != game::GameType::Unknown)
+    eng.prefs().setString("gameType", *start);
+  if (!eng.scenes().loadNow(*start)) return 1;
 
   bool ok = true;
   if (reader) ok = runner.runScript(*reader);

@@ -393,6 +393,7 @@ constexpr CommandEntry kCommands[] = {
     {"pref", std::nullopt, parsePref},
     {"dump-scene", CommandKind::DumpScene, parseNothingMore},
     {"check-screen", CommandKind::CheckScreen, parseNothingMore},
+    {"text", CommandKind::Text, parseObjectName},
     {"screenshot", CommandKind::Screenshot, parseFileName},
     {"quit", CommandKind::Quit, parseNothingMore},
 };
@@ -576,6 +577,7 @@ std::string_view commandWord(CommandKind kind) {
     case CommandKind::PrefGet: return "pref get";
     case CommandKind::DumpScene: return "dump-scene";
     case CommandKind::CheckScreen: return "check-screen";
+    case CommandKind::Text: return "text";
     case CommandKind::Screenshot: return "screenshot";
     case CommandKind::Quit: return "quit";
   }
@@ -599,6 +601,7 @@ std::string formatCommand(const Command& c) {
     case CommandKind::ExpectScene:
     case CommandKind::PrefGet:
     case CommandKind::Screenshot:
+    case CommandKind::Text:
       out += " " + c.name;
       break;
     case CommandKind::Type: {
@@ -674,6 +677,8 @@ std::string usage() {
          "                                      as drawn now (a control covered or not drawn, a caption\n"
          "                                      that is an object's name, a label over another or past\n"
          "                                      its plate or the screen); fails when it lists anything\n"
+         "  text NAME                           print the text that the label on NAME (or the first\n"
+         "                                      below it) shows now\n"
          "  screenshot FILE                     with --window: write the last drawn picture as PNG\n"
          "  quit                                end the run\n";
 }

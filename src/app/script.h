@@ -89,6 +89,7 @@ enum class CommandKind {
   PrefGet,
   DumpScene,
   CheckScreen,
+  Text,
   Screenshot,
   Quit,
 };
@@ -100,7 +101,8 @@ struct Command {
   CommandKind kind = CommandKind::Quit;
   int line = 0;             // 1-based line number in the script
   std::string name;         // Tap/Press/Release/Click/Type/Pointer* on: object; Key: key; UntilScene/ExpectScene:
-                            // scene; PrefSet/PrefGet: preference key; Screenshot: the file
+                            // scene; PrefSet/PrefGet: preference key; Screenshot: the file;
+                            // Text: the object whose label is printed
   long long count = 0;      // Frames: frame count
   double seconds = 0;       // Wait: seconds to wait; UntilScene: timeout in seconds
   int pointerId = 0;        // Pointer*

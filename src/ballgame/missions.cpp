@@ -7,6 +7,7 @@
 #include "ballgame/menu/ball_menu.h"
 #include "ballgame/power_ups.h"
 #include "ballgame/ui_steps.h"
+#include "core/wallet.h"
 #include "progression/gold_animation.h"
 #include "platform/collider.h"
 #include "platform/tween.h"
@@ -257,7 +258,7 @@ void Missions::missionCancel() {
 void Missions::missionSkipSkip() {
   engine::Preferences& p = engine::prefs();
   const int c = p.getInt("currentMissionId");
-  const int gold = p.getInt("currentGold_");
+  const int gold = Wallet::balance();
   const int* price = entry(missionSkipGold, c, "missionSkipGold");
   missionCancel();
   if (!price) return;
@@ -266,7 +267,7 @@ void Missions::missionSkipSkip() {
     return;
   }
   p.setInt(CompletionKey(c), 1);
-  p.setInt("currentGold_", gold - *price);
+  Wallet::spend(*price);
   if (MainScript* m = ms.get())
     if (m->ga) m->ga->GoldTextUpdate();
   p.setInt("currentMissionId", c + 1);

@@ -80,6 +80,9 @@ void AdventureGameController::tileTrigger(MapTile& _tile) {
       StartCoroutine(waitThenContinue(1.0f, bind(&AdventureGameController::nextPlayersTurn), nullptr));
       break;
   }
+  // The pawn's block shows its keys and trophies as the tile left them (the winner banner of a
+  // trophy stands over it).
+  if (hud) hud->updateMove(index, p->moveCount);
 }
 
 engine::Routine AdventureGameController::waitThenContinue(float _waitFor, waitCallback _callback, ObjectRef _turnOff) {

@@ -23,7 +23,14 @@ void SlideTo(engine::GameObject& object, engine::Vector3 to, float seconds, cons
 
 engine::Routine DeactivateAfter(engine::Ref<engine::GameObject> panel, float seconds) {
   co_await engine::WaitForSeconds(seconds);
-  if (engine::GameObject* g = panel.get()) g->SetActive(false);
+  if (engine::GameObject* g = panel.get()) {
+    LandSlides(*g);
+    g->SetActive(false);
+  }
+}
+
+void LandSlides(engine::GameObject& root) {
+  for (engine::TweenPosition* slide : root.GetComponentsInChildren<engine::TweenPosition>(true)) slide->FinishNow();
 }
 
 engine::Component* ComponentByTypeName(const engine::GameObject& object, std::string_view typeName) {

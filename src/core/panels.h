@@ -20,8 +20,14 @@ inline constexpr float kPanelDeactivateSeconds = 0.3f;
 void OpenPanel(engine::GameObject& panel, float seconds = kPanelFadeSeconds);
 // Fades `panel` to alpha 0 over `seconds` (the caller starts its `panelDeaktif` routine).
 void FadePanelOut(engine::GameObject& panel, float seconds = kPanelFadeSeconds);
-// Waits `seconds` of scaled time, then deactivates `panel` if it still exists.
+// Waits `seconds` of scaled time, then deactivates `panel` if it still exists, its slides landed
+// first (LandSlides).
 engine::Routine DeactivateAfter(engine::Ref<engine::GameObject> panel, float seconds = kPanelDeactivateSeconds);
+
+// Ends the widget position slides of `root` and of everything under it at the places they are
+// going. A panel switched off stops its widgets' slides where they stand, and its next opening
+// would slide them on from there: a panel lands them before it goes.
+void LandSlides(engine::GameObject& root);
 
 // Slides `object` from where it stands to local position `to` over `seconds` (widget position
 // tween), shaped by `curve` when it has keys.

@@ -4,6 +4,7 @@
 
 #include "core/panels.h"
 #include "core/menu_link.h"
+#include "core/wallet.h"
 #include "platform/tween_widget.h"
 #include "platform/ui_widget.h"
 #include "progression/menu_economy.h"
@@ -120,14 +121,29 @@ bool LegacyPicker::locked(int k, int item) const {
   return item >= 0 && At(item) < locks.size() && locks[At(item)];
 }
 
+namespace {
+// The most items any picker keeps on `keys`: the smaller pickers share the hat picker's keys, so
+// an item beyond their own count may be a hat bought there.
+int ItemsOnKeys(const PickerKeys* keys) {
+  int most = 0;
+  for (const PickerRow& row : kPickers)
+    if (row.keys == keys) most = std::max(most, row.items);
+  return most;
+}
+}  // namespace
+
 bool LegacyPicker::checkItem(int k, int value, bool browsed) const {
   if (inItems(value)) return true;
   int& reported = (browsed ? reportedBrowsed_ : reportedApplied_)[At(k)];
   if (reported != value) {
     reported = value;
-    engine::log().error(std::string(row_->name) + ": the " + (browsed ? "browsed" : "applied") + " item " +
-                        std::to_string(value) + " of " + std::string(Slot(k).slot) + " is not one of its " +
-                        std::to_string(customizeRange) + "; none is shown");
+    const std::string what = std::string(row_->name) + ": the " + (browsed ? "browsed" : "applied") + " item " +
+                             std::to_string(value) + " of " + std::string(Slot(k).slot);
+    if (value >= 0 && value < ItemsOnKeys(row_->keys))
+      engine::log().info(what + " is one of a larger picker on the same keys; none of its " +
+                         std::to_string(customizeRange) + " is shown");
+    else
+      engine::log().error(what + " is not one of its " + std::to_string(customizeRange) + "; none is shown");
   }
   return false;
 }
@@ -406,7 +422,7 @@ void LegacyPicker::buy(int k) {
     }
     return;
   }
-  if (Prefs().getInt("currentGold_") < formaFiyatListesiGoldint[i]) {
+  if (Wallet::balance() < formaFiyatListesiGoldint[i]) {
     engine::log().info("no money");
     if (economy) economy->inInsuffGoldPanelOpen();
     return;
@@ -415,7 +431,7 @@ void LegacyPicker::buy(int k) {
   Show(levelLockObj, false);
   Prefs().setInt("customizeUniformBoughtCount", Prefs().getInt("customizeUniformBoughtCount") + 1);
   if (economy) economy->CoinSpendingPlay();
-  Prefs().setInt("currentGold_", Prefs().getInt("currentGold_") - formaFiyatListesiGoldint[i]);
+  Wallet::spend(formaFiyatListesiGoldint[i]);
   Prefs().setInt(AppliedKey(*row_->keys, slot), b);
   unlockApplied(k);
   hideBuyButtons();

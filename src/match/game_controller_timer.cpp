@@ -120,7 +120,9 @@ void GameController::timeOutDecision() {
   switch (d.rule) {
     case TimeOutRule::None: break;
     case TimeOutRule::Draw: winner = kDraw; break;
-    case TimeOutRule::TwoTeams: winner = rules::TwoTeams(this->scores(Family::Soccer)[0], this->scores(Family::Soccer)[1]); break;
+    case TimeOutRule::TwoTeams:
+      winner = rules::TwoTeams(this->scores(Family::Soccer)[0], this->scores(Family::Soccer)[1], playerCount);
+      break;
     case TimeOutRule::HighestScore: winner = rules::HighestScore(scores, playerCount); break;
     case TimeOutRule::LastAlive: {
       if (SlotsInPlay(playerCount) == 0) break;

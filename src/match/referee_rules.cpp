@@ -20,7 +20,8 @@ std::optional<std::string_view> HighestScore(const Scores& scores, int playerCou
   return shared ? kDraw : ColourOfSlot(best);
 }
 
-std::string_view TwoTeams(int blue, int red) {
+std::optional<std::string_view> TwoTeams(int blue, int red, int playerCount) {
+  if (SlotsInPlay(playerCount) == 0) return std::nullopt;
   if (blue > red) return kBlue;
   if (red > blue) return kRed;
   return kDraw;

@@ -18,8 +18,9 @@ using Alive = std::array<bool, 4>;
 // the top score is shared. nullopt when no slot is in play.
 std::optional<std::string_view> HighestScore(const Scores& scores, int playerCount);
 
-// Blue's score against Red's whatever the player count: the higher wins, equal is "Draw".
-std::string_view TwoTeams(int blue, int red);
+// Blue's score against Red's for every player count from 1 to 4: the higher wins, equal is
+// "Draw". nullopt when no slot is in play.
+std::optional<std::string_view> TwoTeams(int blue, int red, int playerCount);
 
 // At time-out: exactly one slot in play alive gives its colour; none or several give "Draw".
 // nullopt when no slot is in play.

@@ -5,6 +5,7 @@
 #include "core/float_array_pref.h"
 #include "core/panels.h"
 #include "core/menu_link.h"
+#include "core/wallet.h"
 #include "platform/tween_widget.h"
 #include "platform/ui_controls.h"
 #include "platform/ui_widget.h"
@@ -254,7 +255,7 @@ void MenuMatchSettings::buyColumn(SettingsGame g, std::string_view settingsId) {
     return;
   }
   MenuEconomy* e = economy();
-  if (Prefs().getInt("currentGold_") < kSettingsColumnPrice) {
+  if (Wallet::balance() < kSettingsColumnPrice) {
     if (e) e->inInsuffGoldPanelOpen();
     if (game.logsShortGold) engine::log().info("ye2");
     return;
@@ -263,7 +264,7 @@ void MenuMatchSettings::buyColumn(SettingsGame g, std::string_view settingsId) {
   Prefs().setInt(column.lockKey, 0);
   const auto& locks = lockObjectsOf(g);
   if (std::size_t i = static_cast<std::size_t>(*k - 1); i < locks.size() && locks[i]) locks[i]->SetActive(false);
-  Prefs().setInt("currentGold_", Prefs().getInt("currentGold_") - kSettingsColumnPrice);
+  Wallet::spend(kSettingsColumnPrice);
   if (e) e->ButtonBuyPlay();
 }
 
@@ -357,7 +358,7 @@ void MenuMatchSettings::buyMap(MapGame g, std::string_view mapId) {
     return;
   }
   MenuEconomy* e = economy();
-  if (Prefs().getInt("currentGold_") < tankMapGoldList[price]) {
+  if (Wallet::balance() < tankMapGoldList[price]) {
     if (e) e->inInsuffGoldPanelOpen();
     engine::log().info("ye2");
     return;
@@ -369,7 +370,7 @@ void MenuMatchSettings::buyMap(MapGame g, std::string_view mapId) {
     locks[i]->SetActive(false);
   else
     engine::log().error("maps: no lock button of " + std::string(row.type) + " map " + std::to_string(*m));
-  Prefs().setInt("currentGold_", Prefs().getInt("currentGold_") - tankMapGoldList[price]);
+  Wallet::spend(tankMapGoldList[price]);
   if (e) e->ButtonBuyPlay();
 }
 

@@ -1,5 +1,6 @@
 // The remove-ads panel of the menu and the removal of adverts bought with gold.
 #include "menu/menu_controller.h"
+#include "core/wallet.h"
 #include "progression/menu_economy.h"
 
 namespace game {
@@ -17,10 +18,10 @@ void MenuController::removeAdsPanelOut() {
 void MenuController::buyNoAds() {
   engine::Preferences& p = engine::prefs();
   MenuEconomy* economy = GetComponent<MenuEconomy>();
-  if (p.getInt("currentGold_") >= kNoAdsPrice) {
+  if (Wallet::balance() >= kNoAdsPrice) {
     p.setInt("adsFree", 1);
     // Straight off the wallet, no coin flight: the gold labels follow at their next refresh.
-    p.setInt("currentGold_", p.getInt("currentGold_") - kNoAdsPrice);
+    Wallet::spend(kNoAdsPrice);
     removeAdsPanelOut();
     if (engine::GameObject* b = removeAdsUIButton.get()) b->SetActive(false);
     if (economy) economy->ButtonBuyPlay();  // ten plays, each under the effects switch

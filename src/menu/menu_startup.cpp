@@ -9,6 +9,7 @@
 #include "menu/menu_controller.h"
 #include "menu/menu_tables.h"
 #include "core/menu_util.h"
+#include "core/wallet.h"
 #include "platform/animator.h"
 #include "platform/ui_widget.h"
 #include "progression/tournament_mode.h"
@@ -31,9 +32,17 @@ constexpr PrefWrite Flt(std::string_view k, float v) { return {W::Float, k, 0, v
 constexpr PrefWrite Str(std::string_view k, std::string_view v) { return {W::String, k, 0, 0, v}; }
 constexpr PrefWrite Half(std::string_view k) { return {W::FloatArray, k, 0, 0.5f}; }
 
+// The menu's own record of its first run. "firstOpenforDailyRew", the last write of the defaults,
+// is also the ball game's record of its daily panel, which an older ball game wrote at its own
+// first start: the defaults must not wait on it.
+constexpr std::string_view kMenuFirstRunKey = "menuFirstRunIcinBirKezCalisanPref";
+// Written by the first version step of every start since the first: a store that holds it has had
+// its first run, before the menu kept its own record.
+constexpr std::string_view kFirstStepKey = "ver_1_0_1";
+
 // The first-run defaults, in writing order.
 constexpr PrefWrite kFirstRun[] = {
-    {W::Gold, "currentGold_"},
+    {W::Gold, Wallet::kKey},
     Int("currentGameId", 1),
     Int("playerCount", 2),
     Str("gameType", "Sumos"),
@@ -130,8 +139,9 @@ void Apply(MenuController& mc, const PrefWrite& w) {
       break;
     }
     case W::Gold:
-      // Only the phones (and their editors) start with gold in the wallet.
-      if (app.isAndroid() || app.isIos()) p.setInt(w.key, mc.testMarketMode ? 50000 : 50);
+      // Only the phones (and their editors) start with gold in the wallet, on top of any the ball
+      // game paid before the menu's first run.
+      if (app.isAndroid() || app.isIos()) Wallet::add(mc.testMarketMode ? 50000 : 50, "the first-run gold");
       break;
     case W::BotNames:
       mc.setBotNames_onePlayerGames();
@@ -180,8 +190,11 @@ void MenuController::startUp() {
   engine::app().setKeepScreenAwake(true);
   for (const menu::PanelFlag& f : menu::kPanelFlags) this->*f.flag = false;
   dailyRewardcanClosable = true;
-  if (p.getInt("firstOpenforDailyRew") == 0)
-    for (const PrefWrite& w : kFirstRun) Apply(*this, w);
+  if (p.getInt(kMenuFirstRunKey) == 0) {
+    if (p.getInt(kFirstStepKey) == 0)
+      for (const PrefWrite& w : kFirstRun) Apply(*this, w);
+    p.setInt(kMenuFirstRunKey, 1);
+  }
   for (const VersionStep& step : kVersionSteps)
     if (p.getInt(step.key) == 0)
       for (const PrefWrite& w : step.writes) Apply(*this, w);

@@ -7,13 +7,27 @@
 
 namespace engine {
 
+namespace {
+constexpr std::pair<const char*, const char*> kLanguages[] = {
+    {"en", "English"}, {"tr", "Turkish"},  {"de", "German"},    {"fr", "French"},   {"es", "Spanish"},
+    {"it", "Italian"}, {"pt", "Portuguese"}, {"ru", "Russian"}, {"ar", "Arabic"},   {"ja", "Japanese"},
+    {"ko", "Korean"},  {"zh", "Chinese"},  {"nl", "Dutch"},     {"pl", "Polish"},   {"id", "Indonesian"},
+    {"hi", "Hindi"},   {"th", "Thai"},     {"vi", "Vietnamese"}, {"sv", "Swedish"}, {"uk", "Ukrainian"},
+};
+}  // namespace
+
+const std::vector<std::string>& Application::SystemLanguages() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> out;
+    for (const auto& row : kLanguages) out.emplace_back(row.second);
+    out.emplace_back("ChineseSimplified");
+    out.emplace_back("ChineseTraditional");
+    return out;
+  }();
+  return names;
+}
+
 std::string Application::LanguageFromLocale(std::string_view locale) {
-  static const std::pair<const char*, const char*> kLanguages[] = {
-      {"en", "English"}, {"tr", "Turkish"},  {"de", "German"},    {"fr", "French"},   {"es", "Spanish"},
-      {"it", "Italian"}, {"pt", "Portuguese"}, {"ru", "Russian"}, {"ar", "Arabic"},   {"ja", "Japanese"},
-      {"ko", "Korean"},  {"zh", "Chinese"},  {"nl", "Dutch"},     {"pl", "Polish"},   {"id", "Indonesian"},
-      {"hi", "Hindi"},   {"th", "Thai"},     {"vi", "Vietnamese"}, {"sv", "Swedish"}, {"uk", "Ukrainian"},
-  };
   std::string code;
   for (char c : locale) {
     if (!std::isalpha(static_cast<unsigned char>(c))) break;

@@ -24,6 +24,9 @@ class Application {
   void setSystemLanguage(std::string l) { systemLanguage_ = std::move(l); }
   // Maps a locale such as "tr_TR.UTF-8" to a language name; "English" when unknown.
   static std::string LanguageFromLocale(std::string_view locale);
+  // Every name a device reports as its language: those of the locales above, and Chinese also
+  // as "ChineseSimplified" and "ChineseTraditional".
+  static const std::vector<std::string>& SystemLanguages();
 
   const std::filesystem::path& dataDir() const { return dataDir_; }
   void setDataDir(std::filesystem::path d) { dataDir_ = std::move(d); }

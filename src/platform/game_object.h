@@ -69,6 +69,7 @@ class Component : public Object {
 
   // Routines. Starting by name looks the method up in the class's table; a routine started on a
   // component whose object is inactive is refused with a log line (and returns an empty handle).
+  // An object whose Destroy is pending is still active: its routines start and end when it goes.
   Coroutine StartCoroutine(std::string_view name, MethodArg arg = {});
   Coroutine StartCoroutine(Routine routine);
   void StopCoroutine(std::string_view name);

@@ -476,9 +476,14 @@ bool Preferences::readCopyWithLog(Map& loaded) {
   TempFolder folder;
   if (folder.path().empty()) return false;
   const fs::path copy = folder.path() / "prefs.sqlite3";
+  const fs::path log = copy.string() + "-wal";
   std::error_code ec;
   fs::copy_file(path_, copy, ec);
-  if (!ec) fs::copy_file(path_ + "-wal", copy.string() + "-wal", ec);
+  if (!ec) fs::copy_file(path_ + "-wal", log, ec);
+  // The copies take the originals' modes; SQLite opens a file and its log read-write to read the
+  // log, so the copies (ours alone, in a folder only we may enter) are made writable by us.
+  for (const fs::path& p : {copy, log})
+    if (!ec) fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
   if (ec) return false;
   // With the exclusive locking mode SQLite keeps the log's index in memory: no -shm file is made.
   return ReadRows(copy.string(), SQLITE_OPEN_READWRITE, "PRAGMA locking_mode=EXCLUSIVE", loaded);

@@ -66,13 +66,25 @@ static std::string RoutineLabel(const std::string& name, const Component* host) 
          (host ? host->describe() : std::string("a destroyed component"));
 }
 
+// A routine starts on a component of an active object, also one whose Destroy was asked for in
+// this frame (the routine ends when the object goes, at the end of the frame), but not on one that
+// is being torn down now.
+bool Scheduler::Startable(const Component& host, const GameObject* obj, const std::string& name) {
+  if (!obj || !obj->activeInHierarchy()) {
+    log_.error("cannot start " + RoutineLabel(name, &host) + ": its object is inactive");
+    return false;
+  }
+  if (host.destroying()) {
+    log_.error("cannot start " + RoutineLabel(name, &host) + ": it is being destroyed");
+    return false;
+  }
+  return true;
+}
+
 Coroutine Scheduler::start(Component& host, Routine routine, std::string name) {
   if (!routine) return {};
   GameObject* obj = host.gameObject();
-  if (!obj || !obj->activeInHierarchy() || obj->destroyPending()) {
-    log_.error("cannot start " + RoutineLabel(name, &host) + ": its object is inactive");
-    return {};
-  }
+  if (!Startable(host, obj, name)) return {};
   auto e = std::make_unique<Entry>();
   e->serial = nextSerial_++;
   e->handle = routine.release();
@@ -93,11 +105,7 @@ Coroutine Scheduler::startByName(Component& host, std::string_view name, const M
     log_.error("no routine named '" + std::string(name) + "' on " + host.describe());
     return {};
   }
-  GameObject* obj = host.gameObject();
-  if (!obj || !obj->activeInHierarchy() || obj->destroyPending()) {
-    log_.error("cannot start " + RoutineLabel(std::string(name), &host) + ": its object is inactive");
-    return {};
-  }
+  if (!Startable(host, host.gameObject(), std::string(name))) return {};
   std::optional<Routine> r;
   try {
     r = m->invoke(host, arg);

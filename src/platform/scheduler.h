@@ -27,7 +27,9 @@ class Scheduler {
   Scheduler& operator=(const Scheduler&) = delete;
 
   // Starts a routine on `host`: its first step runs now. `name` is what stop-by-name matches
-  // ("" for routines started directly).
+  // ("" for routines started directly). Refused with an error line when the host's object is
+  // inactive or the host is being torn down; a host whose object was only asked to go (Destroy
+  // within this frame) still starts it, and the routine ends when the object goes.
   Coroutine start(Component& host, Routine routine, std::string name);
   // Starts the routine method `name` of the host's class with an optional argument.
   Coroutine startByName(Component& host, std::string_view name, const MethodArg& arg);
@@ -56,6 +58,7 @@ class Scheduler {
  private:
   struct Entry;
   enum class Pass { Frame, EndOfFrame, Fixed };
+  bool Startable(const Component& host, const GameObject* obj, const std::string& name);
   void runPass(Pass pass);
   bool ready(Entry& e, Pass pass) const;
   void step(Entry& e);

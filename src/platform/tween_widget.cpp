@@ -36,6 +36,14 @@ void WidgetTween::Sample(float progress) {
   apply(shaped(static_cast<float>(factor_)));
 }
 
+void WidgetTween::FinishNow() {
+  if (!enabled() || style != Style::Once) return;
+  delayLeft_ = 0.0;
+  factor_ = direction_ > 0 ? 1.0 : 0.0;
+  apply(shaped(static_cast<float>(factor_)));
+  finish();
+}
+
 void WidgetTween::begin(float seconds) {
   if (!std::isfinite(seconds)) {
     log().error("tween duration " + FormatFloat(seconds) + " on " + describe() + " refused: using 0");

@@ -45,6 +45,9 @@ class WidgetTween : public Component {
   void ResetToBeginning();
   // Sets the progress and applies it at once.
   void Sample(float progress);
+  // Ends a running one-shot tween now, at the end it plays towards, as its time running out would
+  // (switched off, onFinished fired). A looping tween, or one switched off, is left as it is.
+  void FinishNow();
 
   void Update() override;
 

@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kEdgeSlack = 2.0f;         // pixels a label may pass its plate or the screen by
 constexpr float kLineSlack = 0.2f;         // share of a line's height two labels may share
+constexpr float kShadowShift = 0.25f;      // share of a line a label's shadow copy lies off it by
 constexpr float kHidingAlpha = 0.9f;       // a plate at least this opaque hides a label under it
 constexpr int kGrid = 8;                   // samples a side of a control's area
 constexpr int kCoveredSamples = kGrid * kGrid / 4;
@@ -39,6 +40,15 @@ bool IsAtOrBelow(const GameObject& o, const GameObject& top) {
 bool IsScrollView(const GameObject& o) {
   const auto* v = o.GetComponent<ScrollView>();
   return v && v->isActiveAndEnabled();
+}
+
+// A scroll view's background: a control on a child of the view's object outside its content,
+// there to take the taps between the items. It is the view's area, as the view itself is.
+bool IsScrollBackground(const GameObject& o) {
+  const Transform* parent = o.transform()->parent();
+  if (!parent || !IsScrollView(*parent->gameObject())) return false;
+  const UiRect* content = parent->gameObject()->GetComponent<ScrollView>()->content.get();
+  return !(content && IsAtOrBelow(o, *content->gameObject()));
 }
 
 // The control an entry is part of: a collider's or pointer control's own object; for a plate the
@@ -158,6 +168,7 @@ class Checker {
     const UiEntry& e = entries_[index];
     const GameObject* self = e.source->gameObject();
     if (e.kind == UiEntry::Kind::Pointer && IsScrollView(*self)) return;  // an area: its items are the controls
+    if (IsScrollBackground(*self)) return;
     std::optional<ScreenQuad> quad;
     if (e.kind == UiEntry::Kind::Collider) quad = e.quad;
     else quad = layout_.drawnQuad(*self);
@@ -213,12 +224,14 @@ class Checker {
     if (box.outside(w_, h_)) return;  // parked off the screen
     const Vector2 centre = quad->center();
     const GameObject* self = l->gameObject();
-    // Hidden under an opaque plate drawn over it (not its own)?
+    // Hidden under an opaque plate drawn over it (not its own), or behind another screen: under a
+    // plate drawn over it that stops taps (a shown panel's background or shade)?
     for (std::size_t j = index + 1; j < entries_.size(); ++j) {
       const UiEntry& e = entries_[j];
       if (e.kind != UiEntry::Kind::Plate || e.source->gameObject() == self || !e.at(centre)) continue;
       const auto* w = dynamic_cast<const Widget*>(e.source);
       if (w && w->finalAlpha() >= kHidingAlpha) return;
+      if (!ControlOf(e)) return;
     }
     const std::string name = "label " + Quoted(self) + " (\"" + LabelText(*l) + "\")";
     if (!box.inside(w_ + kEdgeSlack, h_ + kEdgeSlack) || box.x0 < -kEdgeSlack || box.y0 < -kEdgeSlack)
@@ -243,6 +256,7 @@ class Checker {
       for (std::size_t b = a + 1; b < shown_.size(); ++b) {
         const Shown& p = shown_[a];
         const Shown& q = shown_[b];
+        if (ShadowPair(p, q)) continue;
         const float iw = std::min(p.box.x1, q.box.x1) - std::max(p.box.x0, q.box.x0);
         const float ih = std::min(p.box.y1, q.box.y1) - std::max(p.box.y0, q.box.y0);
         const float line = std::min(p.line, q.line);
@@ -257,6 +271,14 @@ class Checker {
     float line;  // a line's height on the screen
     std::string name;
   };
+
+  // A label's shadow: a copy of its text a little off it, drawn with it as one text.
+  static bool ShadowPair(const Shown& p, const Shown& q) {
+    if (p.label->plainText() != q.label->plainText()) return false;
+    const float shift = kShadowShift * std::min(p.line, q.line);
+    return std::fabs(p.box.x0 - q.box.x0) <= shift && std::fabs(p.box.x1 - q.box.x1) <= shift &&
+           std::fabs(p.box.y0 - q.box.y0) <= shift && std::fabs(p.box.y1 - q.box.y1) <= shift;
+  }
 
   const std::vector<UiEntry>& entries_;
   const UiLayout& layout_;

@@ -14,6 +14,7 @@ ENGINE_REGISTER_COMPONENT(ScrollBar);
 ENGINE_REGISTER_COMPONENT(Toggle);
 ENGINE_REGISTER_COMPONENT(ScrollView);
 ENGINE_REGISTER_COMPONENT(PopupList);
+ENGINE_REGISTER_COMPONENT(PopupListOption);
 ENGINE_REGISTER_COMPONENT(InputField);
 ENGINE_REGISTER_COMPONENT(GridLayout);
 
@@ -360,6 +361,27 @@ void PopupList::OnClick() {
 
 void PopupList::showValue() {
   if (Label* l = textLabel.get()) l->setText(value_);
+}
+
+// ---- PopupListOption ----
+
+void PopupListOption::OnClick() {
+  PopupList* l = list.get();
+  if (!l || !isInteractable()) return;
+  const auto at = std::find(l->items.begin(), l->items.end(), item);
+  if (at == l->items.end()) {
+    log().error("popup list option " + describe() + ": the list holds no item \"" + item + "\"");
+    return;
+  }
+  l->choose(static_cast<int>(at - l->items.begin()));
+}
+
+void PopupListOption::LateUpdate() {
+  GameObject* mark = chosenMark.get();
+  const PopupList* l = list.get();
+  if (!mark) return;
+  const bool chosen = l && l->value() == item;
+  if (mark->activeSelf() != chosen) mark->SetActive(chosen);
 }
 
 // ---- InputField ----

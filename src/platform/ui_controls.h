@@ -265,6 +265,25 @@ class PopupList final : public Control {
   bool open_ = false;
 };
 
+// One item of a popup list laid out as a button of its own (a box collider and a plate on its
+// object): a tap picks `item` in `list` (logged when the list holds no such item), and
+// `chosenMark`, when set, shows exactly while `item` is the list's value. A list whose items are
+// known when the screen is built shows them all at once so, one option for each.
+class PopupListOption final : public Control {
+  ENGINE_COMPONENT(PopupListOption)
+ public:
+  Ref<PopupList> list;
+  std::string item;
+  Ref<GameObject> chosenMark;
+
+  void OnClick() override;
+  void LateUpdate() override;
+  static void Describe(Describer<PopupListOption>& d) {
+    DescribeControl(d);
+    d.field("list", &PopupListOption::list).field("item", &PopupListOption::item).field("chosenMark", &PopupListOption::chosenMark);
+  }
+};
+
 // A text input. Typed text is checked character by character against the validation and cut at
 // the character limit (counted in code points). A tap selects it: it takes the input's text focus
 // (one field at a time; see Input), shows a caret after its text and takes what the player types

@@ -8,6 +8,7 @@ namespace engine {
 
 ENGINE_REGISTER_COMPONENT(UiRoot);
 ENGINE_REGISTER_COMPONENT(UiRect);
+ENGINE_REGISTER_COMPONENT(AnchoredPosition);
 
 // ---- UiRoot ----
 
@@ -118,6 +119,13 @@ void UiRect::setAnchoredPosition(Vector2 p) {
   Vector2 ref = anchorReference(parentRect());
   Vector3 lp = transform()->localPosition();
   transform()->setLocalPosition({p.x + ref.x, p.y + ref.y, lp.z});
+}
+
+void AnchoredPosition::apply() {
+  if (UiRect* r = gameObject() ? gameObject()->GetComponent<UiRect>() : nullptr) {
+    const Vector2 now = r->anchoredPosition();
+    if (std::fabs(now.x - position.x) > 1e-3f || std::fabs(now.y - position.y) > 1e-3f) r->setAnchoredPosition(position);
+  }
 }
 
 std::array<Vector3, 4> UiRect::worldCorners() const {

@@ -121,6 +121,23 @@ class UiRect final : public Component {
   Vector2 anchorReference(const RectF& parent) const;
 };
 
+// Keeps its object's UiRect at `position` from the point its anchors give in the parent's
+// rectangle, as that rectangle changes: under the UI root, as the window's aspect gives the
+// screen more or fewer units, a widget anchored to an edge or a corner follows it (the UiRect
+// alone keeps the local position). Applied when it wakes, when it is enabled and after each
+// frame's updates, before the frame is laid out and drawn.
+class AnchoredPosition final : public Component {
+  ENGINE_COMPONENT(AnchoredPosition)
+ public:
+  Vector2 position;
+
+  void apply();
+  void Awake() override { apply(); }
+  void OnEnable() override { apply(); }
+  void LateUpdate() override { apply(); }
+  static void Describe(Describer<AnchoredPosition>& d) { d.field("position", &AnchoredPosition::position); }
+};
+
 // A world point as seen by `worldCamera`, placed in the UI of `root`: the UI-space position (z 0)
 // and whether the point is in front of the camera and inside its view.
 struct UiPlacement {

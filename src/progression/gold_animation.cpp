@@ -4,6 +4,7 @@
 #include <string>
 #include <system_error>
 
+#include "core/wallet.h"
 #include "platform/tween_widget.h"
 #include "platform/ui_widget.h"
 
@@ -21,7 +22,7 @@ engine::Label* GoldAnimation::findLabel() {
 
 void GoldAnimation::GoldTextUpdate() {
   if (onlyAnim) return;
-  if (engine::Label* label = findLabel()) label->setText(std::to_string(engine::prefs().getInt("currentGold_")));
+  if (engine::Label* label = findLabel()) label->setText(std::to_string(Wallet::balance()));
 }
 
 void GoldAnimation::GoldTextRegularUpdate() {
@@ -29,7 +30,7 @@ void GoldAnimation::GoldTextRegularUpdate() {
   if (!label) return;
   // The common case is an unchanged wallet: compare without building a string.
   char digits[16];
-  const auto [end, error] = std::to_chars(digits, digits + sizeof digits, engine::prefs().getInt("currentGold_"));
+  const auto [end, error] = std::to_chars(digits, digits + sizeof digits, Wallet::balance());
   std::string_view wallet(digits, error == std::errc() ? static_cast<std::size_t>(end - digits) : 0);
   if (label->text() == wallet) return;
   label->transform()->setLocalScale({4.0f, 4.0f, 4.0f});

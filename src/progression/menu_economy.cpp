@@ -4,6 +4,7 @@
 
 #include "core/feedback.h"
 #include "core/panels.h"
+#include "core/wallet.h"
 #include "progression/gold_animation.h"
 #include "progression/level.h"
 #include "core/fx.h"
@@ -187,8 +188,7 @@ bool MenuEconomy::checkLevel(int levelVal, int priceVal) {
     engine::log().error("menu economy: a price of " + std::to_string(priceVal) + " is refused");
     return false;
   }
-  if (Prefs().getInt("currentGold_") >= priceVal) {
-    Prefs().setInt("currentGold_", Prefs().getInt("currentGold_") - priceVal);
+  if (Wallet::spend(priceVal)) {
     ButtonBuyPlay();
     return true;
   }

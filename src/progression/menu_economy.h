@@ -5,7 +5,7 @@
 // daily-reward panel and the watch-a-video prompts (each opens and closes with its flag) until
 // those screens are built.
 //
-// The flights are rows of the match's flight core (match/reward_flights.h) under "2D UI". A gold
+// The flights are rows of the flight core (progression/reward_flights.h) under "2D UI". A gold
 // grant credits the wallet 0.25 s after it begins; a purchase tests the wallet before it
 // subtracts, so the wallet never falls below 0.
 //

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/wallet.h"
 #include "platform/tween.h"
 #include "platform/tween_widget.h"
 
@@ -16,8 +17,7 @@ struct OwedGold {
   OwedGold(const OwedGold&) = delete;
   OwedGold& operator=(const OwedGold&) = delete;
   void pay() {
-    engine::Preferences& p = engine::prefs();
-    p.setInt("currentGold_", p.getInt("currentGold_") + amount);
+    Wallet::add(amount, "a coin flight");
     amount = 0;
   }
   ~OwedGold() {

@@ -24,7 +24,7 @@ namespace game {
 struct FlightRow {
   engine::Vector3 shift;  // added to the end point when the flight begins
   double firstWait = 0;   // scaled seconds before the sound and the credit
-  bool credits = false;   // adds the amount to "currentGold_" after the first wait
+  bool credits = false;   // adds the amount to the wallet (core/wallet.h) after the first wait
   double iconWait = 0;    // scaled seconds before each icon
   std::string_view root;  // the UI root the icons fly under, found by name at each launch
 };

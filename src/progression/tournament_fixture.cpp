@@ -110,7 +110,9 @@ void TournamentMode::FixturOpen() {
   Prefs().setInt("tournamentMode", 1);
   for (const ObjectRef* o : {&startSecondMatchAfterFirstWininTournament, &getRewardAfterFirstLoseinTournament,
                              &getRewardAfterSecondWininTournament, &getRewardAfterSecondLoseinTournament,
-                             &fiksturStartbuttonMatch1, &fiksturStartbuttonMatch2, &getRewardButton})
+                             &fiksturStartbuttonMatch1, &fiksturStartbuttonMatch2, &getRewardButton,
+                             &getRewardText_afterEndTournament, &getRewardText_afterEndTournamentFirstLoss,
+                             &getRewardText_afterEndTournamentSecLoss})
     if (engine::GameObject* g = o->get()) g->SetActive(false);
   MenuLink& m = menu();
   if (bool* f = m.menuFlag("inFixtureOpenFlag")) m.openMenuPanel(fixturPanel, *f, kPanelFadeSeconds, {});
@@ -136,11 +138,14 @@ void TournamentMode::FixturStarting() {
     auto* sprite = g ? g->GetComponent<engine::Sprite>() : nullptr;
     if (sprite) sprite->setSprite(flags[i]);
     else engine::log().error("tournament: fixture row " + std::to_string(i) + " has no sprite for its flag");
+    if (engine::Transform* name = g ? g->transform()->Find("flagName") : nullptr)
+      SetLabelText(name->gameObject(), flags[i], "tournament: a flag's name");
   }
   // The prize the reward button pays, when the tier is known.
   auto prize = [&](int value, const ObjectRef& resultLabel, std::string_view what) {
     if (!row) return;
     SetLabelText(resultLabel.get(), std::to_string(value), what);
+    if (engine::GameObject* shown = resultLabel.get()) shown->SetActive(true);
     SetLabelText(getRewardText.get(), std::to_string(value), "tournament: getRewardText");
   };
   const int status = Prefs().getInt("tournamentMatchStatus");

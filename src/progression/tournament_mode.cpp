@@ -9,6 +9,7 @@
 #include "core/menu_picker.h"
 #include "core/menu_link.h"
 #include "core/menu_util.h"
+#include "core/wallet.h"
 #include "platform/ui_widget.h"
 #include "progression/menu_economy.h"
 #include "progression/screen_util.h"
@@ -123,9 +124,22 @@ void TournamentMode::tournamentModePanelIn() {
     if (engine::Transform* shad = label->transform()->Find("tournamentheaderLeftPartShad"))
       SetLabelText(shad->gameObject(), name, "the tier panel's header shadow");
   }
+  showTiers();
   MenuLink& m = menu();
   if (bool* f = m.menuFlag("tournamentModePanelOpenFlag"))
     m.openMenuPanel(tournamentModePanel, *f, 0.1f, "tournamentModePanel");
+}
+
+void TournamentMode::showTiers() {
+  const int level = Prefs().getInt("sonLevelDegeri");
+  for (std::size_t k = 0; k < kTournamentTiers.size(); ++k) {
+    const TournamentTier& tier = kTournamentTiers[k];
+    if (engine::GameObject* fee = tierFeeLabels[k].get())
+      SetLabelText(fee, std::to_string(Prefs().getInt(tier.feeKey)), "tournament: a tier's fee");
+    if (engine::GameObject* prize = tierPrizeLabels[k].get())
+      SetLabelText(prize, std::to_string(Prefs().getInt(tier.awardKey)), "tournament: a tier's award");
+    if (engine::GameObject* lock = tierLockBadges[k].get()) lock->SetActive(level < tier.level);
+  }
 }
 
 void TournamentMode::tournamentModePanelOut() {
@@ -151,7 +165,7 @@ void TournamentMode::tierButton(int k) {
   }
   if (Prefs().getInt("is_in_tournament") == 0) {
     const int fee = Prefs().getInt(tier.feeKey);
-    const int gold = Prefs().getInt("currentGold_");
+    const int gold = Wallet::balance();
     if (fee < 0) {
       engine::log().error("tournament: the fee of tier " + std::to_string(k) + " is " + std::to_string(fee) +
                           "; refused");
@@ -164,9 +178,9 @@ void TournamentMode::tierButton(int k) {
     if (e) e->CoinSpendingPlay();
     tournamentModePanelOut();
     chooseCountryOpen();
-    Prefs().setInt("currentGold_", gold - fee);
+    Wallet::spend(fee);
     if (MenuPicker* picker = MenuPickerOf(*gameObject(), 0)) {
-      const std::string balance = std::to_string(Prefs().getInt("currentGold_"));
+      const std::string balance = std::to_string(Wallet::balance());
       for (const ObjectRef& label : picker->goldLabels()) SetLabelText(label.get(), balance, "a picker gold label");
     } else {
       engine::log().error("tournament: no uniform picker whose gold labels show the new balance");
@@ -280,6 +294,9 @@ void TournamentMode::Describe(engine::Describer<TournamentMode>& d) {
       .field("tournamentModeCurrentGameName", &M::tournamentModeCurrentGameName)
       .field("countrypickPanel", &M::countrypickPanel)
       .field("countriesIOC", &M::countriesIOC)
+      .elements("tierFeeLabels", "", &M::tierFeeLabels)
+      .elements("tierPrizeLabels", "", &M::tierPrizeLabels)
+      .elements("tierLockBadges", "", &M::tierLockBadges)
       .field("fixturPanel", &M::fixturPanel)
       .elements("cflag_rows", "", &M::cflag_rows)
       .field("tounamentChampLabel", &M::tounamentChampLabel)

@@ -68,10 +68,15 @@ class TournamentMode : public engine::Component {
   ObjectRef tournamentMode_CancelButton, tournamentMode_SelectAGamesText;
   // ---- tier and country panels ----
   ObjectRef tournamentModePanel, tournamentModeCurrentGameName, countrypickPanel;
+  // The tier panel's cards, each optional: the fee and the champion's award of the tier (written
+  // from their keys as the panel opens) and the lock shown while the player's level is below it.
+  std::array<ObjectRef, 3> tierFeeLabels, tierPrizeLabels, tierLockBadges;
   std::vector<std::string> countriesIOC;  // at least 16; each also a flag sprite's name
   // ---- fixture ----
   ObjectRef fixturPanel;
-  std::array<ObjectRef, 4> cflag_rows;  // the player, the semi-final opponent, the other semi-final
+  // The player, the semi-final opponent, the other semi-final; a row's child label "flagName",
+  // when it has one, shows the row's country code with its flag.
+  std::array<ObjectRef, 4> cflag_rows;
   ObjectRef tounamentChampLabel, tounamentRunnerupLabel, getRewardText, getRewardText_afterEndTournament,
       getRewardText_afterEndTournamentFirstLoss, getRewardText_afterEndTournamentSecLoss;
   ObjectRef fiksturStartbuttonMatch1, fiksturStartbuttonMatch2, getRewardButton;
@@ -104,6 +109,8 @@ class TournamentMode : public engine::Component {
   void tournamentCheck();
 
   // ---- fixture ----
+  // Only the result label of the tournament's end shows (the one the opening writes), so that a
+  // result of an earlier tournament never stands beside it.
   void FixturStarting();
   void FixturOpen();
   void FixturClose();
@@ -131,6 +138,8 @@ class TournamentMode : public engine::Component {
   MenuLink& menu();
   MenuEconomy* economy(std::string_view what);
   void tierButton(int k);
+  // The tier cards' fees, awards and locks from the keys as they stand.
+  void showTiers();
   void showModeButtons(bool tournament, bool others);
   void showChooser(bool on);
   // The running tier 1..3, else nullopt after one line naming `what`.

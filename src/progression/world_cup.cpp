@@ -136,6 +136,10 @@ void globalWorldCup::setUsable(const ObjectRef& button, bool usable) {
   if (auto* c = b->GetComponent<engine::Button>()) c->setEnabled(usable);
 }
 
+void globalWorldCup::showServiceNotice(bool shown) {
+  if (engine::GameObject* notice = serviceNotice.get()) notice->SetActive(shown);
+}
+
 void globalWorldCup::lockToggle(bool locked) {
   auto* toggle = menuEndessToggleButton ? menuEndessToggleButton->GetComponent<engine::Toggle>() : nullptr;
   if (!toggle) {
@@ -240,6 +244,7 @@ std::string globalWorldCup::infoAt(std::size_t i) const {
 void globalWorldCup::send(WorldCupRequest kind, const std::string& pathAndQuery) {
   if (serviceBase.empty()) {
     engine::log().info("world cup: no service address; " + std::string(ShapeOf(kind).name) + " not sent");
+    showServiceNotice(true);
     return;
   }
   std::shared_ptr<engine::HttpRequest> request = engine::http().get(serviceBase + pathAndQuery);
@@ -266,6 +271,7 @@ void globalWorldCup::getAllData() {
 void globalWorldCup::sendScore(int cpuScore, int yourScore) {
   if (serviceBase.empty()) {
     engine::log().info("world cup: no service address; send_score not sent");
+    showServiceNotice(true);
     return;
   }
   std::shared_ptr<engine::HttpRequest> request = engine::http().postForm(
@@ -282,9 +288,10 @@ engine::Routine globalWorldCup::awaitReply(WorldCupRequest kind, std::shared_ptr
   if (!request->error().empty()) {
     engine::log().error("world cup: the " + std::string(ShapeOf(kind).name) + " request failed (" + request->error() +
                         "); nothing changed");
+    showServiceNotice(true);
     co_return;
   }
-  handleReply(kind, request->body());
+  if (handleReply(kind, request->body())) showServiceNotice(false);
 }
 
 // ---- replies ----
@@ -425,6 +432,7 @@ void globalWorldCup::Describe(engine::Describer<globalWorldCup>& d) {
       .field("countryStatsBar", &M::countryStatsBar)
       .field("featuresWidget", &M::featuresWidget)
       .field("fullFixtureWidget", &M::fullFixtureWidget)
+      .field("serviceNotice", &M::serviceNotice)
       .field("countryButtons1", &M::countryButtons1)
       .field("countryButtons2", &M::countryButtons2)
       .field("countryButtons3", &M::countryButtons3)

@@ -7,7 +7,8 @@
 // platform's HTTP client (time-outs, size cap, TLS verified); the country code is percent-encoded
 // in the query and the score form. Every reply is checked whole before anything changes: a reply
 // that is unreadable, too short, has a status that is no integer, or that failed (HTTP error,
-// time-out, refused) changes nothing and logs one line naming its request. Replies are JSON read
+// time-out, refused) changes nothing and logs one line naming its request; a request that cannot
+// go out or fails shows the screen's notice that the service is not reachable. Replies are JSON read
 // by position: [n] is the n-th element of an array or the n-th member of an object in text order;
 // a value's text is its string, else its JSON text.
 #pragma once
@@ -46,6 +47,9 @@ class globalWorldCup : public engine::Component {
   ObjectRef yourStatusBar, top10List, currentCountryName, opponentCountryName, currentMatchTimeonMenu;
   ObjectRef currentCountryFlag, opponentCountryFlag, currentMatchMenuWidget, countryStatsBar;
   ObjectRef featuresWidget, fullFixtureWidget;  // the latter with the labels "Table" and "Points"
+  // Optional: what the screen shows while the service cannot be reached (no address, or a request
+  // that failed); hidden again by the next reply that is used.
+  ObjectRef serviceNotice;
   // Six groups of 8 country buttons, each with a label "CountryName" and a sprite "Sprite".
   std::vector<ObjectRef> countryButtons1, countryButtons2, countryButtons3, countryButtons4, countryButtons5,
       countryButtons6;
@@ -98,6 +102,7 @@ class globalWorldCup : public engine::Component {
   void applyCurrentMatch(const engine::Json& reply);
   void applyFixture(const engine::Json& reply);
   void setUsable(const ObjectRef& button, bool usable);
+  void showServiceNotice(bool shown);
   void lockToggle(bool locked);
 };
 

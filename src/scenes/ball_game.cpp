@@ -34,6 +34,7 @@
 #include "platform/physics_solver.h"
 #include "platform/renderer.h"
 #include "platform/rigidbody.h"
+#include "platform/ui_controls.h"
 #include "platform/ui_rect.h"
 #include "platform/ui_widget.h"
 #include "scenes/ball_game_menu_kit.h"
@@ -236,7 +237,16 @@ void DressPitch(GameObject* ball, GameObject* const (&players)[4], const std::ve
   for (const char* wall : {"SideWallLeft", "SideWallRight", "EndWallBlue", "EndWallRed"})
     if (GameObject* w = engine::Find(wall)) w->AddComponent<engine::MeshRenderer>()->setEnabled(false);
   Look(ball, engine::VisualShape::Sphere, Vector3::one());
-  for (GameObject* p : pickUps) Look(p, engine::VisualShape::Sphere, Vector3::one() * 0.9f);
+  // The pick-ups are boxes in their kind's colour, unlike the white ball.
+  for (GameObject* p : pickUps) {
+    const game::ballgame::PickUpKind* kind = game::ballgame::PickUpByName(p->name());
+    const std::string_view colour = kind ? kind->colour : "";
+    Look(p, engine::VisualShape::Cube, Vector3::one() * 0.7f,
+         colour == "yellow" ? engine::Color{1, 0.82f, 0.1f, 1}
+         : colour == "red"  ? engine::Color{0.95f, 0.3f, 0.55f, 1}
+                            : engine::Color{0.3f, 0.9f, 0.35f, 1});
+    p->GetComponent<engine::Visual>()->texture.clear();
+  }
   for (GameObject* shadow : {engine::Find("ballShadow")})
     if (shadow) Look(shadow, engine::VisualShape::Cylinder, {0.9f, 0.02f, 0.9f}, {0, 0, 0, 0.35f});
   for (GameObject* p : players)
@@ -257,6 +267,24 @@ void DressPitch(GameObject* ball, GameObject* const (&players)[4], const std::ve
       for (engine::Transform* c : t->children()) todo.push_back(c);
     }
   }
+}
+
+// What a match or mission paid, centred at `at` under `parent`: the coin, the gold amount (the
+// label `goldName`) and its unit, and the experience's picture, its amount (`xpName`) and its
+// unit (hundredths of a level as "XP", or a share of a level); in one row, or the experience under
+// the gold.
+void RewardRow(engine::Transform* parent, Vector3 at, const std::string& goldName, const std::string& xpName,
+               engine::Ref<GameObject>& gold, engine::Ref<GameObject>& xp, const char* xpUnit, bool stacked = false) {
+  namespace look = ::scenes::ball_screen;
+  const engine::Color coin{1, 0.85f, 0.25f, 1}, sky{0.45f, 0.82f, 1, 1};
+  auto amount = [&](const std::string& name, Vector3 centre, const char* sprite, const char* unit, engine::Color colour) {
+    scenes::SpriteObject(name + "Icon", parent, sprite, centre + Vector3{-62, 0, 0}, colour)
+        ->GetComponent<engine::Sprite>()->size = {28, 28};
+    look::Caption(name + "Unit", parent, unit, centre + Vector3{78, 0, 0}, 22)->GetComponent<engine::Label>()->color = colour;
+    return look::Caption(name, parent, "", centre, 30);
+  };
+  gold = amount(goldName, at + (stacked ? Vector3{0, 20, 0} : Vector3{-105, 0, 0}), "coin", "GOLD", coin);
+  xp = amount(xpName, at + (stacked ? Vector3{0, -20, 0} : Vector3{105, 0, 0}), "xp", xpUnit, sky);
 }
 
 }  // namespace
@@ -474,13 +502,19 @@ ENGINE_SCENE("BallGame", -1) {
   GameObject* ui = scenes::Object("UI Root");
   ui->AddComponent<engine::UiRoot>()->scalingHeight = look::kDesignHeight;
 
+  // The score bar at the top: each side's name beside its score.
   GameObject* hud = scenes::Object("HUD", ui->transform());
-  ms->blueScoreStatusLabel = {look::Caption("blueScore", hud->transform(), "0", {-45, 320, 0}, 44)};
-  ms->redScoreStatusLabel = {look::Caption("redScore", hud->transform(), "0", {45, 320, 0}, 44)};
+  scenes::SpriteObject("scoreBar", hud->transform(), "", {0, look::kTopBar, 0}, {0.04f, 0.07f, 0.13f, 0.85f})
+      ->GetComponent<engine::Sprite>()->size = {500, 58};
+  ms->blueScoreStatusLabel = {look::Caption("blueScore", hud->transform(), "0", {-40, look::kTopBar, 0}, 44)};
+  ms->redScoreStatusLabel = {look::Caption("redScore", hud->transform(), "0", {40, look::kTopBar, 0}, 44)};
   ms->blueScoreStatusLabel[0]->GetComponent<engine::Label>()->color = game::PlayerColour(0);
   ms->redScoreStatusLabel[0]->GetComponent<engine::Label>()->color = game::PlayerColour(1);
-  look::Caption("playerinfo_Blue", hud->transform(), "", {-170, 270, 0}, 24);
-  look::Caption("playerinfo_Red", hud->transform(), "", {170, 270, 0}, 24);
+  look::Caption("scoreDash", hud->transform(), "-", {0, look::kTopBar, 0}, 36);
+  for (const char* side : {"playerinfo_Blue", "playerinfo_Red"}) {
+    GameObject* name = look::Caption(side, hud->transform(), "", {side[11] == 'B' ? -160.0f : 160.0f, look::kTopBar, 0}, 24);
+    scenes::Wrapped(name, {150, 40}, 24);
+  }
   GameObject* pause = scenes::UiButton("stopFunction", hud->transform(), ms, "stopFunction", {-420, look::kTopBar, 0});
   look::Resize(pause, {90, 50});
   ms->backButtons = {pause};
@@ -550,15 +584,23 @@ ENGINE_SCENE("BallGame", -1) {
 
   // Banners, each a picture that the goal sequences scale and slide.
   GameObject* goalPanel = scenes::Panel("GoalPanel", ui->transform(), 0);
+  // The goal's banner pops up to its scale (taller than wide); its word stands upright in it.
   GameObject* goalSprite = scenes::SpriteObject("goalSprite", goalPanel->transform(), "blueGoal", {0, 60, 0});
-  goalSprite->GetComponent<engine::Sprite>()->size = {480, 120};
+  goalSprite->GetComponent<engine::Sprite>()->size = {520, 60};
+  goalSprite->GetComponent<engine::Sprite>()->color = {1, 0.8f, 0.25f, 0.95f};
   goalSprite->transform()->setLocalScale({0, 0, 0});
+  GameObject* goalWord = look::Caption("goalSpriteText", goalSprite->transform(), "GOAL!", {}, 72);
+  goalWord->GetComponent<engine::Label>()->color = {0.08f, 0.08f, 0.14f, 1};
+  goalWord->transform()->setLocalScale({1, 0.8481383f / 1.914153f, 1});
   goalPanel->SetActive(false);
   ms->GoalPanelObj = goalPanel;
   GameObject* autPanel = scenes::Panel("AutPanel", ui->transform(), 0);
   GameObject* autSprite = scenes::SpriteObject("autSprite", autPanel->transform(), "blueAut", {0, 60, 0});
-  autSprite->GetComponent<engine::Sprite>()->size = {480, 160};
+  autSprite->GetComponent<engine::Sprite>()->size = {420, 110};
+  autSprite->GetComponent<engine::Sprite>()->color = {0.85f, 0.88f, 0.95f, 0.95f};
   autSprite->transform()->setLocalScale({0, 0, 0});
+  look::Caption("autSpriteText", autSprite->transform(), "OUT!", {}, 64)->GetComponent<engine::Label>()->color =
+      {0.08f, 0.08f, 0.14f, 1};
   autPanel->SetActive(false);
   ms->AutPanelObj = autPanel;
   GameObject* replay = scenes::Object("replayPanel", ui->transform());
@@ -571,21 +613,56 @@ ENGINE_SCENE("BallGame", -1) {
   auto* menu = menuPanel->AddComponent<MainMenuScript>();
   menu->m = ms;
   ms->MainMenuButtonsPanel_ = menuPanel;
-  // The quick matches in the middle column; the set-ups, modes and settings beside them (the
-  // menu's own kit lays those).
-  scenes::UiButton("onePlayergo", menuPanel->transform(), menu, "onePlayergo", {-110, 180, 0});
-  scenes::UiButton("twoPlayersgo", menuPanel->transform(), menu, "twoPlayersgo", {-110, 90, 0});
-  scenes::UiButton("cpuvscpuPlayersgo", menuPanel->transform(), menu, "cpuvscpuPlayersgo", {-110, 0, 0});
-  scenes::UiButton("penaltyMode", menuPanel->transform(), menu, "penaltyMode", {-110, -90, 0});
-  scenes::UiButton("playerMissionMode", menuPanel->transform(), menu, "playerMissionMode", {-330, -90, 0});
+  // On its own plate (the match's HUD lies under it): the title and the quick matches' card in the
+  // middle; the set-ups' and the modes' cards beside it (the menu's own kit lays those).
+  look::Backdrop(menuPanel, {0.05f, 0.08f, 0.15f, 1});
+  look::Caption("ballGameTitle", menuPanel->transform(), "TWO-A-SIDE BALL", {0, look::kMenuTitle, 0}, 44);
+  look::MenuCard(menuPanel, "quickMatchCard", "QUICK MATCH", 1);
+  const char* quick[] = {"onePlayergo", "twoPlayersgo", "cpuvscpuPlayersgo", "penaltyMode"};
+  for (int r = 0; r < 4; ++r)
+    look::Resize(scenes::UiButton(quick[r], menuPanel->transform(), menu, quick[r], {look::kCardX[1], look::kCardRow[r], 0}),
+                 {look::kMenuControlWidth, look::kMenuControlHeight});
+  look::Resize(scenes::UiButton("playerMissionMode", menuPanel->transform(), menu, "playerMissionMode",
+                                {look::kCardX[2], look::kCardRow[0], 0}),
+               {look::kMenuControlWidth, look::kMenuControlHeight});
   GameObject* settings = scenes::Panel("settingsPanel", ui->transform(), 1);
   ms->settingsPanel = settings;
-  scenes::Panel("levelPanel", ui->transform(), 1);
+  // The level display in the top bar: the level, the experience bar and its amount on a plate.
+  GameObject* levelPanel = scenes::Panel("levelPanel", ui->transform(), 1);
+  levelPanel->transform()->setLocalPosition({look::kLevelAt, look::kTopBar, 0});
+  {
+    engine::Transform* lp = levelPanel->transform();
+    scenes::SpriteObject("levelPanelPlate", lp, "", {}, {0.04f, 0.07f, 0.13f, 0.85f})
+        ->GetComponent<engine::Sprite>()->size = {224, 54};
+    look::Caption("levelPanelCaption", lp, "LV", {-88, 0, 0}, 20)->GetComponent<engine::Label>()->color = {1, 0.85f, 0.3f, 1};
+    GameObject* number = look::Caption("levelText", lp, "1", {-56, 0, 0}, 30);
+    GameObject* bar = scenes::Object("levelXpSlideObj", lp, {40, 9, 0});
+    bar->AddComponent<engine::UiRect>()->sizeDelta = {130, 12};
+    bar->AddComponent<engine::Image>()->color = {0.2f, 0.24f, 0.34f, 1};
+    GameObject* fill = scenes::Object("levelXpSlideFill", bar->transform());
+    fill->AddComponent<engine::UiRect>()->sizeDelta = {130, 12};
+    auto* filled = fill->AddComponent<engine::Image>();
+    filled->color = {0.35f, 0.8f, 1, 1};
+    filled->imageType = engine::Image::Type::Filled;
+    filled->fillMethod = engine::Image::FillMethod::Horizontal;
+    auto* slider = bar->AddComponent<engine::Slider>();
+    slider->foreground = filled;
+    slider->interactable = false;  // it shows the experience; nobody drags it
+    GameObject* xp = look::Caption("levelXpAmounth", lp, "0/100", {40, -12, 0}, 18);
+    if (auto* level = depot->GetComponent<Level>()) {
+      level->levelText = number->GetComponent<engine::Label>();
+      level->levelXpAmounth = xp->GetComponent<engine::Label>();
+      level->levelXpSlideObj = bar;
+    }
+  }
+  // Where the experience of an award flies to: the level display.
   GameObject* level2 = scenes::Panel("levelPanel2", ui->transform(), 0);
+  level2->transform()->setLocalPosition({look::kLevelAt, look::kTopBar, 0});
 
   // The end panel: the winner's banner and the two controls slide in from above.
   GameObject* endPanel = scenes::Panel("EndGamePanel", ui->transform(), 0);
   look::Backdrop(endPanel, look::PromptPlate());
+  look::Card(endPanel, "EndGamePanelCard", {0, -30, 0}, {640, 560});
   for (int side = 0; side < 2; ++side) {
     GameObject* banner = scenes::SpriteObject(side == 0 ? "BlueWins" : "RedWins", endPanel->transform(),
                                               side == 0 ? "BlueWins" : "RedWins", {0, 700, 0}, game::PlayerColour(side));
@@ -603,15 +680,19 @@ ENGINE_SCENE("BallGame", -1) {
   };
   holder("menuButtonEndGame", endPanel->transform(), {0, 764, 0}, ms, "whoWins_OutFunction");
   holder("rematchButtonEndGame", endPanel->transform(), {0, 664, 0}, ms, "rematchButtonFunction_EndGame");
+  // What the match paid, in one row under the controls: the gold and the experience, each with
+  // its picture and its unit.
   GameObject* goldXp = scenes::Object("goldXpEndGame", endPanel->transform(), {-57, 564, 0});
-  ms->golTextEndGame = look::Caption("golTextEndGame", goldXp->transform(), "", {57, 0, 0}, 28);
-  ms->xpTextEndGame = look::Caption("xpTextEndGame", goldXp->transform(), "", {57, -36, 0}, 28);
+  RewardRow(goldXp->transform(), {57, 0, 0}, "golTextEndGame", "xpTextEndGame", ms->golTextEndGame, ms->xpTextEndGame,
+            "XP");
   endPanel->SetActive(false);
   ms->endgamePanel = endPanel;
 
   // The pause screen: its three controls slide in from above; a mission's card below them.
   GameObject* inGame = scenes::Panel("InGamePanel", ui->transform(), 0);
   look::Backdrop(inGame, look::PromptPlate());
+  look::Card(inGame, "InGamePanelCard", {0, 30, 0}, {400, 420});
+  look::Caption("InGamePanelTitle", inGame->transform(), "PAUSED", {0, 190, 0}, 40);
   holder("resumeButton", inGame->transform(), {0, 537, 0}, ms, "contiuneFunction");
   holder("rematchButton", inGame->transform(), {0, 638, 0}, ms, "rematchButtonFunction_InGame");
   holder("menuButton", inGame->transform(), {0, 740, 0}, ms, "returnMenuinGame");
@@ -625,13 +706,13 @@ ENGINE_SCENE("BallGame", -1) {
   auto prompt = [&](const char* name, const char* text, float alpha) {
     GameObject* p = scenes::Panel(name, ui->transform(), alpha);
     look::Backdrop(p, look::PromptPlate());
-    look::Caption(std::string(name) + "Text", p->transform(), text, {0, 90, 0}, 34);
+    look::NoticeCard(p, look::Caption(std::string(name) + "Text", p->transform(), text, {0, 90, 0}, 34));
     p->SetActive(false);
     return p;
   };
   GameObject* quit = prompt("quitPanel", "Press Back again to quit", 0);
   look::Caption("quittimercounter", quit->transform(), "3", {0, 10, 0}, 56);
-  scenes::UiButton("quitBackFunction", quit->transform(), ms, "quitBackFunction", {0, -100, 0});
+  scenes::UiButton("quitBackFunction", quit->transform(), ms, "quitBackFunction", {0, -80, 0});
   ms->quitPanelObj = quit;
   ms->areyousureexitPanelObj = prompt("areyousureexit", "Leave the online match? It counts as a loss.", 0);
   ms->tournamentSurePanel = prompt("tournamentSurePanel", "Leave the tournament?", 0);
@@ -644,14 +725,14 @@ ENGINE_SCENE("BallGame", -1) {
   GameObject* onlinePanel = scenes::Panel("OnlinePanel", ui->transform(), 0);
   onlinePanel->SetActive(false);
   ms->OnlinePanel = onlinePanel;
-  prompt("insufficientGoldPanel", "Not enough gold.", 0);
+  prompt("insufficientGoldPanel", "Not enough gold. Win matches, missions and cups to earn more.", 0);
 
   // Coin flights: start and end points (entries 0 and 2 are used), the coins ending on the
   // gold counter.
   for (int i = 0; i < 3; ++i) {
     ms->goldBarAnimsBaslangic.push_back(scenes::Object("goldFrom" + std::to_string(i), ui->transform(), {0, 0, 0}));
     ms->goldBarAnimsBitis.push_back(
-        scenes::Object("goldTo" + std::to_string(i), level2->transform(), {look::kGoldIcon, look::kTopBar, 0}));
+        scenes::Object("goldTo" + std::to_string(i), level2->transform(), {look::kGoldIcon - look::kLevelAt, 0, 0}));
   }
   scenes::Object("goldText", ui->transform(), {look::kGoldIcon, look::kTopBar, 0});
   look::Caption("goldLabel", ui->transform(), "0", {look::kGoldAmount, look::kTopBar, 0}, 30)
@@ -686,6 +767,7 @@ ENGINE_SCENE("BallGame", -1) {
     GameObject* name2 = label("mission" + s + "Name2", {2, 158, 0}, 32);
     name2->GetComponent<engine::Label>()->color = {0, 0, 0, 0.6f};
     GameObject* name = label("mission" + s + "Name", {0, 160, 0}, 32);
+    look::ShadowTwin(name, name2);
     GameObject* explanation = label("mission" + s + "Explanation", {0, 60, 0}, 22);
     explanation->GetComponent<engine::Label>()->overflow = engine::LabelOverflow::ResizeHeight;
     explanation->GetComponent<engine::Label>()->size = {210, 120};
@@ -703,10 +785,14 @@ ENGINE_SCENE("BallGame", -1) {
     GameObject* tick = scenes::SpriteObject("tick" + std::to_string(i + 1), card->transform(), "tick", {88, 168, 0},
                                             {0.2f, 0.85f, 0.2f, 1});
     tick->GetComponent<engine::Sprite>()->size = {44, 44};
+    // The lock lies over the whole card, its controls included (a panel of its own, drawn after
+    // them), its word on it.
     GameObject* lock = scenes::SpriteObject("kilit" + s, card->transform(), "lock", {}, {0, 0, 0, 0.55f});
     lock->GetComponent<engine::Sprite>()->size = {240, 400};
-    GameObject* lockText = label(std::string(i == 0 ? "left" : i == 1 ? "middle" : "right") + "LockText", {0, 8, 0}, 28);
-    lockText->GetComponent<engine::Label>()->setText("LOCKED");
+    lock->AddComponent<engine::OpacityGroup>();
+    GameObject* lockText =
+        look::Caption(std::string(i == 0 ? "left" : i == 1 ? "middle" : "right") + "LockText", lock->transform(), "LOCKED",
+                      {0, 8, 0}, 28);
     Missions& m = *missions;
     engine::Ref<GameObject>* fieldsOf[3][13] = {
         {&m.missionLeft, &m.missionLeftColor, &m.kilitLeft, &m.leftLockText, &m.missionLeftPlayButton,
@@ -730,7 +816,10 @@ ENGINE_SCENE("BallGame", -1) {
   auto endMission = [&](const char* name, const char* header, const char* title) {
     GameObject* p = scenes::Panel(name, ui->transform(), 0);
     look::Backdrop(p, look::PromptPlate());
-    GameObject* h = scenes::SpriteObject(header, p->transform(), header, {0, 667, 0});
+    look::Card(p, std::string(name) + "Card", {-20, -55, 0}, {760, 510});
+    const bool won = std::string(name) == "EndMissionPanelSuccessful";
+    GameObject* h = scenes::SpriteObject(header, p->transform(), "", {0, 667, 0},
+                                         won ? engine::Color{0.16f, 0.6f, 0.32f, 1} : engine::Color{0.72f, 0.22f, 0.2f, 1});
     h->GetComponent<engine::Sprite>()->size = {560, 110};
     look::Caption(std::string(header) + "Text", h->transform(), title, {}, 48);
     return p;
@@ -741,8 +830,8 @@ ENGINE_SCENE("BallGame", -1) {
     tabField = scenes::Object(tab, panel->transform(), {-267, 564, 0});
     descField = scenes::SpriteObject(desc, panel->transform(), "missionDescription", {176, 662, 0});
     descField->GetComponent<engine::Sprite>()->size = {300, 220};
-    goldField = look::Caption("missionGoldText" + suffix, tabField->transform(), "", {57, 20, 0}, 28);
-    xpField = look::Caption("missionXpText" + suffix, tabField->transform(), "", {57, -20, 0}, 28);
+    RewardRow(tabField->transform(), {57, 0, 0}, "missionGoldText" + suffix, "missionXpText" + suffix, goldField, xpField,
+              "LEVEL", true);
     textField = look::Caption("missionDescText" + suffix, descField->transform(), "", {}, 24);
     textField->GetComponent<engine::Label>()->overflow = engine::LabelOverflow::ResizeHeight;
     textField->GetComponent<engine::Label>()->size = {270, 200};
@@ -767,10 +856,20 @@ ENGINE_SCENE("BallGame", -1) {
   unsuc->SetActive(false);
   missions->EndMissionPanelUnsuccessful = unsuc;
   scenes::BallGameMenu(*ms, *menu, ui->transform(), menuPanel);
-  // The gold counter over every screen.
-  for (const char* top : {"goldSprite", "goldLabel"})
+  // The notices and questions over every screen they may open on (the end screens, the cups,
+  // the online screens), the quit prompt over them all, and the gold counter on top.
+  for (const char* top : {"insufficientGoldPanel", "insuffGoldinFormPanel", "needAmateurPanel", "needSeniorPanel",
+                          "clickLevelPanel", "clickGoldPanel", "youcantrestartPanel", "missionSkipPanel",
+                          "missionSurePanel", "tournamentSurePanel", "areyousureexit", "levelGatePanels",
+                          "networkErrorPanelObj", "firstnetworkErrorPanelObj", "ServerErrorOccurredObj",
+                          "netProblemDetectedPanel", "MultiRematchRequestPanel", "tolvaneAds", "quitPanel"})
     if (engine::Transform* t = ui->transform()->Find(top)) t->SetSiblingIndex(static_cast<int>(ui->transform()->children().size()) - 1);
+  // The gold counter is a panel of its own, drawn after every screen.
+  GameObject* goldCounter = scenes::Panel("goldCounter", ui->transform(), 1);
+  for (const char* part : {"goldCounterPlate", "goldSprite", "goldLabel"})
+    if (engine::Transform* t = ui->transform()->Find(part)) t->SetParent(goldCounter->transform(), false);
   look::FitWidgetsToBoxes(ui->transform());
+  look::WordControls(ui->transform());
   OnScreenLayer(ui->transform());
   for (int layer = 0; layer < 32; ++layer) engine::IgnoreLayerCollision(kScreenLayer, layer);
 

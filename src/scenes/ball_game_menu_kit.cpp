@@ -1,5 +1,6 @@
 #include "scenes/ball_game_menu_kit.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "ballgame/online/tolvane_ads.h"
 #include "cosmetics/customization.h"
 #include "platform/collider.h"
+#include "platform/localization.h"
 #include "platform/reachability.h"
 #include "progression/achievements.h"
 #include "progression/menu_economy.h"
@@ -64,11 +66,13 @@ GameObject* Figure(const std::string& name, Transform* parent, Vector3 at = {}, 
   return o;
 }
 
-// A label and its twin named with a trailing "S", which lies under it as its shadow.
+// A label and its twin named with a trailing "S", its shadow.
 void Twins(const std::string& name, Transform* parent, Vector3 at, int fontSize = 30) {
   GameObject* shadow = LabelObject(name + "S", parent, "", at + Vector3{2, -2, 0}, {0, 0, 0, 0.6f});
   shadow->GetComponent<engine::Label>()->fontSize = fontSize;
-  LabelObject(name, parent, "", at)->GetComponent<engine::Label>()->fontSize = fontSize;
+  GameObject* label = LabelObject(name, parent, "", at);
+  label->GetComponent<engine::Label>()->fontSize = fontSize;
+  ball_screen::ShadowTwin(label, shadow);
 }
 }  // namespace
 
@@ -78,13 +82,87 @@ engine::Color ScreenPlate() { return {0.06f, 0.09f, 0.16f, 1}; }
 engine::Color PromptPlate() { return {0.02f, 0.03f, 0.06f, 0.72f}; }
 
 GameObject* Backdrop(GameObject* panel, engine::Color colour) {
-  // Wide enough for any window's aspect; the UI root keeps the height.
+  // Wide enough for any window's aspect; the UI root keeps the height. A plate of no control
+  // stops the taps that land on it.
   const engine::Vector2 size{4000, kDesignHeight + 40};
   GameObject* plate = SpriteObject(panel->name() + "Backdrop", panel->transform(), "", {}, colour);
   plate->GetComponent<engine::Sprite>()->size = size;
-  plate->AddComponent<engine::BoxCollider>()->size = {size.x, size.y, 1};
+  plate->GetComponent<engine::Sprite>()->depth = -10;  // under everything else of the panel
   plate->transform()->SetSiblingIndex(0);
   return plate;
+}
+
+GameObject* Card(GameObject* panel, const std::string& name, Vector3 at, engine::Vector2 size) {
+  GameObject* card = SpriteObject(name, panel->transform(), "", at, {0.14f, 0.2f, 0.34f, 0.96f});
+  auto* plate = card->GetComponent<engine::Sprite>();
+  plate->size = size;
+  plate->depth = -1;  // under the controls on it
+  return card;
+}
+
+void NoticeCard(GameObject* panel, GameObject* text) {
+  Card(panel, panel->name() + "Card", {0, 25, 0}, {660, 330});
+  if (text) Wrapped(text, {600, 120}, text->GetComponent<engine::Label>()->fontSize);
+}
+
+GameObject* MenuCard(GameObject* panel, const std::string& name, const std::string& title, int column) {
+  const float x = kCardX[std::clamp(column, 0, 2)];
+  const float top = kCardHeader + 34, bottom = kCardRow[3] - kMenuControlHeight / 2 - 14;
+  GameObject* card = Card(panel, name, {x, (top + bottom) / 2, 0}, {kMenuControlWidth + 30, top - bottom});
+  GameObject* header = Caption(name + "Title", panel->transform(), title, {x, kCardHeader, 0}, 26);
+  header->GetComponent<engine::Label>()->color = {1, 0.85f, 0.3f, 1};
+  return card;
+}
+
+engine::Color FaceColour(Face face) {
+  switch (face) {
+    case Face::Go: return {0.16f, 0.6f, 0.32f, 1};
+    case Face::Choice: return {0.17f, 0.38f, 0.7f, 1};
+    case Face::Back: return {0.3f, 0.33f, 0.42f, 1};
+    case Face::Leave: return {0.72f, 0.22f, 0.2f, 1};
+    case Face::Light:
+    case Face::Own: break;
+  }
+  return engine::Color::white();
+}
+
+GameObject* Word(GameObject* control, const std::string& text, Face face) {
+  if (!control) return nullptr;
+  // A control that has its word already (a text, or its caption label keyed to a text that the
+  // language fills in) keeps it.
+  for (const engine::Label* l : control->GetComponentsInChildren<engine::Label>(true))
+    if (!l->text().empty() || l->gameObject()->name() == control->name() + "Text") return control;
+  engine::Vector2 size{200, 80};
+  auto* sprite = control->GetComponent<engine::Sprite>();
+  if (sprite) size = sprite->drawSize();
+  else if (auto* box = control->GetComponent<engine::BoxCollider>()) size = {box->size->x, box->size->y};
+  if (sprite && face != Face::Own) {
+    sprite->spriteName.clear();
+    sprite->color = FaceColour(face);
+  }
+  // Face and word fade together: a fade of the control acts on its group, which takes over the
+  // face's own opacity.
+  if (!control->GetComponent<engine::OpacityGroup>()) {
+    auto* group = control->AddComponent<engine::OpacityGroup>();
+    if (sprite) {
+      group->alpha = sprite->color.a;
+      sprite->color.a = 1;
+    }
+  }
+  GameObject* word = LabelObject(control->name() + "Text", control->transform(), text,
+                                 {}, face == Face::Light ? kButtonTextColour : engine::Color::white());
+  Wrapped(word, {size.x * 0.86f, size.y * 0.8f}, static_cast<int>(std::min(30.0f, size.y * 0.42f)));
+  if (face == Face::Own) Outlined(word);
+  return control;
+}
+
+void ShadowTwin(GameObject* label, GameObject* twin) {
+  if (auto* l = label ? label->GetComponent<engine::Label>() : nullptr) {
+    l->effect = engine::LabelEffect::Shadow;
+    l->effectColor = {0, 0, 0, 0.6f};
+    l->effectDistance = 2;
+  }
+  if (auto* t = twin ? twin->GetComponent<engine::Label>() : nullptr) t->color.a = 0;
 }
 
 GameObject* Caption(const std::string& name, Transform* parent, const std::string& text, Vector3 at, int fontSize) {
@@ -124,12 +202,17 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
       mesh->AddComponent<engine::SkinnedMeshRenderer>();
       mesh->AddComponent<engine::Visual>()->shape = engine::VisualShape::None;
     }
-  // ---- main buttons: the set-ups and modes on the left, settings and online on the right ----
-  // Four columns above the kick buttons' corner (the menu only fades during a match): the set-ups
-  // and missions, the quick matches (the scene's), the modes, the settings and online.
-  Controls(menuT, &menu, {"onePlayerStart", "twoPlayerStart", "cpuvscpuPlayerStart"}, {-330, 180, 0});
-  UiButton("settingsMenuIn", menuT, &ms, "settingsMenuIn", {330, 180, 0});
-  UiButton("openReplays", menuT, &ms, "openReplays", {330, 0, 0});
+  // ---- main buttons: the set-ups' card on the left, the modes' on the right, a foot row ----
+  // The quick matches' card in the middle is the scene's. Online, the settings and the replays
+  // stand in the foot row.
+  const engine::Vector2 menuControl{bs::kMenuControlWidth, bs::kMenuControlHeight};
+  bs::MenuCard(menuPanel, "setUpCard", "NEW MATCH", 0);
+  bs::MenuCard(menuPanel, "modesCard", "MODES", 2);
+  const char* setUps[] = {"onePlayerStart", "twoPlayerStart", "cpuvscpuPlayerStart"};
+  for (int r = 0; r < 3; ++r)
+    bs::Resize(UiButton(setUps[r], menuT, &menu, setUps[r], {bs::kCardX[0], bs::kCardRow[r], 0}), menuControl);
+  bs::Resize(UiButton("settingsMenuIn", menuT, &ms, "settingsMenuIn", {130, bs::kMenuFoot, 0}), {220, 66});
+  bs::Resize(UiButton("openReplays", menuT, &ms, "openReplays", {bs::kCardX[0], bs::kCardRow[3], 0}), menuControl);
   ms.replaysOpenButtonMainMenu = menuT->Find("openReplays")->gameObject();
 
   // ---- set-up: uniform screen, ball screen, match settings ----
@@ -142,7 +225,7 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   uniforms->transform()->setLocalScale(Vector3::one() * bs::kPartyScale);
   GameObject* ball = Hidden("BallCustPanel", ui);
   bs::Backdrop(ball, bs::ScreenPlate());
-  bs::Caption("BallCustPanelTitle", ball->transform(), "CHOOSE THE BALL", {0, 230, 0}, 40);
+  bs::Caption("BallCustPanelTitle", ball->transform(), "THE MATCH BALL", {0, 262, 0}, 36);
   UiButton("custSelectUniform", ball->transform(), &menu, "custSelectUniform", {-150, -230, 0});
   GameObject* ballBlue = Object("BallblueCustPanel", ball->transform(), {0, 20, 0});
   GameObject* ballRed = Object("BallredCustPanel", ball->transform(), {0, 20, 0});
@@ -162,7 +245,22 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   bs::Caption("weatherTitle", matchSettings->transform(), "WEATHER", {180, 170, 0}, 28);
   Controls(matchSettings->transform(), &ms, {"powerUpsOn", "powerUpsOff"}, {-180, 95, 0});
   Controls(matchSettings->transform(), &ms, {"weatherNone", "weatherRain", "weatherSnow"}, {180, 95, 0});
+  // The chosen one of each group wears a frame.
+  for (const char* choice : {"powerUpsOn", "powerUpsOff", "weatherNone", "weatherRain", "weatherSnow"}) {
+    GameObject* control = matchSettings->transform()->Find(choice)->gameObject();
+    GameObject* frame = SpriteObject(std::string(choice) + "Chosen", control->transform(), "", {}, {1, 0.85f, 0.25f, 1});
+    auto* mark = frame->GetComponent<engine::Sprite>();
+    mark->size = {212, 92};
+    mark->depth = -1;  // round the control's face
+    auto* toggle = control->AddComponent<engine::Toggle>();
+    toggle->group = std::string(choice).rfind("power", 0) == 0 ? 171 : 172;  // two groups of the screen's own
+    toggle->checkmark = mark;
+    toggle->set(false, engine::Notify::Never);
+  }
   UiButton("StartAfterMatchSettings", matchSettings->transform(), &menu, "StartAfterMatchSettings", {0, -230, 0});
+  bs::Resize(UiButton("backButtonforMatchStartPanel", matchSettings->transform(), &ms, "backButtonforMatchStartPanel",
+                      {-400, 300, 0}),
+             {120, 60});
   ms.matchSettingsScreen = matchSettings;
   menu.MatchSettingsPanel = matchSettings;
 
@@ -181,9 +279,15 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
                             {"twoButtonsToggleFunction", "twoButtonsToggleSprite"},
                             {"endlessToggleFunction", "endlessToggleSprite"}};
   float y = 170;
+  // Each toggle's box beside it, ticked while the setting is on.
   for (const Toggle& t : toggles) {
     bs::Resize(UiButton(t.operation, settingsPart->transform(), &ms, t.operation, {-60, y, 0}), {300, 64});
-    bs::Resize(SpriteObject(t.mark, settingsPart->transform(), "toggleMark", {160, y, 0}), {56, 56});
+    bs::Resize(SpriteObject(std::string(t.mark) + "Box", settingsPart->transform(), "", {160, y, 0}, {0.75f, 0.8f, 0.9f, 1}),
+               {58, 58});
+    bs::Resize(SpriteObject(std::string(t.mark) + "BoxInside", settingsPart->transform(), "", {160, y, 0},
+                            {0.05f, 0.08f, 0.15f, 1}),
+               {50, 50});
+    bs::Resize(SpriteObject(t.mark, settingsPart->transform(), "", {160, y, 0}, {0.3f, 0.9f, 0.4f, 1}), {36, 36});
     y -= 80;
   }
   UiButton("settingsMenuOut", settingsPart->transform(), &ms, "settingsMenuOut", {0, -250, 0});
@@ -196,30 +300,48 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
     const char* text;
   };
   const Notice notices[] = {
-      {&game::MainScript::insuffPanel, "insufficientGoldPanel", "insuffGoldClose", "Not enough gold."},
+      {&game::MainScript::insuffPanel, "insufficientGoldPanel", "insuffGoldClose",
+       "Not enough gold. Win matches, missions and cups to earn more."},
       {&game::MainScript::insuffGoldinFormPanel, "insuffGoldinFormPanel", "insuffGold_formClose",
        "Not enough gold for this uniform."},
       {&game::MainScript::needAmateurPanel, "needAmateurPanel", "amateurNeedClose", "Win the amateur cup first."},
       {&game::MainScript::needSeniorPanel, "needSeniorPanel", "seniorNeedClose", "Win the senior cup first."},
       {&game::MainScript::clickLevelPanel, "clickLevelPanel", "clickLevelPanelClose", "Your level and experience."},
-      {&game::MainScript::clickGoldPanel, "clickGoldPanel", "inGoldPanelClose", "Your gold."}};
+      {&game::MainScript::clickGoldPanel, "clickGoldPanel", "inGoldPanelClose", "YOUR GOLD"}};
   for (const Notice& n : notices) {
     GameObject* p = ui->Find(n.name) ? ui->Find(n.name)->gameObject() : nullptr;
     if (!p) {
       p = Hidden(n.name, ui);
       bs::Backdrop(p, bs::PromptPlate());
-      bs::Caption(std::string(n.name) + "Text", p->transform(), n.text, {0, 90, 0}, 34);
+      bs::NoticeCard(p, bs::Caption(std::string(n.name) + "Text", p->transform(), n.text, {0, 90, 0}, 34));
     }
     UiButton(n.close, p->transform(), &ms, n.close, {0, -60, 0});
     ms.*n.field = p;
   }
   UiButton("youCantRestartClose", ms.youcantrestartPanel->transform(), &ms, "youCantRestartClose", {0, -60, 0});
+  // The gold panel: what the wallet holds (a gold counter of its own) and where gold comes from.
+  if (GameObject* goldPanel = ms.clickGoldPanel.get()) {
+    Transform* g = goldPanel->transform();
+    if (Transform* title = g->Find("clickGoldPanelText")) {
+      title->setLocalPosition({0, 135, 0});
+      title->gameObject()->GetComponent<engine::Label>()->setText("YOUR GOLD");
+    }
+    GameObject* amount = bs::Caption("clickGoldPanelAmount", g, "0", {0, 75, 0}, 48);
+    amount->GetComponent<engine::Label>()->color = {1, 0.85f, 0.25f, 1};
+    ms.goldBarLabels.push_back(amount);
+    Wrapped(bs::Caption("clickGoldPanelHint", g, "Matches, missions and cups pay gold; tournaments and online rooms take their entry from it.",
+                        {0, 10, 0}, 22),
+            {600, 60}, 22);
+    if (Transform* ok = g->Find("inGoldPanelClose")) ok->setLocalPosition({0, -80, 0});
+  }
   Transform* leave = ms.areyousureexitPanelObj->transform();
   UiButton("quitInMultiplayerGame", leave, &ms, "quitInMultiplayerGame", {-150, -60, 0});
   UiButton("areyousureexitButtonOut", leave, &ms, "areyousureexitButtonOut", {150, -60, 0});
 
   // ---- mode screens: missions, cups, the tournament choice, the reward bag ----
-  Controls(menuT, &menu, {"playerTournamentMode", "playerCupsMode", "bagOpen"}, {110, 180, 0});
+  const char* modes[] = {"playerTournamentMode", "playerCupsMode", "bagOpen"};
+  for (int r = 0; r < 3; ++r)
+    bs::Resize(UiButton(modes[r], menuT, &menu, modes[r], {bs::kCardX[2], bs::kCardRow[r + 1], 0}), menuControl);
   if (Transform* missions = ui->Find("missionPanel")) menu.missionsPanel = missions->gameObject();
   Transform* missionsT = menu.missionsPanel->transform();
   bs::Caption("missionPanelTitle", missionsT, "MISSIONS", {0, 300, 0}, 40);
@@ -236,8 +358,10 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   GameObject* cupsContent = partyHolder(cups, "cupsShelfContent");
   bs::Caption("cupsPanelTitle", cups->transform(), "CUPS", {0, 300, 0}, 40);
   bs::Resize(UiButton("closeCupsModeScreen", cups->transform(), &menu, "closeCupsModeScreen", {-400, 300, 0}), {120, 60});
-  // The close-up lies over the open shelf, whose zoomed cup shows through it.
+  // The close-up lies over the open shelf, whose zoomed cup shows through its light plate; the
+  // plate keeps the shelf's controls from being clicked while the close-up is open.
   GameObject* cupCloseUp = Hidden("cupsInformationGuncel", ui);
+  bs::Backdrop(cupCloseUp, {0.02f, 0.03f, 0.06f, 0.6f});
   GameObject* cupCloseUpContent = partyHolder(cupCloseUp, "cupsCloseUpContent");
   bs::Resize(UiButton("closeCupsExplanationModeScreen", cupCloseUp->transform(), &menu, "closeCupsExplanationModeScreen",
                       {-400, 300, 0}),
@@ -253,34 +377,47 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
     Transform* b = bag->transform();
     auto* box = engine::Find("PluginDeposu")->AddComponent<game::openBox>();
     for (int k = 1; k <= 30; ++k) box->bags.push_back(k <= 11 ? "A rare prize " + std::to_string(k) : "A prize " + std::to_string(k));
-    box->bagEffect = SpriteObject("bagEffect", b, "bagEffect", {0, 60, 0}, {1, 0.9f, 0.4f, 0.5f});
+    // The bag in the middle with its count on its corner; what the last bag held under it.
+    box->bagEffect = SpriteObject("bagEffect", b, "", {0, 90, 0}, {1, 0.9f, 0.4f, 0.5f});
     box->bagEffect->GetComponent<engine::Sprite>()->size = {120, 120};
-    box->Bag = SpriteObject("Bag", b, "bag", {0, 60, 0});
-    box->Bag->GetComponent<engine::Sprite>()->size = {200, 200};
-    GameObject* picture = SpriteObject("outofbagpicture", b, "reward", {0, 60, 0});
-    picture->GetComponent<engine::Sprite>()->size = {240, 160};
-    GameObject* out = bs::Caption("outOfTheBag", picture->transform(), "", {}, 28);
-    out->GetComponent<engine::Label>()->color = {0.05f, 0.05f, 0.1f, 1};
-    LabelObject("outOfTheBag1", out->transform(), "");
+    box->Bag = SpriteObject("Bag", b, "", {0, 90, 0}, {0.72f, 0.5f, 0.25f, 1});
+    box->Bag->GetComponent<engine::Sprite>()->size = {180, 180};
+    GameObject* picture = SpriteObject("outofbagpicture", b, "reward", {0, -40, 0}, {1, 1, 1, 0});
+    picture->GetComponent<engine::Sprite>()->size = {400, 50};
+    GameObject* out = Wrapped(bs::Caption("outOfTheBag", picture->transform(), "", {}, 28), {400, 50}, 28);
+    out->GetComponent<engine::Label>()->color = {1, 0.85f, 0.3f, 1};
+    bs::ShadowTwin(out, LabelObject("outOfTheBag1", out->transform(), ""));
     box->outofbagpicture = picture;
-    GameObject* shadow = bs::Caption("backpicturelabel1", b, "", {2, -102, 0}, 28);
+    GameObject* shadow = bs::Caption("backpicturelabel1", b, "", {2, -132, 0}, 28);
     shadow->GetComponent<engine::Label>()->color = {0, 0, 0, 0.6f};
-    box->backpicturelabel = bs::Caption("backpicturelabel", b, "", {0, -100, 0}, 28);
+    box->backpicturelabel = bs::Caption("backpicturelabel", b, "", {0, -130, 0}, 28);
     box->backpicturelabel1 = shadow;
-    box->bagOpenButton = UiButton("bagOpeningFonk", b, box, "bagOpeningFonk", {-150, -230, 0});
-    box->buyButton = UiButton("buyKutu", b, box, "buyKutu", {150, -230, 0});
-    box->bagsayac = bs::Caption("bagsayac", b, "", {0, -160, 0}, 28);
-    box->bagbutton = menuT->Find("bagOpen")->gameObject();
+    bs::ShadowTwin(box->backpicturelabel.get(), shadow);
+    // The open control and the one that gives a bag when none is left share a place: a redraw
+    // shows one of them.
+    box->bagOpenButton = UiButton("bagOpeningFonk", b, box, "bagOpeningFonk", {0, -230, 0});
+    box->buyButton = UiButton("buyKutu", b, box, "buyKutu", {0, -230, 0});
+    GameObject* count = SpriteObject("bagsayacPlate", b, "", {82, 168, 0}, {0.85f, 0.2f, 0.2f, 1});
+    count->GetComponent<engine::Sprite>()->size = {48, 48};
+    box->bagsayac = bs::Caption("bagsayac", count->transform(), "", {}, 26);
+    // The bag on the menu's bag control, turning while a bag is owned.
+    GameObject* bagControl = menuT->Find("bagOpen")->gameObject();
+    bs::Word(bagControl, "REWARD BAG");
+    bagControl->transform()->Find("bagOpenText")->setLocalPosition({20, 0, 0});
+    GameObject* bagIcon = SpriteObject("bagOpenIcon", bagControl->transform(), "bag",
+                                       {-bs::kMenuControlWidth / 2 + 20, 0, 0}, {0.95f, 0.75f, 0.35f, 1});
+    bagIcon->GetComponent<engine::Sprite>()->size = {26, 26};
+    box->bagbutton = bagIcon;
     for (GameObject* spinning : {box->Bag.get(), box->bagbutton.get()}) {
       auto* spin = spinning->AddComponent<engine::TweenRotation>();
       spin->to = {0, 0, 360};
       spin->style = engine::WidgetTween::Style::Loop;
       spin->setEnabled(false);
     }
-    box->duman = SpriteObject("duman", b, "smoke", {0, 60, 0}, {1, 1, 1, 0.6f});
+    box->duman = SpriteObject("duman", b, "smoke", {0, 90, 0}, {1, 1, 1, 0.6f});
     box->duman->GetComponent<engine::Sprite>()->size = {60, 60};
     box->duman->SetActive(false);
-    box->animLabel = Object("animLabel", b, {0, 60, 0});
+    box->animLabel = Object("animLabel", b, {0, 90, 0});
     box->animLabel->transform()->setLocalScale({0, 0, 0});
     box->odul = SpriteObject("odul", box->animLabel->transform(), "reward");
     box->odul->GetComponent<engine::Sprite>()->size = {80, 60};
@@ -292,19 +429,37 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   // page arrows and badges on the cups screen, the detail's parts on the close-up.
   if (auto* achievements = engine::FindComponent<game::Achievements>("PluginDeposu")) {
     FillCupShelf(*achievements, cupsContent, cupsContent, cupCloseUpContent);
+    // Each cup's name under it, on its tap target (unless the shelf names its cups itself).
+    for (std::size_t k = 0; k < achievements->kupalarDizisi.size(); ++k) {
+      GameObject* cup = achievements->kupalarDizisi[k].get();
+      const int n = static_cast<int>(k) + 1;
+      Transform* tap = cup ? cup->transform()->Find(game::CupTapTarget(n)) : nullptr;
+      if (!tap || !tap->gameObject()->GetComponentsInChildren<engine::Label>(true).empty()) continue;
+      GameObject* title = Object(std::string(game::CupTapTarget(n)) + "Title", tap, {0, -1.25f, 0});
+      title->transform()->setLocalScale(Vector3::one() * (cups->transform()->lossyScale().x / tap->lossyScale().x));
+      Wrapped(LabelObject(title->name() + "Text", title->transform(), CupValuesOf(n).title), {190, 60}, 22);
+    }
     // The screens themselves are what a tap on a cup opens and a close shuts.
     achievements->cupsPanelUpdated = cups;
     achievements->cupsInformationUpdated = cupCloseUp;
   } else
     engine::log().error("ball game: no Achievements on \"PluginDeposu\"; the cups screen stays empty");
   menu.bagOpenPanel = bag;
+  // Three coins turning beside the title.
   for (int k = 0; k < 3; ++k) {
-    GameObject* coin = SpriteObject("menuCoin" + std::to_string(k), menuT, "gold1", {300.0f + 40 * k, 280, 0});
-    coin->GetComponent<engine::Sprite>()->size = {34, 34};
+    GameObject* coin = SpriteObject("menuCoin" + std::to_string(k), menuT, "gold1",
+                                    {k == 1 ? 0.0f : (k == 0 ? -1.0f : 1.0f) * 250, k == 1 ? 308.0f : bs::kMenuTitle, 0},
+                                    {1, 0.85f, 0.2f, 1});
+    coin->GetComponent<engine::Sprite>()->size = {30, 30};
     menu.goldSpriteObjList.push_back(coin);
   }
+  // The gold counter: the coin and the amount on a plate, the control that opens the gold panel
+  // beside it (on each screen that has one).
+  SpriteObject("goldCounterPlate", ui, "", {(bs::kGoldIcon + bs::kGoldMore) / 2 - 22, bs::kTopBar, 0},
+               {0.04f, 0.07f, 0.13f, 0.85f})
+      ->GetComponent<engine::Sprite>()->size = {bs::kGoldMore - bs::kGoldIcon - 6, 54};
   GameObject* goldSprite = SpriteObject("goldSprite", ui, "gold1", {bs::kGoldIcon, bs::kTopBar, 0}, {1, 0.85f, 0.2f, 1});
-  goldSprite->GetComponent<engine::Sprite>()->size = {44, 44};
+  goldSprite->GetComponent<engine::Sprite>()->size = {40, 40};
   goldSprite->setTag("goldSprite");
 
   // ---- tournaments: the tier choice, the country pick, the fixture ----
@@ -315,11 +470,20 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   menu.tournamentPanel = tiers;
   const char* cupOps[3] = {"tournament_1", "tournament_2", "tournament_3"};
   const char* tierNames[3] = {"AMATEUR", "SENIOR", "PRO"};
+  const char* tierFees[3] = {"ENTRY 100 GOLD", "ENTRY 300 GOLD", "ENTRY 800 GOLD"};
+  const char* tierGates[3] = {nullptr, "WIN THE AMATEUR CUP FIRST", "WIN THE SENIOR CUP FIRST"};
   Ref game::MainScript::*cupFields[3] = {&game::MainScript::cup1, &game::MainScript::cup2, &game::MainScript::cup3};
   for (int t = 0; t < 3; ++t) {
-    GameObject* cup = UiButton(cupOps[t], tiersPart->transform(), &ms, cupOps[t], {-290.0f + 290 * t, 0, 0});
+    GameObject* cup = UiButton(cupOps[t], tiersPart->transform(), &ms, cupOps[t], {-290.0f + 290 * t, 20, 0});
     bs::Resize(cup, {240, 240});
-    bs::Caption(std::string(cupOps[t]) + "Name", cup->transform(), tierNames[t], {0, -150, 0}, 30);
+    bs::Word(cup, tierNames[t], bs::Face::Own);
+    // What a tier costs and what opens it, under it.
+    bs::Caption(std::string(cupOps[t]) + "Fee", tiersPart->transform(), tierFees[t], {-290.0f + 290 * t, -130, 0}, 24)
+        ->GetComponent<engine::Label>()->color = {1, 0.85f, 0.3f, 1};
+    if (tierGates[t])
+      Wrapped(bs::Caption(std::string(cupOps[t]) + "Gate", tiersPart->transform(), tierGates[t],
+                          {-290.0f + 290 * t, -175, 0}, 20),
+              {250, 56}, 20);
     ms.*cupFields[t] = cup;
     GameObject* badge =
         SpriteObject("inProgressTournament" + std::to_string(t + 1), cup->transform(), "inProgress", {0, 100, 0}, {1, 0.8f, 0.1f, 1});
@@ -338,6 +502,10 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   // Sixteen countries and more, each flag button named by its code, five rows of four.
   static const char* kCountries[] = {"TUR", "GER", "FRA", "ESP", "ITA", "ENG", "POR", "NED", "BEL", "BRA",
                                      "ARG", "URU", "MEX", "USA", "JPN", "KOR", "NGA", "EGY", "CRO", "SWE"};
+  static const char* kCountryNames[] = {"TURKEY", "GERMANY", "FRANCE", "SPAIN",   "ITALY", "ENGLAND", "PORTUGAL",
+                                        "NETHERLANDS", "BELGIUM", "BRAZIL", "ARGENTINA", "URUGUAY", "MEXICO", "USA",
+                                        "JAPAN", "KOREA", "NIGERIA", "EGYPT", "CROATIA", "SWEDEN"};
+  static_assert(std::size(kCountries) == std::size(kCountryNames));
   GameObject* pick = Hidden("countrypickPanel", ui);
   bs::Backdrop(pick, bs::ScreenPlate());
   bs::Caption("countrypickTitle", pick->transform(), "CHOOSE YOUR COUNTRY", {0, 300, 0}, 36);
@@ -350,6 +518,7 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
     flag->GetComponent<engine::Button>()->onClick[0].arg = Ref(flag);
     flag->GetComponent<engine::Sprite>()->setSprite(code);
     bs::Resize(flag, {160, 76});
+    bs::Word(flag, kCountryNames[n], bs::Face::Own);
     ++n;
   }
   bs::Resize(UiButton("chooseCountryClose", pick->transform(), &ms, "chooseCountryClose", {-400, 300, 0}), {120, 60});
@@ -358,8 +527,8 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   bs::Backdrop(fixture, bs::ScreenPlate());
   Transform* fx = fixture->transform();
   ms.fixturPanel = fixture;
-  bs::Caption("champCaption", fx, "WINNER", {-260, 270, 0}, 22);
-  bs::Caption("runnerupCaption", fx, "RUNNER-UP", {260, 270, 0}, 22);
+  bs::Caption("champCaption", fx, "WINNER'S GOLD", {-260, 270, 0}, 22);
+  bs::Caption("runnerupCaption", fx, "RUNNER-UP'S GOLD", {260, 270, 0}, 22);
   ms.champLabel = bs::Caption("champLabel", fx, "", {-260, 235, 0}, 30);
   ms.runnerupLabel = bs::Caption("runnerupLabel", fx, "", {260, 235, 0}, 30);
   for (float x : {-230.0f, 230.0f}) bs::Caption(x < 0 ? "semiFinal1Vs" : "semiFinal2Vs", fx, "VS", {x, 40, 0}, 26);
@@ -371,6 +540,7 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
     GameObject* slot = Object("cflag_slot" + std::to_string(r), fx, {slots[r], 40, 0});
     GameObject* row = SpriteObject("cflag_row" + std::to_string(r), slot->transform(), "flag", {0, 1, 0});
     row->GetComponent<engine::Sprite>()->size = {150, 90};
+    scenes::Outlined(bs::Caption("cflag_row" + std::to_string(r) + "Code", row->transform(), "", {}, 32));
     ms.cflag_rows.push_back(row);
   }
   ms.fiksturStartbuttonMatch1 = UiButton("fiksturstartmatch1", fx, &ms, "fiksturstartmatch1", {-200, -250, 0});
@@ -412,7 +582,13 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   // ---- daily reward: the panel, its canvas (a claim shows the amount; the close closes it) ----
   GameObject* daily = Hidden("dailyRewPanel", ui);
   bs::Backdrop(daily, bs::ScreenPlate());
-  bs::Caption("dailyRewPanelTitle", daily->transform(), "DAILY REWARD", {0, 230, 0}, 44);
+  // It opens on the first start only, and pays nothing itself: it welcomes the player.
+  bs::Caption("dailyRewPanelTitle", daily->transform(), "WELCOME!", {0, 230, 0}, 44);
+  Wrapped(bs::Caption("dailyRewPanelWelcome", daily->transform(),
+                      "Win matches, missions, cups and tournaments for gold and experience. A reward bag is waiting "
+                      "in the menu.",
+                      {0, 150, 0}, 26),
+          {760, 80}, 26);
   GameObject* dailyCanvas = Object("dailyRewPanelCanvas", ui);  // no fade of its own: its "Canvas" fades
   dailyCanvas->SetActive(false);
   GameObject* canvas = Panel("Canvas", dailyCanvas->transform(), 0);
@@ -429,12 +605,32 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   // The level gate's panels are the party builder's too, at its scale.
   GameObject* gates = Object("levelGatePanels", ui);
   gates->transform()->setLocalScale(Vector3::one() * bs::kPartyScale);
-  bs::Backdrop(uniforms, bs::ScreenPlate())->transform()->setLocalScale(Vector3::one() / bs::kPartyScale);
   game::Customization* picker = BuildBallGamePicker(ms.gameObject(), gates->transform(), uniforms, &menu);
   menu._1playerStartButton = picker->_1playerStartButton;
-  // The two start controls in a strong colour under their white captions.
+  // The whole uniform screen is the picker's panel: its plate and controls go with it when the
+  // picker closes (the ball screen under it shows), and reopened from the screens after it, it
+  // lies over them. Its back control leaves the set-up for the menu.
+  {
+    GameObject* pickerPanel = picker->customizeMainPanelObj ? picker->customizeMainPanelObj.get() : uniforms;
+    GameObject* plate = bs::Backdrop(pickerPanel, bs::ScreenPlate());
+    plate->transform()->setLocalScale(Vector3::one() / bs::kPartyScale);
+    menu._2playersStartButton->transform()->SetParent(pickerPanel->transform(), false);
+    bs::Caption("blueCustPanelTitle", pickerPanel->transform(), "CHOOSE THE UNIFORMS", {0, 393, 0}, 54);
+    bs::Resize(UiButton("leaveSetUp", pickerPanel->transform(), &menu, "leaveSetUp", {-600, 400, 0}), {170, 80});
+    // The slots' tabs in a row under the title.
+    for (const auto& tab : picker->tabs)
+      if (GameObject* t = tab.get()) t->transform()->setLocalPosition({t->transform()->localPosition().x, 285, 0});
+    uniforms->transform()->SetSiblingIndex(ball->transform()->GetSiblingIndex());
+  }
+  // The two start controls in a strong colour under their white captions; here they go on to the
+  // ball screen, so the picker's says so.
   for (engine::GameObject* start : {picker->_1playerStartButton.get(), menu._2playersStartButton.get()})
     if (auto* sprite = start ? start->GetComponent<engine::Sprite>() : nullptr) sprite->color = {0.15f, 0.55f, 0.3f, 1};
+  if (GameObject* start = picker->_1playerStartButton.get())
+    for (engine::Label* word : start->GetComponentsInChildren<engine::Label>(true)) {
+      if (auto* keyed = word->GetComponent<engine::LocalizedLabel>()) engine::Destroy(keyed);
+      word->setText("NEXT");
+    }
   // The four preview figures stand on the uniform screen, between the slot's arrows: the browsed
   // uniform large, the applied one small beside it.
   if (engine::GameObject* plate = picker->BackgroundBlue.get()) {
@@ -493,21 +689,28 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   GameObject* net = Object("NetworkChecker");
   net->AddComponent<engine::ReachabilityChecker>();
   net->AddComponent<game::online::NetStatusWriter>();
-  UiButton("startFake", menuT, api, "startFake", {330, 90, 0});
+  bs::Resize(UiButton("startFake", menuT, api, "startFake", {-130, bs::kMenuFoot, 0}), {220, 66});
 
   // The client's screens stand on the widget root with the others, so taps reach them; the client
   // kept across a load gives way to the next scene's own (whose screens are the live ones).
   GameObject* onlineRootPanel = Panel("OnlineRootPanel", ui, 1);
   Transform* orp = onlineRootPanel->transform();
   api->OnlineRootPanel = onlineRootPanel;
+  // Each screen's texts lie on its faded part, over its plate: they show and go with it (the
+  // holders stay active once their screens have faded out).
   GameObject* connecting = HiddenHolder("ConnectingToserverPanel", orp);
-  bs::Backdrop(Panel("ConnectingToserver", connecting->transform(), 1), bs::ScreenPlate());
+  GameObject* connectingPart = Panel("ConnectingToserver", connecting->transform(), 1);
+  bs::Backdrop(connectingPart, bs::ScreenPlate());
   api->ConnectingToserverPanel = connecting;
-  api->connectServerLabel = bs::Caption("connectServerLabel", connecting->transform(), "", {0, 30, 0}, 34);
-  api->connecttedServerLabel = bs::Caption("connecttedServerLabel", connecting->transform(), "", {0, -30, 0}, 30);
+  api->connectServerLabel = bs::Caption("connectServerLabel", connectingPart->transform(), "CONNECTING TO SERVER   ",
+                                        {0, 30, 0}, 34);
+  api->connecttedServerLabel = bs::Caption("connecttedServerLabel", connectingPart->transform(), "CONNECTED",
+                                           {0, 30, 0}, 34);
+  api->connecttedServerLabel->GetComponent<engine::Label>()->setAlpha(0);
   GameObject* logging = HiddenHolder("LoggingScreenPanel", orp);
-  bs::Backdrop(Panel("LoggingScreen", logging->transform(), 1), bs::ScreenPlate());
-  bs::Caption("LoggingScreenText", logging->transform(), "LOGGING IN...", {0, 0, 0}, 34);
+  GameObject* loggingPart = Panel("LoggingScreen", logging->transform(), 1);
+  bs::Backdrop(loggingPart, bs::ScreenPlate());
+  bs::Caption("ldslds", loggingPart->transform(), "LOGGING IN   ", {0, 0, 0}, 34);
   api->LoggingScreenPanel = logging;
 
   // The first registration: the nickname, whether it would be taken, the OK control.
@@ -527,9 +730,11 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   auto* typed = api->nicknameField->AddComponent<engine::InputField>();
   typed->textLabel = api->nicknameField->GetComponent<engine::Label>();
   typed->defaultText = "Enter a Nickname";
+  // The check bar and its label show while a nickname is checked: they fade as one.
   api->validBar = SpriteObject("validBar", regPart->transform(), "bar", {0, 20, 0});
   api->validBar->GetComponent<engine::Sprite>()->size = {420, 8};
-  api->validLabel = bs::Caption("validLabel", regPart->transform(), "", {0, -10, 0}, 24);
+  api->validBar->AddComponent<engine::OpacityGroup>()->alpha = 0;
+  api->validLabel = bs::Caption("validLabel", api->validBar->transform(), "", {0, -30, 0}, 24);
   bs::Caption("statusregLabel_", regPart->transform(), "", {0, -60, 0}, 24);
   GameObject* okRed = SpriteObject("okButtonRed", regPart->transform(), "okRed", {0, -150, 0}, {0.8f, 0.25f, 0.2f, 1});
   okRed->GetComponent<engine::Sprite>()->size = {200, 80};
@@ -548,18 +753,23 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   Transform* om = onlineMenuPart->transform();
   ms.MuliplayerMenuPanel = onlineMenu;
   bs::Caption("MultiplayerPanelTitle", om, "ONLINE", {0, 300, 0}, 40);
-  Controls(om, &ms, {"openRoomsButtonIn", "leaderBoardFullMenuIn", "openBigLeaderBoardButtonIn", "MuliplayerMenuOut"},
+  bs::Card(onlineMenuPart, "myCard", {-330, 40, 0}, {270, 430});
+  bs::Card(onlineMenuPart, "topListCard", {50, 40, 0}, {340, 430});
+  bs::Caption("topListTitle", om, "TOP PLAYERS", {50, 230, 0}, 24)->GetComponent<engine::Label>()->color = {1, 0.85f, 0.3f, 1};
+  bs::Caption("howManyDaysLeftCaption", om, "DAYS LEFT", {-300, -130, 0}, 22);
+  Controls(om, &ms, {"openRoomsButtonIn", "leaderBoardFullMenuIn", "MuliplayerMenuOut"},
            {330, 160, 0});
   const char* card[] = {"myNick", "myWinCount", "myLossCount", "myinfoPoint", "myinfoRanking", "whichSeason", "howManyDaysLeft"};
   Ref ApiClass_::*cardFields[] = {&ApiClass_::myNick, &ApiClass_::myWinCount, &ApiClass_::myLossCount,
                                   &ApiClass_::myinfoPoint, &ApiClass_::myinfoRanking, &ApiClass_::whichSeason,
                                   &ApiClass_::howManyDaysLeft};
-  for (int k = 0; k < 7; ++k) (*api).*cardFields[k] = bs::Caption(card[k], om, "", {-330, 200.0f - 55 * k, 0}, k == 0 ? 32 : 24);
+  for (int k = 0; k < 7; ++k)
+    (*api).*cardFields[k] = bs::Caption(card[k], om, "", {k == 6 ? -400.0f : -330.0f, 200.0f - 55 * k, 0}, k == 0 ? 32 : 24);
+  Wrapped(api->myNick.get(), {250, 44}, 32);
   for (int k = 0; k < 7; ++k) {
-    api->nick_.push_back(bs::Caption("nick_" + std::to_string(k), om, "", {-30, 200.0f - 50 * k, 0}, 24));
-    api->puan_.push_back(bs::Caption("puan_" + std::to_string(k), om, "", {130, 200.0f - 50 * k, 0}, 24));
+    api->nick_.push_back(Wrapped(bs::Caption("nick_" + std::to_string(k), om, "", {0, 185.0f - 50 * k, 0}, 24), {200, 40}, 24));
+    api->puan_.push_back(bs::Caption("puan_" + std::to_string(k), om, "", {170, 185.0f - 50 * k, 0}, 24));
   }
-  bs::Caption("ldslds", om, "", {0, -200, 0}, 22);
 
   // The rooms screen: three rooms, each with its count of players online.
   GameObject* rooms = HiddenHolder("joinRoomPanelObj", ui);
@@ -568,10 +778,14 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   bs::Caption("joinRoomPanelTitle", roomsPart->transform(), "ROOMS", {0, 300, 0}, 40);
   ms.joinRoomPanelObj = rooms;
   api->joinRoomPanel_ = rooms;
+  const char* roomFees[3] = {"100", "300", "1000"};
   for (int r = 1; r <= 3; ++r) {
     const std::string nr = std::to_string(r);
-    bs::Resize(UiButton("mpRoom_" + nr, roomsPart->transform(), api, "mpRoom_" + nr, {-290.0f + 290 * (r - 1), 30, 0}),
-               {240, 200});
+    GameObject* room = UiButton("mpRoom_" + nr, roomsPart->transform(), api, "mpRoom_" + nr, {-290.0f + 290 * (r - 1), 30, 0});
+    bs::Resize(room, {240, 200});
+    bs::Word(room, "ROOM " + nr, r == 3 ? bs::Face::Leave : r == 2 ? bs::Face::Choice : bs::Face::Go);
+    bs::Caption("mpRoom_" + nr + "Fee", room->transform(), std::string("ENTRY ") + roomFees[r - 1] + " GOLD", {0, -60, 0}, 22)
+        ->GetComponent<engine::Label>()->color = {1, 0.85f, 0.3f, 1};
   }
   api->ONLINECOUNT_1 = bs::Caption("ONLINECOUNT_1", roomsPart->transform(), "", {-290, -110, 0}, 26);
   api->ONLINECOUNT_2 = bs::Caption("ONLINECOUNT_2", roomsPart->transform(), "", {0, -110, 0}, 26);
@@ -584,12 +798,14 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   ms.startingMultiplayerMatchObj = startMatch;
   GameObject* startBackground = SpriteObject("startingMultiplayerMatchBackground_", startPart->transform(), "");
   startBackground->GetComponent<engine::Sprite>()->size = {4000, bs::kDesignHeight + 40};
-  startBackground->AddComponent<engine::BoxCollider>()->size = {4000, bs::kDesignHeight + 40, 1};
   Twins("searchingPlayer_mp", startPart->transform(), {0, 250, 0}, 36);
   Twins("BlueNickSearchingPlayer_mp", startPart->transform(), {-250, 150, 0}, 30);
   Twins("BlueRank_mp", startPart->transform(), {-250, 105, 0}, 24);
   Twins("RedNickSearchingPlayer_mp", startPart->transform(), {250, 150, 0}, 30);
   Twins("RedRank_mp", startPart->transform(), {250, 105, 0}, 24);
+  Outlined(bs::Caption("startingMultiplayerMatchVs", startPart->transform(), "VS", {0, 150, 0}, 44));
+  for (float x : {-250.0f, 250.0f})
+    Outlined(bs::Caption(x < 0 ? "BlueRankCaption_mp" : "RedRankCaption_mp", startPart->transform(), "POINTS", {x, 72, 0}, 18));
   GameObject* searchDummies = Object("mpDummies", startPart->transform());
   const char* searchFigures[] = {"mpBluePlayer1Dummy", "mpBluePlayer2Dummy", "mpRedPlayer1Dummy", "mpRedPlayer2Dummy"};
   const float figureX[] = {-310, -190, 190, 310};
@@ -603,11 +819,19 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   ms.leaderBoardFullPanel = board;
   std::vector<Ref>* columns[] = {&api->Lobjs, &api->LNobjs, &api->LSobjs, &api->LWobjs, &api->LLobjs};
   const char* columnNames[] = {"L", "LN", "LS", "LW", "LL"};
-  const float columnX[] = {-380, -200, 20, 180, 320};
-  for (int c = 0; c < 5; ++c)
+  const char* columnTitles[] = {"#", "PLAYER", "POINTS", "WINS", "LOSSES"};
+  const float columnX[] = {-395, -205, 40, 190, 330};
+  const float columnWidth[] = {90, 270, 140, 120, 130};
+  bs::Caption("LeaderBoardFullTitle", boardPart->transform(), "LEADERBOARD", {0, 300, 0}, 40);
+  bs::Card(boardPart, "LeaderBoardFullCard", {-30, 45, 0}, {880, 450});
+  for (int c = 0; c < 5; ++c) {
+    bs::Caption(std::string(columnNames[c]) + "Title", boardPart->transform(), columnTitles[c], {columnX[c], 245, 0}, 22)
+        ->GetComponent<engine::Label>()->color = {1, 0.85f, 0.3f, 1};
     for (int k = 0; k < 10; ++k)
-      columns[c]->push_back(bs::Caption(std::string(columnNames[c]) + std::to_string(k), boardPart->transform(), "",
-                                        {columnX[c], 270.0f - 46 * k, 0}, 24));
+      columns[c]->push_back(Wrapped(bs::Caption(std::string(columnNames[c]) + std::to_string(k), boardPart->transform(), "",
+                                                {columnX[c], 205.0f - 40 * k, 0}, 24),
+                                    {columnWidth[c], 40}, 24));
+  }
   api->LPage = bs::Caption("LPage", boardPart->transform(), "", {0, -230, 0}, 26);
   bs::Resize(UiButton("LeaderBoardFullStartPrev", boardPart->transform(), api, "LeaderBoardFullStartPrev", {-200, -230, 0}),
              {160, 64});
@@ -635,7 +859,7 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
     GameObject* p = HiddenHolder(e.name, ui);
     GameObject* part = Panel(e.part, p->transform(), 0);
     bs::Backdrop(part, bs::PromptPlate());
-    bs::Caption(std::string(e.part) + "Text", part->transform(), e.text, {0, 90, 0}, 34);
+    bs::NoticeCard(part, bs::Caption(std::string(e.part) + "Text", part->transform(), e.text, {0, 90, 0}, 34));
     UiButton(e.close, part->transform(), &ms, e.close, {0, -60, 0});
     ms.*e.field = p;
   }
@@ -655,16 +879,19 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   Transform* endT = end->transform();
   GameObject* endBackground = SpriteObject("EndMultiplayerMatchBackground_", endT, "");
   endBackground->GetComponent<engine::Sprite>()->size = {4000, bs::kDesignHeight + 40};
-  endBackground->AddComponent<engine::BoxCollider>()->size = {4000, bs::kDesignHeight + 40, 1};
   GameObject* endPlate = SpriteObject("EndMultiplayerMatchPlate", endT, "", {0, 90, 0}, {0, 0, 0, 0.55f});
   endPlate->GetComponent<engine::Sprite>()->size = {880, 340};
   Twins("MpEndStatusText_", endT, {0, 220, 0}, 56);
+  Outlined(endT->Find("MpEndStatusText_")->gameObject(), 3);  // its own colour says who won: dark round it
+  bs::Caption("LastStatusEndMatchDash", endT, "-", {0, 130, 0}, 56);
   bs::Caption("LeftLastStatusEndMatch", endT, "", {-90, 130, 0}, 56);
   bs::Caption("RightLastStatusEndMatch", endT, "", {90, 130, 0}, 56);
   Twins("EndMultiLeftNickSearchingPlayer_mp", endT, {-280, 60, 0}, 30);
   Twins("EndMultiLeftRank_mp", endT, {-280, 10, 0}, 26);
   Twins("EndMultiRightNickSearchingPlayer_mp", endT, {280, 60, 0}, 30);
   Twins("EndMultiRightRank_mp", endT, {280, 10, 0}, 26);
+  for (float x : {-280.0f, 280.0f})
+    bs::Caption(x < 0 ? "EndMultiLeftRankCaption_mp" : "EndMultiRightRankCaption_mp", endT, "POINTS", {x, -25, 0}, 18);
   UiButton("MultiGoNextMatch", endT, &ms, "MultiGoNextMatch", {-290, -220, 0});
   UiButton("MultiEnds_OutFunction", endT, &ms, "MultiEnds_OutFunction", {0, -220, 0});
   UiButton("RematchRequestMenuIn", endT, &ms, "RematchRequestMenuIn", {290, -220, 0});
@@ -681,10 +908,11 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   GameObject* rematch = HiddenHolder("MultiRematchRequestPanel", ui);
   GameObject* rematchPart = Panel("RematchRequestPanel", rematch->transform(), 0);
   bs::Backdrop(rematchPart, bs::PromptPlate());
+  bs::Card(rematchPart, "RematchRequestPanelCard", {0, -25, 0}, {660, 420});
   ms.MultiRematchRequestPanel = rematch;
-  api->RematchRequestLabel = bs::Caption("RematchRequestLabel", rematchPart->transform(), "", {0, 120, 0}, 30);
+  api->RematchRequestLabel = Wrapped(bs::Caption("RematchRequestLabel", rematchPart->transform(), "", {0, 120, 0}, 30), {600, 50}, 30);
   api->RematchRequestCounter = bs::Caption("RematchRequestCounter", rematchPart->transform(), "", {0, 60, 0}, 44);
-  api->RematchResultLabel = bs::Caption("RematchResultLabel", rematchPart->transform(), "", {0, 0, 0}, 28);
+  api->RematchResultLabel = Wrapped(bs::Caption("RematchResultLabel", rematchPart->transform(), "", {0, 0, 0}, 28), {600, 80}, 28);
   api->RematchRequestButton =
       UiButton("RematchRequestCanceledButton", rematchPart->transform(), api, "RematchRequestCanceledButton", {0, -90, 0});
   api->RematchRequestBackButton =

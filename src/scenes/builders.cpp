@@ -69,6 +69,12 @@ engine::GameObject* Plate(const std::string& name, engine::Transform* parent, en
   return o;
 }
 
+engine::GameObject* ScreenBackdrop(const std::string& name, engine::Transform* parent, engine::Color color) {
+  engine::GameObject* o = Plate(name, parent, {2 * kDesignWidth, 2 * kDesignHeight}, color);
+  o->GetComponent<engine::Sprite>()->depth = kBackdropDepth;
+  return o;
+}
+
 engine::GameObject* Sized(engine::GameObject* label, int fontSize) {
   if (auto* l = label ? label->GetComponent<engine::Label>() : nullptr) l->fontSize = fontSize;
   return label;
@@ -99,12 +105,26 @@ engine::GameObject* ButtonFace(engine::GameObject* button, engine::Vector2 size)
   return button;
 }
 
-engine::GameObject* ButtonText(engine::GameObject* button, const std::string& key) {
-  if (!button) return button;
+namespace {
+
+// The label on a button, fitted to the button's face.
+void FitToFace(engine::GameObject* button, engine::GameObject* text) {
   engine::Vector2 face{200, 80};
   if (auto* sprite = button->GetComponent<engine::Sprite>()) face = sprite->drawSize();
-  engine::GameObject* text = KeyedLabel(button->name() + "Text", button->transform(), key, {}, kButtonTextColour);
   Wrapped(text, {face.x * 0.9f, face.y * 0.8f}, static_cast<int>(face.y * 0.45f));
+}
+
+}  // namespace
+
+engine::GameObject* ButtonText(engine::GameObject* button, const std::string& key) {
+  if (!button) return button;
+  FitToFace(button, KeyedLabel(button->name() + "Text", button->transform(), key, {}, kButtonTextColour));
+  return button;
+}
+
+engine::GameObject* ButtonWord(engine::GameObject* button, const std::string& word) {
+  if (!button) return button;
+  FitToFace(button, LabelObject(button->name() + "Text", button->transform(), word, {}, kButtonTextColour));
   return button;
 }
 
@@ -124,6 +144,56 @@ engine::GameObject* UiButton(const std::string& name, engine::Transform* parent,
   sprite->size = {200, 80};  // drawn where its collider takes the taps
   o->AddComponent<engine::PressScale>();
   return o;
+}
+
+engine::GameObject* Anchored(engine::GameObject* o, engine::Vector2 anchor, engine::Vector2 offset, engine::Vector2 size) {
+  if (!o) return o;
+  auto* rect = o->GetComponent<engine::UiRect>();
+  if (!rect) rect = o->AddComponent<engine::UiRect>();
+  rect->anchorMin = rect->anchorMax = anchor;
+  rect->sizeDelta = size;
+  auto* place = o->GetComponent<engine::AnchoredPosition>();
+  if (!place) place = o->AddComponent<engine::AnchoredPosition>();
+  place->position = offset;
+  place->apply();
+  return o;
+}
+
+engine::GameObject* EdgeGroup(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
+                              engine::Vector2 offset) {
+  return Anchored(Object(name, parent), anchor, offset);
+}
+
+engine::GameObject* ScreenWide(engine::GameObject* panel) {
+  if (!panel) return panel;
+  auto* rect = panel->GetComponent<engine::UiRect>();
+  if (!rect) rect = panel->AddComponent<engine::UiRect>();
+  rect->anchorMin = {0, 0};
+  rect->anchorMax = {1, 1};
+  rect->sizeDelta = {0, 0};
+  return panel;
+}
+
+engine::GameObject* WindowShade(const std::string& name, engine::Transform* parent, engine::Color color) {
+  engine::GameObject* o = Object(name, parent);
+  // Far larger than the design's screen, so that it covers a window of any shape from any panel.
+  o->AddComponent<engine::UiRect>()->sizeDelta = {kDesignWidth * 4, kDesignWidth * 4};
+  auto* image = o->AddComponent<engine::Image>();
+  image->spriteName = "shade";
+  image->color = color;
+  return o;
+}
+
+engine::GameObject* PopupFrame(engine::GameObject* panel, engine::Vector2 size, const std::string& titleKey, int depth) {
+  if (auto* group = panel->GetComponent<engine::OpacityGroup>()) group->depth = depth;
+  // Under everything the panel holds, whenever that was made.
+  WindowShade(panel->name() + "Shade", panel->transform())->GetComponent<engine::Image>()->depth = -2;
+  engine::GameObject* plate = Plate(panel->name() + "Plate", panel->transform(), size, kOpaquePlateColour);
+  plate->GetComponent<engine::Sprite>()->depth = -1;
+  if (!titleKey.empty())
+    Wrapped(KeyedLabel(panel->name() + "Title", panel->transform(), titleKey, {0, size.y * 0.5f - 70, 0}),
+            {size.x - 80, 80}, 56);
+  return plate;
 }
 
 engine::InputField* InputFieldObject(const std::string& name, engine::Transform* parent, engine::Vector3 at,

@@ -105,11 +105,11 @@ void FillCupShelf(game::Achievements& cups, GameObject* shelf, GameObject* pageR
     pulse->to = {1.1f, 1.1f, 1.1f};
     pulse->duration = 0.8f;
     pulse->style = engine::WidgetTween::Style::PingPong;
-    // The tap target: a button over the cup, named for the shelf's table.
-    // A faint plate over the cup takes its taps where the shelf is drawn.
+    // The tap target: a button over the cup, named for the shelf's table. A faint plain plate over
+    // the cup (the cup is its picture) takes its taps where the shelf is drawn.
     const std::string target(game::CupTapTarget(n));
     engine::GameObject* tap = ButtonObject(target, cup->transform(), a, "cupTapped", target, {1.6f, 2.0f, 1.6f})->gameObject();
-    auto* plate = tap->AddComponent<engine::Sprite>();
+    auto* plate = tap->AddComponent<engine::Image>();
     plate->color = {1, 1, 1, 0.02f};
     plate->size = {1.6f, 2.0f};
     a->kupalarDizisi.push_back(cup);
@@ -168,6 +168,79 @@ void FillCupShelf(game::Achievements& cups, GameObject* shelf, GameObject* pageR
   a->claimReward2->SetActive(false);
 }
 
+namespace {
+
+// The menu's shelf is a screen over the menu: its shade and plate, the title, the wallet and the
+// level at its top with its close, the cups larger than the ball game's. The detail lies inside it,
+// drawn over the shelf's own parts and under the cups, so that the zoomed cup shows above the
+// detail's shade; a plate under the rewards and the claim hides the badges and the counter.
+constexpr float kMenuCupScale = 120;
+constexpr engine::Color kBadgeOpen{0.55f, 0.62f, 0.72f, 1}, kBadgeClaimed{0.45f, 0.85f, 0.4f, 1};
+
+void Captioned(GameObject* o, const std::string& key, int fontSize) {
+  engine::Vector2 face = o->GetComponent<engine::Sprite>() ? o->GetComponent<engine::Sprite>()->drawSize()
+                                                            : engine::Vector2{200, 80};
+  Wrapped(KeyedLabel(o->name() + "Text", o->transform(), key, {}, kButtonTextColour), {face.x * 0.9f, face.y * 0.8f},
+          fontSize);
+}
+
+void LayOutMenuShelf(game::Achievements& a, GameObject* shelf, GameObject* fade, GameObject* detail) {
+  PopupFrame(shelf, {1840, 1040}, "", kPopupDepth);
+  fade->GetComponent<engine::OpacityGroup>()->depth = -1;
+  Transform* f = fade->transform();
+  scenes::Sized(KeyedLabel("cupsTitle", f, "menu_cups", {0, 440, 0}), 60);
+  if (Transform* close = f->Find("closeCupsModeScreen")) {
+    close->setLocalPosition({800, 440, 0});
+    ButtonText(ButtonFace(close->gameObject(), {220, 80}), "button_close");
+  }
+  if (Transform* view = shelf->transform()->Find("cupsShelf3D")) view->setLocalScale(engine::Vector3::one() * kMenuCupScale);
+  // An earned cup rocks on its place rather than spinning edge-on, so that it can be tapped at
+  // any moment.
+  for (const engine::Ref<GameObject>& cup : a.kupalarDizisi)
+    if (auto* rock = cup ? cup->GetComponent<engine::TweenRotation>() : nullptr) {
+      rock->from = {0, 0, -10};
+      rock->to = {0, 0, 10};
+      rock->duration = 1.2f;
+      rock->style = engine::WidgetTween::Style::PingPong;
+    }
+  for (std::size_t k = 0; k < 3; ++k) {
+    const float x = (-3.0f + 3.0f * static_cast<float>(k)) * kMenuCupScale;
+    for (GameObject* badge : {a.locked[k].get(), a.unlocked[k].get()}) {
+      badge->transform()->setLocalPosition({x, -250, 0});
+      Sized(badge, {280, 64});
+    }
+    a.locked[k]->GetComponent<engine::Sprite>()->color = kBadgeOpen;
+    a.unlocked[k]->GetComponent<engine::Sprite>()->color = kBadgeClaimed;
+    Captioned(a.locked[k].get(), "cups_notClaimed", 30);
+    Captioned(a.unlocked[k].get(), "cups_claimed", 30);
+  }
+  a.prevbutton->transform()->setLocalPosition({-760, -20, 0});
+  a.nextbutton->transform()->setLocalPosition({760, -20, 0});
+  Captioned(a.prevbutton.get(), "arrow_previous", 64);
+  Captioned(a.nextbutton.get(), "arrow_next", 64);
+  a.cupsConter->transform()->setLocalPosition({0, -380, 0});
+  a.cupsConter->fontSize = 44;
+
+  detail->transform()->SetParent(shelf->transform(), false);
+  detail->GetComponent<engine::OpacityGroup>()->depth = -1;
+  Transform* d = detail->transform();
+  WindowShade("cupsInformationShade", d)->GetComponent<engine::Image>()->depth = -2;
+  GameObject* rewards = Plate("cupsDetailRewardsPlate", d, {1160, 260}, kOpaquePlateColour);
+  rewards->transform()->setLocalPosition({0, -330, 0});
+  rewards->GetComponent<engine::Sprite>()->depth = -1;
+  a.cupsGoldd->transform()->setLocalPosition({-200, -270, 0});
+  a.cupsXpp->transform()->setLocalPosition({150, -270, 0});
+  Captioned(a.claimReward.get(), "cups_claim", 40);
+  Captioned(a.claimReward2.get(), "cups_claimed", 40);
+  a.claimReward->GetComponent<engine::Sprite>()->color = kBadgeClaimed;
+  if (Transform* close = d->Find("closeCupsExplanationModeScreen")) {
+    close->setLocalPosition({700, 300, 0});
+    ButtonText(ButtonFace(close->gameObject(), {220, 80}), "button_close");
+  }
+}
+
+}  // namespace
+
 game::Achievements* BuildCupShelf(MenuShopKit& kit) {
   auto* a = kit.scene->AddComponent<game::Achievements>();
   a->menuController = kit.scene->GetComponent<game::MenuEconomy>();
@@ -180,15 +253,17 @@ game::Achievements* BuildCupShelf(MenuShopKit& kit) {
   const bool adopted = shelf && detail;
   if (!adopted) {
     shelf = HiddenPanelOf("cupsPanelUpdated", kit.ui);
+    shelf->GetComponent<engine::OpacityGroup>()->alpha = 1.0f;
     detail = HiddenPanelOf("cupsInformationUpdated", kit.ui);
   }
   Transform* fadeT = shelf->transform()->Find("achievementsPanelUpdated");
   GameObject* fade = fadeT ? fadeT->gameObject() : Panel("achievementsPanelUpdated", shelf->transform(), 0.0f);
-  FillCupShelf(*a, shelf, fade, detail);
   if (!adopted) {
-    UiButton("closeCupsModeScreen", fade->transform(), a, "closeCupsModeScreen", {750, 420, 0});
-    UiButton("closeCupsExplanationModeScreen", detail->transform(), a, "closeCupsExplanationModeScreen", {450, 350, 0});
+    UiButton("closeCupsModeScreen", fade->transform(), a, "closeCupsModeScreen");
+    UiButton("closeCupsExplanationModeScreen", detail->transform(), a, "closeCupsExplanationModeScreen");
   }
+  FillCupShelf(*a, shelf, fade, detail);
+  LayOutMenuShelf(*a, shelf, fade, detail);
   return a;
 }
 

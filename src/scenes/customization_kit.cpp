@@ -1,6 +1,7 @@
 #include "scenes/customization_kit.h"
 
 #include <array>
+#include <iterator>
 #include <string>
 
 #include "cosmetics/customization.h"
@@ -151,6 +152,8 @@ void BuildScreen(MenuShopKit& kit, game::LegacyPicker& picker, const PickerScree
   if (!panel) {
     panel = Panel(s.panel, kit.ui, 0.0f);
     panel->SetActive(false);
+    // The screen covers the whole menu: above the menu's own panels (the timed reward among them).
+    panel->GetComponent<engine::OpacityGroup>()->depth = kMenuScreenDepth;
   }
   Transform* p = panel->transform();
   picker.customizeMainPanelObj = panel;
@@ -162,25 +165,40 @@ void BuildScreen(MenuShopKit& kit, game::LegacyPicker& picker, const PickerScree
     backdrop->depth = -10;
   }
   if (picker.row().badge != game::BadgeRule::None) {
-    picker.levelLockObj = SpriteObject("levelLockObj", p, "levelLock", {0, 200, 0});
-    LabelObject("levelLockText", picker.levelLockObj->transform(), "");
+    picker.levelLockObj = SpriteObject("levelLockObj", p, "levelLock", {0, 200, 0}, {0.55f, 0.08f, 0.08f, 1.0f});
+    picker.levelLockObj->GetComponent<engine::Sprite>()->size = {240, 70};
+    Wrapped(LabelObject("levelLockText", picker.levelLockObj->transform(), ""), {220, 60}, 40);
     picker.levelLockObj->SetActive(false);
   }
   GameObject* start = menu ? UiButton(s.start, p, menu, s.startMethod, {0, -420, 0})
                            : SpriteObject(s.start, p, "startButton", {0, -420, 0});
+  ButtonFace(start, {460, 96});
   picker._1playerStartButton = start;
-  picker.startNormalLabel = LabelObject("startNormalLabel", start->transform(), "PLAY");
-  picker.startChampionshipLabel = LabelObject("startChampionshipLabel", start->transform(), "START CHAMPIONSHIP");
+  // The start button's four captions, one shown at a time, each fitted to its face.
+  auto caption = [&](const char* name, const char* key) {
+    return Wrapped(KeyedLabel(name, start->transform(), key, {}, kButtonTextColour), {420, 80}, 44);
+  };
+  picker.startNormalLabel = caption("startNormalLabel", "picker_play");
+  picker.startChampionshipLabel = caption("startChampionshipLabel", "picker_startChampionship");
   if (picker.row().tournamentCaption)
-    picker.startTournamentLabel = LabelObject("startTournamentLabel", start->transform(), "START TOURNAMENT");
-  picker.custLabel_DoneCust = LabelObject("custLabel_DoneCust", start->transform(), "DONE");
+    picker.startTournamentLabel = caption("startTournamentLabel", "picker_startTournament");
+  picker.custLabel_DoneCust = caption("custLabel_DoneCust", "picker_done");
 
   // The type buttons: Forms, Hats, Shoes, Gloves switch the picker through the menu; beside them
-  // the second play button and the way to the per-player screen.
+  // the second play button (it stays while a locked item is browsed, which it leaves behind) and
+  // the way to the per-player screen; the wallet in the top corner.
   if (s.shownByMenu && menu) {
-    UiButton("_2playerStartButton", p, menu, "startGameFULL3", {300, -420, 0});
-    UiButton("openNewCustomizationButton", p, menu, "openNewCustomizationSystem", {600, 420, 0});
+    ButtonText(ButtonFace(UiButton("_2playerStartButton", p, menu, "startGameFULL3", {500, -420, 0}), {260, 96}),
+               "picker_ready");
+    ButtonText(ButtonFace(UiButton("openNewCustomizationButton", p, menu, "openNewCustomizationSystem", {770, 420, 0}),
+                          {300, 90}),
+               "picker_customize");
   }
+  // The uniform picker's gold labels are its wallet's, which the tournament's entry writes too.
+  if (s.inMenu)
+    if (GameObject* wallet = GoldCounter(kit, p, {-780, 440, 0}))
+      if (auto* uniforms = dynamic_cast<game::Customization*>(&picker)) uniforms->goldBarLabels.push_back(wallet);
+  static constexpr const char* kTypeKeys[] = {"picker_uniforms", "picker_hats", "picker_shoes", "picker_gloves"};
   if (s.shownByMenu)
     for (std::size_t i = 0; i < game::kCustTypeKinds.size(); ++i) {
       std::string name = game::TypeButtonName(picker.row(), i);
@@ -196,6 +214,7 @@ void BuildScreen(MenuShopKit& kit, game::LegacyPicker& picker, const PickerScree
       auto* frame = Rocking(SpriteObject("Sprite", b->transform(), name))->gameObject()->GetComponent<engine::Sprite>();
       frame->size = small + engine::Vector2{6, 6};
       frame->depth = -1;
+      if (i < std::size(kTypeKeys)) ButtonText(b, kTypeKeys[i]);
     }
 
   // The shoe and glove pickers' fields that no operation reads, for the scenes that bind them.
@@ -223,7 +242,8 @@ void BuildScreen(MenuShopKit& kit, game::LegacyPicker& picker, const PickerScree
       if (k > 0)
         picker.playerBotNamesInputObj.push_back(NameInput("playerBotNameInput_" + std::to_string(k), card->transform()));
     }
-    picker.tabs[k] = UiButton(slot + "Tab", p, &picker, slot, {x, 420, 0});
+    picker.tabs[k] = ButtonText(ButtonFace(UiButton(slot + "Tab", p, &picker, slot, {x, 420, 0}), {260, 90}),
+                                "picker_player_" + std::to_string(k + 1));
     // The preview: a root shown with its tab, the browsing model and the applied-only model.
     GameObject* root = Object("dummy" + slot, nullptr, {static_cast<float>(k) * 2.0f - 3.0f, 0, s.previewZ});
     root->SetActive(false);
@@ -248,16 +268,20 @@ void BuildScreen(MenuShopKit& kit, game::LegacyPicker& picker, const PickerScree
     }
     // Arrows and counter, shown with the tab.
     GameObject* arrows = Object(slot + "ChangeArrows", p, {0, 0, 0});
-    UiButton(slot + "Left", arrows->transform(), &picker, slot + "Left", {-300, 0, 0});
-    UiButton(slot + "Right", arrows->transform(), &picker, slot + "Right", {300, 0, 0});
+    ButtonWord(ButtonFace(UiButton(slot + "Left", arrows->transform(), &picker, slot + "Left", {-300, 0, 0}), {130, 130}),
+               "\u25C0");
+    ButtonWord(ButtonFace(UiButton(slot + "Right", arrows->transform(), &picker, slot + "Right", {300, 0, 0}), {130, 130}),
+               "\u25B6");
     arrows->SetActive(false);
     picker.changeArrows[k] = arrows;
-    GameObject* counter = LabelObject(slot + "_Counterform", p, "", {0, -100, 0});
+    GameObject* counter = Sized(LabelObject(slot + "_Counterform", p, "", {0, -100, 0}), 40);
     counter->SetActive(false);
     picker.counters[k] = counter;
     // The buy button with its price, shown while the browsed item is locked.
-    GameObject* buy = UiButton("BUYCURRENTFORM" + slot, p, &picker, "BuyForm" + slot, {0, -320, 0});
-    picker.priceLabels[k] = LabelObject("priceBUYCURRENTFORM" + slot, buy->transform(), "", {0, 0, -1});
+    GameObject* buy = ButtonFace(UiButton("BUYCURRENTFORM" + slot, p, &picker, "BuyForm" + slot, {0, -300, 0}), {340, 96});
+    Sized(KeyedLabel("buyCaption", buy->transform(), "picker_buy", {-70, 0, 0}, kButtonTextColour), 40);
+    picker.priceLabels[k] =
+        Sized(LabelObject("priceBUYCURRENTFORM" + slot, buy->transform(), "", {80, 0, -1}, kButtonTextColour), 40);
     buy->SetActive(false);
     picker.buyButtons[k] = buy;
   }

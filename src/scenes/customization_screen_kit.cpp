@@ -21,12 +21,12 @@ using game::customizationType;
 struct TypeRow {
   customizationType type;
   int items;
-  const char* caption;
+  const char* key;  // the caption of its choice
 };
 constexpr TypeRow kTypes[] = {
-    {customizationType::forms, kMenuUniforms, "Forms"},  {customizationType::hat, 20, "Hats"},
-    {customizationType::color, 20, "Colors"},            {customizationType::precustoms, 6, "Outfits"},
-    {customizationType::glasses, 6, "Glasses"},          {customizationType::shoes, 6, "Shoes"},
+    {customizationType::forms, kMenuUniforms, "picker_uniforms"}, {customizationType::hat, 20, "picker_hats"},
+    {customizationType::color, 20, "cust_colors"},                {customizationType::precustoms, 6, "cust_outfits"},
+    {customizationType::glasses, 6, "cust_glasses"},              {customizationType::shoes, 6, "picker_shoes"},
 };
 constexpr int kOwnedColors = 4;  // colours 1 to 4 are the players' own
 
@@ -34,26 +34,51 @@ std::string PlayerTypeName(const char* what, int p, int t) {
   return std::string(what) + "_P" + std::to_string(p) + "_T" + std::to_string(t);
 }
 
+// The strips' grid: ten items a row, up to four rows, under the type choices.
+constexpr float kItemStep = 160.0f, kItemRowStep = 166.0f, kItemSize = 150.0f;
+
 game::CustomizationItem* BuildItem(Transform* strip, int p, int t, int id) {
-  const float x = -540.0f + 120.0f * static_cast<float>((id - 1) % 10);
-  const float y = 100.0f - 140.0f * static_cast<float>((id - 1) / 10);
+  const float x = -720.0f + kItemStep * static_cast<float>((id - 1) % 10);
+  const float y = 0.0f - kItemRowStep * static_cast<float>((id - 1) / 10);
   GameObject* o = Object(PlayerTypeName("custItem", p, t) + "_" + std::to_string(id), strip, {x, y, 0});
   auto* item = o->AddComponent<game::CustomizationItem>();
   // A colour item's swatch comes first: it tints its first child's first child.
   if (t == game::TypeNumber(customizationType::color))
-    SpriteObject("swatch", Object("frame", o->transform())->transform(), "custItemSwatch");
-  o->AddComponent<engine::BoxCollider>()->size = {110, 130, 1};
+    SpriteObject("swatch", Object("frame", o->transform())->transform(), "custItemSwatch")
+        ->GetComponent<engine::Sprite>()
+        ->size = {kItemSize - 10, kItemSize - 10};
+  o->AddComponent<engine::BoxCollider>()->size = {kItemSize, kItemSize, 1};
   o->AddComponent<engine::Button>()->bind(item, "buttonUse");
-  o->AddComponent<engine::Sprite>()->spriteName = "custItem_T" + std::to_string(t) + "_" + std::to_string(id);
+  auto* face = o->AddComponent<engine::Sprite>();
+  face->spriteName = "custItem_T" + std::to_string(t) + "_" + std::to_string(id);
+  face->size = {kItemSize, kItemSize};
   item->itemID = id;
   item->priceTag = CustomizationItemPrice(t, id);
   item->levelTag = CustomizationItemLevel(t, id);
-  // The lock mark is the level needed, with the price under it; both go when the item is owned.
-  GameObject* lock = LabelObject("lock", o->transform(), "", {0, 40, -1});
+  // The item's number (the first outfit set, glasses or shoes is none), at its top.
+  const bool none = id == 1 && t >= game::TypeNumber(customizationType::precustoms);
+  GameObject* number = none ? KeyedLabel("custItemNumber", o->transform(), "cust_none", {0, 48, 0}, kButtonTextColour)
+                            : LabelObject("custItemNumber", o->transform(), std::to_string(id), {0, 48, 0}, kButtonTextColour);
+  Wrapped(number, {140, 40}, 30);
+  // The lock mark over the item's lower half: the level needed, and the price in gold under it;
+  // both go when the item is owned.
+  GameObject* lock = Plate("lock", o->transform(), {kItemSize, 84}, {0.05f, 0.06f, 0.12f, 0.88f});
+  lock->transform()->setLocalPosition({0, -33, 0});
+  GameObject* level = LabelObject("level", lock->transform(), "", {22, 18, 0});
+  Sized(KeyedLabel("levelCaption", lock->transform(), "cust_level", {-36, 18, 0}), 24);
+  Sized(level, 28);
+  GameObject* price = Sized(LabelObject("price", lock->transform(), "", {22, -20, 0}, {1.0f, 0.84f, 0.2f, 1.0f}), 28);
+  SpriteObject("coin", lock->transform(), "coin", {-36, -20, 0}, {1.0f, 0.8f, 0.15f, 1.0f})
+      ->GetComponent<engine::Sprite>()
+      ->size = {26, 26};
   item->lockUI = lock;
-  item->levelTexts = {lock};
-  item->priceTexts = {LabelObject("price", lock->transform(), "", {0, -90, 0})};
-  GameObject* select = SpriteObject("select", o->transform(), "custItemSelect", {0, 0, -2});
+  item->levelTexts = {level};
+  item->priceTexts = {price};
+  // The selection mark: a bright frame round the item.
+  GameObject* select = SpriteObject("select", o->transform(), "custItemSelect", {}, {1.0f, 0.85f, 0.1f, 1.0f});
+  auto* frame = select->GetComponent<engine::Sprite>();
+  frame->size = {kItemSize + 14, kItemSize + 14};
+  frame->depth = -1;
   select->SetActive(false);
   item->selectUI = select;
   return item;
@@ -112,21 +137,31 @@ int CustomizationItemPrice(int type, int id) {
   }
 }
 
-game::CustomizationScreenController* BuildCustomizationScreen(GameObject* host) {
+game::CustomizationScreenController* BuildCustomizationScreen(GameObject* host, MenuShopKit* kit) {
   host->AddComponent<CustomizationScreenItems>();  // first: its items stand before the screen's enable
   auto* screen = host->AddComponent<game::CustomizationScreenController>();
+  // The screen covers the whole menu (and the picker it was opened from).
+  host->AddComponent<engine::OpacityGroup>()->depth = kMenuScreenDepth;
   Transform* root = host->transform();
-  // The type choices, with their highlight and the background tinted with the player's colour.
-  GameObject* types = Object("custTypes", root, {0, 300, 0});
+  ScreenBackdrop("custBackdrop", root);
+  if (kit) GoldCounter(*kit, root, {-780, 440, 0});
+  // The type choices, each on its background tinted with the player's colour, the chosen one
+  // marked under it.
+  GameObject* types = Object("custTypes", root, {0, 250, 0});
   for (const TypeRow& row : kTypes) {
     const int t = game::TypeNumber(row.type);
-    GameObject* b = UiButton("custType_" + std::to_string(t), types->transform(), screen, "openSlider",
-                             {-750.0f + 300.0f * static_cast<float>(t - 1), 0, 0}, engine::MethodArg(t));
-    LabelObject("caption", b->transform(), row.caption);
-    GameObject* back = SpriteObject("custTypeBackground_" + std::to_string(t), b->transform(), "custTypeBackground",
-                                    {0, 0, 1});
-    screen->custTypeChangerBackgrounds.push_back(back->GetComponent<engine::Sprite>());
-    GameObject* mark = SpriteObject("custTypeIndicator_" + std::to_string(t), b->transform(), "custIndicator");
+    GameObject* b = ButtonFace(UiButton("custType_" + std::to_string(t), types->transform(), screen, "openSlider",
+                                        {-750.0f + 300.0f * static_cast<float>(t - 1), 0, 0}, engine::MethodArg(t)),
+                               {260, 80});
+    Wrapped(KeyedLabel("caption", b->transform(), row.key, {}, kButtonTextColour), {240, 64}, 36);
+    GameObject* back = SpriteObject("custTypeBackground_" + std::to_string(t), b->transform(), "custTypeBackground");
+    auto* tint = back->GetComponent<engine::Sprite>();
+    tint->size = {280, 100};
+    tint->depth = -1;
+    screen->custTypeChangerBackgrounds.push_back(tint);
+    GameObject* mark = SpriteObject("custTypeIndicator_" + std::to_string(t), b->transform(), "custIndicator",
+                                    {0, -58, 0}, engine::Color::white());
+    mark->GetComponent<engine::Sprite>()->size = {240, 12};
     mark->SetActive(false);
     screen->typeButtonIndicators.push_back(mark);
     b->GetComponent<engine::Button>()->bind(screen, "resetTypeIndicators",
@@ -140,23 +175,29 @@ game::CustomizationScreenController* BuildCustomizationScreen(GameObject* host) 
     controller->playerNo = p;
     screen->playerControllers[k] = controller;
     // The player's button, tinted with the player's colour, with its highlight and names.
-    GameObject* b = UiButton("custPlayer_" + std::to_string(p), players->transform(), screen, "openPlayerSlider",
-                             {-450.0f + 300.0f * static_cast<float>(k), 0, 0},
-                             engine::MethodArg(engine::Ref<GameObject>(holder)));
+    GameObject* b = ButtonFace(UiButton("custPlayer_" + std::to_string(p), players->transform(), screen,
+                                        "openPlayerSlider", {-450.0f + 300.0f * static_cast<float>(k), 0, 0},
+                                        engine::MethodArg(engine::Ref<GameObject>(holder))),
+                               {270, 100});
     screen->playerSelectionButtons.push_back(b->GetComponent<engine::Sprite>());
-    GameObject* mark = SpriteObject("custPlayerIndicator_" + std::to_string(p), b->transform(), "custIndicator");
+    GameObject* mark = SpriteObject("custPlayerIndicator_" + std::to_string(p), b->transform(), "custIndicator",
+                                    {0, -62, 0}, engine::Color::white());
+    mark->GetComponent<engine::Sprite>()->size = {250, 12};
     mark->SetActive(false);
     screen->playerButtonIndicators.push_back(mark);
-    screen->playerNameInputs[k] = LabelObject("custPlayerName_" + std::to_string(p), b->transform(), "", {0, -60, 0});
+    auto name = [&](const std::string& label) {
+      return Outlined(Wrapped(LabelObject(label, b->transform(), ""), {250, 70}, 36));
+    };
+    screen->playerNameInputs[k] = name("custPlayerName_" + std::to_string(p));
     if (p > 1) {
-      GameObject* bot = LabelObject("custBotName_" + std::to_string(p), b->transform(), "", {0, -60, 0});
+      GameObject* bot = name("custBotName_" + std::to_string(p));
       bot->SetActive(false);
       screen->botNameInputs[k] = bot;
     }
     // The player's strips, one per type, each the items of its category.
     for (const TypeRow& row : kTypes) {
       const int t = game::TypeNumber(row.type);
-      GameObject* strip = Object(PlayerTypeName("custSlider", p, t), root, {0, -100, 0});
+      GameObject* strip = Object(PlayerTypeName("custSlider", p, t), root, {0, 100, 0});
       auto* slider = strip->AddComponent<game::CustomizationSlider>();
       slider->playerNo = p;
       slider->sliderType = row.type;

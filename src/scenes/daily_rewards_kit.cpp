@@ -37,6 +37,15 @@ GameObject* ScreenBlocker(const std::string& name, engine::Transform* parent) {
   return o;
 }
 
+constexpr engine::Color kClaimColour{0.55f, 0.9f, 0.45f, 1};
+
+// A button's word set by the screen's code (in its language): dark on its face, fitted to it.
+engine::Ref<engine::Label> ButtonLabel(const std::string& name, GameObject* button, const std::string& text) {
+  const engine::Vector2 face = button->GetComponent<engine::Sprite>()->drawSize();
+  return LabelOf(Wrapped(LabelObject(name, button->transform(), text, {}, kButtonTextColour), {face.x * 0.9f, face.y * 0.8f},
+                         static_cast<int>(face.y * 0.45f)));
+}
+
 }  // namespace
 
 game::DailyRewards* BuildDailyRewards(MenuShopKit& kit) {
@@ -52,6 +61,7 @@ game::DailyRewards* BuildDailyRewards(MenuShopKit& kit) {
 
   // The tile template, hidden: a background, the day, the amount and the reward's picture.
   GameObject* tile = ImageObject("dailyRewardPrefab", host->transform(), "dailyTile", {}, {180, 220});
+  tile->GetComponent<engine::Image>()->color = {0.22f, 0.27f, 0.4f, 1};  // unclaimed: dark under the white texts
   auto* t = tile->AddComponent<game::DailyRewardUI>();
   t->imageRewardBackground = tile->GetComponent<engine::Image>();
   t->colorClaim = {0.55f, 0.85f, 0.3f, 1};
@@ -66,8 +76,11 @@ game::DailyRewards* BuildDailyRewards(MenuShopKit& kit) {
   DesignUiRoot(canvas);
   screen->canvas = canvas;
   engine::Transform* c = canvas->transform();
+  // Over the menu: a shade that stops its taps, the calendar's plate, its title.
   screen->uiRootBlocker = ScreenBlocker("uiRootBlocker", c);
-  screen->dailyRewText = LabelOf(LabelObject("dailyRewText", c, "DAILY REWARDS", {0, 430, 0}));
+  screen->uiRootBlocker->GetComponent<engine::Image>()->color = kShadeColour;
+  Plate("dailyRewardsPlate", c, {1200, 1000}, kOpaquePlateColour);
+  screen->dailyRewText = LabelOf(Sized(LabelObject("dailyRewText", c, "DAILY REWARDS", {0, 430, 0}), 56));
   // The days in a grid of four to a row, in a view that scrolls down when they outgrow it.
   GameObject* view = Object("dailyRewardsScroll", c, {0, 60, 0});
   view->AddComponent<engine::UiRect>()->sizeDelta = {900, 520};
@@ -82,25 +95,35 @@ game::DailyRewards* BuildDailyRewards(MenuShopKit& kit) {
   scroll->content = groupRect;
   screen->scrollRect = scroll;
   screen->dailyRewardsGroup = group;
-  screen->textTimeDue = LabelOf(LabelObject("textTimeDue", c, "", {0, -300, 0}));
-  screen->buttonClaim = UiButton("daily_buttonClaim", c, screen, "claimClicked", {0, -400, 0});
-  screen->claimButtonText = LabelOf(LabelObject("claimButtonText", screen->buttonClaim->transform(), "CLAIM"));
-  screen->buttonClose = UiButton("daily_buttonClose", c, screen, "closeClicked", {0, -400, 0});
-  screen->closeText = LabelOf(LabelObject("closeText", screen->buttonClose->transform(), "CLOSE"));
-  screen->buttonCloseWindow = UiButton("buttonCloseWindow", c, screen, "closeClicked", {850, 450, 0});
+  // The countdown line between the days and the claim (or close) button.
+  screen->textTimeDue = LabelOf(Wrapped(LabelObject("textTimeDue", c, "", {0, -290, 0}), {1100, 70}, 36));
+  screen->buttonClaim = ButtonFace(UiButton("daily_buttonClaim", c, screen, "claimClicked", {0, -410, 0}), {300, 90});
+  screen->buttonClaim->GetComponent<engine::Sprite>()->color = kClaimColour;
+  screen->claimButtonText = ButtonLabel("claimButtonText", screen->buttonClaim.get(), "CLAIM");
+  screen->buttonClose = ButtonFace(UiButton("daily_buttonClose", c, screen, "closeClicked", {0, -410, 0}), {300, 90});
+  screen->closeText = ButtonLabel("closeText", screen->buttonClose.get(), "CLOSE");
+  // The window's close, in its top right corner at any shape of the window.
+  screen->buttonCloseWindow = Anchored(ButtonText(ButtonFace(UiButton("buttonCloseWindow", c, screen, "closeClicked"), {200, 80}),
+                                                  "button_close"),
+                                       {1, 1}, {-120, -70}, {200, 80});
 
-  GameObject* panel = Object("panelReward", c);
+  // The reward panel: a popup over the calendar with its shade and plate.
+  GameObject* panel = Panel("panelReward", c, 1.0f);
   screen->panelReward = panel;
-  screen->congratsText = LabelOf(LabelObject("congratsText", panel->transform(), "CONGRATULATIONS", {0, 250, 0}));
-  screen->imageReward = ImageObject("imageRewardPanel", panel->transform(), "dailyGold", {}, {200, 200})
+  PopupFrame(panel, {900, 660}, "");
+  screen->congratsText = LabelOf(Sized(LabelObject("congratsText", panel->transform(), "CONGRATULATIONS", {0, 250, 0}), 52));
+  screen->imageReward = ImageObject("imageRewardPanel", panel->transform(), "dailyGold", {0, 70, 0}, {200, 200})
                             ->GetComponent<engine::Image>();
-  screen->textReward = LabelOf(LabelObject("textRewardPanel", panel->transform(), "", {0, -150, 0}));
-  screen->buttonCloseReward = UiButton("daily_buttonCloseReward", panel->transform(), screen, "closeRewardClicked", {0, -300, 0});
-  screen->closeText2 = LabelOf(LabelObject("closeText2", screen->buttonCloseReward->transform(), "CLOSE"));
+  screen->textReward = LabelOf(Wrapped(LabelObject("textRewardPanel", panel->transform(), "", {0, -90, 0}), {820, 70}, 44));
+  screen->buttonCloseReward =
+      ButtonFace(UiButton("daily_buttonCloseReward", panel->transform(), screen, "closeRewardClicked", {-170, -230, 0}), {280, 90});
+  screen->closeText2 = ButtonLabel("closeText2", screen->buttonCloseReward.get(), "CLOSE");
   // The video button opens the daily-bonus prompt of the menu shown then; its label is the
   // screen's video text.
-  GameObject* video = UiButton("areYouSureWatchVideoOpen_daily", panel->transform(), screen, "videoClicked", {250, -300, 0});
-  screen->reklamIzle_2x_DailyRew = LabelOf(LabelObject("reklamIzle_2x_DailyRew", video->transform(), "x2"));
+  GameObject* video = ButtonFace(
+      UiButton("areYouSureWatchVideoOpen_daily", panel->transform(), screen, "videoClicked", {170, -230, 0}), {280, 90});
+  video->GetComponent<engine::Sprite>()->color = kClaimColour;
+  screen->reklamIzle_2x_DailyRew = ButtonLabel("reklamIzle_2x_DailyRew", video, "x2 VIDEO");
   panel->SetActive(false);
 
   GameObject* debug = Object("panelDebug", c);
@@ -140,6 +163,7 @@ game::TimedRewards* BuildTimedRewards(MenuShopKit& kit) {
   screen->canvas = canvas;
   engine::Transform* c = canvas->transform();
   screen->uiRootBlocker = ScreenBlocker("timedUiRootBlocker", c);
+  screen->uiRootBlocker->GetComponent<engine::Image>()->color = kShadeColour;
   screen->uiRootBlocker->SetActive(false);
   Transform* menuClaim = host->transform()->Find("timedRewardsUIClaimButton");
   if (menuClaim) {
@@ -149,16 +173,26 @@ game::TimedRewards* BuildTimedRewards(MenuShopKit& kit) {
   } else {
     screen->buttonClaim = UiButton("timedButtonClaim", c, screen, "claimClicked", {800, 350, 0});
   }
-  screen->textInfo = LabelOf(LabelObject("timedTextInfo", c, "", {800, 280, 0}));
-  GameObject* panel = Object("timedPanelReward", c);
+  // The countdown on its plate above the claim button, in the bottom right corner.
+  GameObject* info = Anchored(LabelObject("timedTextInfo", c, "", {}, kGoldColour), {1, 0}, {-150, 165}, {260, 60});
+  Wrapped(info, {250, 56}, 38);
+  Plate("timedTextInfoPlate", info->transform(), {260, 60})->GetComponent<engine::Sprite>()->depth = -1;
+  screen->textInfo = LabelOf(info);
+  // The reward panel: a popup over the menu with its shade and plate.
+  GameObject* panel = Panel("timedPanelReward", c, 1.0f);
   screen->panelReward = panel;
+  PopupFrame(panel, {900, 620}, "menu_freeGold");
   screen->imageRewardMessage =
-      ImageObject("imageRewardMessage", panel->transform(), "timedGold", {}, {200, 200})->GetComponent<engine::Image>();
-  screen->textReward = LabelOf(LabelObject("timedTextReward", panel->transform(), "", {0, -150, 0}));
-  screen->buttonCloseReward = UiButton("timedButtonCloseReward", panel->transform(), screen, "closeRewardClicked", {0, -300, 0});
-  GameObject* video = UiButton("areYouSureWatchVideoOpen_timed", panel->transform(), economy,
-                               "areYouSureWatchVideoOpen_timed", {250, -300, 0});
-  screen->reklamIzle_2x_TimedRew = LabelOf(LabelObject("reklamIzle_2x_TimedRew", video->transform(), "x3"));
+      ImageObject("imageRewardMessage", panel->transform(), "timedGold", {0, 50, 0}, {180, 180})->GetComponent<engine::Image>();
+  screen->textReward = LabelOf(Wrapped(LabelObject("timedTextReward", panel->transform(), "", {0, -90, 0}), {820, 70}, 44));
+  screen->buttonCloseReward = ButtonText(
+      ButtonFace(UiButton("timedButtonCloseReward", panel->transform(), screen, "closeRewardClicked", {-170, -220, 0}), {280, 90}),
+      "button_close");
+  GameObject* video = ButtonFace(UiButton("areYouSureWatchVideoOpen_timed", panel->transform(), economy,
+                                          "areYouSureWatchVideoOpen_timed", {170, -220, 0}),
+                                 {280, 90});
+  video->GetComponent<engine::Sprite>()->color = kClaimColour;
+  screen->reklamIzle_2x_TimedRew = ButtonLabel("reklamIzle_2x_TimedRew", video, "x3 VIDEO");
   panel->SetActive(false);
   GameObject* choice = Object("panelAvailableRewards", c);
   screen->panelAvailableRewards = choice;

@@ -24,6 +24,7 @@ namespace scenes {
 
 using engine::GameObject;
 using engine::Transform;
+using engine::Vector2;
 using engine::Vector3;
 
 engine::TweenRotation* Rocking(GameObject* o, bool on) {
@@ -37,6 +38,8 @@ engine::TweenRotation* Rocking(GameObject* o, bool on) {
 }
 
 namespace {
+
+constexpr int kFlightDepth = 50;
 
 GameObject* HiddenPanel(const std::string& name, Transform* parent) {
   GameObject* p = Panel(name, parent, 0.0f);
@@ -66,6 +69,11 @@ MenuShopKit OpenMenuShopKit(GameObject* scene, Transform* ui, engine::Component*
   kit.ui = ui;
   kit.menuController = menuController;
   return kit;
+}
+
+engine::Transform* MenuTopBar(MenuShopKit& kit) {
+  if (Transform* bar = kit.ui->Find("menuTopBar")) return bar;
+  return EdgeGroup("menuTopBar", kit.ui, {0.5f, 1.0f}, {0, -kMenuTopBarDepth})->transform();
 }
 
 // ---- match settings ----
@@ -210,31 +218,67 @@ void BuildMapPanels(MenuShopKit& kit) {
 // The level gate's panels: insufficient level (with its caption and shadow), get gold, insufficient
 // gold, experience and the level detail, each hidden with its close button.
 void BuildGatePanels(MenuShopKit& kit, game::MenuEconomy& economy) {
-  GameObject* insuffLevel = HiddenPanel("clickInsuffLevelPanel", kit.ui);
-  GameObject* amount = LabelObject("LevelLevelAmounthShad", insuffLevel->transform(), "", {3, -3, 0}, engine::Color::black());
-  economy.LevelLevelAmounthShad = amount;
-  economy.LevelLevelAmounth = LabelObject("LevelLevelAmounth", insuffLevel->transform(), "", {0, 0, 0});
-  UiButton("inInsuffLevelPanelClose", insuffLevel->transform(), &economy, "inInsuffLevelPanelClose", {400, 250, 0});
+  // Each a popup over the screen that opened it: its plate, title, message and buttons.
+  auto popup = [&](const char* name, const char* title, Vector2 size, int depth = kGatePopupDepth) {
+    GameObject* panel = HiddenPanel(name, kit.ui);
+    PopupFrame(panel, size, title, depth);
+    return panel;
+  };
+  auto message = [](GameObject* panel, const std::string& key, Vector3 at, Vector2 box = {820, 130}) {
+    return Wrapped(KeyedLabel(panel->name() + "Message", panel->transform(), key, at), box, 40);
+  };
+  auto close = [&](GameObject* panel, const std::string& method, Vector3 at) {
+    return ButtonText(ButtonFace(UiButton(method, panel->transform(), &economy, method, at), {240, 90}), "button_close");
+  };
+  GameObject* insuffLevel = popup("clickInsuffLevelPanel", "levelLocked_title", {1000, 660});
+  message(insuffLevel, "levelLocked_message", {0, 160, 0}, {820, 80});
+  // The required level, with its shadow copy behind it; the player's own level display below.
+  GameObject* amount = LabelObject("LevelLevelAmounthShad", insuffLevel->transform(), "", {4, 66, 0}, engine::Color::black());
+  economy.LevelLevelAmounthShad = Sized(amount, 72);
+  economy.LevelLevelAmounth = Sized(LabelObject("LevelLevelAmounth", insuffLevel->transform(), "", {0, 70, 0}, kGoldColour), 72);
+  close(insuffLevel, "inInsuffLevelPanelClose", {0, -230, 0});
   economy.clickInsuffLevelPanel = insuffLevel;
-  GameObject* gold = HiddenPanel("clickGoldPanel", kit.ui);
-  UiButton("inGoldPanelClose", gold->transform(), &economy, "inGoldPanelClose", {400, 250, 0});
-  UiButton("areYouSureWatchVideoOpen", gold->transform(), &economy, "areYouSureWatchVideoOpen", {0, -150, 0});
+  GameObject* gold = popup("clickGoldPanel", "gold_title", {1000, 560});
+  message(gold, "gold_message", {0, 60, 0});
+  ButtonText(ButtonFace(UiButton("areYouSureWatchVideoOpen", gold->transform(), &economy, "areYouSureWatchVideoOpen",
+                                 {-180, -160, 0}),
+                        {300, 90}),
+             "button_watchVideo");
+  close(gold, "inGoldPanelClose", {180, -160, 0});
   economy.clickGoldPanel = gold;
-  GameObject* insuffGold = HiddenPanel("clickInsuffGoldPanel", kit.ui);
-  UiButton("inInsuffGoldPanelClose", insuffGold->transform(), &economy, "inInsuffGoldPanelClose", {400, 250, 0});
+  GameObject* insuffGold = popup("clickInsuffGoldPanel", "insuffGold_title", {1000, 560});
+  message(insuffGold, "insuffGold_message", {0, 60, 0});
+  close(insuffGold, "inInsuffGoldPanelClose", {0, -160, 0});
   economy.clickInsuffGoldPanel = insuffGold;
-  GameObject* xp = HiddenPanel("clickXpPanel", kit.ui);
-  UiButton("inXpPanelClose", xp->transform(), &economy, "inXpPanelClose", {400, 250, 0});
+  GameObject* xp = popup("clickXpPanel", "xp_title", {1000, 600}, kPopupDepth);
+  message(xp, "xp_message", {0, -50, 0});
+  close(xp, "inXpPanelClose", {0, -200, 0});
   economy.clickXpPanel = xp;
-  GameObject* expanded = HiddenPanel("levelExpandedPanel", kit.ui);
+  // The level detail: the level (entries 0 and 1), its bar and icon (2 and 3) and the gold the next
+  // level-up pays (4), with the video that gives a quarter level.
+  // Over the settings too: closing the level lock that the hard bots' button opened opens it.
+  GameObject* expanded = popup("levelExpandedPanel", "level_title", {1000, 680}, kPopupDepth + 5);
+  Transform* e = expanded->transform();
   economy.levelExpandedObjs.clear();
-  for (const char* name : {"levelExpandedLevel", "levelExpandedLevelShad", "levelExpandedBar", "levelExpandedIcon",
-                           "levelExpandedGold"})
-    economy.levelExpandedObjs.push_back(LabelObject(name, expanded->transform(), ""));
-  UiButton("levelExpandedPanelClose", expanded->transform(), &economy, "levelExpandedPanelClose", {400, 250, 0});
-  UiButton("areYouSureWatchVideoOpen_level", expanded->transform(), &economy, "areYouSureWatchVideoOpen_level",
-           {0, -250, 0});
+  economy.levelExpandedObjs.push_back(Sized(LabelObject("levelExpandedLevel", e, "", {0, 185, 0}), 60));
+  economy.levelExpandedObjs.push_back(
+      Sized(LabelObject("levelExpandedLevelShad", e, "", {4, 181, 0}, engine::Color::black()), 60));
+  economy.levelExpandedObjs.push_back(Object("levelExpandedBar", e, {0, 95, 0}));  // holds a level display set
+  Sized(KeyedLabel("levelExpandedNextPays", e, "level_nextPays", {0, 10, 0}), 36);
+  GameObject* icon = SpriteObject("levelExpandedIcon", e, "goldIcon", {-80, -55, 0}, kGoldColour);
+  icon->GetComponent<engine::Sprite>()->size = {60, 60};
+  economy.levelExpandedObjs.push_back(icon);
+  economy.levelExpandedObjs.push_back(Sized(LabelObject("levelExpandedGold", e, "", {40, -55, 0}, kGoldColour), 52));
+  ButtonText(ButtonFace(UiButton("areYouSureWatchVideoOpen_level", e, &economy, "areYouSureWatchVideoOpen_level",
+                                 {-180, -240, 0}),
+                        {300, 90}),
+             "button_watchVideo");
+  Sized(KeyedLabel("levelVideoOffer", e, "level_videoOffer", {-180, -155, 0}), 30);
+  close(expanded, "levelExpandedPanelClose", {180, -240, 0});
   economy.levelExpandedPanel = expanded;
+  // A price check on any screen over the menu (a picker, the tournament's tiers) opens these.
+  for (GameObject* popup : {insuffLevel, gold, insuffGold, xp, expanded})
+    popup->GetComponent<engine::OpacityGroup>()->depth = kMenuPopupDepth;
 }
 
 game::MenuEconomy* BuildEconomy(MenuShopKit& kit) {
@@ -254,24 +298,22 @@ game::MenuEconomy* BuildEconomy(MenuShopKit& kit) {
   economy->popBurstSound = {"popBurst", 0.3f};
   economy->newCupOpens = {"newCupOpens", 1.0f};
 
-  // The gold bar: icons whose counter label "goldLabel" stands beside them; coins fly to entry 1's bar.
-  economy->goldTextObjects.clear();
-  for (int i = 0; i < 2; ++i) {
-    GameObject* bar = Object("goldBar_" + std::to_string(i + 1), kit.ui, {-700.0f + 600.0f * static_cast<float>(i), 480, 0});
-    GameObject* icon = SpriteObject("goldIcon", bar->transform(), "goldIcon", {-80, 0, 0});
-    LabelObject("goldLabel", bar->transform(), "0", {40, 0, 0});
-    icon->AddComponent<game::GoldAnimation>();
-    economy->goldTextObjects.push_back(icon);
-  }
-  GameObject* xpBar = Object("levelbar_Top", kit.ui, {500, 480, 0});
-  economy->xpTextObjects = {SpriteObject("xpIcon", xpBar->transform(), "xpIcon", {-80, 0, 0})};
+  // The experience icons fly to the parent of the first of these, the top bar's level star: it
+  // stands right under the UI root, anchored to the top edge, where the flights are reckoned.
+  GameObject* xpBar = Anchored(Object("levelbar_Top", kit.ui), {0.5f, 1.0f}, {kTopLevelX - 140, -kMenuTopBarDepth});
+  economy->xpTextObjects = {Object("xpIcon", xpBar->transform())};
 
-  GameObject* coin = SpriteObject("coinPrefab1", kit.ui, "coin");
+  // The flying icons draw over every screen of the menu on their way to the bars.
+  GameObject* coin = SpriteObject("coinPrefab1", kit.ui, "coin", {}, kGoldColour);
   coin->GetComponent<engine::Sprite>()->color.a = 0.0f;
+  coin->GetComponent<engine::Sprite>()->size = {48, 48};
+  coin->GetComponent<engine::Sprite>()->depth = kFlightDepth;
   coin->SetActive(false);
   economy->coinPrefab1 = coin;
-  GameObject* xpIcon = SpriteObject("xpPrefab1", kit.ui, "xpStar");
+  GameObject* xpIcon = SpriteObject("xpPrefab1", kit.ui, "xpStar", {}, {0.4f, 0.8f, 1, 1});
   xpIcon->GetComponent<engine::Sprite>()->color.a = 0.0f;
+  xpIcon->GetComponent<engine::Sprite>()->size = {48, 48};
+  xpIcon->GetComponent<engine::Sprite>()->depth = kFlightDepth;
   xpIcon->SetActive(false);
   economy->xpPrefab1 = xpIcon;
   // One burst of confetti; each copy a grant makes removes itself when the burst is over.
@@ -288,31 +330,79 @@ game::MenuEconomy* BuildEconomy(MenuShopKit& kit) {
 
   BuildGatePanels(kit, *economy);
 
-  // The least panels.
+  // The least panels: the cup shelf and its detail (filled by the cup shelf's builder), the daily
+  // panel and the four video prompts, each a popup with its close and, for a prompt, its confirm.
   const char* names[] = {"cupsPanelUpdated", "cupsInformationUpdated", "dailyRewPanel", "areYouSureWatchAdsPanel",
                          "areYouSureWatchAdsPanel_daily", "areYouSureWatchAdsPanel_timed", "areYouSureWatchAdsPanel_level"};
+  const char* messages[] = {"", "", "", "video_gold", "video_daily", "video_timed", "video_level"};
   for (std::size_t i = 0; i < game::kLeastPanels.size(); ++i) {
     const game::LeastPanelRow& row = game::kLeastPanels[i];
     GameObject* panel = HiddenPanel(names[i], kit.ui);
-    // The shelf fades as "achievementsPanelUpdated", a child of its panel.
-    if (row.fadeName == "achievementsPanelUpdated") Panel("achievementsPanelUpdated", panel->transform(), 0.0f);
-    UiButton(std::string(row.close), panel->transform(), economy, std::string(row.close), {400, 250, 0});
+    economy->leastPanels[i] = panel;
+    if (i < 2) {
+      // The shelf fades as "achievementsPanelUpdated", a child of its panel that holds its close
+      // button; the panel itself stays opaque. The shelf's builder lays these out.
+      Transform* holder = panel->transform();
+      if (row.fadeName == "achievementsPanelUpdated") {
+        panel->GetComponent<engine::OpacityGroup>()->alpha = 1.0f;
+        holder = Panel("achievementsPanelUpdated", holder, 0.0f)->transform();
+      }
+      UiButton(std::string(row.close), holder, economy, std::string(row.close));
+      continue;
+    }
+    PopupFrame(panel, {1000, 560}, row.video.empty() ? "daily_title" : "video_title", kGatePopupDepth);
+    if (*messages[i]) Wrapped(KeyedLabel(std::string(names[i]) + "Message", panel->transform(), messages[i], {0, 60, 0}), {820, 130}, 40);
+    const float closeX = row.video.empty() ? 0.0f : 180.0f;
+    ButtonText(ButtonFace(UiButton(std::string(row.close), panel->transform(), economy, std::string(row.close),
+                                   {closeX, -160, 0}),
+                          {240, 90}),
+               "button_close");
     // A prompt's confirm button starts its video and closes the prompt.
     if (!row.video.empty()) {
-      GameObject* confirm =
-          UiButton(std::string(row.video), panel->transform(), ads, std::string(row.video), {-200, -100, 0},
-                   std::string("rewardedVideo"));
+      GameObject* confirm = ButtonText(ButtonFace(UiButton(std::string(row.video), panel->transform(), ads,
+                                                           std::string(row.video), {-180, -160, 0},
+                                                           std::string("rewardedVideo")),
+                                                  {300, 90}),
+                                       "button_watchVideo");
       confirm->GetComponent<engine::Button>()->bind(economy, std::string(row.close));
     }
-    economy->leastPanels[i] = panel;
   }
-  economy->dailyRewUiClickButton = UiButton("DailyRewardOpenButton", kit.ui, economy, "dailyRewPanelOpen", {-860, 200, 0});
+  // The gold bars: icons whose counter label "goldLabel" stands beside them, on a plate. The coins
+  // fly to the parent of entry 1, the menu's own counter: it stands right under the UI root,
+  // anchored to the top edge beside the top bar's buttons. Entry 0 stands on the cup shelf.
+  economy->goldTextObjects.clear();
+  Transform* shelfRoot = economy->leastPanels[0]->transform()->Find("achievementsPanelUpdated");
+  for (int i = 0; i < 2; ++i) {
+    GameObject* bar = Object("goldBar_" + std::to_string(i + 1), i == 0 ? shelfRoot : kit.ui, {-560, 440, 0});
+    if (i == 1) Anchored(bar, {0.5f, 1.0f}, {kTopGoldX, -kMenuTopBarDepth});
+    Plate("goldBarPlate", bar->transform(), {280, 80});
+    GameObject* icon = SpriteObject("goldIcon", bar->transform(), "goldIcon", {-95, 0, 0}, kGoldColour);
+    icon->GetComponent<engine::Sprite>()->size = {60, 60};
+    Wrapped(LabelObject("goldLabel", bar->transform(), "0", {35, 0, 0}, kGoldColour), {180, 70}, 44);
+    icon->AddComponent<game::GoldAnimation>();
+    economy->goldTextObjects.push_back(icon);
+  }
+  Transform* top = MenuTopBar(kit);
+  economy->dailyRewUiClickButton = ButtonText(
+      ButtonFace(UiButton("DailyRewardOpenButton", top, economy, "dailyRewPanelOpen", {kTopDailyX, 0, 0}), {220, 80}),
+      "menu_daily");
   // The daily panel's canvas and the shade behind it (the menu's multiplayer prompt shares it).
   economy->dailyRewPanelCanvas = HiddenPanel("dailyRewPanelCanvas", kit.ui);
   GameObject* shade = SpriteObject("fakeShadDailyNMulti", kit.ui, "shade", {}, {0, 0, 0, 0});
   shade->SetActive(false);
   economy->fakeShadDailyNMulti = shade;
   return economy;
+}
+
+GameObject* GoldCounter(MenuShopKit& kit, Transform* screen, Vector3 at) {
+  GameObject* bar = Object("screenGoldBar", screen, at);
+  GameObject* icon = SpriteObject("goldIcon", bar->transform(), "goldIcon", {-90, 0, 0}, {1.0f, 0.8f, 0.15f, 1.0f});
+  icon->GetComponent<engine::Sprite>()->size = {64, 64};
+  GameObject* label = LabelObject("goldLabel", bar->transform(), "0", {40, 0, 0}, {1.0f, 0.88f, 0.3f, 1.0f});
+  Outlined(Wrapped(label, {200, 64}, 48));
+  icon->AddComponent<game::GoldAnimation>();
+  On<game::MenuEconomy>(kit.scene)->goldTextObjects.push_back(icon);
+  return label;
 }
 
 // ---- level displays ----
@@ -322,19 +412,55 @@ game::Level* BuildLevelDisplays(MenuShopKit& kit) {
   auto* economy = On<game::MenuEconomy>(kit.scene);
   level->menuController = economy;
   economy->levelSystem = level;
+  // Set 0 is the top bar's, a button that opens the level detail; sets 1 to 4 stand in the panels
+  // that speak of the level: the level detail, the experience panel, the level lock and the cup
+  // shelf (whose claims pay experience). A panel the kit has not made leaves its set at the root.
+  GameObject* shelf = economy->leastPanels[0].get();
+  Transform* shelfRoot = shelf ? shelf->transform()->Find("achievementsPanelUpdated") : nullptr;
+  struct Place {
+    Transform* parent;
+    Vector3 at;
+  };
+  auto in = [&](GameObject* panel) { return panel ? panel->transform() : kit.ui; };
+  GameObject* opener = ButtonFace(UiButton("levelExpandedPanelOpen", MenuTopBar(kit), economy, "levelExpandedPanelOpen",
+                                           {kTopLevelX, 0, 0}),
+                                  {400, 80});
+  opener->GetComponent<engine::Sprite>()->color = kPlateColour;
+  const Place places[5] = {{opener->transform(), {0, 0, 0}},
+                           {in(economy->levelExpandedObjs.size() > 2 ? economy->levelExpandedObjs[2].get() : nullptr), {0, 0, 0}},
+                           {in(economy->clickXpPanel.get()), {0, 90, 0}},
+                           {in(economy->clickInsuffLevelPanel.get()), {0, -70, 0}},
+                           {shelfRoot ? shelfRoot : kit.ui, {360, 440, 0}}};
   auto set = [&](int n, engine::Ref<engine::Label>& text, engine::Ref<engine::Label>& shad,
                  engine::Ref<engine::Label>& xp, engine::Ref<engine::Label>& xpShad, engine::Ref<GameObject>& bar) {
     std::string suffix = n == 0 ? "" : std::to_string(n);
-    GameObject* root = Object("levelDisplay" + suffix, kit.ui, {500, 480.0f - 120.0f * static_cast<float>(n), 0});
+    GameObject* root = Object("levelDisplay" + suffix, places[n].parent, places[n].at);
     Transform* r = root->transform();
-    shad = LabelObject("levelTextShad" + suffix, r, "", {3, -3, 0}, engine::Color::black())->GetComponent<engine::Label>();
-    text = LabelObject("levelText" + suffix, r, "")->GetComponent<engine::Label>();
-    xpShad = LabelObject("levelXpAmounthShad" + suffix, r, "", {203, -3, 0}, engine::Color::black())->GetComponent<engine::Label>();
-    xp = LabelObject("levelXpAmounth" + suffix, r, "", {200, 0, 0})->GetComponent<engine::Label>();
-    GameObject* barObj = Object("levelXpSlideObj" + suffix, r, {100, -40, 0});
-    barObj->AddComponent<engine::UiRect>()->sizeDelta = {300, 20};
-    // The bar shows the value: a slider the player cannot drag.
-    barObj->AddComponent<engine::Slider>()->interactable = false;
+    // The level on a star, the experience beside it over its bar.
+    GameObject* star = SpriteObject("levelStar" + suffix, r, "xpIcon", {-140, 0, 0}, kGoldColour);
+    star->GetComponent<engine::Sprite>()->size = {76, 76};
+    shad = Sized(LabelObject("levelTextShad" + suffix, star->transform(), "", {3, -3, 0}, engine::Color::black()), 40)
+               ->GetComponent<engine::Label>();
+    text = Sized(LabelObject("levelText" + suffix, star->transform(), "", {}, kButtonTextColour), 40)
+               ->GetComponent<engine::Label>();
+    xpShad = Sized(LabelObject("levelXpAmounthShad" + suffix, r, "", {43, 15, 0}, engine::Color::black()), 32)
+                 ->GetComponent<engine::Label>();
+    xp = Sized(LabelObject("levelXpAmounth" + suffix, r, "", {40, 18, 0}), 32)->GetComponent<engine::Label>();
+    // The bar shows the value: a slider the player cannot drag, its fill over its groove.
+    GameObject* barObj = Object("levelXpSlideObj" + suffix, r, {40, -20, 0});
+    barObj->AddComponent<engine::UiRect>()->sizeDelta = {240, 18};
+    auto* groove = barObj->AddComponent<engine::Image>();
+    groove->spriteName = "levelBarGroove";
+    groove->color = {0.15f, 0.17f, 0.25f, 1};
+    GameObject* fillObj = Object("levelXpFill" + suffix, barObj->transform());
+    fillObj->AddComponent<engine::UiRect>()->sizeDelta = {240, 18};
+    auto* fill = fillObj->AddComponent<engine::Image>();
+    fill->spriteName = "levelBarFill";
+    fill->color = {0.35f, 0.8f, 1.0f, 1};
+    fill->imageType = engine::Image::Type::Filled;
+    auto* slider = barObj->AddComponent<engine::Slider>();
+    slider->interactable = false;
+    slider->foreground = fill;
     bar = barObj;
   };
   set(0, level->levelText, level->levelTextShad, level->levelXpAmounth, level->levelXpAmounthShad, level->levelXpSlideObj);

@@ -33,13 +33,36 @@ struct MenuShopKit {
   engine::Component* menuController = nullptr;
 };
 
+// The drawing order of the menu's panels (their opacity groups' depth): the menu and the panels
+// it opens over itself at 0; the screens that cover the whole menu (the pickers, the
+// customization screen, the championship's and the tournament's screens) above them; the level
+// gate's popups, which any of those screens may open, above all.
+inline constexpr int kMenuScreenDepth = 10;
+inline constexpr int kMenuPopupDepth = 20;
+
 // "Scene" (when `scene` is null) and "2D UI" (when `ui` is null) are made.
 MenuShopKit OpenMenuShopKit(engine::GameObject* scene = nullptr, engine::Transform* ui = nullptr,
                             engine::Component* menuController = nullptr);
 
+// The menu's top bar: a group along the top edge of the screen, kMenuTopBarDepth units below it,
+// that holds the settings button, the gold and level displays and the buttons beside them.
+inline constexpr float kMenuTopBarDepth = 70;
+// Where the top bar's displays stand across it: the gold, the level and the daily button (at the
+// left end, where the game view, which hides it, has its back button).
+inline constexpr float kTopGoldX = -530, kTopLevelX = -90, kTopDailyX = -835;
+engine::Transform* MenuTopBar(MenuShopKit& kit);
+// The popups that open over the menu's other popups (the level gate's panels, the videos' prompts,
+// the first-run gate), above those at builders' kPopupDepth.
+inline constexpr int kGatePopupDepth = 20;
+inline constexpr engine::Color kGoldColour{1.0f, 0.82f, 0.2f, 1.0f};
+
 game::MenuMatchSettings* BuildMatchSettings(MenuShopKit& kit);
 void BuildMapPanels(MenuShopKit& kit);
 game::MenuEconomy* BuildEconomy(MenuShopKit& kit);
+// A wallet on a screen that covers the menu's own, at `at` under `screen`: a coin and the gold
+// counter "goldLabel", which follows the gold as the menu's counters do (the economy refreshes
+// it). Returns the counter's label.
+engine::GameObject* GoldCounter(MenuShopKit& kit, engine::Transform* screen, engine::Vector3 at);
 // The level gate's panels of `economy` (part of BuildEconomy), for a scene with a picker but no
 // menu economy of its own.
 void BuildGatePanels(MenuShopKit& kit, game::MenuEconomy& economy);

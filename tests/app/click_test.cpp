@@ -164,3 +164,29 @@ TEST_F(ClickTest, CheckScreenListsWhatIsWrongAndFailsUntilTheScreenIsClear) {
   EXPECT_EQ(click("check-screen"), "");
   EXPECT_NE(click("screenshot /tmp/x.png").find("there is no window"), std::string::npos);
 }
+
+// `text NAME` prints what the label on NAME, or the first below it, shows now; without one it fails.
+TEST_F(ClickTest, TextPrintsTheLabelOfAnObjectOrFailsWithoutOne) {
+  GameObject* settings = button("settingsButton", {0, 0, 0});
+  GameObject* caption = CreateObject("settingsButtonText", settings->transform());
+  caption->AddComponent<Label>()->setText("EINSTELLUNGEN");
+  button("bare", {0, 300, 0});
+  auto run = [&](const std::string& line, std::string& printed) {
+    auto parsed = app::parseLine(line, 1);
+    const auto* c = std::get_if<app::Command>(&parsed);
+    if (!c) return false;
+    std::ostringstream out;
+    app::Runner runner(eng(), out);
+    const bool ok = runner.run(*c);
+    printed = out.str();
+    return ok;
+  };
+  std::string printed;
+  EXPECT_TRUE(run("text settingsButton", printed));
+  EXPECT_EQ(printed, "text settingsButton = EINSTELLUNGEN\n");
+  EXPECT_TRUE(run("text settingsButtonText", printed));
+  EXPECT_EQ(printed, "text settingsButtonText = EINSTELLUNGEN\n");
+  EXPECT_FALSE(run("text bare", printed));
+  EXPECT_NE(printed.find("\"bare\" has no active label on it or below it"), std::string::npos) << printed;
+  EXPECT_FALSE(run("text nowhere", printed));
+}

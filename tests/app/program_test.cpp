@@ -125,7 +125,44 @@ TEST_F(ProgramTest, OptionsAreChecked) {
   EXPECT_EQ(run({"partygame", "--script", (dir_ / "missing").string()}).code, 2);
   r = run({"partygame", "--data-dir", (dir_ / "d").string(), "--frames", "5"});
   EXPECT_EQ(r.code, 0);
-  EXPECT_EQ(run({"partygame", "--data-dir", (dir_ / "d").string(), "--scene", "NoScene", "--frames", "1"}).code, 1);
+  EXPECT_EQ(run({"partygame", "--data-dir", (dir_ / "d").string(), "--scene", "NoScene", "--frames", "1"}).code, 2);
+}
+
+// Every bad option exits 2 with its message on the error stream and nothing on the output, before
+// the data dir is touched.
+TEST_F(ProgramTest, BadOptionsExitTwoWithTheirMessageOnTheErrorStream) {
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<const char*> says;
+  } cases[] = {
+      {{"--scene", "NoSuchScene"}, {"the scene \"NoSuchScene\" is not in the scene list", "Boot"}},
+      {{"--scene", "999"}, {"no scene has the build index 999", "Boot"}},
+      {{"--scene", "99999999999999999999"}, {"no scene has the build index 99999999999999999999"}},
+      {{"--scene", ""}, {"--scene needs a scene name or build index"}},
+      {{"--script", "--frames", "1"}, {"--script needs a file"}},
+      {{"--frames"}, {"--frames needs a whole number"}},
+      {{"--data-dir", "--seed", "1"}, {"--data-dir needs a folder"}},
+      {{"--language", "Klingon"}, {"--language is one of English, ", "ChineseTraditional", "not \"Klingon\""}},
+      {{"--language", ""}, {"--language is one of English, ", "not \"\""}},
+      {{"--language", "english"}, {"--language is one of English, "}},
+      {{"--seed", "x"}, {"--seed takes a whole number"}},
+      {{"--bogus"}, {"unknown option \"--bogus\""}},
+  };
+  const std::filesystem::path data = dir_ / "untouched";
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"partygame", "--data-dir", data.string(), "--frames", "1"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const std::string trace = c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : std::string());
+    SCOPED_TRACE(trace);
+    const RunResult r = run(args);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.out, "");
+    for (const char* part : c.says) EXPECT_NE(r.err.find(part), std::string::npos) << part << " in: " << r.err;
+    EXPECT_FALSE(std::filesystem::exists(data)) << "nothing opened";
+  }
+  for (const char* language : {"English", "Turkish", "ChineseSimplified", "Vietnamese"})
+    EXPECT_EQ(run({"partygame", "--data-dir", data.string(), "--language", language, "--frames", "1"}).code, 0) << language;
+  EXPECT_EQ(run({"partygame", "--data-dir", data.string(), "--scene", "Boot", "--frames", "1"}).code, 0);
 }
 
 TEST_F(ProgramTest, AFolderGivenAsTheScriptIsRefused) {
@@ -246,7 +283,7 @@ TEST_F(ProgramTest, HeadlessNeedsNoDisplayAndTheWindowOptionsAreChecked) {
   EXPECT_NE(run({"partygame", "--help"}).out.find("--window"), std::string::npos);
   // The tests' own scenes are no part of the program.
   r = Shell("env -u DISPLAY -u WAYLAND_DISPLAY " + bin + " --scene MatchKitTest --frames 1");
-  EXPECT_EQ(r.code, 1) << r.out;
+  EXPECT_EQ(r.code, 2) << r.out;
   EXPECT_NE(r.out.find("not in the scene list"), std::string::npos) << r.out;
 }
 

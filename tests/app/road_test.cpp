@@ -3,12 +3,17 @@
 // window sizes, where every click must land on what the screen draws at that size.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "ballgame/online/game_server.h"
 #include "core/game_types.h"
+#include "harness/game_server_standin.h"
+#include "harness/game_server_world.h"
 #include "support/script_run.h"
 
 namespace {
@@ -17,6 +22,7 @@ struct Road {
   const char* script;                 // under scripts/roads/
   std::vector<std::string> options;   // the program's options besides the size
   std::vector<std::string> expected;  // lines of the account, in this order
+  bool gameServer = false;            // played against a loopback stand-in of the game server
 };
 
 std::vector<Road> Roads() {
@@ -37,9 +43,23 @@ std::vector<Road> Roads() {
       {"championship",
        {},
        {"scene Tanks", "scene Sumos", "scene PushCars", "scene Reflex", "scene Combat", "Combat: ", "scene Menu"}},
-      {"tournament", {"--developer"}, {"scene Tanks", "Tanks: ", "scene Menu"}},
+      {"tournament", {"--developer"}, {"scene Tanks", "Tanks: ", "scene Menu", "pref is_in_tournament = 0"}},
       {"board", {}, {"scene PartyAdventure"}},
       {"ballgame", {"--scene", "BallGame"}, {"scene BallGame"}},
+      {"pickers",
+       {},
+       {"pref customization3 = 1,2,3,4,5", "pref PlayerSelect21 = 1", "scene Tanks", "scene Menu"}},
+      {"worldcup",
+       {"--scene", "WorldCup"},
+       {"scene WorldCup", "pref currentCountryIOC = NED", "pref isInTheCup = 1", "pref isInTheCup = 0"}},
+      {"side_screens",
+       {"--adverts", "finished"},
+       {"pref currentGold_ = 200", "text settingsButton = SETTINGS", "pref currentCupsPage = 2",
+        "pref Cups_2isReclaimed = 2", "pref currentSelectedBots_Status = 0", "pref Language = German",
+        "pref playerBirthYear = 1960", "pref privacyPoliciyAccepted = 1", "text settingsButton = EINSTELLUNGEN",
+        "pref sonXpDegeri = 0.75", "pref currentGold_ = 350", "pref currentGold_ = 450"}},
+      {"ballgame_screens", {"--scene", "BallGame", "--developer"}, {"scene BallGame"}},
+      {"ballgame_online", {"--scene", "BallGame", "--developer"}, {"scene BallGame"}, true},
   };
 }
 
@@ -65,8 +85,17 @@ TEST_P(RoadTest, TheRoadIsWalkedByClicks) {
   std::vector<std::string> options = road.options;
   for (const char* o : {"--summary", "--size"}) options.emplace_back(o);
   options.push_back(size);
+  // The online road's game server: a world of its own for each run, named by the environment.
+  std::unique_ptr<testing_support::GameServerWorld> world;
+  std::unique_ptr<testing_support::GameServerStandin> server;
+  if (road.gameServer) {
+    world = std::make_unique<testing_support::GameServerWorld>();
+    server = std::make_unique<testing_support::GameServerStandin>(world->script());
+    setenv(game::online::kGameServerEnv, server->base().c_str(), 1);
+  }
   const testing_support::ScriptRun run =
       testing_support::RunProgramScript(std::string("road-") + road.script + "-" + size, script, options);
+  if (road.gameServer) unsetenv(game::online::kGameServerEnv);
   EXPECT_EQ(run.code, 0) << run.out << run.err;
   std::size_t at = 0;
   for (const std::string& line : road.expected) {

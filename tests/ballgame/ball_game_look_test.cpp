@@ -1,6 +1,6 @@
 // What a window shows of the ball game's two scenes: every solid of the pitch in a plain shape of
-// its collider, the ball and the pick-ups as balls, the players in their side's colour, and the
-// walls that only hold the ball in play unseen.
+// its collider, the ball as a white ball and the pick-ups as boxes in their kind's colour, the
+// players in their side's colour, and the walls that only hold the ball in play unseen.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ballgame/ball_table.h"
+#include "ballgame/power_ups.h"
 #include "core/player_slots.h"
 #include "platform/engine.h"
 #include "platform/ui_visual.h"
@@ -58,6 +59,32 @@ TEST(BallGameLook, ThePitchBallAndPlayersDrawInPlainShapesAndTheWallsDoNot) {
   const engine::DrawItem& leg = items.find("BluePlayer2UpperLeg_Right_jnt")->second;
   EXPECT_FLOAT_EQ(leg.size.y, 0.45f);
   EXPECT_FLOAT_EQ(leg.size.x, 0.22f);
+}
+
+// A spawned pick-up is never taken for the ball: it is a box, and none is white; the kinds of one
+// colour look alike, the three colours apart.
+TEST(BallGameLook, ThePickUpsAreColouredBoxesUnlikeTheBall) {
+  engine::Engine eng;
+  eng.prefs().setInt("firstOpenforDailyRew", 1);
+  ASSERT_TRUE(eng.scenes().loadNow("BallGame"));
+  eng.runFrames(2);
+  std::map<std::string, engine::Color> byColour;
+  for (const game::ballgame::PickUpKind& kind : game::ballgame::PickUpKinds()) {
+    if (kind.index < 0) continue;  // a further name of the trigger, no template
+    engine::Transform* t = engine::Find("PowerUpTemplates")->transform()->Find(kind.name);
+    ASSERT_NE(t, nullptr) << kind.name;
+    const auto* look = t->gameObject()->GetComponent<engine::Visual>();
+    ASSERT_NE(look, nullptr) << kind.name;
+    EXPECT_EQ(look->shape, engine::VisualShape::Cube) << kind.name;
+    EXPECT_FALSE(look->color.r > 0.9f && look->color.g > 0.9f && look->color.b > 0.9f) << kind.name << " is white";
+    auto [it, fresh] = byColour.emplace(kind.colour, look->color);
+    if (!fresh) {
+      EXPECT_TRUE(SameColour(it->second, look->color)) << kind.name;
+    }
+  }
+  ASSERT_EQ(byColour.size(), 3u);
+  EXPECT_FALSE(SameColour(byColour["red"], byColour["green"]) || SameColour(byColour["red"], byColour["yellow"]) ||
+               SameColour(byColour["green"], byColour["yellow"]));
 }
 
 TEST(BallGameLook, TheSideViewDrawsItsPartsInTheirShapesAndSides) {

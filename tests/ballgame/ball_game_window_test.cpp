@@ -73,11 +73,18 @@ TEST_F(BallGameWindowTest, TheDailyScreenCoversTheMenuWithItsCloseControlInTheWi
   const auto [mx, my] = middleOf("onePlayergo");
   const auto plate = p.at(mx, my);
   EXPECT_LT(plate[0] + plate[1] + plate[2], 120) << "the menu shows through the daily screen";
-  // Its close control inside the window, in its own (light) colour.
+  // Its close control inside the window, on its green face (sampled by its corner, clear of its
+  // word), its word light on it.
   const auto [cx, cy] = middleOf("closeDailyFull");
   ASSERT_TRUE(cx > 0 && cx < kW && cy > 0 && cy < kH) << cx << ", " << cy;
-  const auto close = p.at(cx, cy);
-  EXPECT_GT(close[0] + close[1] + close[2], 450) << "the close control is drawn there";
+  const auto face = p.at(cx - 90, cy + 32);
+  EXPECT_TRUE(face[1] > face[0] + 40 && face[1] > face[2] + 40) << "the close control's face is drawn there";
+  int light = 0;
+  for (int dx = -60; dx <= 60; ++dx) {
+    const auto px = p.at(cx + dx, cy);
+    light += px[0] + px[1] + px[2] > 600;
+  }
+  EXPECT_GT(light, 10) << "its word is drawn on it";
 }
 
 TEST_F(BallGameWindowTest, AMatchDrawsItsHudWithNoLabelCut) {

@@ -160,6 +160,7 @@ TEST_F(BoardScene, TileActions) {
   } cases[] = {
       {"key tile", TileType::key, 28, 31, 0, false, true},
       {"trophy with 31 keys", TileType::trophy, 31, 1, 1, true, true},
+      {"trophy with 43 keys", TileType::trophy, 43, 13, 1, true, true},
       {"trophy with 30 keys", TileType::trophy, 30, 30, 0, false, true},
       {"trophy with 5 keys", TileType::trophy, 5, 5, 0, false, true},
       {"kill tile", TileType::kill, 12, 12, 0, false, false},
@@ -199,6 +200,9 @@ TEST_F(BoardScene, TileActions) {
     g.eng().runFrames(200);
     EXPECT_EQ(b->gameWon(), c.won);
     EXPECT_EQ(ui->playerWins[1]->activeSelf(), c.won);
+    // The pawn's block (beside its winner banner) shows what the tile left.
+    EXPECT_EQ(ui->playerKeys[1]->text(), std::to_string(c.keysAfter));
+    EXPECT_EQ(ui->playerTrophies[1]->text(), std::to_string(c.trophiesAfter));
     if (c.type == TileType::doubleRoll) {
       auto* die = engine::FindComponent<game::Dice>("CenterDice_Red");
       ASSERT_NE(die, nullptr);

@@ -57,6 +57,11 @@ class Pickers : public MenuShopTest {
       return l.level == engine::Log::Level::Error && l.text.find(part) != std::string::npos;
     }));
   }
+  int linesWith(const std::string& part) {
+    const auto& lines = log().lines();
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                          [&](const engine::Log::Line& l) { return l.text.find(part) != std::string::npos; }));
+  }
   void restart(LegacyPicker& p) {
     p.Start();
     frames(1);
@@ -283,14 +288,19 @@ TEST_F(Pickers, TheOpeningsDifferInCaptionsEntriesScalesAndTypeButtons) {
 }
 
 TEST_F(Pickers, AStoredIndexOutsideAPickersItemsIsShownAsNoneRefusedAndLeft) {
+  // A hat of the 20-item picker is on the keys the 13-item pickers share by design: they show
+  // none of theirs, with a plain line; a value no picker on the keys holds is an error.
   struct Case {
     int type, value;
-  } cases[] = {{2, 13}, {2, 19}, {3, 13}, {3, -1}, {1, 20}, {1, -4}};
+    bool error;
+  } cases[] = {{2, 13, false}, {2, 19, false}, {3, 15, false}, {2, 20, true},
+               {3, -1, true},  {1, 20, true},  {1, -4, true}};
   for (const Case& c : cases) {
     const Kind& kind = kKinds[c.type];
     LegacyPicker& p = pick(c.type);
     const std::string what = "item " + std::to_string(c.value) + " of redpivot";
     const int errorsBefore = errorsWith("applied " + what);
+    const int linesBefore = linesWith("applied " + what);
     prefs().setInt("currentGold_", 100000);
     prefs().setInt("sonLevelDegeri", 99);
     p.redpivotStart();
@@ -302,7 +312,8 @@ TEST_F(Pickers, AStoredIndexOutsideAPickersItemsIsShownAsNoneRefusedAndLeft) {
     EXPECT_EQ(shownOf(p.browseSets[2]), -1) << c.type << " " << c.value;
     EXPECT_EQ(shownOf(p.appliedSets[2]), -1);
     EXPECT_EQ(text(p.counters[2].get()), counter);
-    EXPECT_EQ(errorsWith("applied " + what) - errorsBefore, 1) << "one line for the value";
+    EXPECT_EQ(linesWith("applied " + what) - linesBefore, 1) << "one line for the value";
+    EXPECT_EQ(errorsWith("applied " + what) - errorsBefore, c.error ? 1 : 0);
     // Refused for purchase; left by the settle; a close still completes.
     p.BuyFormredpivot();
     EXPECT_EQ(prefs().getInt("currentGold_"), 100000);

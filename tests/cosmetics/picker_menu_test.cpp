@@ -1,8 +1,9 @@
 // The pickers in the real menu: where each picker's close leads when it was opened on the way to a
 // match, by "tournamentMode" and by the "customizationType" that a type switch may have written
-// since the close began; the controls of the screen the menu shows for each type.
+// since the close began; the controls of the screen the menu shows for each type and its wallet.
 #include "cosmetics/legacy_picker.h"
 #include "menu/menu_fixture.h"
+#include "platform/ui_widget.h"
 
 namespace {
 
@@ -86,6 +87,37 @@ TEST_F(PickerCloses, TheShownScreenCarriesBothPlayButtonsAndTheWayToThePerPlayer
   EXPECT_FALSE(mc_->blueCostimizeEnable);
   seconds(0.4);
   EXPECT_FALSE(game::PickerOfType(*find("Scene"), 0)->customizeMainPanelObj->activeSelf());
+}
+
+// Each screen the menu shows carries a wallet of its own, which follows the gold as the menu's
+// counters do: a change of the wallet shows on it within a frame.
+TEST_F(PickerCloses, TheShownScreenShowsTheWalletAndFollowsTheGold) {
+  ASSERT_NE(open(), nullptr);
+  prefs().setInt("customizeInputMode", 1);
+  for (int type : {0, 1}) {
+    SCOPED_TRACE(type);
+    ASSERT_TRUE(mc_->CallMethod("spcToCustNumExecute_" + std::to_string(type + 1)));
+    seconds(0.5);
+    engine::GameObject* screen = game::PickerOfType(*find("Scene"), type)->customizeMainPanelObj.get();
+    engine::Transform* wallet = screen->transform()->Find("screenGoldBar");
+    ASSERT_NE(wallet, nullptr);
+    engine::Transform* counter = wallet->Find("goldLabel");
+    ASSERT_NE(counter, nullptr);
+    const int gold = 1234 + type;
+    prefs().setInt("currentGold_", gold);
+    frames(2);
+    EXPECT_EQ(counter->gameObject()->GetComponent<engine::Label>()->text(), std::to_string(gold));
+    back();
+    seconds(0.5);
+  }
+  // The customization screen too.
+  mc_->openNewCustomizationSystem();
+  frames(1);
+  engine::Transform* wallet = mc_->CustomizationScreenController->transform()->Find("screenGoldBar");
+  ASSERT_NE(wallet, nullptr);
+  prefs().setInt("currentGold_", 77);
+  frames(2);
+  EXPECT_EQ(wallet->Find("goldLabel")->gameObject()->GetComponent<engine::Label>()->text(), "77");
 }
 
 // The Back key on the shoe or glove type closes that picker and the hat screen the menu showed.

@@ -54,9 +54,17 @@ TEST_F(Pause, PausingLeavesTheMatchRunning) {
   EXPECT_TRUE(gc().ingamePanel->activeSelf());
   runScaled(0.32);
   EXPECT_FALSE(gc().ingamePanel->activeSelf());
-  // The panel goes before its buttons' 0.4 s slides are over: they are on their way back.
-  EXPECT_GT(pauseChild("resumeButton")->transform()->localPosition().y, 97.0f);
+  // The panel goes before its buttons' 0.4 s slides are over: they land where they were going,
+  // and the next pause slides them from there.
+  const std::pair<const char*, float> rests[] = {{"resumeButton", 537}, {"rematchButton", 638}, {"menuButton", 740}};
+  for (const auto& [name, y] : rests) EXPECT_EQ(pauseChild(name)->transform()->localPosition(), (engine::Vector3{0, y, 0})) << name;
   EXPECT_NEAR(engine::Find("playerControlButtons")->GetComponent<engine::OpacityGroup>()->alpha, 1.0f, 1e-5);
+  gc().stopFunction();
+  frames(1);
+  EXPECT_GT(pauseChild("resumeButton")->transform()->localPosition().y, 400.0f) << "from its rest";
+  frames(40);
+  EXPECT_EQ(pauseChild("resumeButton")->transform()->localPosition(), (engine::Vector3{0, 97, 0}));
+  EXPECT_EQ(pauseChild("menuButton")->transform()->localPosition(), (engine::Vector3{0, -100, 0}));
 }
 
 TEST_F(Pause, TheRematchIsGreyedInEveryModeOfSeveralGames) {

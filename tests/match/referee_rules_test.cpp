@@ -27,9 +27,13 @@ TEST(RefereeRules, HighestScoreAmongTheSlotsInPlay) {
 }
 
 TEST(RefereeRules, TwoTeams) {
-  EXPECT_EQ(TwoTeams(2, 1), "Blue");
-  EXPECT_EQ(TwoTeams(1, 2), "Red");
-  EXPECT_EQ(TwoTeams(1, 1), "Draw");
+  for (int players = 1; players <= 4; ++players) {
+    EXPECT_EQ(TwoTeams(2, 1, players), "Blue");
+    EXPECT_EQ(TwoTeams(1, 2, players), "Red");
+    EXPECT_EQ(TwoTeams(1, 1, players), "Draw");
+  }
+  // A count outside 1 to 4 has no slot in play, so no result.
+  for (int players : {0, 5, -1}) EXPECT_EQ(TwoTeams(2, 1, players), std::nullopt) << players;
 }
 
 TEST(RefereeRules, LastAliveOrDrawAtTimeOut) {

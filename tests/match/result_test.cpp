@@ -175,7 +175,7 @@ TEST(BoardOrder, FinishingOrders) {
 }
 
 TEST_F(Result, TheBoardGameTakesTheOrderBack) {
-  prefs().setInt("firstOpenforDailyRew", 1);  // an installed game: the menu's first run is behind it
+  prefs().setInt("menuFirstRunIcinBirKezCalisanPref", 1);  // an installed game: the menu's first run is behind it
   prefs().setInt("partyMode", 1);
   game::AdventureGameData::initialize(3);  // a board game under way: the board opens as its return
   game::AdventureGameData::isNewGame = false;

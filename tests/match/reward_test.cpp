@@ -1,5 +1,8 @@
 // The match reward: the coin and experience flights with their timeline, the level grant and the
 // level-up gift, the reward sounds.
+#include <limits>
+
+#include "harness/whole_match.h"
 #include "progression/level.h"
 #include "match/match_fixture.h"
 #include "progression/reward_flights.h"
@@ -201,6 +204,27 @@ TEST_F(FirstRun, TheFirstLevelWritesItsValuesOnce) {
   load();
   EXPECT_EQ(prefs().getInt("sonLevelDegeri"), 6);
   EXPECT_EQ(engine::Find("levelText")->GetComponent<engine::Label>()->text(), "6");
+}
+
+// A whole Tanks match on a nearly full wallet: its coins fill the wallet to the int limit and no
+// further, with a line that says what did not fit.
+TEST(WalletAtTheLimit, ATanksMatchsCoinsStopAtTheLimit) {
+  engine::EngineOptions options;
+  options.seed = 3;
+  engine::Engine eng(options);
+  whole_match::Setup s;
+  s.game = "Tanks";
+  s.adjust = [](engine::Preferences& p) {
+    p.setInt("currentGold_", 2147483640);
+    p.setInt("oneTimePrefForLevelSystem", 1);
+    p.setInt("sonLevelDegeri", 1);
+  };
+  const whole_match::Outcome o = whole_match::Play(eng, s);
+  ASSERT_TRUE(o.ended);
+  // The result's coins fly and credit within a few seconds of the end.
+  eng.runFrames(60 * 10);
+  EXPECT_EQ(eng.prefs().getInt("currentGold_"), std::numeric_limits<int>::max());
+  EXPECT_TRUE(eng.log().containsWarning("gold: the wallet is full at 2147483647"));
 }
 
 }  // namespace

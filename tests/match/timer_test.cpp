@@ -106,6 +106,8 @@ TEST_F(Timer, TheTimeOutDecidesByTheGamesRule) {
       // A player count outside 1 to 4: no result but for the draw-only games.
       {"Reflex", Family::Reflex, 6, {1, 0, 0, 0}, none, "", "", true},
       {"PushCars", Family::Push, 6, {}, none, "pushCarsGameEnd", "Draw", true},
+      {"Soccer", Family::Soccer, 0, {2, 1, 0, 0}, none, "", "", true},
+      {"Hockey", Family::Soccer, 5, {0, 1, 0, 0}, none, "", "", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.type) + " with " + std::to_string(c.players));

@@ -20,6 +20,7 @@
 #include "platform/ui_controls.h"
 #include "platform/ui_widget.h"
 #include "progression/championship_mode.h"
+#include "progression/level.h"
 #include "progression/menu_economy.h"
 #include "progression/tournament_mode.h"
 #include "menu/menu_fixture.h"
@@ -163,7 +164,7 @@ TEST_F(MenuJoin, TheScreensSetTheControllersFlagsAndTheBackKeyClosesTheirPanels)
 TEST_F(MenuJoin, TheSetUpMarksEverySliderAndShowsTheFirstColumnOfThePickedGame) {
   engine::Preferences& p = eng().prefs();
   p.setString("gameType", "Combat");
-  p.setInt("firstOpenforDailyRew", 1);
+  p.setInt("menuFirstRunIcinBirKezCalisanPref", 1);
   p.setInt("combatSettings_1LockStatus", 1);
   ASSERT_NE(open(), nullptr);
   auto& settings = on<game::MenuMatchSettings>();
@@ -235,7 +236,10 @@ TEST_F(MenuJoin, TheControllersEconomyEntriesReachTheEconomy) {
   seconds(0.3);
   EXPECT_EQ(p.getInt("currentGold_"), 460);
   EXPECT_FLOAT_EQ(p.getFloat("sonXpDegeri"), 0.5f);
-  EXPECT_EQ(engine::Find("levelXpAmounth2")->GetComponent<engine::Label>()->text(), "50/100");
+  // Every display set follows, those on closed panels too (set 2 stands on the experience panel).
+  auto& level = on<game::Level>();
+  EXPECT_EQ(level.levelXpAmounth->text(), "50/100");
+  EXPECT_EQ(level.levelXpAmounths[1]->text(), "50/100");
   // With one player the picker screen's bot ticks show.
   mc_->startGameFULL();
   mc_->SelectPlayerCount("1");
@@ -246,7 +250,7 @@ TEST_F(MenuJoin, TheControllersEconomyEntriesReachTheEconomy) {
 
 TEST_F(MenuJoin, ACorruptSettingsListReadsTheMiddleAndIsWrittenWholeAgain) {
   engine::Preferences& p = eng().prefs();
-  p.setInt("firstOpenforDailyRew", 1);
+  p.setInt("menuFirstRunIcinBirKezCalisanPref", 1);
   p.setString("tankForwardSpeed", "AAAA");  // three bytes: no whole float
   p.setString("gameType", "Tanks");
   ASSERT_NE(open(), nullptr);

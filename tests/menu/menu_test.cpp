@@ -87,6 +87,38 @@ TEST_F(MenuTest, PlatformsDecideTheStartGoldAndTheVibrationLength) {
   }
 }
 
+// The ball game's record of its daily panel, written by an older ball game at its first start,
+// does not stand for the menu's first run: the defaults are written, and gold the ball game paid
+// stays in the wallet beside the starting gold.
+TEST_F(MenuTest, TheFirstRunDoesNotWaitOnTheBallGamesDailyKey) {
+  const struct {
+    int ballGold;  // -1: no gold stored
+    int gold;
+  } cases[] = {{-1, 50}, {120, 170}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ballGold);
+    engine_.reset();
+    engine::EngineOptions o;
+    o.platform = "android";
+    engine_ = std::make_unique<engine::Engine>(o);
+    prefs().setInt("firstOpenforDailyRew", 1);
+    if (c.ballGold >= 0) prefs().setInt("currentGold_", c.ballGold);
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(prefs().getInt("playerCount"), 2);
+    EXPECT_EQ(prefs().getString("gameType"), "Sumos");
+    EXPECT_EQ(prefs().getInt("currentGold_"), c.gold);
+    EXPECT_EQ(game::readFloatArray("tankSize"), (std::vector<float>{0.5f, 0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(mc_->playerCount, 2);
+    EXPECT_FALSE(log().containsError("player count"));
+    EXPECT_EQ(prefs().getInt("menuFirstRunIcinBirKezCalisanPref"), 1);
+    // The next start writes no default again.
+    prefs().setInt("playerCount", 3);
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(prefs().getInt("playerCount"), 3);
+    EXPECT_EQ(prefs().getInt("currentGold_"), c.gold);
+  }
+}
+
 TEST_F(MenuTest, AnUpgradeRunsOnlyTheMissingStepsAndKeepsWhatIsStored) {
   engine::Preferences& p = prefs();
   p.setInt("firstOpenforDailyRew", 1);
@@ -105,6 +137,7 @@ TEST_F(MenuTest, AnUpgradeRunsOnlyTheMissingStepsAndKeepsWhatIsStored) {
   EXPECT_FALSE(p.hasKey("gameVersion"));
   EXPECT_FALSE(p.hasKey("tankForwardSpeed"));
   for (const char* step : {"ver_1_9_9_5", "ver_1_9_9_7", "ver_1_9_9_9"}) EXPECT_EQ(p.getInt(step), 1) << step;
+  EXPECT_EQ(p.getInt("menuFirstRunIcinBirKezCalisanPref"), 1) << "the store's first run was behind it";
   // A second start changes no once-only key; every flag starts false again.
   p.setInt("currentSelectedBots_Status", 0);
   mc_->SettingsMenuIn();
@@ -445,10 +478,11 @@ TEST_F(MenuTest, TheOnlineShadeCoversTheMenuAndATapAnywhereOnItClosesIt) {
   seconds(0.4);
   engine::GameObject* shade = mc_->fakeShadDailyNMulti.get();
   ASSERT_TRUE(shade && shade->activeInHierarchy());
-  // A finger anywhere finds the shade, not the menu's buttons under it.
+  // A finger anywhere finds the shade's close area, not the menu's buttons under it.
+  engine::GameObject* area = shade->transform()->Find("multiUiCloseArea")->gameObject();
   for (engine::Vector2 at : {engine::Vector2{960, 540}, engine::Vector2{100, 1000}, engine::Vector2{1800, 80}})
-    EXPECT_EQ(eng().input().tapTargetAt(at), shade) << at.x << "," << at.y;
-  eng().input().queueTap(shade);
+    EXPECT_EQ(eng().input().tapTargetAt(at), area) << at.x << "," << at.y;
+  eng().input().queueTap(area);
   frames(1);
   seconds(0.4);
   EXPECT_FALSE(shade->activeInHierarchy());
@@ -628,13 +662,13 @@ TEST_F(MenuTest, CrossPromotionRefusalsAndDownload) {
 TEST_F(MenuTest, TheSetUpShowsStoredState) {
   prefs().setInt("adsFree", 1);
   prefs().setInt("effectToggleStatus", 1);
-  prefs().setInt("firstOpenforDailyRew", 1);
+  prefs().setInt("menuFirstRunIcinBirKezCalisanPref", 1);
   prefs().setInt("tankMap_2LockStatus", 1);
   prefs().setInt("tankMap_3LockStatus", 0);
   prefs().setInt("isItAlreadyDone_aTournamentModeGame", 1);
   ASSERT_NE(open(), nullptr);
   EXPECT_EQ(find("removeAdsUIButton"), nullptr);
-  engine::Transform* sw = mc_->settingsPanel->transform()->Find("effectsToggleSprite");
+  engine::Transform* sw = mc_->settingsPanel->transform()->Find("effectsToggleButton/effectsToggleSprite");
   EXPECT_FLOAT_EQ(sw->localScale().x, 2.0f);  // the off look
   EXPECT_FLOAT_EQ(sw->gameObject()->GetComponent<engine::Sprite>()->alpha(), 0.0f);
   auto* settings = find("Scene")->GetComponent<game::MenuMatchSettings>();
@@ -669,11 +703,14 @@ TEST_F(MenuTest, TheLanguageFollowsTheDeviceWhenItIsOneOfTheGames) {
     eng().app().setSystemLanguage(c.device);
     ASSERT_NE(open(), nullptr);
     EXPECT_EQ(engine::localization().language(), c.expected) << c.device;
-    auto* list = find("LanguageList")->GetComponent<engine::PopupList>();
+    // The list stands in the language panel, hidden once the menu has started.
+    auto* list = mc_->inFirstLanguagePanel->transform()->Find("LanguageList")->gameObject()->GetComponent<engine::PopupList>();
     EXPECT_EQ(list->items, (std::vector<std::string>{"English", "German"})) << c.device;
   }
-  // A pick in the list becomes the language.
-  find("LanguageList")->GetComponent<engine::PopupList>()->choose(0);
+  // A pick in the list, on its open panel, becomes the language.
+  mc_->inFirstLanguageOpen();
+  frames(1);
+  mc_->inFirstLanguagePanel->transform()->Find("LanguageList")->gameObject()->GetComponent<engine::PopupList>()->choose(0);
   EXPECT_EQ(engine::localization().language(), "English");
 }
 

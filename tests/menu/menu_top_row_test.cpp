@@ -1,6 +1,8 @@
-// The menu's top row as a window lays it out: the language, age and privacy buttons, the language
-// list and the settings button each lie inside the window, apart from one another and from the
-// gold and level displays, and take a click at their middle, at three window sizes.
+// The menu's top bar as a window lays it out: its controls (the daily button, the "+" of the gold
+// and of the level, the level display that opens the level panel, the cups, the removal of adverts
+// and the settings) lie inside the window along its top edge, apart from one another and from the
+// gold display, and take a click at their middle; the settings' language, date-of-birth and
+// privacy buttons do the same on their panel; at three window sizes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,44 +19,73 @@ struct WindowSize {
   int width, height;
 };
 
-class MenuTopRow : public MenuTest, public ::testing::WithParamInterface<WindowSize> {};
+class MenuTopRow : public MenuTest, public ::testing::WithParamInterface<WindowSize> {
+ protected:
+  // The drawn boxes of `controls`, each checked to lie inside the window and to take a click at its
+  // middle; with `atTop`, also to reach up to the window's top edge.
+  std::vector<std::pair<std::string, engine::RectF>> boxesOf(const std::vector<std::string>& controls, bool atTop) {
+    const engine::UiLayout layout = engine::UiLayout::Of(eng().world());
+    const float w = static_cast<float>(GetParam().width), h = static_cast<float>(GetParam().height);
+    std::vector<std::pair<std::string, engine::RectF>> boxes;
+    for (const std::string& name : controls) {
+      SCOPED_TRACE(name);
+      engine::GameObject* o = find(name.c_str());
+      if (!o) {
+        ADD_FAILURE() << "not shown";
+        continue;
+      }
+      const auto quad = layout.drawnQuad(*o);
+      if (!quad) {
+        ADD_FAILURE() << "not drawn";
+        continue;
+      }
+      const engine::RectF r = quad->bounds();
+      EXPECT_TRUE(r.x >= -1 && r.y >= -1 && r.x + r.width <= w + 1 && r.y + r.height <= h + 1)
+          << "at " << r.x << ", " << r.y << " (" << r.width << " x " << r.height << ")";
+      if (atTop) {
+        EXPECT_GT(r.y + r.height, h * 0.95f) << "its top lies " << h - r.y - r.height << " px below the window's";
+      }
+      EXPECT_EQ(layout.tapAt(quad->center()).target, o) << "a click at its middle lands elsewhere";
+      boxes.emplace_back(name, r);
+    }
+    return boxes;
+  }
+  static bool Overlap(const engine::RectF& a, const engine::RectF& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  }
+  static void ExpectApart(const std::vector<std::pair<std::string, engine::RectF>>& boxes) {
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      for (std::size_t j = i + 1; j < boxes.size(); ++j)
+        EXPECT_FALSE(Overlap(boxes[i].second, boxes[j].second))
+            << boxes[i].first << " overlaps " << boxes[j].first << " at " << boxes[j].second.x << ", "
+            << boxes[j].second.y << " (" << boxes[j].second.width << " x " << boxes[j].second.height << ")";
+  }
+};
 
-bool Overlap(const engine::RectF& a, const engine::RectF& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
-TEST_P(MenuTopRow, TheCornerControlsStandApartAndTakeTheirClicks) {
+TEST_P(MenuTopRow, TheTopBarsControlsStandApartAlongTheTopEdgeAndTakeTheirClicks) {
   eng().app().setScreenSize(GetParam().width, GetParam().height);
   ASSERT_NE(open(), nullptr);
   frames(2);
+  std::vector<std::pair<std::string, engine::RectF>> boxes =
+      boxesOf({"DailyRewardOpenButton", "inGoldPanelOpen", "levelExpandedPanelOpen", "inXpPanelOpen",
+               "openCupsModeScreen", "removeAdsUIButton", "settingsButton"},
+              true);
+  // The menu's own gold counter stands beside them.
   const engine::UiLayout layout = engine::UiLayout::Of(eng().world());
-  const std::vector<std::string> controls = {"languageButton", "ageButton", "privacyButton", "LanguageList",
-                                             "settingsButton"};
-  const std::vector<std::string> displays = {"goldIcon", "xpIcon"};
-  std::vector<std::pair<std::string, engine::RectF>> boxes;
-  for (const std::string& name : controls) {
-    SCOPED_TRACE(name);
-    engine::GameObject* o = find(name.c_str());
-    ASSERT_NE(o, nullptr);
-    const auto quad = layout.drawnQuad(*o);
-    ASSERT_TRUE(quad);
-    const engine::RectF r = quad->bounds();
-    EXPECT_TRUE(r.x >= -1 && r.y >= -1 && r.x + r.width <= static_cast<float>(GetParam().width) + 1 &&
-                r.y + r.height <= static_cast<float>(GetParam().height) + 1)
-        << "at " << r.x << ", " << r.y << " (" << r.width << " x " << r.height << ")";
-    EXPECT_EQ(layout.tapAt(quad->center()).target, o) << "a click at its middle lands elsewhere";
-    boxes.emplace_back(name, r);
-  }
-  for (const std::string& name : displays)
-    eng().world().forEachObject([&](engine::GameObject& o) {
-      if (o.name() != name || !o.activeInHierarchy()) return;
-      if (const auto quad = layout.drawnQuad(o); quad && layout.shows(o)) boxes.emplace_back(name, quad->bounds());
-    });
-  for (std::size_t i = 0; i < boxes.size(); ++i)
-    for (std::size_t j = i + 1; j < boxes.size(); ++j)
-      EXPECT_FALSE(Overlap(boxes[i].second, boxes[j].second)) << boxes[i].first << " overlaps " << boxes[j].first << " at " << boxes[j].second.x << ", "
-                                                             << boxes[j].second.y << " (" << boxes[j].second.width << " x "
-                                                             << boxes[j].second.height << ")";
+  engine::GameObject* gold = find("goldBar_2");
+  ASSERT_NE(gold, nullptr);
+  const auto quad = layout.drawnQuad(*gold->transform()->Find("goldBarPlate")->gameObject());
+  ASSERT_TRUE(quad);
+  boxes.emplace_back("goldBar_2", quad->bounds());
+  ExpectApart(boxes);
+}
+
+TEST_P(MenuTopRow, TheSettingsOpenTheLanguageDateOfBirthAndPrivacyPanels) {
+  eng().app().setScreenSize(GetParam().width, GetParam().height);
+  ASSERT_NE(open(), nullptr);
+  mc_->SettingsMenuIn();
+  seconds(0.3);
+  ExpectApart(boxesOf({"languageButton", "ageButton", "privacyButton", "settingsCloseButton"}, false));
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, MenuTopRow,

@@ -428,6 +428,24 @@ TEST_F(Vehicles, ADerbyWreckLeftSpinningComesToRestAndSleeps) {
   }
 }
 
+// A wreck that bursts on a chainsaw goes at the end of the frame: a truck that touches it in the
+// same physics step (one human and three bots crowd the saws) still locks its push quietly.
+TEST_F(Vehicles, ADerbyWreckTouchedInTheStepItBurstsInLogsNoError) {
+  game::GameController& gc = start("Derby", 1);
+  pastCountdown();
+  game::derbyCrashedCars* wreck = wreckAway("Blue", {500.0f, 0.8f, 500.0f});
+  ASSERT_NE(wreck, nullptr);
+  const std::size_t errors = engine_->log().errorCount();
+  wreck->OnCollisionEnter(Touch(engine::Find("Chainsaw")));
+  ASSERT_TRUE(wreck->gameObject()->destroyPending());
+  wreck->OnCollisionEnter(Touch(truck(2).gameObject()));
+  EXPECT_FALSE(wreck->canThisCarApplyForce);
+  EXPECT_EQ(engine_->log().errorCount(), errors) << logged("cannot start");
+  frames(2);
+  EXPECT_EQ(gc.scores(game::Family::MonsterTrucks)[0], 1);
+  EXPECT_EQ(engine_->log().errorCount(), errors);
+}
+
 TEST_F(Vehicles, DerbyWrecksScoreTheirOwnColourOnceAndKeepTheirLocks) {
   game::GameController& gc = start("Derby", 4);
   pastCountdown();

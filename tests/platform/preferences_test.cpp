@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -1180,6 +1182,67 @@ TEST_F(PreferencesTest, ALogThatCannotBeReadInPlaceIsReadFromACopyOrNothingIsSav
     EXPECT_TRUE(movedAside().empty());
     EXPECT_EQ(GoldInTheFile(path_), c.roomForACopy ? "5001" : "5000");
   }
+}
+
+// A user who may only read the store (its files 0444 in a folder 0555, not root, who may write
+// anything): SQLite cannot make the -shm file, so the file and its log are read from a copy, which
+// the user must be able to open read-write although the originals are read-only. The originals
+// stay as they were. As root the reading runs in a child that is the user "nobody".
+TEST_F(PreferencesTest, AStoreTheUserMayOnlyReadIsReadWithItsLogFromACopy) {
+  KilledWithItsLastSaveInTheLog(path_);
+  const fs::path data = fs::path(path_).parent_path();
+  const fs::path tmp = dir_ / "tmp";
+  fs::create_directories(tmp);
+  const std::string main = ReadBytes(path_), log = ReadBytes(path_ + "-wal");
+  using P = fs::perms;
+  const P readOnly = P::owner_read | P::group_read | P::others_read;
+  for (const std::string& f : {path_, path_ + "-wal"}) fs::permissions(f, readOnly);
+  fs::permissions(data, readOnly | P::owner_exec | P::group_exec | P::others_exec);
+  fs::permissions(dir_, P::all & ~(P::group_write | P::others_write));
+  fs::permissions(tmp, P::all);
+
+  enum Outcome { Read = 0, Opened = 10, Stale, WithoutLog, NoName, CopyLeft, NoUser = 77 };
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (geteuid() == 0) {
+      const passwd* nobody = getpwnam("nobody");
+      if (!nobody || setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) _exit(NoUser);
+    }
+    if (geteuid() == 0) _exit(NoUser);
+    setenv("TMPDIR", tmp.c_str(), 1);
+    Outcome outcome = Read;
+    {
+      Log childLog;
+      Preferences prefs(childLog);
+      if (prefs.open(path_)) outcome = Opened;
+      else if (prefs.getInt("gold") != 5000) outcome = Stale;
+      else if (prefs.readWithoutLog()) outcome = WithoutLog;
+      else if (prefs.getString("name") != "Blue") outcome = NoName;
+    }
+    if (outcome == Read && !fs::is_empty(tmp)) outcome = CopyLeft;
+    _exit(outcome);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  const int outcome = WEXITSTATUS(status);
+  for (const std::string& f : {path_, path_ + "-wal"}) {
+    EXPECT_EQ(fs::status(f).permissions(), readOnly) << f << " keeps its mode";
+    fs::permissions(f, P::owner_read | P::owner_write);
+  }
+  fs::permissions(data, P::owner_all);
+  if (outcome == NoUser) GTEST_SKIP() << "root, and no user \"nobody\" to read as";
+  const std::map<int, const char*> says = {{Opened, "the store opened for writing"},
+                                           {Stale, "the main file was read alone: an older gold"},
+                                           {WithoutLog, "the store says it read without the log"},
+                                           {NoName, "the name was lost"},
+                                           {CopyLeft, "the copy was left in the temporary folder"}};
+  EXPECT_EQ(outcome, Read) << (says.count(outcome) ? says.at(outcome) : "the child ended otherwise");
+  EXPECT_EQ(ReadBytes(path_), main) << "the main file is untouched";
+  EXPECT_EQ(ReadBytes(path_ + "-wal"), log) << "its log is untouched";
+  EXPECT_FALSE(fs::exists(path_ + "-shm"));
+  EXPECT_TRUE(movedAside().empty());
 }
 
 // The disk is full at the next start (a file size limit: neither the -shm file nor a copy can be

@@ -109,6 +109,15 @@ class Phases : public Component {
   static void Describe(Describer<Phases>& d) { d.method("mixedNum", &Phases::mixedNum); }
 };
 
+// Starts a routine of its neighbour while it is torn down.
+class StartsOnDestroy : public Component {
+  ENGINE_COMPONENT(StartsOnDestroy)
+ public:
+  Routines* other = nullptr;
+  void OnDestroy() override { other->StartCoroutine("tickNum", 1); }
+  static void Describe(Describer<StartsOnDestroy>&) {}
+};
+
 class RoutineTest : public EngineTest {
  protected:
   RoutineTest() {
@@ -190,6 +199,25 @@ TEST_F(RoutineTest, DeactivationEndsRoutinesDisablingDoesNotAndInactiveHostsRefu
   Coroutine c = r->StartCoroutine("tickNum", 1);
   EXPECT_FALSE(static_cast<bool>(c));
   EXPECT_TRUE(log().containsError("its object is inactive"));
+}
+
+// An object asked to go within this frame is still active: a routine starts on it (a contact it
+// hears before it goes may start one) and ends when it goes; while it is torn down none starts.
+TEST_F(RoutineTest, AnObjectWhoseDestroyIsPendingStartsRoutinesThatEndWithIt) {
+  auto* watcher = obj->AddComponent<StartsOnDestroy>();
+  watcher->other = r;
+  Destroy(obj);
+  EXPECT_TRUE(obj->destroyPending());
+  Coroutine c = r->StartCoroutine("tickNum", 1);
+  ASSERT_TRUE(static_cast<bool>(c));
+  EXPECT_EQ(r->ticks, 1) << "the first step runs at once";
+  EXPECT_TRUE(c.running());
+  EXPECT_FALSE(log().containsError("cannot start"));
+  const ObjectId id = obj->id();
+  frames(1);
+  EXPECT_EQ(Object::resolve(id), nullptr);
+  EXPECT_FALSE(c.running()) << "it went with its object";
+  EXPECT_TRUE(log().containsError("it is being destroyed"));
 }
 
 TEST_F(RoutineTest, AnErrorInAStepEndsOnlyThatRoutine) {

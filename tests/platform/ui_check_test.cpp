@@ -8,6 +8,7 @@
 #include "platform/button.h"
 #include "platform/collider.h"
 #include "platform/ui_button.h"
+#include "platform/ui_controls.h"
 #include "platform/ui_widget.h"
 #include "support/ui_fixture.h"
 
@@ -132,4 +133,56 @@ TEST_F(ScreenCheckTest, ALabelUnderAnOpaquePlateIsHiddenAndNeighbouringLinesDoNo
   label("line1", ui_, "FIRST", {0, -300, 0}, {400, 40});
   label("line2", ui_, "SECOND", {0, -336, 0}, {400, 40});
   EXPECT_TRUE(findings().empty()) << Joined(findings());
+}
+
+TEST_F(ScreenCheckTest, LabelsBehindAnotherScreensShadeAreHiddenButThoseOnItAreLooked) {
+  // Two labels over each other on the menu, and a popup over them behind a translucent shade.
+  label("gameName", ui_, "TANKS", {0, 300, 0});
+  label("gameNameCopy", ui_, "TANKS!", {30, 300, 0});
+  GameObject* popup = panel("popup", ui_, 5);
+  plate("popupShade", popup, {}, {1920, 1080})->GetComponent<Sprite>()->color = {0, 0, 0, 0.6f};
+  EXPECT_TRUE(findings().empty()) << Joined(findings());
+  // What the popup itself shows is looked at.
+  label("popupTitle", popup, "HOW MANY PLAYERS?", {0, -300, 0});
+  label("popupTitleOver", popup, "PLAYERS", {0, -300, 0});
+  const std::string all = Joined(findings());
+  EXPECT_NE(all.find("label \"popupTitleOver\" (\"PLAYERS\") overlaps label \"popupTitle\""), std::string::npos) << all;
+  EXPECT_EQ(all.find("gameName"), std::string::npos) << all;
+}
+
+TEST_F(ScreenCheckTest, ALabelsShadowCopyIsOneTextWithItButAnotherTextAtTheSamePlaceIsNot) {
+  // A caption with its shadow a few units off, as the carousel's and the level display's are.
+  label("levelTextShad", ui_, "12", {3, -3, 0});
+  label("levelText", ui_, "12", {0, 0, 0});
+  // The same text half a line off reads as two texts; so does another text in the shadow's place.
+  label("goldText", ui_, "100", {0, -300, 0});
+  label("goldTextCopy", ui_, "100", {20, -300, 0});
+  label("day", ui_, "DAY 2", {0, 300, 0});
+  label("dayOver", ui_, "DAY 3", {3, 297, 0});
+  const std::string all = Joined(findings());
+  EXPECT_EQ(all.find("levelText"), std::string::npos) << all;
+  EXPECT_NE(all.find("label \"goldTextCopy\" (\"100\") overlaps label \"goldText\""), std::string::npos) << all;
+  EXPECT_NE(all.find("label \"dayOver\" (\"DAY 3\") overlaps label \"day\""), std::string::npos) << all;
+}
+
+TEST_F(ScreenCheckTest, AScrollViewsBackgroundIsItsAreaButAnItemUnderAnotherIsStillCovered) {
+  // A strip that scrolls its tiles, with a background collider that takes the taps between them.
+  GameObject* strip = CreateObject("strip", ui_->transform());
+  strip->AddComponent<UiRect>()->sizeDelta = {1920, 340};
+  auto* view = strip->AddComponent<ScrollView>();
+  GameObject* background = CreateObject("stripBackground", strip->transform());
+  background->AddComponent<BoxCollider>()->size = {1920, 340, 1};
+  GameObject* content = CreateObject("tiles", strip->transform());
+  view->content = content->AddComponent<UiRect>();
+  for (int k = 0; k < 8; ++k) {
+    GameObject* tile = button(("tile" + std::to_string(k)).c_str(), content, {-840.0f + 240.0f * k, 0, 0}, {220, 300});
+    label(("tileText" + std::to_string(k)).c_str(), tile, "GAME", {}, {220, 300});
+  }
+  EXPECT_TRUE(findings().empty()) << Joined(findings());
+  // An item of the content is a control all the same.
+  GameObject* over = button("badge", ui_, {-840, 0, 0}, {100, 100}, 1);
+  label("badgeText", over, "B", {}, {100, 100});
+  const std::string all = Joined(findings());
+  EXPECT_NE(all.find("\"tile0\": its centre is covered by the control \"badge\""), std::string::npos) << all;
+  EXPECT_EQ(all.find("stripBackground"), std::string::npos) << all;
 }

@@ -197,6 +197,49 @@ TEST_F(ControlTest, APopupListPicksItemsAndAnnouncesTheSelection) {
   EXPECT_EQ(list->selectedIndex(), -1);
 }
 
+TEST_F(ControlTest, APopupListsOptionsPickTheirItemsByTapAndMarkTheOneChosen) {
+  GameObject* o = CreateObject("LanguageList");
+  auto* list = o->AddComponent<PopupList>();
+  auto* h = CreateObject("h")->AddComponent<Handler>();
+  list->onChange.bind(h, "onText");
+  for (const char* l : {"English", "German", "Turkish"}) list->addItem(l);
+  list->setValue("English", Notify::Never);
+  struct Row {
+    GameObject* button;
+    GameObject* mark;
+  };
+  std::vector<Row> rows;
+  for (const char* l : {"English", "German", "Klingon"}) {
+    GameObject* b = CreateObject(std::string("language_") + l, o->transform());
+    b->AddComponent<BoxCollider>();
+    auto* option = b->AddComponent<PopupListOption>();
+    option->list = list;
+    option->item = l;
+    GameObject* mark = CreateObject("chosen", b->transform());
+    option->chosenMark = mark;
+    rows.push_back({b, mark});
+  }
+  frames(1);
+  EXPECT_TRUE(rows[0].mark->activeSelf());
+  EXPECT_FALSE(rows[1].mark->activeSelf());
+  input().queueTap(rows[1].button);
+  frames(1);
+  EXPECT_EQ(list->value(), "German");
+  EXPECT_EQ(h->texts, (std::vector<std::string>{"German"}));
+  EXPECT_FALSE(rows[0].mark->activeSelf());
+  EXPECT_TRUE(rows[1].mark->activeSelf());
+  // An option for an item the list does not hold picks nothing and says so.
+  input().queueTap(rows[2].button);
+  frames(1);
+  EXPECT_EQ(list->value(), "German");
+  EXPECT_TRUE(log().containsError("the list holds no item \"Klingon\""));
+  // A list that cannot be used takes no pick.
+  list->interactable = false;
+  input().queueTap(rows[0].button);
+  frames(1);
+  EXPECT_EQ(list->value(), "German");
+}
+
 TEST_F(ControlTest, AnInputFieldChecksTypedTextAndCountsItsLimitInCharacters) {
   auto* f = CreateObject("Input Area")->AddComponent<InputField>();
   f->textLabel = CreateObject("label")->AddComponent<Label>();

@@ -121,3 +121,36 @@ TEST_F(UiRectTest, AWorldPointIsPlacedInTheUiAtItsScreenPosition) {
   EXPECT_FALSE(WorldToUi(*cam, *r, {30, 0, 0}).visible);
   EXPECT_FALSE(WorldToUi(*cam, *r, {0, 0, -20}).visible) << "behind the camera";
 }
+
+TEST_F(UiRectTest, AnAnchoredPositionFollowsTheEdgeItIsAnchoredToAsTheScreenChangesShape) {
+  app().setScreenSize(1280, 720);
+  UiRoot* r = root(1080);
+  r->scalingWidth = 1920;
+  // A bar anchored to the top edge, 60 units below it; a close button in the top right corner.
+  GameObject* bar = CreateObject("topBar", r->transform());
+  auto* barRect = bar->AddComponent<UiRect>();
+  barRect->anchorMin = barRect->anchorMax = {0.5f, 1.0f};
+  barRect->sizeDelta = {0, 0};
+  auto* barPlace = bar->AddComponent<AnchoredPosition>();
+  barPlace->position = {0, -60};
+  barPlace->apply();
+  GameObject* close = CreateObject("close", r->transform());
+  auto* closeRect = close->AddComponent<UiRect>();
+  closeRect->anchorMin = closeRect->anchorMax = {1, 1};
+  closeRect->sizeDelta = {0, 0};
+  auto* closePlace = close->AddComponent<AnchoredPosition>();
+  closePlace->position = {-80, -50};
+  frames(1);  // applied after the frame's updates
+  ExpectNear(bar->transform()->localPosition(), {0, 480, 0});
+  ExpectNear(close->transform()->localPosition(), {880, 490, 0});
+  // At 4:3 the screen is 1920 x 1440 units: the top edge is 720 up.
+  app().setScreenSize(1024, 768);
+  bar->GetComponent<AnchoredPosition>()->LateUpdate();
+  close->GetComponent<AnchoredPosition>()->LateUpdate();
+  ExpectNear(bar->transform()->localPosition(), {0, 660, 0});
+  ExpectNear(close->transform()->localPosition(), {880, 670, 0});
+  // A wider screen than the design: 1080 units high, more of them across.
+  app().setScreenSize(2560, 1080);
+  close->GetComponent<AnchoredPosition>()->LateUpdate();
+  ExpectNear(close->transform()->localPosition(), {1200, 490, 0});
+}

@@ -552,6 +552,39 @@ TEST_F(WindowTest, ALabelShowsOverItsPlateAndAButtonWithoutTextShowsItsName) {
   EXPECT_GT(CountPixels(p, 390, 140, 590, 220, dark), 40) << "the button's caption, dark on its light plate";
 }
 
+// What an opaque plate drawn later covers is not drawn, nor the world behind a plate over the
+// whole screen; the picture is the same as with everything drawn.
+TEST_F(WindowTest, WhatAnOpaquePlateCoversIsNotDrawnAndThePictureStaysTheSame) {
+  orthoCamera();
+  GameObject* cube = CreateObject("Cube");
+  cube->AddComponent<Visual>()->size = {2, 2, 2};
+  GameObject* root = uiRoot();
+  Transform* ui = root->transform();
+  rect("under", ui, {-100, 0, 0}, {80, 60}, {0, 1, 0, 1});
+  GameObject* text = CreateObject("underText", ui);
+  text->transform()->setLocalPosition({-100, 0, 0});
+  text->AddComponent<UiRect>()->sizeDelta = {80, 60};
+  text->AddComponent<Label>()->setText("HIDDEN");
+  rect("seen", ui, {200, 0, 0}, {80, 60}, {0, 0, 1, 1});           // beside the panel: drawn
+  GameObject* panel = rect("panel", ui, {-100, 0, 0}, {300, 200}, {0.5f, 0.2f, 0.2f, 1});
+  panel->GetComponent<Image>()->depth = 1;
+  GameObject* glass = rect("glass", ui, {200, 0, 0}, {200, 200}, {1, 1, 1, 0.5f});  // see-through: hides nothing
+  glass->GetComponent<Image>()->depth = 2;
+  frames(1);
+  const Renderer::Stats covered = window_->renderer().stats();
+  const Window::Picture withPanel = window_->screenshot();
+  EXPECT_EQ(covered.hiddenQuads, 2u) << "the green plate and its label under the panel";
+  EXPECT_FALSE(covered.worldHidden);
+  EXPECT_TRUE(Near(withPanel.at(kW / 2 - 100, kH / 2), 128, 51, 51, 8)) << "the panel";
+  EXPECT_TRUE(Near(withPanel.at(kW / 2 + 200, kH / 2), 128, 128, 255, 8)) << "the blue plate through the glass";
+  // A backdrop over the whole screen hides the world.
+  GameObject* backdrop = rect("backdrop", ui, {}, {4000, 4000}, {0.2f, 0.2f, 0.2f, 1});
+  backdrop->GetComponent<Image>()->depth = 5;
+  frames(1);
+  EXPECT_TRUE(window_->renderer().stats().worldHidden);
+  EXPECT_TRUE(Near(window_->screenshot().at(kW / 2, kH / 2), 51, 51, 51, 3));
+}
+
 // The daily calendar of a fresh start, laid out for 1080 units high, lies inside the window at
 // 1280 x 720 and 1024 x 768: its title, claim and close buttons are drawn on the screen (each a
 // picture of its own over the calendar's blocker), and a mouse click where the close button is

@@ -16,7 +16,15 @@ class Economy : public MenuShopTest {
            t->gameObject()->activeSelf();
     return n;
   }
-  std::string label(const char* name) { return text(find(name)); }
+  // A label by its object's name, on a closed panel too (the level display sets 1 to 4 stand on
+  // the menu's panels).
+  std::string label(const char* name) {
+    engine::GameObject* found = nullptr;
+    engine::world().forEachObject([&](engine::GameObject& o) {
+      if (!found && o.name() == name) found = &o;
+    });
+    return text(found);
+  }
 };
 
 TEST_F(Economy, AGoldGrantReachesTheWalletAQuarterSecondLaterWithCoinsAndConfetti) {

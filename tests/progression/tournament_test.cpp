@@ -170,6 +170,72 @@ TEST_F(Tournament, TheFixtureShowsTheButtonAndPrizeOfEachBranch) {
   }
 }
 
+// The tier panel shows each tier's fee and champion's award as the keys hold them when it opens,
+// and its lock while the player's level is below the tier's.
+TEST_F(Tournament, TheTierPanelShowsEachTiersFeeAwardAndLockAsItOpens) {
+  prefs().setInt("tournament_2_Fee", 650);  // a stored value holds, not the scene's default
+  prefs().setString("lastSelectedTournamentGameName", "Tanks");
+  struct Case {
+    int level;
+    bool locked[3];
+  } cases[] = {{0, {true, true, true}}, {1, {false, true, true}}, {4, {false, false, true}},
+               {7, {false, false, true}}, {8, {false, false, false}}, {30, {false, false, false}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.level));
+    prefs().setInt("sonLevelDegeri", c.level);
+    t().tournamentModePanelIn();
+    EXPECT_EQ(label(t().tournamentModeCurrentGameName), "Tanks");
+    const char* fees[3] = {"250", "650", "1000"};
+    const char* awards[3] = {"400", "800", "2000"};
+    for (std::size_t k = 0; k < 3; ++k) {
+      EXPECT_EQ(label(t().tierFeeLabels[k]), fees[k]) << "tier " << k + 1;
+      EXPECT_EQ(label(t().tierPrizeLabels[k]), awards[k]) << "tier " << k + 1;
+      EXPECT_EQ(shown(t().tierLockBadges[k]), c.locked[k]) << "tier " << k + 1;
+    }
+    t().tournamentModePanelOut();
+    seconds(0.4);
+  }
+}
+
+// Every flag carries its country's code, and of the three results of a tournament's end only the
+// one of this opening shows: a result written by an earlier tournament never stands beside it.
+TEST_F(Tournament, TheFixtureNamesItsFlagsAndShowsOnlyThisEndsResult) {
+  const engine::Ref<engine::GameObject>* results[3] = {&t().getRewardText_afterEndTournamentFirstLoss,
+                                                       &t().getRewardText_afterEndTournamentSecLoss,
+                                                       &t().getRewardText_afterEndTournament};
+  struct Case {
+    const char* what;
+    int status, first, second;
+    int result;  // index into `results`, -1 none
+  } cases[] = {{"semi-final lost", 1, 0, 0, 0}, {"final lost", 2, 0, 0, 1}, {"final won", 2, 0, 1, 2},
+               {"before the semi-final", 0, 0, 0, -1}, {"semi-final won", 1, 1, 0, -1}};
+  prefs().setInt("whichTournament", 2);
+  prefs().setString("currentCountry", "TUR");
+  for (auto [key, id] : {std::pair{"oppCountry_id1", 3}, {"oppCountry_id2", 5}, {"oppCountry_id3", 9}})
+    prefs().setInt(key, id);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    prefs().setInt("tournamentMatchStatus", c.status);
+    prefs().setInt("tournament_firstMatch_Status", c.first);
+    prefs().setInt("tournament_secondMatch_Status", c.second);
+    t().FixturStarting();
+    const std::string codes[4] = {"TUR", t().countriesIOC[3], t().countriesIOC[5], t().countriesIOC[9]};
+    for (std::size_t i = 0; i < 4; ++i) {
+      engine::Transform* name = t().cflag_rows[i]->transform()->Find("flagName");
+      ASSERT_NE(name, nullptr);
+      EXPECT_EQ(name->gameObject()->GetComponent<engine::Label>()->text(), codes[i]) << "row " << i;
+    }
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(shown(*results[k]), c.result == k) << "result " << k;
+      if (c.result == k) {
+        EXPECT_FALSE(label(*results[k]).empty());
+      }
+    }
+    t().FixturClose();
+    seconds(0.4);
+  }
+}
+
 TEST_F(Tournament, TheClaimPaysTheLabelThenClearsEveryKeyOfTheRun) {
   prefs().setInt("currentGold_", 10);
   prefs().setInt("is_in_tournament", 1);

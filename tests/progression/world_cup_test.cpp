@@ -195,13 +195,23 @@ TEST_F(WorldCup, ABadReplyChangesNothingAndNamesItsRequest) {
   }
   engine::http().setLimits({});
 
-  // A closed port: every request fails with its line, nothing changes.
+  // A closed port: every request fails with its line, nothing changes, and the screen says that
+  // its service cannot be reached until a reply is used again.
+  cup.getScoreBoard();
+  settle();
+  ASSERT_FALSE(cup.serviceNotice->activeSelf());
+  const std::string reachable = cup.serviceBase;
   cup.serviceBase = "http://127.0.0.1:" + std::to_string(testing_support::ClosedLoopbackPort());
   log().clear();
   cup.getScoreBoard();
   settle();
   EXPECT_TRUE(log().containsError("the league request failed"));
   EXPECT_EQ(text(cup.top10List), top);
+  EXPECT_TRUE(cup.serviceNotice->activeSelf());
+  cup.serviceBase = reachable;
+  cup.getScoreBoard();
+  settle();
+  EXPECT_FALSE(cup.serviceNotice->activeSelf());
 }
 
 TEST_F(WorldCup, WithoutAnAddressNothingIsSentAndRefreshWaitsTenSeconds) {
@@ -220,6 +230,7 @@ TEST_F(WorldCup, WithoutAnAddressNothingIsSentAndRefreshWaitsTenSeconds) {
   seconds(0.2);
   EXPECT_TRUE(cup.refreshClick);
   EXPECT_EQ(engine::http().started(), 0u);
+  EXPECT_TRUE(cup.serviceNotice->activeSelf()) << "the screen says that its service cannot be reached";
   // An address that is not allowed is refused at once.
   ::setenv("PARTYGAME_WORLDCUP_URL", "http://example.org", 1);
   EXPECT_FALSE(game::WorldCupBaseFromEnvironment());

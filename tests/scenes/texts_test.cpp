@@ -87,8 +87,13 @@ TEST(SceneTexts, TheMenuLanguageListOffersTheDataLanguagesAndTheDeviceLanguageSe
   ASSERT_TRUE(eng.scenes().loadNow("Menu"));
   eng.runFrames(2);
   engine::Localization& texts = engine::localization();
-  auto* list = engine::FindComponent<engine::PopupList>("LanguageList");
+  // The list stands in the language panel, hidden once the menu has started.
+  engine::PopupList* list = nullptr;
+  engine::world().forEachObject([&](engine::GameObject& o) {
+    if (o.name() == "LanguageList" && !list) list = o.GetComponent<engine::PopupList>();
+  });
   ASSERT_NE(list, nullptr);
+  EXPECT_FALSE(list->gameObject()->activeInHierarchy());
   EXPECT_EQ(list->items, texts.knownLanguages());
   EXPECT_EQ(list->items.size(), 12u);
   for (const char* language : {"English", "Turkish", "Chinese", "Arabic", "German", "Japanese"})

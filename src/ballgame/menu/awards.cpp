@@ -5,6 +5,7 @@
 #include "ballgame/main_script.h"
 #include "ballgame/ui_steps.h"
 #include "ballgame/menu/menu_panels.h"
+#include "core/wallet.h"
 #include "progression/level.h"
 #include "platform/tween.h"
 #include "platform/tween_widget.h"
@@ -93,13 +94,12 @@ engine::Routine MainScript::CoShowTweenMotion1(int coin, engine::Vector3, engine
   co_await engine::WaitForSeconds(0.5);
   if (engine::GameObject* o = ballgame::Named("effectSource"))
     if (auto* fx = o->GetComponent<effectController>()) fx->bigwingold();
-  engine::Preferences& p = engine::prefs();
-  p.setInt("currentGold_", p.getInt("currentGold_") + coin);
+  Wallet::add(coin, "a ball game gold award");
   for (int k = 0; k < animasyondakiAltinGorselSayisi; ++k) {
     co_await engine::WaitForSeconds(0.25);
     ballgame::Fly(*this, coinPrefab1, 1.0f, "coin");
   }
-  ballgame::ShowGold(*this, p.getInt("currentGold_"));
+  ballgame::ShowGold(*this, Wallet::balance());
 }
 
 void MainScript::XpVer(float xpMiktari, engine::Vector3 levelPozisyon, int animasyondakiXpGorselSayisi) {
@@ -110,9 +110,7 @@ engine::Routine MainScript::XpNum(float xpMiktari, engine::Vector3, int animasyo
   co_await engine::WaitForSeconds(0.15);
   if (Level* level = l.get()) {
     Level::GrantHooks hooks;
-    hooks.payGold = [](int gold) {
-      engine::prefs().setInt("currentGold_", engine::prefs().getInt("currentGold_") + gold);
-    };
+    hooks.payGold = [](int gold) { Wallet::add(gold, "a level-up"); };
     level->StartCoroutine(level->grant(xpMiktari, std::move(hooks)));
   } else {
     engine::log().error("MainScript: no Level on \"PluginDeposu\"; the experience is not credited");

@@ -172,6 +172,20 @@ void MainMenuScript::StartAfterMatchSettings() {
   StartCoroutine("StartAfterMatchSettingsSpamFlagNum");
 }
 
+void MainMenuScript::leaveSetUp() {
+  PickerCall("closeCustomize");
+  if (MainScript* ms = m.get()) {
+    ms->closeMatchSettingsScreen();
+    ms->_cpuvscpumode = false;  // a computers' set-up left unplayed leaves no launch behind
+  }
+  for (const Obj& screen : {blueCustPanel, BallCustPanel})
+    if (engine::GameObject* s = screen.get(); s && s->activeSelf()) {
+      ballgame::Fade(s, 0, 0.1f);
+      StartCoroutine("panelDeaktif", screen);
+    }
+  ballgame::Fade(engine::Find("levelPanel"), 1, 0.1f);
+}
+
 engine::Routine MainMenuScript::StartAfterMatchSettingsSpamFlagNum() {
   startMatchButtonSpamFlag = false;
   co_await engine::WaitForSeconds(1.5);
@@ -190,7 +204,12 @@ bool MainMenuScript::cameraOn() const {
   return cam && cam->enabled();
 }
 
-void MainMenuScript::fadeOutMainButtons() { ballgame::Fade(engine::Find("MainMenuButtonsPanel"), 0, 0.1f); }
+// The menu's level bar goes with the main buttons (the set-up's screens have hidden it already;
+// a quick match leaves the menu straight for the pitch), and comes back with them.
+void MainMenuScript::fadeOutMainButtons() {
+  ballgame::Fade(engine::Find("MainMenuButtonsPanel"), 0, 0.1f);
+  ballgame::Fade(engine::Find("levelPanel"), 0, 0.1f);
+}
 
 void MainMenuScript::commitSetUp() {
   dressMatchPlayers();
@@ -271,6 +290,7 @@ void MainMenuScript::onePlayergo() {
 
 void MainMenuScript::onePlayerMatchStart() {
   if (MainScript* ms = m.get()) ms->topAktifles();
+  ballgame::Fade(engine::Find("levelPanel"), 0, 0.1f);  // the online match leaves no level bar over its score bar
   matchStart();
   releaseKicks();
 }
@@ -419,6 +439,7 @@ void MainMenuScript::Describe(engine::Describer<MainMenuScript>& d) {
       .method("cpuvscpuPlayersgo", &M::cpuvscpuPlayersgo)
       .method("penaltyMode", &M::penaltyMode)
       .method("turnToMainMenu", &M::turnToMainMenu)
+      .method("leaveSetUp", &M::leaveSetUp)
       .method("onePlayerMatchStart", &M::onePlayerMatchStart)
       .method("arrowActivatorTrig", &M::arrowActivatorTrig)
       .method("arrowActivatorStop", &M::arrowActivatorStop)

@@ -47,6 +47,9 @@ class MainMenuScript : public engine::Component {
   engine::Routine readyToGoMatchSettingsScreenSpamFlagNum();
   void StartAfterMatchSettings();
   engine::Routine StartAfterMatchSettingsSpamFlagNum();
+  // The uniform screen's way back to the menu: the set-up is left unplayed (the picker closes as
+  // its Back closes it), its screens fade out and the menu's level bar comes back.
+  void leaveSetUp();
   // Launches.
   void onePlayergo();
   void twoPlayersgo();

@@ -6,6 +6,7 @@
 #include "ballgame/menu/menu_panels.h"
 #include "ballgame/missions.h"
 #include "ballgame/ui_steps.h"
+#include "core/panels.h"
 #include "progression/gold_animation.h"
 #include "progression/level.h"
 #include "platform/audio.h"
@@ -33,7 +34,10 @@ void MainScript::resetOnlineScreens() {
 
 engine::Routine MainScript::panelDeaktif(engine::Ref<engine::GameObject> g) {
   co_await engine::WaitForSeconds(0.3);
-  if (engine::GameObject* o = g.get()) o->SetActive(false);
+  if (engine::GameObject* o = g.get()) {
+    LandSlides(*o);
+    o->SetActive(false);
+  }
 }
 
 void MainScript::dailyRewPanelOpen() {

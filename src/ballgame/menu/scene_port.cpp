@@ -163,6 +163,8 @@ void MainScript::menuStart() {
   online_ = std::make_shared<BallMenuOnline>(*this, client);
   mpRoomEnterSpamFlag = multiRematchSpamFlag = true;
   netProblemDetectFlag = settingsOpenFlag = redCostimizeEnable = false;
+  // The gold counters are written where the wallet changes; at the start they show what it holds.
+  ballgame::ShowGold(*this, engine::prefs().getInt("currentGold_"));
 }
 
 namespace {

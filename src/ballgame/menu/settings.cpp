@@ -5,6 +5,7 @@
 #include "ballgame/main_script.h"
 #include "ballgame/ui_steps.h"
 #include "platform/audio.h"
+#include "platform/ui_controls.h"
 #include "platform/tween.h"
 #include "platform/tween_widget.h"
 
@@ -100,11 +101,29 @@ void MainScript::settingsMenuOut() {
   ballgame::Fade("levelPanel", 1, 0.1f);
 }
 
+namespace {
+// The match-settings screen's choices and the stored values they stand for.
+struct Choice {
+  const char* control;
+  const char* key;
+  int value;
+};
+constexpr Choice kChoices[] = {{"powerUpsOn", "powerUpStatus_", 0}, {"powerUpsOff", "powerUpStatus_", 1},
+                               {"weatherNone", "weatherStatus_", 0}, {"weatherRain", "weatherStatus_", 1},
+                               {"weatherSnow", "weatherStatus_", 2}};
+}  // namespace
+
 // The ready control opens this screen and raises `matchSettingsEnable`, the start control's gate;
-// its choices are stored for `matchSettingsInitialize`.
+// its choices are stored for `matchSettingsInitialize`. Each choice that carries a toggle shows
+// whether it is the stored one (a tap on it moves the mark within its group).
 void MainScript::openMatchSettingsScreen() {
   matchSettingsEnable = true;
   SettingsScreen(*this, true);
+  if (engine::GameObject* screen = matchSettingsScreen.get())
+    for (const Choice& c : kChoices)
+      if (engine::Transform* t = screen->transform()->Find(c.control))
+        if (auto* toggle = t->gameObject()->GetComponent<engine::Toggle>())
+          toggle->set(engine::prefs().getInt(c.key) == c.value, engine::Notify::Never);
 }
 void MainScript::closeMatchSettingsScreen() {
   matchSettingsEnable = false;

@@ -11,6 +11,7 @@
 #include "ballgame/menu/ball_menu.h"
 #include "ballgame/menu/menu_panels.h"
 #include "ballgame/ui_steps.h"
+#include "core/wallet.h"
 #include "platform/collider.h"
 #include "platform/tween.h"
 #include "platform/ui_text.h"
@@ -108,9 +109,12 @@ std::string CountryAt(const MainScript& ms, const char* key) {
   return ms.countriesIOC[static_cast<std::size_t>(id)];
 }
 
+// The flag's picture, and the code on the flag's label when it has one.
 void SetFlagSprite(engine::GameObject* row, const std::string& code) {
   if (!row || code.empty()) return;
   if (auto* sprite = row->GetComponent<engine::Sprite>()) sprite->setSprite(code);
+  for (engine::Transform* child : row->transform()->children())
+    if (auto* label = child->gameObject()->GetComponent<engine::Label>()) label->setText(code);
 }
 
 // The tier buttons' colours: silver, red and gold; only the alpha tells a dimmed tier.
@@ -152,16 +156,15 @@ void EnterTier(MainScript& ms, int tier) {
   }
   const int running = p.getInt("is_in_tournament");
   if (running == 0) {
-    const int gold = p.getInt("currentGold_");
-    if (gold < t.fee) {
+    if (Wallet::balance() < t.fee) {
       ms.insuffGoldOpen();
       return;
     }
     if (auto* fx = engine::FindComponent<effectController>("effectSource")) fx->coin_spending();
     MenuCall("closeTournamentModeScreen");
     ms.chooseCountryOpen();
-    p.setInt("currentGold_", gold - t.fee);
-    ShowGold(ms, gold - t.fee);
+    Wallet::spend(t.fee);
+    ShowGold(ms, Wallet::balance());
     p.setInt("is_in_tournament", 1);
     p.setInt("whichTournament", tier);
     ms.tournamentCheck();
@@ -465,7 +468,13 @@ void MainScript::fiksturstartmatch2() {
 void MainScript::blueWinsTournament_InFunction() { ballgame::Result(*this, false); }
 void MainScript::redWinsTournament_InFunction() { ballgame::Result(*this, true); }
 
-void MainScript::getRewardClaimTournament() { ballgame::Claim(*this, getRewardText, "successendTournament", false); }
+void MainScript::getRewardClaimTournament() {
+  // Claimed from the fixture shown over the match that ended the tournament, the claim leads back
+  // to the menu as the after-match claims do; from the menu's own fixture it only ends the
+  // tournament.
+  const bool overTheMatch = engine::prefs().getInt("isThisTournamentMatch") == 1;
+  ballgame::Claim(*this, getRewardText, overTheMatch ? "succTourAfterLossSec" : "successendTournament", false);
+}
 void MainScript::getRewardAfterFirstLose() { ballgame::Claim(*this, afterrewCount1, "succTourAfterLossSec", false); }
 void MainScript::getRewardAfterSecondWin() { ballgame::Claim(*this, afterrewCount2, "succTourAfterLossSec", true); }
 void MainScript::getRewardAfterSecondLose() { ballgame::Claim(*this, afterrewCount3, "succTourAfterLossSec", false); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ballgame/online/api_class.h"
+#include "core/wallet.h"
 #include "platform/collider.h"
 #include "platform/ui_widget.h"
 
@@ -96,7 +97,7 @@ void ApiClass_::enterRoom(int number) {
   if (!NetVerified() || !port().flag("mpRoomEnterSpamFlag") || p.getInt("isMultiplayer_") != 0) return;
   const Room& room = kRooms[number - 1];
   engine::log().info("mp room 1");
-  if (p.getInt("currentGold_") < room.goldNeeded) {
+  if (Wallet::balance() < room.goldNeeded) {
     port().mainScript("insuffGoldOpen");
     return;
   }
@@ -171,6 +172,15 @@ engine::Routine ApiClass_::getOpponentUsers(engine::Json reply) {
     }
     read.push_back(std::move(one));
   }
+  // The room's fee, before anything changes: a wallet spent below it since the room was entered
+  // leaves the rooms as they were.
+  if (room && !Wallet::spend(room->fee)) {
+    engine::log().info("online: the room fee of " + std::to_string(room->fee) + " gold is no longer in the wallet");
+    port().mainScript("insuffGoldOpen");
+    port().setFlag("mpRoomEnterSpamFlag", true);
+    co_await engine::WaitForEndOfFrame();
+    co_return;
+  }
   oppCount = count;
   for (int i = 0; i < count; ++i) {
     opponentId[i] = read[i][0];
@@ -183,12 +193,8 @@ engine::Routine ApiClass_::getOpponentUsers(engine::Json reply) {
   port().sound("coin_spending");
   port().mainScript("openRoomsButtonOutMulti");
   port().mainScript("openStartMatchButtonIn");
-  feeHeld_ = 0;
-  if (room) {
-    p.setInt("currentGold_", p.getInt("currentGold_") - room->fee);
-    feeHeld_ = room->fee;
-  }
-  port().showGold(p.getInt("currentGold_"));
+  feeHeld_ = room ? room->fee : 0;
+  port().showGold(Wallet::balance());
   p.setInt("isMultiplayer_", 1);
   p.setInt("currentSide", random().range(0, 2));
   StartCoroutine("searchingPlayerText");
@@ -235,13 +241,9 @@ engine::Routine ApiClass_::startOnlineGameFunction() { co_await engine::WaitForE
 engine::Routine ApiClass_::startBotGameFunction() { co_await engine::WaitForEndOfFrame(); }
 
 void ApiClass_::refund(std::string_view why) {
-  auto& p = engine::prefs();
   engine::log().info("online: the match could not start (" + std::string(why) + "); the room fee of " +
                      std::to_string(feeHeld_) + " gold is given back");
-  if (feeHeld_ > 0) {
-    p.setInt("currentGold_", p.getInt("currentGold_") + feeHeld_);
-    port().showGold(p.getInt("currentGold_"));
-  }
+  if (feeHeld_ > 0) port().showGold(Wallet::add(feeHeld_, "the room fee given back"));
   feeHeld_ = 0;
   StopCoroutine("searchingPlayerText");
   port().mainScript("openStartMatchButtonOut");
@@ -375,12 +377,12 @@ void ApiClass_::endGameFunction(int isnormal) {
   const int side = p.getInt("currentSide");
   if (side != 0 && side != 1) return;
   const int s = std::clamp(selectedOpponentHomeArrayId, 0, kOpponentSlots - 1);
-  std::string baskets = "0,5";
+  ParamValue baskets = {"0", "5"};
   if (isnormal == 0) {
-    const int blue = port().teamScore(true), red = port().teamScore(false);
-    baskets = side == 1 ? std::to_string(blue) + "," + std::to_string(red) : std::to_string(red) + "," + std::to_string(blue);
+    const std::string blue = std::to_string(port().teamScore(true)), red = std::to_string(port().teamScore(false));
+    baskets = side == 1 ? ParamValue{blue, red} : ParamValue{red, blue};
   }
-  const std::string url = apiUrl("gameData", {{"user_ids", prefString("myUserID") + "," + opponentId[s]},
+  const std::string url = apiUrl("gameData", {{"user_ids", {prefString("myUserID"), opponentId[s]}},
                                               {"baskets", baskets},
                                               {"phone_id", prefString("phone_id")}});
   if (isnormal != 0) engine::log().info(RedactUrl(url));

@@ -49,7 +49,10 @@ std::string BuildApiUrl(std::string_view base, std::string_view op, const Params
     url += '&';
     url += key;
     url += '=';
-    url += engine::PercentEncode(value);
+    for (std::size_t i = 0; i < value.texts.size(); ++i) {
+      if (i > 0) url += ',';
+      url += engine::PercentEncode(value.texts[i]);
+    }
   }
   url += "&hash=";
   url += engine::PercentEncode(hash);

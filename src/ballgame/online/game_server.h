@@ -5,10 +5,12 @@
 // the variable absent or unusable the online mode acts as offline.
 //
 // Requests are one path: "<base>/games/Fernhollow_3Dx/import/<op>" followed by "&key=value" for
-// each parameter in order (no "?"), and "&hash=<request hash>" last. Values are percent-encoded.
+// each parameter in order (no "?"), and "&hash=<request hash>" last. Values are percent-encoded;
+// a value of several texts ("user_ids", "baskets") joins them with a plain ",".
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,9 +34,16 @@ std::optional<std::string> ParseServerBase(const char* value, std::string* why =
 // engine and value, however often it is asked for).
 std::optional<std::string> GameServerBase();
 
-using Params = std::vector<std::pair<std::string, std::string>>;
-// "<base>/games/Fernhollow_3Dx/import/<op>&k1=v1&...&hash=<hash>", each value and the hash
-// percent-encoded (`engine::PercentEncode`).
+// One parameter's value: one text, or several that the request joins with a plain "," ("42,916").
+struct ParamValue {
+  ParamValue(std::string text) : texts{std::move(text)} {}
+  ParamValue(const char* text) : texts{text} {}
+  ParamValue(std::initializer_list<std::string> list) : texts(list) {}
+  std::vector<std::string> texts;
+};
+using Params = std::vector<std::pair<std::string, ParamValue>>;
+// "<base>/games/Fernhollow_3Dx/import/<op>&k1=v1&...&hash=<hash>", each text of a value and the
+// hash percent-encoded (`engine::PercentEncode`), the texts of one value joined by ",".
 std::string BuildApiUrl(std::string_view base, std::string_view op, const Params& params, std::string_view hash);
 
 // The URL with the values of identifying keys (ids, hash, nickname) replaced by "***", and its user

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/wallet.h"
 #include "platform/ui_widget.h"
 
 namespace game::online {
@@ -46,6 +47,9 @@ void MainScriptOnline::openPanel(const char* field, const char* faded, const cha
 
 void MainScriptOnline::closePanel(const char* field, const char* faded, const char* flag, float seconds) {
   port_.setFlag(flag, false);
+  // A panel switched off is closed already (the next match of a room closes the rooms screen
+  // that its first match closed): nothing to fade, nothing to switch off.
+  if (engine::GameObject* panel = port_.object(field); panel && !panel->activeSelf()) return;
   FadeNamed(faded, 0, seconds);
   if (ApiClass_* c = client(); c && port_.object(field))
     c->StartCoroutine("panelDeaktif", engine::Ref<engine::GameObject>(port_.object(field)));
@@ -145,7 +149,7 @@ void MainScriptOnline::MultiGoNextMatch() {
   for (const Room& r : kRooms)
     if (p.getStringView("lastJoinedRoomId") == r.id) room = &r;
   if (!room) return;
-  if (p.getInt("currentGold_") < room->gold) {
+  if (Wallet::balance() < room->gold) {
     port_.mainScript("inGoldPanelOpen");
     return;
   }

@@ -70,7 +70,7 @@ class inGameCustomization : public engine::Component {
   void setUniform(engine::GameObject* mesh, const std::vector<std::string>& textures, int index, int player,
                   const char* source);
   engine::Random& dice();
-  std::optional<engine::Random> dice_;  // the dressing's own draws (see fitting/dressing_random.h)
+  std::optional<engine::Random> dice_;  // the dressing's own draws (see match/dressing/dressing_random.h)
 };
 
 }  // namespace game

@@ -1,5 +1,5 @@
 // inGameCustomizationHats: the hat fitter of game group 1: Chicken, Basketball, Combat, ShootingRange and KnockOut.
-// A thin named class over the shared core (cosmetics/fitting/hat_fitter.h).
+// A thin named class over the shared core (match/dressing/hat_fitter.h).
 #pragma once
 
 #include "match/dressing/hat_fitter.h"

@@ -1,6 +1,6 @@
 // inGameCustomizationHats_2: the hat fitter of game group 2: MonsterTrucks, Derby, MotoCross, PushCars, PullTheRope,
 // PumpUp, JumpUp, Racing, Parking, Taxi and Trucks.
-// A thin named class over the shared core (cosmetics/fitting/hat_fitter.h).
+// A thin named class over the shared core (match/dressing/hat_fitter.h).
 #pragma once
 
 #include "match/dressing/hat_fitter.h"

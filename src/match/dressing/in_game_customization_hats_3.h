@@ -1,5 +1,5 @@
 // inGameCustomizationHats_3: the hat fitter of game group 3: Reflex, Run, RunAway, Soccer and Hockey.
-// A thin named class over the shared core (cosmetics/fitting/hat_fitter.h).
+// A thin named class over the shared core (match/dressing/hat_fitter.h).
 #pragma once
 
 #include "match/dressing/hat_fitter.h"

@@ -1,6 +1,6 @@
 // inGameCustomizationHats_4: the hat fitter of game group 4: Steal, ZombieRun, PartyAdventure, Restaurant, GiftPack,
 // RugbyRun, Street, WreckedShip, Camping, PopABalloon, Seed, Tractor, Sumos, Tanks and WarShips.
-// A thin named class over the shared core (cosmetics/fitting/hat_fitter.h).
+// A thin named class over the shared core (match/dressing/hat_fitter.h).
 #pragma once
 
 #include "match/dressing/hat_fitter.h"

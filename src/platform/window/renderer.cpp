@@ -407,6 +407,11 @@ void Renderer::drawWorld(const std::vector<const DrawItem*>& items, const float 
 }
 
 void Renderer::addQuad(const Vector2 (&p)[4], const Vector2 (&uv)[4], Color c, unsigned texture) {
+  if (drawing_ != kNotDrawing) {
+    const auto [x0, x1] = std::minmax({p[0].x, p[1].x, p[2].x, p[3].x});
+    const auto [y0, y1] = std::minmax({p[0].y, p[1].y, p[2].y, p[3].y});
+    if (coveredLater(x0, y0, x1, y1)) return;
+  }
   if (batches_.empty() || batches_.back().texture != texture)
     batches_.push_back({texture, uiVertices_.size(), 0});
   for (int k : {0, 1, 2, 0, 2, 3})
@@ -415,6 +420,11 @@ void Renderer::addQuad(const Vector2 (&p)[4], const Vector2 (&uv)[4], Color c, u
 }
 
 void Renderer::addTriangle(Vector2 a, Vector2 b, Vector2 c, Color color) {
+  if (drawing_ != kNotDrawing) {
+    const auto [x0, x1] = std::minmax({a.x, b.x, c.x});
+    const auto [y0, y1] = std::minmax({a.y, b.y, c.y});
+    if (coveredLater(x0, y0, x1, y1)) return;
+  }
   if (batches_.empty() || batches_.back().texture != white_) batches_.push_back({white_, uiVertices_.size(), 0});
   for (Vector2 p : {a, b, c}) uiVertices_.push_back({p.x, p.y, 0.5f, 0.5f, color.r, color.g, color.b, color.a});
   batches_.back().count += 3;
@@ -719,6 +729,45 @@ void Renderer::evict() {
   }
 }
 
+void Renderer::findOccluders(const std::vector<DrawItem>& items) {
+  occluders_.clear();
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const DrawItem& it = items[i];
+    if (!it.ui || !it.source || !it.source->gameObject() || it.color.a < 0.999f) continue;
+    if (it.shape != VisualShape::Rect && it.shape != VisualShape::Sprite) continue;
+    if (const auto* image = dynamic_cast<const Image*>(it.source);
+        image && image->imageType == Image::Type::Filled && it.fill < 1.0f)
+      continue;
+    const UiRoot* root = UiRoot::Of(*it.source);
+    if (!root) continue;
+    const Transform& t = *it.source->transform();
+    const RectF b = WidgetBox(*it.source, {it.size.x, it.size.y});
+    auto at = [&](float px, float py) { return root->WorldToScreen(t.TransformPoint({px, py, 0})); };
+    const Vector2 p0 = at(b.x, b.y), p1 = at(b.x + b.width, b.y), p2 = at(b.x + b.width, b.y + b.height),
+                  p3 = at(b.x, b.y + b.height);
+    // Upright only: a turned plate covers less than its bounds.
+    constexpr float kSlack = 0.01f;
+    if (std::fabs(p0.y - p1.y) > kSlack || std::fabs(p3.y - p2.y) > kSlack || std::fabs(p0.x - p3.x) > kSlack ||
+        std::fabs(p1.x - p2.x) > kSlack)
+      continue;
+    const auto [x0, x1] = std::minmax({p0.x, p1.x});
+    const auto [y0, y1] = std::minmax({p0.y, p3.y});
+    if (x1 - x0 < 1.0f || y1 - y0 < 1.0f) continue;
+    occluders_.push_back({i, x0, y0, x1, y1});
+  }
+}
+
+bool Renderer::coveredLater(float x0, float y0, float x1, float y1) {
+  for (const Occluder& o : occluders_) {
+    if (o.item <= drawing_) continue;
+    if (x0 >= o.x0 && y0 >= o.y0 && x1 <= o.x1 && y1 <= o.y1) {
+      ++stats_.hiddenQuads;
+      return true;
+    }
+  }
+  return false;
+}
+
 void Renderer::draw(const World& world, int x, int y, int width, int height) {
   if (!ok_ || width <= 0 || height <= 0) return;
   ++frame_;
@@ -730,6 +779,13 @@ void Renderer::draw(const World& world, int x, int y, int width, int height) {
   stats_.worldItems = worldItems.size();
   stats_.uiItems = items.size() - worldItems.size();
   const float lightIntensity = Light::SceneIntensity(world);
+  // What an opaque plate drawn later covers is not drawn at all, nor the world behind a plate
+  // over the whole screen (the menu's, a full panel's).
+  findOccluders(items);
+  const float screenW = static_cast<float>(width), screenH = static_cast<float>(height);
+  stats_.worldHidden = std::any_of(occluders_.begin(), occluders_.end(), [&](const Occluder& o) {
+    return o.x0 <= 0.0f && o.y0 <= 0.0f && o.x1 >= screenW && o.y1 >= screenH;
+  });
 
   gl::Enable(GL_BLEND);
   gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -739,7 +795,8 @@ void Renderer::draw(const World& world, int x, int y, int width, int height) {
   gl::ClearColor(0, 0, 0, 1);
   gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-  std::vector<Camera*> cams = Camera::allCameras();
+  std::vector<Camera*> cams;
+  if (!stats_.worldHidden) cams = Camera::allCameras();
   std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   for (const Camera* cam : cams) {
     const Vector4 r = cam->viewportRect;
@@ -777,11 +834,14 @@ void Renderer::draw(const World& world, int x, int y, int width, int height) {
   // The widgets over the whole screen, in depth order (the list is sorted so).
   gl::Viewport(x, y, width, height);
   gl::Scissor(x, y, width, height);
-  for (const DrawItem& it : items) {
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const DrawItem& it = items[i];
     if (!it.ui || !it.source || !it.source->gameObject()) continue;
+    drawing_ = i;
     if (const UiRoot* root = UiRoot::Of(*it.source))
       addFlatItem(it, [root](Vector3 w) { return root->WorldToScreen(w); });
   }
+  drawing_ = kNotDrawing;
   flushUi(width, height);
   gl::Disable(GL_SCISSOR_TEST);
   evict();

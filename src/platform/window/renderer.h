@@ -10,6 +10,10 @@
 // under a UI root (a model or shape on a screen) draws flat: its box, or its disc for a sphere or
 // cylinder, tinted like a model.
 //
+// Nothing hidden is drawn: a UI quad that an opaque upright plate drawn after it covers whole is
+// left out, and so is the world when such a plate covers the whole screen (the picture is the
+// same; software renderers fill every pixel they are given).
+//
 // Needs a current OpenGL 3.3 core context whose functions gl::Load has loaded.
 #pragma once
 
@@ -48,6 +52,8 @@ class Renderer {
     std::size_t drawCalls = 0;
     double uiCoverage = 0;  // the UI's drawn area in screens (2: the screen covered twice over)
     std::size_t cachedLabels = 0;
+    std::size_t hiddenQuads = 0;  // UI quads and triangles left out: an opaque plate drawn later covers them
+    bool worldHidden = false;     // an opaque plate covers the whole screen: the world was not drawn
   };
   const Stats& stats() const { return stats_; }
   TextRenderer& text() { return text_; }
@@ -86,6 +92,10 @@ class Renderer {
   void addFlatItem(const DrawItem& item, const std::function<Vector2(Vector3)>& toScreen);
   void addQuad(const Vector2 (&corners)[4], const Vector2 (&uv)[4], Color c, unsigned texture);
   void addTriangle(Vector2 a, Vector2 b, Vector2 c, Color color);
+  // The opaque upright plates of this frame's UI, in drawing order, and whether what lies within
+  // `x0..x1` x `y0..y1` is covered by one drawn after the UI item being drawn now.
+  void findOccluders(const std::vector<DrawItem>& items);
+  bool coveredLater(float x0, float y0, float x1, float y1);
   void flushUi(int width, int height);
   // A button's caption over the plate `box` (in the item's own space) that `screen` maps.
   void addCaption(const DrawItem& item, const RectF& box, const std::function<Vector2(Vector2)>& screen);
@@ -108,6 +118,13 @@ class Renderer {
   std::map<const Texture2D*, TextureEntry> textures_;
   std::uint64_t frame_ = 0;
   Stats stats_;
+  struct Occluder {
+    std::size_t item;  // its place in the drawing order
+    float x0, y0, x1, y1;
+  };
+  std::vector<Occluder> occluders_;
+  std::size_t drawing_ = kNotDrawing;  // the UI item whose quads are being added (culling is on)
+  static constexpr std::size_t kNotDrawing = ~std::size_t{0};
   TextRenderer text_;
 };
 

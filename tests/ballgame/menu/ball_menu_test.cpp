@@ -11,6 +11,7 @@
 #include "progression/achievements.h"
 #include "platform/audio.h"
 #include "platform/rigidbody.h"
+#include "support/script_lines.h"
 
 namespace ball_menu_test {
 namespace {
@@ -118,6 +119,51 @@ TEST_F(BallMenuTest, BackOnTheMatchSettingsReopensTheUniformScreenOfTheSetUp) {
   ASSERT_TRUE(tap("StartAfterMatchSettings"));
   EXPECT_TRUE(ms->_cpuvscpumode && ms->cpuMode);
   EXPECT_EQ(text("playerinfo_Blue"), "CPU");
+}
+
+// The set-up's screens lead back by click: the ball screen's back shows the uniform screen over
+// it, the match settings' back does too, and the uniform screen's menu control leaves the set-up
+// (a computers' set-up left so leaves no computers' launch behind).
+TEST_F(BallMenuTest, TheSetUpScreensLeadBackByClick) {
+  prefs().setInt("currentGold_", 0);
+  load();
+  test_support::ScriptLines script(*eng_);
+  for (const char* line : {"click cpuvscpuPlayerStart", "wait 0.5", "click custSelectBallBlue", "wait 0.5",
+                           "click custSelectUniform", "wait 0.8", "click redpivotRight", "click custSelectBallBlue",
+                           "wait 1.6", "click readyToGoMatchSettingsScreen", "wait 0.5",
+                           "click backButtonforMatchStartPanel", "wait 0.8", "click leaveSetUp", "wait 0.5"})
+    ASSERT_TRUE(script.run(line));
+  EXPECT_FALSE(active("blueCustPanel"));
+  EXPECT_FALSE(active("BallCustPanel"));
+  EXPECT_FALSE(ms->matchSettingsEnable);
+  EXPECT_FALSE(ms->_cpuvscpumode);
+  ASSERT_TRUE(script.run("click twoPlayersgo")) << "the menu takes clicks again";
+  EXPECT_TRUE(ms->_2players);
+  EXPECT_FALSE(ms->_cpuvscpumode || ms->cpuMode);
+}
+
+// The match settings show the chosen power-ups and weather: the stored ones when the screen
+// opens, a tapped one at once.
+TEST_F(BallMenuTest, TheMatchSettingsMarkTheChosenOnes) {
+  auto marked = [&](const char* choice) {
+    engine::GameObject* o = engine::Find(std::string(choice) + "Chosen");
+    auto* sprite = o ? o->GetComponent<engine::Sprite>() : nullptr;
+    return sprite && sprite->color.a > 0.5f;
+  };
+  prefs().setInt("weatherStatus_", 2);
+  prefs().setInt("powerUpStatus_", 1);
+  load();
+  ASSERT_TRUE(tap("onePlayerStart"));
+  ASSERT_TRUE(tap("custSelectBallBlue"));
+  ASSERT_TRUE(tap("readyToGoMatchSettingsScreen"));
+  EXPECT_TRUE(marked("weatherSnow") && marked("powerUpsOff"));
+  EXPECT_FALSE(marked("weatherNone") || marked("weatherRain") || marked("powerUpsOn"));
+  ASSERT_TRUE(tap("weatherRain"));
+  ASSERT_TRUE(tap("powerUpsOn"));
+  EXPECT_TRUE(marked("weatherRain") && marked("powerUpsOn"));
+  EXPECT_FALSE(marked("weatherSnow") || marked("weatherNone") || marked("powerUpsOff"));
+  EXPECT_EQ(prefs().getInt("weatherStatus_"), 1);
+  EXPECT_EQ(prefs().getInt("powerUpStatus_"), 0);
 }
 
 TEST_F(BallMenuTest, TheFiveTogglesWriteTheirKeysAndFields) {
@@ -351,6 +397,33 @@ TEST_F(BallMenuTest, TheMissionPanelsActionsLeaveNoOpenFlagForTheNextMatch) {
   EXPECT_FALSE(ms->missionOpenFlag);
 }
 
+// The pause screen's controls slide away in 0.4 s and the screen goes 0.3 s after the resume: they
+// land where they were going, so the next pause slides them in from their rest again.
+TEST_F(BallMenuTest, TheResumedPauseScreensControlsRestWhereTheySlid) {
+  load();
+  ASSERT_TRUE(tap("onePlayerStart"));
+  ASSERT_TRUE(tap("custSelectBallBlue"));
+  ASSERT_TRUE(tap("readyToGoMatchSettingsScreen"));
+  ASSERT_TRUE(tap("StartAfterMatchSettings"));
+  seconds(1);
+  auto at = [this](const char* name) { return ms->ingamePanel->transform()->Find(name)->localPosition(); };
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    back();
+    ASSERT_TRUE(ms->stoppedFlag);
+    frames(40);  // the pause stops scaled time; the slides run in real time
+    EXPECT_EQ(at("resumeButton"), (engine::Vector3{0, 97, 0}));
+    EXPECT_EQ(at("menuButton"), (engine::Vector3{0, -100, 0}));
+    ms->contiuneFunction();
+    seconds(1);
+    EXPECT_FALSE(ms->ingamePanel->activeSelf());
+    EXPECT_EQ(at("resumeButton"), (engine::Vector3{0, 537, 0}));
+    EXPECT_EQ(at("rematchButton"), (engine::Vector3{0, 638, 0}));
+    EXPECT_EQ(at("menuButton"), (engine::Vector3{0, 740, 0}));
+    EXPECT_EQ(at("missionEx"), (engine::Vector3{0, 250, 0}));
+  }
+}
+
 TEST_F(BallMenuTest, AMissionMatchIsLeftThroughItsQuestion) {
   load();
   prefs().setInt("isThisMissionMode", 1);
@@ -403,6 +476,82 @@ TEST_F(BallMenuTest, TheGoldPanelLeavesByTheWayItCameIn) {
   ms->inGoldPanelClose();
   EXPECT_FALSE(ms->missionGoldOpenFlag || ms->inClickGoldOpenFlag);
   EXPECT_TRUE(ms->missionOpenFlag);
+}
+
+// The wallet is shared with the party game, which may have changed it: the counter shows what
+// it holds from the first frame, not only after the ball game's own first payment.
+TEST_F(BallMenuTest, TheGoldCounterShowsTheWalletFromTheStart) {
+  for (int gold : {100, 0, 123456}) {
+    SCOPED_TRACE(gold);
+    prefs().setInt("currentGold_", gold);
+    load();
+    EXPECT_EQ(text("goldLabel"), std::to_string(gold));
+  }
+}
+
+// A notice asked for from a screen opens over that screen: its close is what a click on it
+// reaches, and the screen is there again once it is closed.
+TEST_F(BallMenuTest, ANoticeOpensOverTheScreenItIsAskedFrom) {
+  struct Case {
+    const char* screen;  // the control that opens the screen
+    std::vector<const char*> ask;  // the clicks on it that call the notice
+    const char* close;   // the notice's close
+    bool MainScript::*flag;
+  };
+  const Case cases[] = {
+      {"playerCupsMode", {"cupsInGoldPanelOpen"}, "inGoldPanelClose", &MainScript::inClickGoldOpenFlag},
+      {"playerMissionMode", {"missionInGoldPanelOpen"}, "inGoldPanelClose", &MainScript::inClickGoldOpenFlag},
+      {"playerTournamentMode", {"tournament_1"}, "insuffGoldClose", &MainScript::insufficientGoldOpenFlag},
+      {"playerMissionMode", {"missionLeftSkipButton", "missionSkipSkip"}, "insuffGoldClose",
+       &MainScript::insufficientGoldOpenFlag},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.screen) + " / " + c.ask.back());
+    prefs().setInt("currentGold_", 0);
+    load();
+    test_support::ScriptLines script(*eng_);
+    ASSERT_TRUE(script.run(std::string("click ") + c.screen));
+    seconds(0.5);
+    for (const char* ask : c.ask) {
+      ASSERT_TRUE(script.run(std::string("click ") + ask));
+      seconds(0.6);
+    }
+    EXPECT_TRUE(ms->*c.flag);
+    ASSERT_TRUE(script.run(std::string("click ") + c.close)) << "the notice lies over the screen";
+    seconds(0.6);
+    EXPECT_FALSE(ms->*c.flag);
+  }
+}
+
+// A goal's banner and an out's say so in words on their plates, readable as they stand popped up.
+TEST_F(BallMenuTest, TheGoalAndOutBannersSayWhatHappened) {
+  load();
+  ASSERT_TRUE(tap("onePlayergo"));
+  seconds(2);
+  struct Case {
+    const char* routine;
+    const char* banner;
+    const char* word;
+  };
+  for (const Case& c : {Case{"blueGoal_InFunction", "goalSprite", "GOAL!"}, Case{"redAut_InFunction", "autSprite", "OUT!"}}) {
+    SCOPED_TRACE(c.routine);
+    ms->StartCoroutine(c.routine);
+    frames(30);  // the pop takes 0.2 s of real time
+    engine::GameObject* banner = engine::Find(c.banner);
+    ASSERT_NE(banner, nullptr);
+    EXPECT_GT(engine::OpacityGroup::AlphaAt(*banner), 0.5f);
+    const engine::Vector3 scale = banner->transform()->lossyScale();
+    EXPECT_GT(scale.x, 0.5f);
+    EXPECT_EQ(text(std::string(c.banner) + "Text"), c.word);
+    // The word stands upright in the banner's scale and within its plate.
+    auto* word = engine::Find(std::string(c.banner) + "Text")->GetComponent<engine::Label>();
+    const engine::Vector3 wordScale = word->transform()->lossyScale();
+    EXPECT_NEAR(wordScale.x, wordScale.y, 0.01f);
+    const engine::Vector2 plate = banner->GetComponent<engine::Sprite>()->drawSize();
+    EXPECT_LT(word->printedSize().x * wordScale.x, plate.x * scale.x);
+    EXPECT_LT(word->printedSize().y * wordScale.y, plate.y * scale.y);
+    seconds(6);
+  }
 }
 
 TEST_F(BallMenuTest, TheRewardBagOpensWithItsAnimationAndCreditsNothing) {

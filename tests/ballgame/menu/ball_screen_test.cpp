@@ -1,6 +1,7 @@
 // The ball game's screens as a window lays them out, headless, at three window sizes: every
 // control shown lies inside the window, is drawn the size of its box, and takes a tap at its
-// middle (nothing drawn over it takes it instead); no label runs past the window's edges.
+// middle (nothing drawn over it takes it instead); no label runs past the window's edges; and the
+// script's check-screen finds nothing a player could not read or click.
 #include <cmath>
 #include <sstream>
 
@@ -12,6 +13,7 @@
 #include "platform/ui_layout.h"
 #include "platform/ui_rect.h"
 #include "progression/achievements.h"
+#include "support/script_lines.h"
 
 namespace ball_menu_test {
 namespace {
@@ -115,13 +117,19 @@ class BallScreenTest : public BallMenuTest, public ::testing::WithParamInterface
         failures << screen << ": a tap on " << o->name() << " lands on " << (hit ? hit->name() : "nothing") << "\n";
     }
     if (onTop == 0) failures << screen << ": no control shown\n";
+    {
+      test_support::ScriptLines script(*eng_);
+      if (!script.run("check-screen")) failures << screen << ": check-screen\n" << script.output();
+    }
     eng_->world().forEachObject([&](engine::GameObject& o) {
       auto* label = o.GetComponent<engine::Label>();
       if (!label || !o.activeInHierarchy() || label->text().empty() || !engine::UiRoot::Of(*o.transform())) return;
       if (engine::OpacityGroup::AlphaAt(o) * label->alpha() < 0.5f) return;
       const engine::Vector2 at = root()->WorldToScreen(o.transform()->position());
-      const float halfWidth = label->printedSize().x * 0.5f / root()->unitsPerPixel() *
-                              o.transform()->lossyScale().x;
+      // A label that wraps or shrinks its text to its box takes no more than its box.
+      float printed = label->printedSize().x;
+      if (label->overflow != engine::LabelOverflow::ResizeFreely && label->size.x > 0) printed = std::min(printed, label->size.x);
+      const float halfWidth = printed * 0.5f / root()->unitsPerPixel() * o.transform()->lossyScale().x;
       const bool outOfSight = at.x + halfWidth < 0 || at.x - halfWidth > w || at.y < 0 || at.y > h;
       if (!outOfSight && (at.x - halfWidth < -1 || at.x + halfWidth > w + 1))
         failures << screen << ": the label " << o.name() << " (\"" << label->text() << "\") runs past the window\n";
@@ -185,6 +193,10 @@ TEST_P(BallScreenTest, EveryScreenFitsTheWindowAndEachControlTakesItsTap) {
       {tapped("StartAfterMatchSettings"), 2, "the match"},
       {[&] { m.stopFunction(); }, 1, "the pause screen"},
       {[&] { m.contiuneFunction(); }, 1, nullptr},
+      {[&] { m.StartCoroutine("blueGoal_InFunction"); }, 1, "a goal"},
+      {[] {}, 4, nullptr},
+      {[&] { m.StartCoroutine("redAut_InFunction"); }, 0.6, "an out"},
+      {[] {}, 4, nullptr},
       {[&] {
          m.blueTeamScore = 4;
          m.StartCoroutine("blueGoal_InFunction");
@@ -192,6 +204,19 @@ TEST_P(BallScreenTest, EveryScreenFitsTheWindowAndEachControlTakesItsTap) {
        8, "the end of the match"},
       {[&] { m.whoWins_OutFunction(); }, 1.5, nullptr},
       {[&] { back(); }, 1, "the quit prompt"},
+      {[&] { m.quitBackFunction(); }, 1, nullptr},
+      // A match's mission ends, won and lost (the ladder's own watchers stand aside).
+      {[&] { mm.onePlayergo(); }, 2, nullptr},
+      {[&] { engine::FindComponent<game::Missions>("PluginDeposu")->gorevbasarili(); }, 5, "a mission's success"},
+      {[&] { m.missionSuccessfullReturnMenuPanel(); }, 1.5, nullptr},
+      {[&] { mm.onePlayergo(); }, 2, nullptr},
+      {[&] { engine::FindComponent<game::Missions>("PluginDeposu")->gorevbasarisiz(); }, 5, "a mission's failure"},
+      {[&] { m.missionUnsuccessfullReturnMenuPanel(); }, 1.5, nullptr},
+      {[&] { m.firstRegisterOpen(); }, 1, "the nickname registration"},
+      {[&] { m.firstRegisterClose(); }, 1, nullptr},
+      {[&] { m.serverErrorOccurredFirstIn(); }, 1, "the server's error"},
+      {[&] { m.serverErrorOccurredFirstOut(); }, 1, nullptr},
+      {[&] { m.openStartMatchButtonIn(); }, 1, "the connection's error"},
   };
   std::string failures;
   for (const Step& step : road) {

@@ -12,6 +12,7 @@
 #include "harness/game_server_standin.h"
 #include "harness/game_server_world.h"
 #include "platform/ui_controls.h"
+#include "platform/ui_layout.h"
 #include "support/script_lines.h"
 
 namespace ball_menu_test {
@@ -73,6 +74,32 @@ class BallOnlineSceneTest : public BallMenuTest {
   }
 
   game::online::ApiClass_* api() { return engine::FindComponent<game::online::ApiClass_>("Online Root"); }
+
+  // The texts a player reads now: labels drawn at half their strength or more and not under a
+  // nearly opaque plate drawn after them.
+  std::vector<std::string> shownTexts() const {
+    const engine::UiLayout layout = engine::UiLayout::Of(eng_->world());
+    const auto& entries = layout.entries();
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const auto* label = dynamic_cast<const engine::Label*>(entries[i].source);
+      if (entries[i].kind != engine::UiEntry::Kind::Label || !label || label->finalAlpha() < 0.5f) continue;
+      const engine::Vector2 centre = entries[i].quad.center();
+      bool hidden = false;
+      for (std::size_t j = i + 1; j < entries.size() && !hidden; ++j) {
+        const auto* plate = dynamic_cast<const engine::Widget*>(entries[j].source);
+        hidden = entries[j].kind == engine::UiEntry::Kind::Plate && plate && plate->finalAlpha() >= 0.9f &&
+                 entries[j].at(centre);
+      }
+      if (!hidden) out.push_back(label->plainText());
+    }
+    return out;
+  }
+  bool shows(std::string_view part) const {
+    for (const std::string& t : shownTexts())
+      if (t.find(part) != std::string::npos) return true;
+    return false;
+  }
 
   testing_support::GameServerWorld world;
   testing_support::GameServerStandin server;
@@ -184,6 +211,77 @@ TEST_F(BallOnlineSceneTest, OnlineMatchesFollowOneAnotherInOneSession) {
   ASSERT_TRUE(pumpUntil([&] { return ms->_1player && prefs().getInt("isMultiplayer_") == 1; }, 5000))
       << "a third match, from the rooms screen" << errorLines();
   EXPECT_EQ(prefs().getInt("currentGold_"), 600);
+  // No error line along the way (those of the goal steps that the forced goals skip aside).
+  for (const auto& l : eng_->log().lines())
+    if (l.level == engine::Log::Level::Error && l.text.rfind("prefs:", 0) != 0 && l.text.find("Goal") == std::string::npos &&
+        l.text.find("goal") == std::string::npos)
+      ADD_FAILURE() << l.text;
+}
+
+// The connecting and the login screens say what they do, over their plates, and leave nothing
+// drawn once they have faded: not over the online menu, the menu, its screens or a match.
+TEST_F(BallOnlineSceneTest, TheConnectingAndLoginScreensSayWhatTheyDoAndLeaveNothingBehind) {
+  prefs().setInt("currentGold_", 250);
+  load();
+  ASSERT_TRUE(pumpUntil([&] { return prefs().getString("netStatus_") == "NetVerified"; }));
+  ASSERT_TRUE(tap("startFake"));
+  frames(12);
+  EXPECT_TRUE(shows("CONNECTING TO SERVER")) << ::testing::PrintToString(shownTexts());
+  ASSERT_TRUE(pumpUntil([&] { return ms->firstRegistertoMultiplayer; }));
+  api()->nicknameField->GetComponent<engine::Label>()->setText("Ada");
+  frames(1);
+  ASSERT_TRUE(tap("tryRegisterUsername"));
+  ASSERT_TRUE(pumpUntil([&] { return ms->multiplayerOpenFlag; }));
+  EXPECT_FALSE(shows("CONNECT")) << ::testing::PrintToString(shownTexts());
+
+  // The next entry of the registered player logs in.
+  ASSERT_TRUE(tap("MuliplayerMenuOut"));
+  seconds(1);
+  ASSERT_TRUE(tap("startFake"));
+  ASSERT_TRUE(pumpUntil([&] { return shows("LOGGING IN"); })) << ::testing::PrintToString(shownTexts());
+  ASSERT_TRUE(pumpUntil([&] { return ms->multiplayerOpenFlag; }));
+  seconds(1);
+  for (const char* gone : {"LOGGING IN", "SUCCEDD", "CONNECT"}) EXPECT_FALSE(shows(gone)) << gone << " on the online menu";
+
+  // An online match, its end screen's way out (which logs in again), the menu, the cups screen
+  // and an offline match.
+  ASSERT_TRUE(tap("openRoomsButtonIn"));
+  ASSERT_TRUE(pumpUntil([&] { return api()->ONLINECOUNT_1int > 0; }));
+  ASSERT_TRUE(tap("mpRoom_1"));
+  ASSERT_TRUE(pumpUntil([&] { return ms->_1player; }, 5000)) << errorLines();
+  winOnlineMatch();
+  ASSERT_TRUE(tap("MultiEnds_OutFunction"));
+  ASSERT_TRUE(pumpUntil([&] { return ms->multiplayerOpenFlag; }));
+  seconds(1);
+  EXPECT_FALSE(shows("LOGGING IN")) << "on the online menu";
+  ASSERT_TRUE(tap("MuliplayerMenuOut"));
+  seconds(1);
+  EXPECT_FALSE(shows("LOGGING IN")) << "on the menu";
+  ASSERT_TRUE(tap("playerCupsMode"));
+  seconds(1);
+  EXPECT_FALSE(shows("LOGGING IN")) << "on the cups screen";
+  ASSERT_TRUE(tap("closeCupsModeScreen"));
+  seconds(1);
+  ASSERT_TRUE(tap("onePlayergo"));
+  seconds(2);
+  EXPECT_FALSE(shows("LOGGING IN")) << "in a match";
+}
+
+// With too little gold for the room, the end screen's next match opens the gold panel over the
+// end screen, where its close can be clicked; the end screen is there again after it.
+TEST_F(BallOnlineSceneTest, WithTooLittleGoldTheNextMatchOpensTheGoldPanelOverTheEndScreen) {
+  toOnlineMatch();
+  winOnlineMatch();
+  prefs().setInt("currentGold_", 10);
+  test_support::ScriptLines script(*eng_);
+  seconds(1);
+  ASSERT_TRUE(script.run("click MultiGoNextMatch"));
+  EXPECT_TRUE(ms->inClickGoldOpenFlag);
+  seconds(0.5);
+  ASSERT_TRUE(script.run("click inGoldPanelClose")) << "the gold panel lies over the end screen";
+  seconds(0.5);
+  EXPECT_FALSE(ms->inClickGoldOpenFlag);
+  EXPECT_TRUE(script.run("click MultiEnds_OutFunction")) << "the end screen takes clicks again";
 }
 
 TEST_F(BallOnlineSceneTest, TheConnectionLossPanelsBackButtonLeavesTheMatchAsAQuitterDoes) {

@@ -201,6 +201,38 @@ TEST_F(TournamentTest, AWholeTierOneTournamentToTheChampionsPrize) {
   EXPECT_FALSE(ms->inFixtureOpenFlag);
 }
 
+// The fixture's own claim after the final, over the pitch of the match that ended the tournament:
+// the prize is paid and the player is back on the ball game's menu, the match put away.
+TEST_F(TournamentTest, TheFixturesClaimAfterTheFinalLeadsBackToTheMenu) {
+  toSemiFinal();
+  decide(true);
+  ASSERT_TRUE(tap("startSecondMatchAfterFirstWin"));
+  seconds(0.3);
+  playFromSetUp();
+  decide(true);
+  ASSERT_EQ(game::ballgame::ReadFixtureState(), game::ballgame::FixtureState::FinalWon);
+  seconds(7.2);
+  ASSERT_TRUE(ms->getRewardButton->activeSelf());
+  const int gold = prefs().getInt("currentGold_");
+  ASSERT_TRUE(tap("getRewardClaimTournament"));
+  seconds(3);
+  EXPECT_EQ(prefs().getInt("currentGold_"), gold + 250);
+  EXPECT_EQ(prefs().getInt("is_in_tournament"), 0);
+  EXPECT_EQ(prefs().getInt("isThisTournamentMatch"), 0);
+  EXPECT_FALSE(ms->inFixtureOpenFlag);
+  EXPECT_FALSE(ms->_1player);
+  EXPECT_FALSE(ms->gameEndFlag);
+  EXPECT_EQ(ms->blueTeamScore, 0);
+  EXPECT_EQ(ms->redTeamScore, 0);
+  for (const auto& group : ms->controlButtons) {
+    if (!group) continue;
+    EXPECT_FALSE(group->activeSelf()) << group->name();
+  }
+  EXPECT_TRUE(active("MainMenuButtonsPanel"));
+  EXPECT_TRUE(tap("onePlayerStart")) << "the menu takes taps";
+  EXPECT_EQ(errors(), 0) << errorLines();
+}
+
 TEST_F(TournamentTest, ALeftSemiFinalShowsAsLostAndItsPrizeEndsTheTournament) {
   toSemiFinal();
   back();

@@ -30,9 +30,9 @@ TEST_F(EndScreen, TheResultLooksAndTheSidesOfTheScreen) {
     const char* right;
     const char* baskets;
   } cases[] = {
-      {1, 5, 3, 1, "VICTORY", "250[00ff00] + 25[-]", "310[ff0000] - 25[-]", "5%2C3"},
-      {1, 2, 5, 0, "DEFEAT", "250[ff0000] - 25[-]", "310[00ff00] + 25[-]", "2%2C5"},
-      {0, 4, 5, 0, "VICTORY", "310[ff0000] - 25[-]", "250[00ff00] + 25[-]", "5%2C4"},
+      {1, 5, 3, 1, "VICTORY", "250[00ff00] + 25[-]", "310[ff0000] - 25[-]", "5,3"},
+      {1, 2, 5, 0, "DEFEAT", "250[ff0000] - 25[-]", "310[00ff00] + 25[-]", "2,5"},
+      {0, 4, 5, 0, "VICTORY", "310[ff0000] - 25[-]", "250[00ff00] + 25[-]", "5,4"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.baskets);
@@ -53,7 +53,7 @@ TEST_F(EndScreen, TheResultLooksAndTheSidesOfTheScreen) {
   EXPECT_TRUE(port.objects["MultiEndGamePanel"]->activeSelf());
   settle(3);
   for (const Case& c : cases)
-    EXPECT_EQ(server.count(std::string("gameData&user_ids=42%2C77&baskets=") + c.baskets), 1) << c.baskets;
+    EXPECT_EQ(server.count(std::string("gameData&user_ids=42,77&baskets=") + c.baskets), 1) << c.baskets;
 }
 
 TEST_F(EndScreen, LeavingPostsALossUnlessAGoalWasJustScored) {
@@ -67,7 +67,7 @@ TEST_F(EndScreen, LeavingPostsALossUnlessAGoalWasJustScored) {
   EXPECT_EQ(port.count("MainScript.returnMenuinGame"), 1);
   EXPECT_EQ(port.count("sound.PlayClick"), 1);
   settle(1);
-  EXPECT_EQ(server.count("baskets=0%2C5"), 1);
+  EXPECT_EQ(server.count("baskets=0,5"), 1);
 }
 
 TEST_F(EndScreen, TheConnectionLossBackButtonLeavesTheFrozenMatch) {
@@ -79,7 +79,7 @@ TEST_F(EndScreen, TheConnectionLossBackButtonLeavesTheFrozenMatch) {
   EXPECT_FALSE(port.flag("netProblemDetectFlag"));
   EXPECT_FLOAT_EQ(eng().time().timeScale(), MainScriptOnline::kMatchTimeScale);
   settle(1);
-  EXPECT_EQ(server.count("baskets=0%2C5"), 1);
+  EXPECT_EQ(server.count("baskets=0,5"), 1);
 }
 
 TEST_F(EndScreen, TheNextMatchNeedsTheRoomsGold) {

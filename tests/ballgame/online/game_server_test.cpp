@@ -33,8 +33,14 @@ TEST(GameServerUrl, OperationsParametersAndHashLast) {
        "https://games.example.org/games/Fernhollow_3Dx/import/saveName&username=a%20b%26c%3Dd%3F&hash=H"},
       {"saveName", {{"username", "Çağ~x_y-z.1"}},
        "https://games.example.org/games/Fernhollow_3Dx/import/saveName&username=%C3%87a%C4%9F~x_y-z.1&hash=H"},
-      {"gameData", {{"user_ids", "42,7"}, {"baskets", "0,5"}, {"phone_id", "123456"}},
-       "https://games.example.org/games/Fernhollow_3Dx/import/gameData&user_ids=42%2C7&baskets=0%2C5&phone_id=123456&hash=H"},
+      // Two values in one parameter are joined by a plain ","; each is encoded alone, and a comma
+      // inside a value is encoded.
+      {"gameData", {{"user_ids", {"42", "7"}}, {"baskets", {"0", "5"}}, {"phone_id", "123456"}},
+       "https://games.example.org/games/Fernhollow_3Dx/import/gameData&user_ids=42,7&baskets=0,5&phone_id=123456&hash=H"},
+      {"gameData", {{"user_ids", {"4,2", "a b"}}},
+       "https://games.example.org/games/Fernhollow_3Dx/import/gameData&user_ids=4%2C2,a%20b&hash=H"},
+      {"saveName", {{"username", "Ada,Bo"}},
+       "https://games.example.org/games/Fernhollow_3Dx/import/saveName&username=Ada%2CBo&hash=H"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.op);

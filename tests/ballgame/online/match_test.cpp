@@ -156,6 +156,21 @@ TEST_F(Matchmaking, ABadCandidatesReplyTakesNoFeeAndOpensTheRooms) {
   }
 }
 
+// The wallet spent below the room's fee between the room's tap and the candidates' reply: the fee
+// is not taken, the wallet never goes below 0, and the rooms open again.
+TEST_F(Matchmaking, AWalletShortOfTheFeeWhenCandidatesArriveTakesNothing) {
+  prefs().setString("lastJoinedRoomId", "2");
+  prefs().setInt("currentGold_", 120);
+  api->ONLINECOUNT_2int = 1;
+  port.flags["mpRoomEnterSpamFlag"] = false;
+  reply("getOpponentUsers", Users(1));
+  EXPECT_EQ(prefs().getInt("currentGold_"), 120);
+  EXPECT_EQ(prefs().getInt("isMultiplayer_"), 0);
+  EXPECT_EQ(port.count("MainScript.insuffGoldOpen"), 1);
+  EXPECT_EQ(port.count("MainScript.openStartMatchButtonIn"), 0);
+  EXPECT_TRUE(port.flag("mpRoomEnterSpamFlag"));
+}
+
 TEST_F(Matchmaking, ACandidatesRequestThatNeverSucceedsOpensTheRoomsAgain) {
   server.setScript([](const std::string&) { return StandinReply{500, ""}; });
   prefs().setInt("currentGold_", 150);
@@ -243,12 +258,15 @@ TEST_F(Matchmaking, AStoredCountPastTheListsIsHeldToThem) {
   api->stopnetworkControl();
 }
 
+// The two values of "user_ids" and of "baskets" are joined by a plain ","; the hash is the stored
+// one, last.
 TEST_F(Matchmaking, TheResultPostPutsThePlayersSideFirst) {
   struct Case {
     int side, blue, red, isnormal;
     const char* baskets;
-  } cases[] = {{1, 5, 3, 0, "5%2C3"}, {1, 2, 5, 0, "2%2C5"}, {0, 4, 5, 0, "5%2C4"}, {1, 4, 1, 1, "0%2C5"}};
+  } cases[] = {{1, 5, 3, 0, "5,3"}, {1, 2, 5, 0, "2,5"}, {0, 4, 5, 0, "5,4"}, {1, 4, 1, 1, "0,5"}};
   api->opponentId[0] = "77";
+  prefs().setString("currentHash", game::online::RequestHash("42_123456"));
   for (const Case& c : cases) {
     prefs().setInt("currentSide", c.side);
     port.blue = c.blue;
@@ -260,8 +278,11 @@ TEST_F(Matchmaking, TheResultPostPutsThePlayersSideFirst) {
   settle(4);
   EXPECT_EQ(server.requestCount(), 4);
   for (const Case& c : cases)
-    EXPECT_EQ(server.count(std::string("gameData&user_ids=42%2C77&baskets=") + c.baskets + "&phone_id=123456&hash="), 1)
+    EXPECT_EQ(server.count(std::string("/games/Fernhollow_3Dx/import/gameData&user_ids=42,77&baskets=") + c.baskets +
+                           "&phone_id=123456&hash=" + game::online::RequestHash("42_123456")),
+              1)
         << c.baskets;
+  EXPECT_EQ(server.count("%2C"), 0);
 }
 
 TEST_F(Matchmaking, AnAcceptedResultStopsTheWatch) {

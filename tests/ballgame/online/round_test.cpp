@@ -53,4 +53,28 @@ TEST_F(OnlineTest, AWholeRoundFromFirstEntryToTheResult) {
     if (l.level == engine::Log::Level::Error && l.text.rfind("prefs:", 0) != 0) ADD_FAILURE() << l.text;
 }
 
+// The stand-in reads a result as the server does: two ids and two counts, each pair joined by a
+// plain ","; an encoded comma is part of one value, so such a post is refused.
+TEST(GameServerWorldResult, TakesTwoValuesJoinedByAPlainComma) {
+  testing_support::GameServerWorld world;
+  const std::string post = "/games/Fernhollow_3Dx/import/gameData&user_ids=";
+  const std::string hash = "&phone_id=1&hash=" + std::string(32, 'a');
+  struct Case {
+    const char* params;
+    const char* reply;
+  } cases[] = {
+      {"1,2&baskets=5,3", R"({"status":1})"},
+      {"1%2C2&baskets=5%2C3", R"({"status":0,"code":"bad result"})"},
+      {"1,2&baskets=5%2C3", R"({"status":0,"code":"bad result"})"},
+      {"1,2,3&baskets=5,3", R"({"status":0,"code":"bad result"})"},
+      {"1,99&baskets=5,3", R"({"status":0,"code":"no such player"})"},
+  };
+  const auto before = world.players();
+  for (const Case& c : cases) EXPECT_EQ(world.answer(post + c.params + hash).body, c.reply) << c.params;
+  const auto after = world.players();
+  EXPECT_EQ(after.at("1").win, before.at("1").win + 1) << "one result counted";
+  EXPECT_EQ(after.at("2").loss, before.at("2").loss + 1);
+  EXPECT_EQ(testing_support::TargetParam("&username=Ada%2CBo%zz%4", "username"), "Ada,Bo%zz%4");
+}
+
 }  // namespace
