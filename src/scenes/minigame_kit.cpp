@@ -25,6 +25,7 @@
 #include "platform/camera.h"
 #include "platform/ui_button.h"
 #include "platform/ui_rect.h"
+#include "platform/tween_widget.h"
 #include "platform/ui_widget.h"
 #include "scenes/builders.h"
 #include "scenes/dressing_kit.h"
@@ -274,8 +275,6 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
   kit.instantEndButton->SetActive(false);
   gc->instaGameEndUIButton = kit.instantEndButton;
 
-  // The hint label.
-  Outlined(Wrapped(LabelObject("infoGameTrick", ui, options.hintText, {0, 200, 0}, {1, 1, 1, 0}), {1400, 140}, 52), 3.0f);
 
   // The gold bar: an icon with its counter beside it.
   GameObject* goldBar = Object("goldBar", ui, {760, 490, 0});
@@ -309,6 +308,19 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
 
   // The players' floating names, under the panels that open over the match.
   BuildHudNames(kit);
+
+  // The hint label, over the names: it stands on a plate that fades in and out with it, a group
+  // of its own drawn after the names' panel, so that no name shows through its text.
+  GameObject* hint =
+      Outlined(Wrapped(LabelObject("infoGameTrick", ui, options.hintText, {0, 200, 0}, {1, 1, 1, 0}), {1400, 140}, 52), 3.0f);
+  hint->AddComponent<engine::OpacityGroup>();
+  GameObject* hintPlate = SpriteObject("infoGameTrickPlate", hint->transform(), "hintPlate", {}, {0.06f, 0.08f, 0.14f, 0.0f});
+  auto* hintFace = hintPlate->GetComponent<engine::Sprite>();
+  hintFace->size = {1440, 150};
+  hintFace->depth = -1;
+  auto* fade = hintPlate->AddComponent<engine::FadeWithLabel>();
+  fade->label = hint->GetComponent<engine::Label>();
+  fade->share = 0.92f;
 
   // The pause panel (hidden until the back button pauses the match).
   kit.pausePanel = StretchToScreen(Panel("InGamePanel", ui, 0.0f));
