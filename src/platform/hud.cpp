@@ -86,27 +86,54 @@ void KeepTextsApart::LateUpdate() {
   std::vector<Text> texts;
   for (Transform* child : transform()->children()) {
     if (!child->gameObject()->activeInHierarchy() || !child->gameObject()->GetComponent<FloatingText>()) continue;
-    if (std::optional<RectF> box = ShownLines(*child)) texts.push_back({child, *box});
-  }
-  if (texts.size() < 2) return;
-  std::stable_sort(texts.begin(), texts.end(), [](const Text& a, const Text& b) { return a.box.y < b.box.y; });
-  for (std::size_t i = 1; i < texts.size(); ++i) {
-    RectF& box = texts[i].box;
-    const float from = box.y;
-    // Each move clears one text below; a text taken before it never moves again, so this ends.
-    for (std::size_t moves = 0; moves < i; ++moves) {
-      const Text* hit = nullptr;
-      for (std::size_t j = 0; j < i && !hit; ++j)
-        if (Overlap(box, texts[j].box)) hit = &texts[j];
-      if (!hit) break;
-      box.y = hit->box.y + hit->box.height + gap;
+    if (std::optional<RectF> box = ShownLines(*child)) {
+      // Taken larger about its centre by `spread`.
+      const float dw = box->width * spread, dh = box->height * spread;
+      texts.push_back({child, RectF{box->x - dw * 0.5f, box->y - dh * 0.5f, box->width + dw, box->height + dh}});
     }
-    if (box.y != from) {
+  }
+  if (texts.empty()) return;
+  std::vector<float> from;
+  for (const Text& t : texts) from.push_back(t.box.y);
+  const bool capped = std::isfinite(ceiling);
+  auto underCeiling = [&] {
+    bool moved = false;
+    for (Text& t : texts)
+      if (capped && t.box.y + t.box.height > ceiling) {
+        t.box.y = ceiling - t.box.height;
+        moved = true;
+      }
+    return moved;
+  };
+  // Each move clears one text taken before; a text taken never moves again, so a pass ends.
+  // `up`: from the lowest on the screen up, each moved above those below it; else from the
+  // highest down, each moved below those above it.
+  auto pass = [&](bool up) {
+    std::vector<std::size_t> order(texts.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      return up ? texts[a].box.y < texts[b].box.y : texts[a].box.y > texts[b].box.y;
+    });
+    for (std::size_t i = 1; i < order.size(); ++i) {
+      RectF& box = texts[order[i]].box;
+      for (std::size_t moves = 0; moves < i; ++moves) {
+        const Text* hit = nullptr;
+        for (std::size_t j = 0; j < i && !hit; ++j)
+          if (Overlap(box, texts[order[j]].box)) hit = &texts[order[j]];
+        if (!hit) break;
+        box.y = up ? hit->box.y + hit->box.height + gap : hit->box.y - box.height - gap;
+      }
+    }
+  };
+  underCeiling();
+  pass(true);
+  if (underCeiling()) pass(false);  // the stack reached the ceiling: it is laid from there down
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    if (texts[i].box.y != from[i]) {
       Vector3 at = texts[i].t->localPosition();
-      at.y += box.y - from;
+      at.y += texts[i].box.y - from[i];
       texts[i].t->setLocalPosition(at);
     }
-  }
 }
 
 // ---- FloatingText ----

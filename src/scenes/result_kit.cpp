@@ -148,7 +148,13 @@ void BuildHudNames(MinigameKit& kit) {
   GameObject* names = Panel("HUDText", kit.ui->transform(), 1.0f);
   GameObject* hud = Object("HUD Root", names->transform());
   hud->AddComponent<engine::HudRoot>();
-  hud->AddComponent<engine::KeepTextsApart>();  // players side by side: their names one above the other
+  // Players side by side: their names one above the other, with room for a name that prints
+  // larger than its measure (a name in Chinese stands taller than its size), and all of them
+  // below the match's top row (the score plates' lower edge stands at 360).
+  auto* apart = hud->AddComponent<engine::KeepTextsApart>();
+  apart->gap = 8;
+  apart->spread = 0.4f;
+  apart->ceiling = 355;
   GameObject* text = Object("HudTextTemplate", hud->transform());
   auto* floating = text->AddComponent<engine::FloatingText>();
   floating->alphaCurve = engine::AnimationCurve::Linear(0, 1, 0.5f, 0);

@@ -344,3 +344,56 @@ TEST_F(HudTest, KeptApartFloatingTextsCoverNoneOfEachOtherAndReturnOverTheirTarg
   frames(1);
   for (const Name& n : names) EXPECT_LT(Vector3::Distance(n.text->transform()->localPosition(), over(n)), 1e-3f);
 }
+
+// The keeper's ceiling and spread: names of players standing together at the top of the view are
+// laid from the ceiling down, none reaching above it, and the spread keeps that share of room
+// between them.
+TEST_F(HudTest, KeptApartTextsStayUnderTheCeilingWithTheirSpread) {
+  Camera* cam = orthoView();
+  GameObject* root = CreateObject("HUD Root");
+  root->AddComponent<UiRoot>();
+  root->AddComponent<HudRoot>();
+  auto* keeper = root->AddComponent<KeepTextsApart>();
+  keeper->gap = 0;
+  keeper->spread = 0.5f;
+  std::vector<GameObject*> texts;
+  std::vector<GameObject*> players;
+  for (int i = 0; i < 3; ++i) {
+    GameObject* player = CreateObject("Player_" + std::to_string(i + 1));
+    player->transform()->setPosition({0.1f * i, 0.05f * i, 0});
+    GameObject* text = CreateObject("HudText(Clone)", root->transform());
+    text->AddComponent<FollowTarget>()->target = player->transform();
+    text->AddComponent<FloatingText>()->Add("Name " + std::to_string(i + 1), kBlue, 10000.0f);
+    texts.push_back(text);
+    players.push_back(player);
+  }
+  const UiRoot& ui = *root->GetComponent<UiRoot>();
+  const float spot = ui.transform()->InverseTransformPoint(WorldToUi(*cam, ui, players[0]->transform()->position()).worldPosition).y;
+  keeper->ceiling = spot;  // every name would stand above it over its player
+  frames(30);
+  struct Box {
+    float x, y, w, h;
+  };
+  std::vector<Box> boxes;
+  for (GameObject* t : texts) {
+    const Label* l = t->transform()->GetChild(0)->gameObject()->GetComponent<Label>();
+    const Vector2 s = l->printedSize();
+    const Vector3 at = t->transform()->localPosition();
+    boxes.push_back({at.x - s.x / 2, at.y - s.y / 2, s.x, s.y});
+  }
+  for (std::size_t a = 0; a < boxes.size(); ++a) {
+    // Its box taken half as large again reaches the ceiling at most.
+    EXPECT_LE(boxes[a].y + boxes[a].h * 1.25f, spot + 1e-2f) << a;
+    for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+      const float apart = std::max(boxes[a].y - (boxes[b].y + boxes[b].h), boxes[b].y - (boxes[a].y + boxes[a].h));
+      EXPECT_GE(apart, 0.5f * boxes[a].h - 1e-2f) << a << " and " << b << ": a half line between them";
+    }
+  }
+  // Without a ceiling the lowest stands over its player again and the others above it.
+  keeper->ceiling = std::numeric_limits<float>::infinity();
+  frames(1);
+  float lowest = std::numeric_limits<float>::infinity();
+  for (GameObject* t : texts) lowest = std::min(lowest, t->transform()->localPosition().y);
+  EXPECT_NEAR(lowest, spot, 1e-2f);
+  EXPECT_EQ(log().errorCount(), 0u);
+}
