@@ -173,13 +173,22 @@ std::vector<engine::Ref<GameObject>> BuildCarousel(MC* mc, Transform* ui) {
 void BuildGameView(MC* mc, game::MenuMatchSettings* settings, Transform* ui) {
   // The title below the menu's top row; it draws its shadow itself, and the shadow copy the menu
   // writes to alongside stays undrawn.
-  GameObject* title = LabelObject("currentMiniGameName", ui, "", {0, 360, 0});
+  // It stands below the row of the customize and help buttons, and a long name shrinks to the
+  // width between the window's sides.
+  GameObject* title = LabelObject("currentMiniGameName", ui, "", {0, 225, 0});
   title->transform()->setLocalScale({2.25f, 2.25f, 2.25f});
   auto* titleText = title->GetComponent<engine::Label>();
   titleText->effect = engine::LabelEffect::Shadow;
   titleText->effectColor = {0, 0, 0, 0.6f};
-  LabelObject("currentMiniGameNameShad", ui, "", {4, 356, 0})->GetComponent<engine::Label>()->setEnabled(false);
-  GameObject* back = ButtonText(UiButton("inUIGameBackButton", ui, mc, "resetSelectGame", {-860, 460, 0}), "gameView_back");
+  titleText->overflow = engine::LabelOverflow::ShrinkContent;
+  titleText->size = {1500 / 2.25f, 40};
+  LabelObject("currentMiniGameNameShad", ui, "", {4, 221, 0})->GetComponent<engine::Label>()->setEnabled(false);
+  // The way back stands in the top bar, anchored to the window's top edge, where the daily
+  // button stands on the strip.
+  Transform* topBar = ui->Find("menuTopBar");
+  GameObject* back = ButtonText(UiButton("inUIGameBackButton", topBar ? topBar : ui, mc, "resetSelectGame",
+                                         topBar ? Vector3{scenes::kTopDailyX, 0, 0} : Vector3{-860, 460, 0}),
+                                "gameView_back");
   back->SetActive(false);
   mc->inUIGameBackButton = back;
   GameObject* single = Object("STARTMATCH_MiniGamesSingle", ui, {0, -380, 0});
