@@ -150,6 +150,11 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
   gc->StarterTimer__ = sign("StarterTimer__", "1");
   gc->StarterTimerGO = sign("StarterTimerGO", "GO");
 
+  // The top row (the clock, the score plates, the back button, the level and the gold) stands in a
+  // group anchored to the window's top edge: laid out as on a 16:9 screen, it follows the edge
+  // of a taller window up, off the arena.
+  Transform* topRow = EdgeGroup("matchTopRow", ui, {0.5f, 1.0f}, {0, -kDesignHeight / 2})->transform();
+
   // The clock: a label with its plate "Sprite", shown at GO.
   // Outlined, so that it also reads as the white time-up banner on a light floor. The banner is
   // a copy of the clock, plate and all, shown first at half as large again: the plate is wide
@@ -157,7 +162,7 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
   // longer text (the banner in other languages) is drawn smaller to keep inside it.
   constexpr float kClockOutline = 3.0f;
   constexpr engine::Vector2 kClockPlate{480, 76};
-  kit.clock = Outlined(Sized(LabelObject("gameTimer", ui, ClockText(options.gameTime), {0, 480, 0}), 56), kClockOutline);
+  kit.clock = Outlined(Sized(LabelObject("gameTimer", topRow, ClockText(options.gameTime), {0, 480, 0}), 56), kClockOutline);
   auto* clockText = kit.clock->GetComponent<engine::Label>();
   clockText->size = {kClockPlate.x - 2 * kClockOutline, kClockPlate.y};
   clockText->overflow = engine::LabelOverflow::ShrinkContent;
@@ -203,7 +208,7 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
   }
 
   // The back (pause) button in the top left corner, above Green's control.
-  GameObject* back = ButtonText(UiButton("backButton", ui, gc, "stopFunction", {-850, 490, 0}), "button_pause");
+  GameObject* back = ButtonText(UiButton("backButton", topRow, gc, "stopFunction", {-850, 490, 0}), "button_pause");
   // A group of its own, so that its word fades out with it, drawn over the players' controls.
   auto* backGroup = back->AddComponent<engine::OpacityGroup>();
   backGroup->depth = 10;
@@ -215,7 +220,7 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
     for (int i = 0; i < 4; ++i) {
       std::string n = std::to_string(i + 1);
       GameObject* p =
-          SpriteObject("scorePlate_" + n, ui, "scorePlate", {-450.0f + 300.0f * i, 400, 0}, game::PlayerColour(i));
+          SpriteObject("scorePlate_" + n, topRow, "scorePlate", {-450.0f + 300.0f * i, 400, 0}, game::PlayerColour(i));
       p->GetComponent<engine::Sprite>()->size = {130, 80};
       GameObject* l = Outlined(Sized(LabelObject("scoreLabel_" + n, p->transform(), "0"), 52));
       kit.scoreLabels[static_cast<std::size_t>(i)] = l;
@@ -275,9 +280,8 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
   kit.instantEndButton->SetActive(false);
   gc->instaGameEndUIButton = kit.instantEndButton;
 
-
   // The gold bar: an icon with its counter beside it.
-  GameObject* goldBar = Object("goldBar", ui, {760, 490, 0});
+  GameObject* goldBar = Object("goldBar", topRow, {760, 490, 0});
   GameObject* goldIcon = SpriteObject("goldIcon", goldBar->transform(), "gold");
   goldIcon->AddComponent<game::GoldAnimation>();
   LabelObject("goldLabel", goldBar->transform(), "0", {60, 0, 0});
@@ -288,7 +292,7 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
   SpriteObject("xpPrefab1", ui, "xp", {}, {1, 1, 1, 0});
   // The level display (set 0) on its plate: the level, the experience bar and its text, each
   // drawn with its shadow.
-  GameObject* levelBar = SpriteObject("levelbar_Top", ui, "levelBar", {-560, 490, 0}, {0.1f, 0.12f, 0.2f, 0.85f});
+  GameObject* levelBar = SpriteObject("levelbar_Top", topRow, "levelBar", {-560, 490, 0}, {0.1f, 0.12f, 0.2f, 0.85f});
   levelBar->GetComponent<engine::Sprite>()->size = {300, 64};
   if (auto* level = kit.host->GetComponent<game::Level>()) {
     Transform* lb = levelBar->transform();
@@ -310,7 +314,7 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
   BuildHudNames(kit);
 
   // The hint label, over the names: it stands on a plate that fades in and out with it, a group
-  // of its own drawn after the names' panel, so that no name shows through its text.
+  // of its own drawn after the names' panel; the plate lets the match show through, dimmed.
   GameObject* hint =
       Outlined(Wrapped(LabelObject("infoGameTrick", ui, options.hintText, {0, 200, 0}, {1, 1, 1, 0}), {1400, 140}, 52), 3.0f);
   hint->AddComponent<engine::OpacityGroup>();
@@ -320,7 +324,7 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
   hintFace->depth = -1;
   auto* fade = hintPlate->AddComponent<engine::FadeWithLabel>();
   fade->label = hint->GetComponent<engine::Label>();
-  fade->share = 0.92f;
+  fade->share = 0.6f;
 
   // The pause panel (hidden until the back button pauses the match).
   kit.pausePanel = StretchToScreen(Panel("InGamePanel", ui, 0.0f));

@@ -77,8 +77,8 @@ void BuildResultPanel(MinigameKit& kit) {
     std::string colour(game::ColourOfSlot(i));
     GameObject* h = Outlined(Sized(LabelObject(colour + "Wins", panel, colour + " Wins", kHeadlineStart,
                                                game::PlayerColour(i)), 80), 3.0f);
-    Sized(LabelObject(colour + "WinsTextShad_", h->transform(), "", {2, -72, 0}, {0, 0, 0, 0.5f}), 44);
-    Outlined(Sized(LabelObject(colour + "WinsText_", h->transform(), "", {0, -70, 0}), 44));
+    Sized(LabelObject(colour + "WinsTextShad_", h->transform(), "", {2, -92, 0}, {0, 0, 0, 0.5f}), 44);
+    Outlined(Sized(LabelObject(colour + "WinsText_", h->transform(), "", {0, -90, 0}), 44));
   }
   Outlined(Sized(LabelObject("DrawWins", panel, "Draw", kHeadlineStart), 80), 3.0f);
 
