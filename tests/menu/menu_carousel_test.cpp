@@ -9,6 +9,7 @@
 #include "core/game_types.h"
 #include "menu/menu_controller.h"
 #include "platform/input.h"
+#include "platform/localization.h"
 #include "platform/ui_controls.h"
 #include "platform/ui_rect.h"
 #include "menu/menu_fixture.h"
@@ -159,3 +160,35 @@ TEST_F(MenuTest, ANameTypedIntoTheSettingsIsStoredOnReturn) {
 }
 
 }  // namespace
+
+// The game view names the game in the player's language: the English name where the language has
+// none of its own, the Chinese titles of the game table in Chinese; the back button stands in the
+// top bar at the window's top edge.
+TEST_F(CarouselTest, TheGameViewNamesTheGameInThePlayersLanguage) {
+  const struct {
+    const char* language;
+    int id;
+    const char* title;
+  } cases[] = {{"English", 5, "TANKS"},
+               {"German", 16, "MONSTER TRUCKS"},
+               {"Chinese", 5, "\xE5\x9D\xA6\xE5\x85\x8B"},  // 坦克
+               {"Chinese", 27, "GIFT PACK"},
+               {"English", 34, "ADVENTURE"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.id));
+    engine::localization().setLanguage(c.language);
+    mc_->selectGame(find(std::to_string(c.id).c_str()));
+    seconds(0.7);
+    ASSERT_TRUE(mc_->inSpecificMenuUI);
+    const engine::GameObject* title = find("currentMiniGameName");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetComponent<engine::Label>()->text(), c.title);
+    engine::GameObject* back = find("inUIGameBackButton");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->transform()->parent()->gameObject()->name(), "menuTopBar");
+    eng().input().queueTap(back);
+    frames(1);
+    seconds(0.7);
+    ASSERT_FALSE(mc_->inSpecificMenuUI);
+  }
+}
