@@ -142,7 +142,10 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
     o->transform()->setLocalScale(Vector3::zero());
     return o;
   };
+  // The count-down's shade: a dark plate behind the digits, large enough for each of them grown
+  // to its size, and no larger, so that the players' controls still take their presses before GO.
   GameObject* shade = SpriteObject("StarterShadow", ui, "shade", {}, {0, 0, 0, 0.5f});
+  shade->GetComponent<engine::Sprite>()->size = {420, 340};
   shade->SetActive(false);
   gc->StarterShadow = shade;
   gc->StarterTimer = sign("StarterTimer", "3");

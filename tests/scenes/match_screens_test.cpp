@@ -1,6 +1,6 @@
 // Every minigame as a player meets it, at three window sizes: the screen check (the script's
 // `check-screen`, labels measured with the window's fonts where the program has them) lists
-// nothing at GO, on the pause panel and on the result panel, with one human against the bots and
+// nothing in the count-down, at GO, on the pause panel and on the result panel, with one human against the bots and
 // with two humans; the players' floating names are drawn under the pause and result panels; the
 // clock reads the scene's time before GO; and in a two-human match nothing of the UI but the
 // names lies over a player at GO.
@@ -145,6 +145,18 @@ TEST_P(MatchScreens, GoPauseAndResultReadAtEverySize) {
       found += "the clock reads \"" + (text ? text->text() : std::string("nothing")) + "\" before GO, not " + expected + "\n";
   }
 
+  // The count-down's "1", grown to its size, over the shade.
+  if (gc->_321Mode) {
+    const engine::GameObject* one = engine::Find("StarterTimer__");
+    ASSERT_NE(one, nullptr);
+    auto grown = [&] {
+      const auto* l = one->GetComponent<engine::Label>();
+      return one->activeInHierarchy() && l && l->color.a > 0.9f && one->transform()->localScale().x > 0.9f;
+    };
+    for (int frame = 0; frame < 60 * 20 && !grown() && !gc->GAMESTARTED_; ++frame) eng().runFrames(1);
+    if (grown()) found += checked("the count-down");
+    else found += "the count-down's 1 never showed\n";
+  }
   for (int frame = 0; frame < 60 * 20 && !gc->GAMESTARTED_; ++frame) eng().runFrames(1);
   ASSERT_TRUE(gc->GAMESTARTED_) << name << ": no GO";
   eng().runFrames(60);  // the controls have faded in and the names show
