@@ -6,7 +6,6 @@
 #include "menu/menu_controller.h"
 #include "core/menu_util.h"
 #include "platform/animator.h"
-#include "platform/localization.h"
 #include "platform/renderer.h"
 #include "platform/tween.h"
 #include "platform/tween_widget.h"
@@ -31,13 +30,6 @@ void SetLabel(std::string_view name, std::string_view text) {
 
 void Fade(engine::GameObject* o, float seconds, float alpha) {
   if (o) engine::TweenAlpha::Begin(o, seconds, alpha);
-}
-
-// The game's name as the close-up shows it: its name in the player's language where the texts
-// give one ("game_<type>"), else the title of the game id table.
-std::string GameTitle(const GameIdRow& row) {
-  const std::string key = "game_" + std::string(GameTypeName(row.type));
-  return engine::localization().has(key) ? engine::Localize(key) : std::string(row.title);
 }
 
 engine::Label* ChildLabel(engine::GameObject& tile, std::string_view path) {
@@ -161,9 +153,8 @@ engine::Routine MenuController::selectGameNum(int currentGameId) {
   menu::Show(STARTMATCH_MiniGamesSingle, true, "STARTMATCH_MiniGamesSingle");
   engine::prefs().setInt("currentGameId", currentGameId);
   if (const GameIdRow* row = GameIdRowOf(currentGameId)) {
-    const std::string title = GameTitle(*row);
-    SetLabel("currentMiniGameName", title);
-    SetLabel("currentMiniGameNameShad", title);
+    SetLabel("currentMiniGameName", row->title);
+    SetLabel("currentMiniGameNameShad", row->title);
     if (engine::GameObject* title = menu::Named("currentMiniGameName")) {
       title->transform()->setLocalScale({9, 9, 9});
       engine::TweenScale::Begin(title, 0.15f, {2.25f, 2.25f, 2.25f});

@@ -203,40 +203,6 @@ gameView_settings,SETTINGS,AJUSTES,AJUSTES,RÉGLAGES,EINSTELLUNGEN,НАСТРО�
 gameView_map,MAP,MAPA,MAPA,CARTE,KARTE,КАРТА,MAPPA,地图,マップ,지도,HARİTA,الخريطة
 gameView_info,HELP,AJUDA,AYUDA,AIDE,HILFE,ПОМОЩЬ,AIUTO,帮助,ヘルプ,도움말,YARDIM,مساعدة
 board_roll,ROLL,ROLAR,TIRAR,LANCER,WÜRFELN,БРОСОК,LANCIA,掷骰子,振る,굴리기,AT,ارمِ
-game_Sumos,SUMOS,,,,,,,相扑
-game_Run,RUN,,,,,,,跑步
-game_PushCars,PUSH CARS,,,,,,,推车
-game_Combat,COMBAT,,,,,,,战斗
-game_Tanks,TANKS,,,,,,,坦克
-game_Reflex,REFLEX,,,,,,,抓鱼
-game_Racing,RACING,,,,,,,竞速
-game_Soccer,SOCCER,,,,,,,足球
-game_Steal,STEAL,,,,,,,偷钱
-game_Chicken,CHICKEN,,,,,,,赶鸡仔
-game_KnockOut,KNOCK OUT,,,,,,,昏死
-game_RunAway,RUN AWAY,,,,,,,逃跑
-game_WarShips,WAR SHIPS,,,,,,,战舰
-game_MotoCross,MOTOCROSS,,,,,,,摩托车
-game_Basketball,BASKETBALL,,,,,,,篮球
-game_MonsterTrucks,MONSTER TRUCKS,,,,,,,怪物卡车
-game_Street,STREET,,,,,,,穿越街道
-game_Camping,CAMPING,,,,,,,露营
-game_WreckedShip,WRECKED SHIP,,,,,,,拯救
-game_Parking,PARKING,,,,,,,停车
-game_Seed,SEED,,,,,,,农场
-game_ShootingRange,SHOOTING RANGE,,,,,,,射击范围
-game_Taxi,TAXI,,,,,,,出租车
-game_PopABalloon,POP A BALLOON,,,,,,,弹出气球
-game_PumpUp,PUMP UP,,,,,,,打气球
-game_Hockey,HOCKEY,,,,,,,曲棍球
-game_GiftPack,GIFT PACK,,,,,,,GIFT PACK
-game_Derby,DERBY,,,,,,,德比汽车
-game_Restaurant,RESTAURANT,,,,,,,餐厅
-game_PullTheRope,PULL THE ROPE,,,,,,,拉绳
-game_Tractor,TRACTOR,,,,,,,拖拉机
-game_ZombieRun,ZOMBIE RUN,,,,,,,僵尸
-game_JumpUp,JUMP UP,,,,,,,跳起来
-game_PartyAdventure,ADVENTURE,,,,,,,ADVENTURE
 button_gold3x,3X
 button_close,CLOSE,FECHAR,CERRAR,FERMER,SCHLIESSEN,ЗАКРЫТЬ,CHIUDI,关闭,閉じる,닫기,KAPAT,إغلاق
 button_watchVideo,WATCH VIDEO,ASSISTIR VÍDEO,VER VÍDEO,REGARDER LA VIDÉO,VIDEO ANSEHEN,СМОТРЕТЬ ВИДЕО,GUARDA IL VIDEO,观看视频,動画を見る,동영상 보기,VİDEO İZLE,شاهد الفيديو

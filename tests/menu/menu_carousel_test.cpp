@@ -161,19 +161,18 @@ TEST_F(MenuTest, ANameTypedIntoTheSettingsIsStoredOnReturn) {
 
 }  // namespace
 
-// The game view names the game in the player's language: the English name where the language has
-// none of its own, the Chinese titles of the game table in Chinese; the back button stands in the
-// top bar at the window's top edge.
-TEST_F(CarouselTest, TheGameViewNamesTheGameInThePlayersLanguage) {
+// The game view names the game by the fixed title of the game table in every language (the
+// Chinese titles, and the two English ones); the back button stands in the top bar at the
+// window's top edge.
+TEST_F(CarouselTest, TheGameViewNamesTheGameByItsFixedTitle) {
   const struct {
     const char* language;
     int id;
     const char* title;
-  } cases[] = {{"English", 5, "TANKS"},
-               {"German", 16, "MONSTER TRUCKS"},
-               {"Chinese", 5, "\xE5\x9D\xA6\xE5\x85\x8B"},  // 坦克
-               {"Chinese", 27, "GIFT PACK"},
-               {"English", 34, "ADVENTURE"}};
+  } cases[] = {{"English", 5, "\xE5\x9D\xA6\xE5\x85\x8B"},  // 坦克
+               {"German", 5, "\xE5\x9D\xA6\xE5\x85\x8B"},
+               {"Chinese", 5, "\xE5\x9D\xA6\xE5\x85\x8B"},
+               {"English", 27, "GIFT PACK"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.id));
     engine::localization().setLanguage(c.language);
