@@ -102,6 +102,15 @@ constexpr PanelRow kPlainPanels[] = {
 // buttons at its ends and the arrow keys) turn it. Returns the tiles in id order.
 constexpr float kTileStep = 240.0f;
 
+// A tile picture's colour: hues round the wheel, neighbouring ids apart, never dark.
+engine::Color TilePictureColour(int id) {
+  static constexpr engine::Color kHues[] = {{0.85f, 0.33f, 0.25f, 1}, {0.22f, 0.55f, 0.85f, 1}, {0.35f, 0.7f, 0.3f, 1},
+                                            {0.9f, 0.65f, 0.15f, 1},  {0.6f, 0.4f, 0.8f, 1},   {0.2f, 0.7f, 0.7f, 1},
+                                            {0.85f, 0.4f, 0.6f, 1},   {0.55f, 0.6f, 0.25f, 1}};
+  constexpr int kCount = static_cast<int>(sizeof(kHues) / sizeof(kHues[0]));
+  return kHues[((id % kCount) + kCount) % kCount];
+}
+
 std::vector<engine::Ref<GameObject>> BuildCarousel(MC* mc, Transform* ui) {
   std::vector<engine::Ref<GameObject>> tiles;
   GameObject* strip = Object("Scroll_UIRoot_View", ui);
@@ -139,11 +148,17 @@ std::vector<engine::Ref<GameObject>> BuildCarousel(MC* mc, Transform* ui) {
         ->GetComponent<engine::Label>()
         ->setEnabled(false);
     GameObject* back = SpriteObject("Background", tile->transform(), "tileBackground", {}, {0, 0, 0, 1});
+    back->GetComponent<engine::Sprite>()->size = {200, 200};
     auto* pulse = back->AddComponent<engine::TweenColor>();
     pulse->from = {0, 0, 0, 1};
     pulse->to = {1, 0.8f, 0, 1};
     pulse->style = engine::WidgetTween::Style::PingPong;
     pulse->setEnabled(false);
+    // The game's picture inside the frame: a patch of the game's own colour with its initial, so
+    // that the strip reads as games at a glance; the frame round it is what pulses while chosen.
+    GameObject* picture = SpriteObject("gamePicture", back->transform(), "tilePicture", {}, TilePictureColour(row.id));
+    picture->GetComponent<engine::Sprite>()->size = {176, 176};
+    scenes::Sized(scenes::Outlined(LabelObject("gamePictureInitial", picture->transform(), caption.substr(0, 1))), 96);
     GameObject* mark = scenes::Outlined(LabelObject("selectedCsGameRow", tile->transform(), "", {80, 120, 0}));
     LabelObject("selectedCsGameRowShad", mark->transform(), "", {2, -2, 0})->GetComponent<engine::Label>()->setEnabled(false);
     tiles.push_back(tile);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -95,12 +96,18 @@ class MenuWindow : public ::testing::Test {
 
 bool Black(std::array<int, 4> px) { return px[0] < 12 && px[1] < 12 && px[2] < 12; }
 bool Light(std::array<int, 4> px) { return px[0] + px[1] + px[2] > 450; }
+bool Vivid(std::array<int, 4> px) {
+  return std::max({px[0], px[1], px[2]}) - std::min({px[0], px[1], px[2]}) > 80;
+}
 
 TEST_F(MenuWindow, TheCupShelfDrawsOverTheTilesAndItsCupsTakeTheClicks) {
-  // The tiles of the carousel show as dark squares on the bare menu.
-  const std::array<int, 2> tile = centreOf("3");
+  // The tiles of the carousel show their pictures on the bare menu: a patch of the game's colour
+  // in a dark frame (taken beside the initial, in the picture's corner).
+  const std::array<int, 2> centre = centreOf("3");
+  const std::array<int, 2> tile = {centre[0] - 20, centre[1] - 20};
   const Window::Picture menu = picture("menu_window_test_menu");
-  ASSERT_GT(Count(menu, tile, 8, Black), 200) << "the tile before the shelf opens";
+  ASSERT_GT(Count(menu, tile, 6, Vivid), 100) << "the tile's picture before the shelf opens";
+  EXPECT_GT(Count(menu, {centre[0] - 32, centre[1]}, 1, Black), 0) << "the tile's frame";
 
   auto* economy = engine::FindComponent<game::MenuEconomy>("Scene");
   ASSERT_NE(economy, nullptr);
@@ -109,7 +116,7 @@ TEST_F(MenuWindow, TheCupShelfDrawsOverTheTilesAndItsCupsTakeTheClicks) {
   const std::array<int, 2> cup = centreOf("Cup_1BB");
   const Window::Picture shelf = picture("menu_window_test_shelf");
   // Where the tile was, the shelf's plate or its cups: nothing of the tile shows through.
-  EXPECT_LT(Count(shelf, tile, 8, Black), 20) << "the tile shows through the shelf";
+  EXPECT_LT(Count(shelf, tile, 6, Vivid), 10) << "the tile shows through the shelf";
   // The first cup draws in its light colour, over the tile under it, and takes the click there.
   EXPECT_GT(Count(shelf, cup, 6, Light), 100) << "the cup is not drawn over the tiles";
   const engine::UiLayout layout = engine::UiLayout::Of(eng_->world());
