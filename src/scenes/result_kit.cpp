@@ -82,11 +82,13 @@ void BuildResultPanel(MinigameKit& kit) {
   }
   Outlined(Sized(LabelObject("DrawWins", panel, "Draw", kHeadlineStart), 80), 3.0f);
 
-  ButtonText(UiButton("menuButtonEndGame", panel, gc, "ReturnMenuFunction", {0, -600, 0}), "button_menu");
-  ButtonText(UiButton("rematchButtonEndGame", panel, gc, "RestartRound", {0, -700, 0}), "button_rematch");
+  // The buttons and the gold wait below the window, out of sight at any shape down to a square
+  // one, until the result slides them in (a championship's interim table leaves them there).
+  ButtonText(UiButton("menuButtonEndGame", panel, gc, "ReturnMenuFunction", {0, -1300, 0}), "button_menu");
+  ButtonText(UiButton("rematchButtonEndGame", panel, gc, "RestartRound", {0, -1400, 0}), "button_rematch");
 
   // The gold of the match, with the 3x video button rocking beside it.
-  GameObject* gold = SpriteObject("goldEndGame", panel, "goldPlate", {60, -900, 0});
+  GameObject* gold = SpriteObject("goldEndGame", panel, "goldPlate", {60, -1500, 0});
   gold->GetComponent<engine::Sprite>()->size = {200, 80};
   Sized(LabelObject("goldEndGame2", gold->transform(), "", {-60, 0, 0}), 44);
   Outlined(Sized(LabelObject("golTextEndGame", gold->transform(), "+25", {0, 0, 0}), 44));
@@ -106,7 +108,8 @@ void BuildResultPanel(MinigameKit& kit) {
   LabelObject("champonshipText", t, "Championship", {0, 300, 0});
   for (int n = 1; n <= 4; ++n) {
     std::string k = std::to_string(n);
-    float x = -450.0f + 300.0f * static_cast<float>(n - 1);
+    // Four columns inside the panel's plate.
+    float x = -315.0f + 210.0f * static_cast<float>(n - 1);
     LabelObject("cs_Player" + k + "_Name", t, "", {x, 180, 0}, game::PlayerColour(n - 1));
     LabelObject("cs_Player" + k + "_Score", t, "0", {x, 120, 0});
     GameObject* character = Object("Player_" + k, t, {x, -60, 0});
