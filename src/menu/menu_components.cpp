@@ -14,6 +14,7 @@ namespace game {
 ENGINE_REGISTER_COMPONENT(uiSlider_InputDetect);
 ENGINE_REGISTER_COMPONENT(H_ScrollListMenu);
 ENGINE_REGISTER_COMPONENT(CarouselArrows);
+ENGINE_REGISTER_COMPONENT(GameViewScreen);
 ENGINE_REGISTER_COMPONENT(DropShadow);
 ENGINE_REGISTER_COMPONENT(musicPlayerController);
 ENGINE_REGISTER_COMPONENT(h_uiClickDetect);
@@ -47,6 +48,41 @@ engine::Routine H_ScrollListMenu::uiSliderAnchorer() {
     co_return;
   }
   transform()->SetParent(anchor->transform(), true);
+}
+
+// ---- the game view ----
+
+void GameViewScreen::OnEnable() {
+  showCarousel(false);
+  Update();
+}
+
+void GameViewScreen::OnDisable() { showCarousel(true); }
+
+void GameViewScreen::showCarousel(bool shown) {
+  for (const auto& ref : carouselView)
+    if (engine::GameObject* o = ref.get(); o && !o->destroyPending()) o->SetActive(shown);
+}
+
+bool GameViewScreen::Names(std::string_view types, std::string_view gameType) {
+  while (!types.empty()) {
+    const std::size_t comma = types.find(',');
+    if (types.substr(0, comma) == gameType) return true;
+    if (comma == std::string_view::npos) break;
+    types.remove_prefix(comma + 1);
+  }
+  return false;
+}
+
+void GameViewScreen::Update() {
+  const MenuController* mc = mController.get();
+  const std::string_view type = mc ? std::string_view(mc->gameType) : std::string_view();
+  for (std::size_t i = 0; i < gameButtons.size(); ++i) {
+    engine::GameObject* button = gameButtons[i].get();
+    if (!button) continue;
+    const bool shown = i < gameButtonTypes.size() && Names(gameButtonTypes[i], type);
+    if (button->activeSelf() != shown) button->SetActive(shown);
+  }
 }
 
 void CarouselArrows::Update() {

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio.h"
@@ -68,6 +69,35 @@ class CarouselArrows : public engine::Component {
  private:
   void turn(int direction);
   float target_ = 0.0f;  // where the running turn goes
+};
+
+// On the game view's group (shown while a picked game is on view): while it shows, the carousel's
+// strip, scroll bar and arrows (`carouselView`) are hidden behind it, and of the per-game buttons
+// (`gameButtons`) each shows only while the menu's game type is one of its game types (the entry
+// of `gameButtonTypes` at its index: game type names separated by commas).
+class GameViewScreen : public engine::Component {
+  ENGINE_COMPONENT(GameViewScreen)
+ public:
+  using ObjectList = std::vector<engine::Ref<engine::GameObject>>;
+  engine::Ref<MenuController> mController;
+  ObjectList carouselView;
+  ObjectList gameButtons;
+  std::vector<std::string> gameButtonTypes;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+  // Whether `gameType` is one of the comma-separated `types`.
+  static bool Names(std::string_view types, std::string_view gameType);
+  static void Describe(engine::Describer<GameViewScreen>& d) {
+    d.field("mController", &GameViewScreen::mController)
+        .field("carouselView", &GameViewScreen::carouselView)
+        .field("gameButtons", &GameViewScreen::gameButtons)
+        .field("gameButtonTypes", &GameViewScreen::gameButtonTypes);
+  }
+
+ private:
+  void showCarousel(bool shown);
 };
 
 // Keeps its object at `zeropos` from its parent, 0.1 lower in the world.

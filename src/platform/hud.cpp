@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/ui_rect.h"
 
 namespace engine {
 
 ENGINE_REGISTER_COMPONENT(HudRoot);
+ENGINE_REGISTER_COMPONENT(KeepTextsApart);
 ENGINE_REGISTER_COMPONENT(FloatingText);
 ENGINE_REGISTER_COMPONENT(FollowTarget);
 ENGINE_DEFAULT_SERVICE(Hud, 230);
@@ -39,6 +41,99 @@ void HudRoot::Awake() { hud().enroll(*this); }
 
 void HudRoot::OnDestroy() {
   if (Hud* h = Engine::current().service<Hud>()) h->withdraw(*this);
+}
+
+namespace {
+
+// Where a floating text's shown lines lie in its parent's space (nothing when none shows).
+std::optional<RectF> ShownLines(const Transform& text) {
+  const Vector3 at = text.localPosition();
+  const Vector3 scale = text.localScale();
+  std::optional<RectF> box;
+  for (const Transform* line : text.children()) {
+    const GameObject* o = line->gameObject();
+    if (!o->activeInHierarchy()) continue;
+    const auto* label = o->GetComponent<Label>();
+    if (!label || !label->enabled() || label->plainText().empty()) continue;
+    const Vector2 printed = label->printedSize();
+    const Vector3 p = line->localPosition();
+    const Vector3 s = line->localScale();
+    const float w = printed.x * s.x * scale.x, h = printed.y * s.y * scale.y;
+    const float cx = at.x + p.x * scale.x, cy = at.y + p.y * scale.y;
+    const RectF r{cx - w * 0.5f, cy - h * 0.5f, w, h};
+    if (!box) {
+      box = r;
+    } else {
+      const float x0 = std::min(box->x, r.x), y0 = std::min(box->y, r.y);
+      const float x1 = std::max(box->x + box->width, r.x + r.width), y1 = std::max(box->y + box->height, r.y + r.height);
+      box = RectF{x0, y0, x1 - x0, y1 - y0};
+    }
+  }
+  return box;
+}
+
+bool Overlap(const RectF& a, const RectF& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+}  // namespace
+
+void KeepTextsApart::LateUpdate() {
+  struct Text {
+    Transform* t;
+    RectF box;
+  };
+  std::vector<Text> texts;
+  for (Transform* child : transform()->children()) {
+    if (!child->gameObject()->activeInHierarchy() || !child->gameObject()->GetComponent<FloatingText>()) continue;
+    if (std::optional<RectF> box = ShownLines(*child)) {
+      // Taken larger about its centre by `spread`.
+      const float dw = box->width * spread, dh = box->height * spread;
+      texts.push_back({child, RectF{box->x - dw * 0.5f, box->y - dh * 0.5f, box->width + dw, box->height + dh}});
+    }
+  }
+  if (texts.empty()) return;
+  std::vector<float> from;
+  for (const Text& t : texts) from.push_back(t.box.y);
+  const bool capped = std::isfinite(ceiling);
+  auto underCeiling = [&] {
+    bool moved = false;
+    for (Text& t : texts)
+      if (capped && t.box.y + t.box.height > ceiling) {
+        t.box.y = ceiling - t.box.height;
+        moved = true;
+      }
+    return moved;
+  };
+  // Each move clears one text taken before; a text taken never moves again, so a pass ends.
+  // `up`: from the lowest on the screen up, each moved above those below it; else from the
+  // highest down, each moved below those above it.
+  auto pass = [&](bool up) {
+    std::vector<std::size_t> order(texts.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      return up ? texts[a].box.y < texts[b].box.y : texts[a].box.y > texts[b].box.y;
+    });
+    for (std::size_t i = 1; i < order.size(); ++i) {
+      RectF& box = texts[order[i]].box;
+      for (std::size_t moves = 0; moves < i; ++moves) {
+        const Text* hit = nullptr;
+        for (std::size_t j = 0; j < i && !hit; ++j)
+          if (Overlap(box, texts[order[j]].box)) hit = &texts[order[j]];
+        if (!hit) break;
+        box.y = up ? hit->box.y + hit->box.height + gap : hit->box.y - box.height - gap;
+      }
+    }
+  };
+  underCeiling();
+  pass(true);
+  if (underCeiling()) pass(false);  // the stack reached the ceiling: it is laid from there down
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    if (texts[i].box.y != from[i]) {
+      Vector3 at = texts[i].t->localPosition();
+      at.y += texts[i].box.y - from[i];
+      texts[i].t->setLocalPosition(at);
+    }
 }
 
 // ---- FloatingText ----

@@ -3,6 +3,16 @@
 //   HudRoot        marks the UI object under which floating texts live; it registers itself
 //                  when its object is created (the last one created is the current root) and
 //                  leaves when destroyed.
+//   KeepTextsApart beside a HudRoot: the floating texts directly under its object do not cover
+//                  one another. Each frame, once they have followed their targets, they are
+//                  taken from the lowest on the screen up, and one whose shown lines would
+//                  overlap those of a text taken before it is moved up until it clears them.
+//                  With a `ceiling` (a height in its object's space), no text's lines reach
+//                  above it: a text is moved down under it first, and where the stack moved up
+//                  would pass it, the texts are taken from the highest down instead, each moved
+//                  down below those taken before it. With a `spread`, each text's lines are
+//                  taken that share larger about their centre (room for a text measured by
+//                  estimate, which may print larger).
 //   FloatingText   a stack of coloured text lines. Add(text, colour, stay) adds a line that stays
 //                  `stay` real seconds (the time scale does not matter), then leaves by the
 //                  offset and alpha curves (curve time 0 = the moment it starts leaving) and is
@@ -19,6 +29,7 @@
 //                  projection or viewport, or the screen changed.
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -37,6 +48,23 @@ class HudRoot final : public Component {
   static HudRoot* current();
   void Awake() override;
   void OnDestroy() override;
+};
+
+class KeepTextsApart final : public Component {
+  ENGINE_COMPONENT(KeepTextsApart)
+ public:
+  float gap = 4.0f;  // UI units kept between two texts moved apart
+  float ceiling = std::numeric_limits<float>::infinity();  // no text above it (infinity: no limit)
+  float spread = 0.0f;  // the share by which each text's box is taken larger on each axis
+
+  void LateUpdate() override;
+  // Late in the frame: after every FollowTarget has placed its text.
+  static void Describe(Describer<KeepTextsApart>& d) {
+    d.field("gap", &KeepTextsApart::gap)
+        .field("ceiling", &KeepTextsApart::ceiling)
+        .field("spread", &KeepTextsApart::spread)
+        .order(1000);
+  }
 };
 
 // The registry of HUD roots of the running engine.

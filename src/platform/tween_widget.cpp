@@ -6,6 +6,7 @@
 namespace engine {
 
 ENGINE_REGISTER_COMPONENT(TweenAlpha);
+ENGINE_REGISTER_COMPONENT(FadeWithLabel);
 ENGINE_REGISTER_COMPONENT(TweenPosition);
 ENGINE_REGISTER_COMPONENT(TweenScale);
 ENGINE_REGISTER_COMPONENT(TweenColor);
@@ -257,6 +258,14 @@ TweenRotation* TweenRotation::Begin(GameObject* object, float duration, Vector3 
   tw->to = euler;
   tw->begin(duration);
   return tw;
+}
+
+void FadeWithLabel::LateUpdate() {
+  const Label* l = label.get();
+  if (!l) return;
+  const float a = l->color.a * share;
+  for (const auto& c : gameObject()->components())
+    if (auto* w = dynamic_cast<Widget*>(c.get()); w && w != l && w->color.a != a) w->color.a = a;
 }
 
 }  // namespace engine

@@ -11,7 +11,7 @@
 // guarded). Duration 0 (or less) jumps to `to` at once.
 //
 // The alpha tween fades the object's opacity group, else its widget, else its visual; the colour
-// tween colours its widget, else its visual.
+// tween colours its widget, else its visual. FadeWithLabel keeps a plate's alpha at its label's.
 #pragma once
 
 #include "platform/curve.h"
@@ -171,6 +171,19 @@ class TweenRotation final : public WidgetTween {
 
  protected:
   void apply(float t) override;
+};
+
+// A plate behind a label that fades in and out (by its colour): each frame, after the updates,
+// the widgets on its own object get `share` times the colour alpha of `label`.
+class FadeWithLabel final : public Component {
+  ENGINE_COMPONENT(FadeWithLabel)
+ public:
+  Ref<Label> label;
+  float share = 1.0f;
+  void LateUpdate() override;
+  static void Describe(Describer<FadeWithLabel>& d) {
+    d.field("label", &FadeWithLabel::label).field("share", &FadeWithLabel::share);
+  }
 };
 
 }  // namespace engine

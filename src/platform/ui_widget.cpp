@@ -119,17 +119,30 @@ TextMeasure* CurrentTextMeasure() { return g_textMeasure; }
 
 Vector2 Label::printedSize() const { return g_textMeasure ? g_textMeasure->printedSize(*this) : estimatedSize(); }
 
+namespace {
+// Whether a code point is drawn a full em wide: the East Asian wide and full-width ranges (Hangul
+// Jamo, the CJK blocks with kana, Hangul syllables, the compatibility ideographs and forms, the
+// full-width forms).
+bool WideCodePoint(char32_t c) {
+  return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
+         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+         (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+}
+}  // namespace
+
 Vector2 Label::estimatedSize() const {
   const std::string plain = plainText();
-  std::size_t longest = 0;
+  // In half ems: one a character, two a wide one.
+  std::size_t longest = 0, line = 0;
   int lines = plain.empty() ? 0 : 1;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= plain.size(); ++i) {
-    if (i == plain.size() || plain[i] == '\n') {
-      longest = std::max(longest, Utf8Length(std::string_view(plain).substr(start, i - start)));
-      if (i < plain.size()) ++lines;
-      start = i + 1;
+  for (char32_t c : Utf8Decode(plain)) {
+    if (c == U'\n') {
+      ++lines;
+      line = 0;
+      continue;
     }
+    line += WideCodePoint(c) ? 2 : 1;
+    longest = std::max(longest, line);
   }
   const float fs = static_cast<float>(std::max(0, fontSize));
   return {static_cast<float>(longest) * fs * 0.5f, static_cast<float>(lines) * fs};

@@ -118,7 +118,7 @@ class Label final : public Widget {
   int lineCount() const;
   // The size the text takes when drawn, in the label's units: measured with the real font when a
   // window is open (see TextMeasure), else estimated as half the font size per character of the
-  // longest line and the font size per line.
+  // longest line (the whole font size per East Asian wide character) and the font size per line.
   Vector2 printedSize() const;
   Vector2 estimatedSize() const;
   // Grows on every change of the text.

@@ -34,8 +34,10 @@ void LookDown(ArenaScene& arena, const FloorLayout& floor) {
   if (!arena.kit.camera) return;
   arena.kit.camera->transform()->setPosition(floor.center + Vector3{0.0f, 80.0f, -50.0f});
   arena.kit.camera->transform()->setRotation(engine::Quaternion::Euler(58.0f, 0.0f, 0.0f));
+  // The floor stands between the players' controls in the screen's corners: its corners (the
+  // pens, the baskets) lie clear of them.
   if (auto* cam = arena.kit.camera->GetComponent<engine::Camera>())
-    cam->orthographicSize = std::max(floor.half.x, floor.half.y) * 0.75f;
+    cam->orthographicSize = std::max(floor.half.x * 0.85f, floor.half.y);
 }
 
 // A player's body: upright, dragged, its box standing on the floor in a slick skin.
@@ -129,6 +131,13 @@ Yard OpenYard(const YardOptions& options) {
     const std::string colour(game::ColourOfSlot(slot - 1));
     GameObject* zoneParent = Object(options.zonePrefix + colour, root, options.zonesAt[i]);
     yard.zones[i] = Volume("boatTrigger_" + colour, zoneParent->transform(), options.zoneLocal, options.zoneSize);
+    if (options.markZones) {
+      // The volume is not drawn: a patch of the colour on the floor shows where it lies.
+      GameObject* mark = Object("zoneMark_" + colour, zoneParent->transform(), {options.zoneLocal.x, 0.05f, options.zoneLocal.z});
+      auto* patch = mark->AddComponent<engine::Visual>();
+      patch->size = {options.zoneSize.x, 0.1f, options.zoneSize.z};
+      patch->color = game::PlayerColour(slot - 1);
+    }
     yard.zones[i]->setLayer(kZoneLayer);
     points[i] = Object(colour + "ScorePoint", zoneParent->transform(), options.zoneLocal);
     releases[i] = Object(colour + "ReleasePoint", zoneParent->transform(), options.releaseLocal[i]);
@@ -156,6 +165,7 @@ Yard OpenYard(const YardOptions& options) {
     place.mass = options.playerMass;
     C* p = AddPlayer<C>(yard.kit, place);
     if (!p) continue;
+    UseStickAsControl(yard.kit, slot);
     GameObject* o = p->gameObject();
     FitBody(o, options.playerDrag, skin);
     ring::RigCharacterLayer(*p);
@@ -171,12 +181,9 @@ Yard OpenYard(const YardOptions& options) {
     p->chickenRedPrefabObj = thrown[1];
     p->chickenGreenPrefabObj = thrown[2];
     p->chickenYellowPrefabObj = thrown[3];
-    // The stick is the slot's control: it stands where the set-up hides an absent or bot slot's
-    // control (so a bot's stick writes no keys over the bot's own), and a death dims it.
-    if (engine::GameObject* stick = yard.kit.joysticks[i]) {
-      PutInArray(gc.SumoObjects, SlotArrayIndex(SlotRow::Button, slot), stick);
-      p->tankControlButton = stick;
-    }
+    // The stick is the slot's control (AddPlayer puts it where the set-up hides an absent or bot
+    // slot's control, so a bot's stick writes no keys over the bot's own), and a death dims it.
+    if (engine::GameObject* stick = yard.kit.joysticks[i]) p->tankControlButton = stick;
     yard.players[i] = p;
     if constexpr (std::is_same_v<C, game::ChickenController>) gc.slots(game::Family::Chicken).players[i] = p;
     else gc.slots(game::Family::Basketball).players[i] = p;
@@ -185,9 +192,6 @@ Yard OpenYard(const YardOptions& options) {
       PutInArray(gc.SumoObjects, SlotArrayIndex(SlotRow::Extra2, slot),
                  yard.kit.scoreLabels[i]->transform()->parent()->gameObject());
   }
-  // The sticks drive these games: no buttons.
-  if (engine::GameObject* button = yard.kit.controlButtons[0])
-    if (engine::Transform* buttons = button->transform()->parent()) buttons->gameObject()->SetActive(false);
   return yard;
 }
 
@@ -234,6 +238,7 @@ Pitch OpenPitch(const PitchOptions& options) {
     place.rotation = engine::Quaternion::Euler(0.0f, slot % 2 == 1 ? 90.0f : 270.0f, 0.0f);
     game::SoccerController* p = AddPlayer<game::SoccerController>(pitch.kit, place);
     if (!p) continue;
+    UseStickAsControl(pitch.kit, slot);
     GameObject* o = p->gameObject();
     FitBody(o, options.playerDrag, skin);
     ring::RigCharacterLayer(*p);

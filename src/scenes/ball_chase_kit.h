@@ -8,10 +8,9 @@
 //   Pitch (Soccer, Hockey): the players "Soccer_1".."_4", the ball "soccerBall_" with its shadow,
 //   the goals "redGoalTrigger" (Blue scores there) and "blueGoalTrigger".
 //
-// Index layout of SumoObjects (the set-up hides the absent slots' entries): the slot's control at
-// 2s-2 (the yard's: its stick, which then also goes with one human for the bots' slots; the
-// pitch's: the kit's button), its player at 2s-1, its scoring volume at 7+s (the yard's) and its
-// score plate at 11+s.
+// Index layout of SumoObjects (the set-up hides the absent slots' entries): the slot's control, its
+// stick, at 2s-2 (so that it also goes with one human for the bots' slots), its player at 2s-1,
+// its scoring volume at 7+s (the yard's) and its score plate at 11+s.
 #pragma once
 
 #include <array>
@@ -76,6 +75,7 @@ struct YardOptions {
   std::string zonePrefix;
   engine::Vector3 zoneLocal;
   engine::Vector3 zoneSize{8.0f, 4.0f, 8.0f};
+  bool markZones = false;  // a patch of the colour on the floor under each volume
   std::array<engine::Vector3, 4> releaseLocal{};
   float thrownMass = 1.0f;
   float thrownRadius = 0.6f;

@@ -52,6 +52,7 @@ MINIGAME_SCENE(Basketball) {
   options.zonePrefix = "BasketNet_";
   options.zoneLocal = {0.0f, 4.3f, 0.0f};
   options.zoneSize = {7.0f, 4.0f, 7.0f};
+  options.markZones = true;
   options.thrownMass = 0.5f;
   options.playerForce = 500.0f;  // as the bots' normal force
   options.playerMass = 10.0f;

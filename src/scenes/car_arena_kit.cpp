@@ -51,7 +51,7 @@ vehicles::TrackOptions CarTrackOptions() {
   return o;
 }
 
-CarArena OpenCarArena(const vehicles::TrackOptions& options) {
+CarArena OpenCarArena(const vehicles::TrackOptions& options, bool taxiSigns) {
   CarArena arena = vehicles::OpenTrack<game::RacingController2>(options, game::Family::Race);
   engine::GameObject* markers = Object("dropOffMarkers", arena.root);
   for (int slot = 1; slot <= 4; ++slot) {
@@ -65,7 +65,7 @@ CarArena OpenCarArena(const vehicles::TrackOptions& options) {
     animator->SetBool("Death_b", false);
     car->a = animator;
     car->loadedObj = Sign("taxiSignLoaded", car->transform(), "taxiSignLoaded", false);
-    car->emptyObj = Sign("taxiSignEmpty", car->transform(), "taxiSignEmpty", true);
+    car->emptyObj = Sign("taxiSignEmpty", car->transform(), "taxiSignEmpty", taxiSigns);
     engine::GameObject* marker = Object("dropOffIndicator_" + colour, markers->transform(), {0.0f, 30.0f, 0.0f});
     marker->AddComponent<engine::MeshRenderer>()->mainTexture = "dropOffArrow_" + colour;
     marker->SetActive(false);
@@ -75,7 +75,7 @@ CarArena OpenCarArena(const vehicles::TrackOptions& options) {
   return arena;
 }
 
-CarArena OpenCarField(float humanForce) {
+CarArena OpenCarField(float humanForce, bool taxiSigns) {
   vehicles::TrackOptions options = CarTrackOptions();
   options.gameTime = 90;
   options.arenaRadius = 58.0f;
@@ -83,7 +83,7 @@ CarArena OpenCarField(float humanForce) {
   options.firstGateAngle = 40.0f;
   options.startSpacing = 4.0f;
   options.humanForce = humanForce;
-  CarArena arena = OpenCarArena(options);
+  CarArena arena = OpenCarArena(options, taxiSigns);
   for (int i = 0; i < 4; ++i) {
     const float a = (45.0f + 90.0f * static_cast<float>(i)) * 3.14159265f / 180.0f;
     Prop("collider_", arena.root, {50.0f * std::cos(a), 1.0f, 50.0f * std::sin(a)}, {3.0f, 2.0f, 3.0f}, "hayBale");
@@ -96,7 +96,8 @@ engine::GameObject* Prop(const std::string& name, engine::Transform* parent, eng
   engine::GameObject* o = arena::Box(name, parent, at, size);
   if (trigger)
     if (auto* box = o->GetComponent<engine::BoxCollider>()) box->isTrigger = true;
-  o->AddComponent<engine::MeshRenderer>()->mainTexture = texture;
+  if (texture == "hayBale") vehicles::HayBaleLook(o, size);
+  else o->AddComponent<engine::MeshRenderer>()->mainTexture = texture;
   return o;
 }
 

@@ -19,12 +19,13 @@ using CarArena = vehicles::Track<game::RacingController2>;
 // The track options every car scene starts from ("Racing", the cars' size, mass and drag).
 vehicles::TrackOptions CarTrackOptions();
 
-CarArena OpenCarArena(const vehicles::TrackOptions& options);
+// The cars on the track; each car's roof sign of an empty taxi shows only with `taxiSigns`.
+CarArena OpenCarArena(const vehicles::TrackOptions& options, bool taxiSigns = false);
 
 // The gate-less round field of Parking and Taxi: a 90 s clock, the cars side by side 40 degrees
 // round a circle of 34 about the middle (4 apart), a human's stick at `humanForce`, and four hay
 // bales "collider_" near the edge.
-CarArena OpenCarField(float humanForce);
+CarArena OpenCarField(float humanForce, bool taxiSigns = false);
 
 // A static box named `name` (an obstacle "collider_", a kerb...) with its look.
 engine::GameObject* Prop(const std::string& name, engine::Transform* parent, engine::Vector3 at, engine::Vector3 size,

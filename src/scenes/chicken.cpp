@@ -76,6 +76,7 @@ MINIGAME_SCENE(Chicken) {
   // Small pens: chased and edge-pushed chickens gather in the corners, and a bot that catches one
   // inside another's pen scores for that pen; the corner itself lies outside the pen.
   options.zoneSize = {6.0f, 4.0f, 6.0f};
+  options.markZones = true;
   // Blue's chicken flies toward -x and -z, the others' toward +x and +z: each release point
   // stands on the far side of its pen's middle.
   options.releaseLocal = {Vector3{3.0f, 0.0f, 3.0f}, Vector3{-3.0f, 0.0f, -3.0f}, Vector3{-3.0f, 0.0f, -3.0f},

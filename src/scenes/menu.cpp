@@ -186,9 +186,24 @@ std::vector<engine::Ref<GameObject>> BuildCarousel(MC* mc, Transform* ui) {
 }
 
 void BuildGameView(MC* mc, game::MenuMatchSettings* settings, Transform* ui) {
-  LabelObject("currentMiniGameName", ui, "", {0, 420, 0})->transform()->setLocalScale({2.25f, 2.25f, 2.25f});
-  LabelObject("currentMiniGameNameShad", ui, "", {4, 416, 0});
-  GameObject* back = UiButton("inUIGameBackButton", ui, mc, "resetSelectGame", {-860, 460, 0});
+  // The title below the menu's top row; it draws its shadow itself, and the shadow copy the menu
+  // writes to alongside stays undrawn.
+  // It stands below the row of the customize and help buttons, and a long name shrinks to the
+  // width between the window's sides.
+  GameObject* title = LabelObject("currentMiniGameName", ui, "", {0, 225, 0});
+  title->transform()->setLocalScale({2.25f, 2.25f, 2.25f});
+  auto* titleText = title->GetComponent<engine::Label>();
+  titleText->effect = engine::LabelEffect::Shadow;
+  titleText->effectColor = {0, 0, 0, 0.6f};
+  titleText->overflow = engine::LabelOverflow::ShrinkContent;
+  titleText->size = {1500 / 2.25f, 40};
+  LabelObject("currentMiniGameNameShad", ui, "", {4, 221, 0})->GetComponent<engine::Label>()->setEnabled(false);
+  // The way back stands in the top bar, anchored to the window's top edge, where the daily
+  // button stands on the strip.
+  Transform* topBar = ui->Find("menuTopBar");
+  GameObject* back = ButtonText(UiButton("inUIGameBackButton", topBar ? topBar : ui, mc, "resetSelectGame",
+                                         topBar ? Vector3{scenes::kTopDailyX, 0, 0} : Vector3{-860, 460, 0}),
+                                "gameView_back");
   back->SetActive(false);
   mc->inUIGameBackButton = back;
   GameObject* single = Object("STARTMATCH_MiniGamesSingle", ui, {0, -380, 0});
@@ -196,31 +211,46 @@ void BuildGameView(MC* mc, game::MenuMatchSettings* settings, Transform* ui) {
   // the face it shows, so that a press never takes the pulse's place.
   GameObject* start = ButtonObject("STARTMATCH_MiniGames", single->transform(), mc, "startGameFULL")->gameObject();
   GameObject* face = SpriteObject("STARTMATCH_MiniGamesFace", start->transform(), "STARTMATCH_MiniGames");
+  face->GetComponent<engine::Sprite>()->size = {200, 80};  // the button's collider
+  Wrapped(KeyedLabel("STARTMATCH_MiniGamesText", face->transform(), "gameView_start", {}, scenes::kButtonTextColour),
+          {180, 64}, 44);
   start->AddComponent<engine::PressScale>()->tweenTarget = face->transform();
   auto* pulse = start->AddComponent<engine::TweenScale>();
   pulse->from = {3, 3, 3};
   pulse->to = {3.1f, 3.1f, 3.1f};
   pulse->style = engine::WidgetTween::Style::PingPong;
-  GameObject* multi = UiButton("STARTMATCH_MiniGamesMulti", single->transform(), mc, "startGameMultiFULL", {300, 0, 0});
+  GameObject* multi = ButtonText(UiButton("STARTMATCH_MiniGamesMulti", single->transform(), mc, "startGameMultiFULL", {480, 0, 0}),
+                                 "gameView_online");
   mc->STARTMATCH_MiniGamesMulti = multi;
-  mc->STARTMATCH_MiniGamesMultiSoon = LabelObject("STARTMATCH_MiniGamesMultiSoon", multi->transform(), "SOON");
-  // The match settings, the maps and their help (the panels show only for their own game).
+  // The mark over the online button while it cannot be used.
+  mc->STARTMATCH_MiniGamesMultiSoon =
+      Sized(LabelObject("STARTMATCH_MiniGamesMultiSoon", multi->transform(), "SOON", {0, 70, 0}, {1.0f, 0.85f, 0.2f, 1.0f}), 32);
+  // The match settings, the maps and their help, in a row above the start button: each shows on
+  // the view of its own game only (its games, comma-separated), the settings first, the map in
+  // the middle, the help last.
   struct Opener {
     const char* name;
     const char* method;
+    const char* games;
+    float x;
+    const char* caption;
   };
-  const Opener openers[] = {{"tankMatchSettingsButton", "TankMatchSettingsPanelOpen"},
-                            {"combatMatchSettingsButton", "CombatMatchSettingsPanelOpen"},
-                            {"sumoMatchSettingsButton", "SumoMatchSettingsPanelOpen"},
-                            {"tankMapButton", "tankMapPanelOpen"},
-                            {"combatMapButton", "combatMapPanelOpen"},
-                            {"infoMatchSettingsButton", "infoMatchSettingsPanelOpen"}};
-  float x = -700;
-  for (const Opener& o : openers) {
-    UiButton(o.name, single->transform(), settings, o.method, {x, 120, 0});
-    x += 280;
-  }
+  const Opener openers[] = {{"tankMatchSettingsButton", "TankMatchSettingsPanelOpen", "Tanks", -320, "gameView_settings"},
+                            {"combatMatchSettingsButton", "CombatMatchSettingsPanelOpen", "Combat", -320, "gameView_settings"},
+                            {"sumoMatchSettingsButton", "SumoMatchSettingsPanelOpen", "Sumos", -320, "gameView_settings"},
+                            {"tankMapButton", "tankMapPanelOpen", "Tanks", 0, "gameView_map"},
+                            {"combatMapButton", "combatMapPanelOpen", "Combat", 0, "gameView_map"},
+                            {"infoMatchSettingsButton", "infoMatchSettingsPanelOpen", "Tanks,Combat,Sumos", 320, "gameView_info"}};
   single->SetActive(false);
+  auto* view = single->AddComponent<game::GameViewScreen>();
+  view->mController = mc;
+  for (const char* shown : {"Scroll_UIRoot_View", "mainGamesScrollBar_", "carouselLeftArrow", "carouselRightArrow"})
+    if (Transform* o = ui->Find(shown)) view->carouselView.emplace_back(o->gameObject());
+  for (const Opener& o : openers) {
+    GameObject* button = ButtonText(ButtonFace(UiButton(o.name, single->transform(), settings, o.method, {o.x, 190, 0}), {260, 80}), o.caption);
+    view->gameButtons.emplace_back(button);
+    view->gameButtonTypes.emplace_back(o.games);
+  }
   mc->STARTMATCH_MiniGamesSingle = single;
   mc->newCust_DisArray = {start, multi};
 }

@@ -25,6 +25,7 @@
 #include "platform/camera.h"
 #include "platform/ui_button.h"
 #include "platform/ui_rect.h"
+#include "platform/tween_widget.h"
 #include "platform/ui_widget.h"
 #include "scenes/builders.h"
 #include "scenes/dressing_kit.h"
@@ -56,6 +57,25 @@ void PutInArray(std::vector<engine::Ref<GameObject>>& list, int index, GameObjec
 namespace {
 
 engine::AudioClip Clip(const char* name, float seconds) { return engine::AudioClip(name, seconds); }
+
+// The clock as it reads before GO: the scene's time in minutes and seconds ("1:30", "2:00").
+std::string ClockText(int seconds) {
+  seconds = std::max(0, seconds);
+  const int s = seconds % 60;
+  return std::to_string(seconds / 60) + (s < 10 ? ":0" : ":") + std::to_string(s);
+}
+
+// A label's drop shadow drawn by the label itself, so that no second text lies over it; the shadow
+// copy that the game writes to alongside stays, undrawn. Returns the copy's label.
+engine::Label* DrawnShadow(GameObject* label, GameObject* copy) {
+  if (auto* l = label->GetComponent<engine::Label>()) {
+    l->effect = engine::LabelEffect::Shadow;
+    l->effectColor = {0, 0, 0, 0.5f};
+  }
+  auto* shadow = copy->GetComponent<engine::Label>();
+  if (shadow) shadow->setEnabled(false);
+  return shadow;
+}
 
 }  // namespace
 
@@ -122,13 +142,21 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
     o->transform()->setLocalScale(Vector3::zero());
     return o;
   };
+  // The count-down's shade: a dark plate behind the digits, large enough for each of them grown
+  // to its size, and no larger, so that the players' controls still take their presses before GO.
   GameObject* shade = SpriteObject("StarterShadow", ui, "shade", {}, {0, 0, 0, 0.5f});
+  shade->GetComponent<engine::Sprite>()->size = {420, 340};
   shade->SetActive(false);
   gc->StarterShadow = shade;
   gc->StarterTimer = sign("StarterTimer", "3");
   gc->StarterTimer_ = sign("StarterTimer_", "2");
   gc->StarterTimer__ = sign("StarterTimer__", "1");
   gc->StarterTimerGO = sign("StarterTimerGO", "GO");
+
+  // The top row (the clock, the score plates, the back button, the level and the gold) stands in a
+  // group anchored to the window's top edge: laid out as on a 16:9 screen, it follows the edge
+  // of a taller window up, off the arena.
+  Transform* topRow = EdgeGroup("matchTopRow", ui, {0.5f, 1.0f}, {0, -kDesignHeight / 2})->transform();
 
   // The clock: a label with its plate "Sprite", shown at GO.
   // Outlined, so that it also reads as the white time-up banner on a light floor. The banner is
@@ -137,7 +165,7 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
   // longer text (the banner in other languages) is drawn smaller to keep inside it.
   constexpr float kClockOutline = 3.0f;
   constexpr engine::Vector2 kClockPlate{480, 76};
-  kit.clock = Outlined(Sized(LabelObject("gameTimer", ui, "1:30", {0, 480, 0}), 56), kClockOutline);
+  kit.clock = Outlined(Sized(LabelObject("gameTimer", topRow, ClockText(options.gameTime), {0, 480, 0}), 56), kClockOutline);
   auto* clockText = kit.clock->GetComponent<engine::Label>();
   clockText->size = {kClockPlate.x - 2 * kClockOutline, kClockPlate.y};
   clockText->overflow = engine::LabelOverflow::ShrinkContent;
@@ -152,7 +180,10 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
   GameObject* buttons = Object("ControlButtons", controls->transform());
   GameObject* sticks = Panel("JoystickCanvas", controls->transform(), 0.0f);
   gc->controlButtons = {buttons, sticks};
-  const Vector3 corners[4] = {{-800, -400, 0}, {800, -400, 0}, {-800, 400, 0}, {800, 400, 0}};
+  // Each slot's corner: the top two stand below the row of the back button, the level and the
+  // gold, so that no control lies under another.
+  constexpr float kControlSize = 280;
+  const Vector3 corners[4] = {{-800, -390, 0}, {800, -390, 0}, {-800, 300, 0}, {800, 300, 0}};
   game::GameController::ObjectList* controlArray = nullptr;
   switch (options.controlsIn) {
     case game::SetupArray::TankObjects: controlArray = &gc->TankObjects; break;
@@ -160,27 +191,30 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
     case game::SetupArray::RunObjects: controlArray = &gc->RunObjects; break;
     case game::SetupArray::None: break;
   }
+  kit.controls = controlArray;
   for (int i = 0; i < 4; ++i) {
     std::string colour(game::ColourOfSlot(i));
     GameObject* b = Object("Button_" + colour, buttons->transform(), corners[i]);
-    b->AddComponent<engine::BoxCollider>()->size = {300, 300, 1};
+    b->AddComponent<engine::BoxCollider>()->size = {kControlSize, kControlSize, 1};
     auto* face = b->AddComponent<engine::Sprite>();
     face->color = game::PlayerColour(i);
-    face->size = {300, 300};  // drawn where it takes the presses
+    face->size = {kControlSize, kControlSize};  // drawn where it takes the presses
     b->AddComponent<engine::PressTrigger>();
+    ButtonText(b, "button_tap");
     kit.controlButtons[static_cast<std::size_t>(i)] = b;
     if (controlArray) PutInArray(*controlArray, SlotArrayIndex(SlotRow::Button, i + 1), b);
 
     GameObject* stick = Object("Joystick_" + colour, sticks->transform(), corners[i]);
-    stick->AddComponent<engine::UiRect>()->sizeDelta = {300, 300};
+    stick->AddComponent<engine::UiRect>()->sizeDelta = {kControlSize, kControlSize};
     stick->AddComponent<engine::Sprite>()->color = game::PlayerColour(i);
     kit.joysticks[static_cast<std::size_t>(i)] = stick;
   }
 
-  // The back (pause) button, in the corner of Green's button: drawn over the players' controls, so
-  // that it takes its own clicks.
-  GameObject* back = UiButton("backButton", ui, gc, "stopFunction", {-880, 480, 0});
-  back->GetComponent<engine::Sprite>()->depth = 10;
+  // The back (pause) button in the top left corner, above Green's control.
+  GameObject* back = ButtonText(UiButton("backButton", topRow, gc, "stopFunction", {-850, 490, 0}), "button_pause");
+  // A group of its own, so that its word fades out with it, drawn over the players' controls.
+  auto* backGroup = back->AddComponent<engine::OpacityGroup>();
+  backGroup->depth = 10;
   gc->backButtons = {back};
 
   // Score labels, each on a plate, below the clock's.
@@ -189,7 +223,7 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
     for (int i = 0; i < 4; ++i) {
       std::string n = std::to_string(i + 1);
       GameObject* p =
-          SpriteObject("scorePlate_" + n, ui, "scorePlate", {-450.0f + 300.0f * i, 400, 0}, game::PlayerColour(i));
+          SpriteObject("scorePlate_" + n, topRow, "scorePlate", {-450.0f + 300.0f * i, 400, 0}, game::PlayerColour(i));
       p->GetComponent<engine::Sprite>()->size = {130, 80};
       GameObject* l = Outlined(Sized(LabelObject("scoreLabel_" + n, p->transform(), "0"), 52));
       kit.scoreLabels[static_cast<std::size_t>(i)] = l;
@@ -214,11 +248,18 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
   }
   gc->failIndicators = fails;
 
-  // Tutorial arrows and ticks, shown by the count-down and the players' first moves.
+  // Tutorial arrows and ticks, shown by the count-down and the players' first moves: on each
+  // slot's control (so they show and hide with it), beside it towards the middle of the screen,
+  // the arrow pointing at it.
   for (int i = 0; i < 4; ++i) {
     std::string n = std::to_string(i + 1);
-    GameObject* arrow = SpriteObject("tutorialArrow_" + n, ui, "tutorialArrow", corners[i] * 0.6f);
-    GameObject* tick = SpriteObject("tutorialTick_" + n, ui, "tutorialTick", corners[i] * 0.6f);
+    const bool low = corners[i].y < 0;
+    const Vector3 beside{0, (low ? 1.0f : -1.0f) * (kControlSize * 0.5f + 85), 0};
+    const engine::Color colour = game::PlayerColour(i);
+    Transform* control = kit.controlButtons[static_cast<std::size_t>(i)]->transform();
+    GameObject* arrow =
+        Outlined(Sized(LabelObject("tutorialArrow_" + n, control, low ? "\u25BC" : "\u25B2", beside, colour), 80), 3.0f);
+    GameObject* tick = Outlined(Sized(LabelObject("tutorialTick_" + n, control, "\u2714", beside, colour), 80), 3.0f);
     arrow->SetActive(false);
     tick->SetActive(false);
     gc->tutorialArrowIcons.push_back(arrow);
@@ -238,15 +279,12 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
   }
 
   // The instant end of a single player who is out.
-  kit.instantEndButton = UiButton("instaGameEndButton", ui, gc, "instaGameEndUIFunc", {0, -300, 0});
+  kit.instantEndButton = ButtonText(UiButton("instaGameEndButton", ui, gc, "instaGameEndUIFunc", {0, -300, 0}), "button_finish");
   kit.instantEndButton->SetActive(false);
   gc->instaGameEndUIButton = kit.instantEndButton;
 
-  // The hint label.
-  Outlined(Wrapped(LabelObject("infoGameTrick", ui, options.hintText, {0, 200, 0}, {1, 1, 1, 0}), {1400, 140}, 52), 3.0f);
-
   // The gold bar: an icon with its counter beside it.
-  GameObject* goldBar = Object("goldBar", ui, {700, 480, 0});
+  GameObject* goldBar = Object("goldBar", topRow, {760, 490, 0});
   GameObject* goldIcon = SpriteObject("goldIcon", goldBar->transform(), "gold");
   goldIcon->AddComponent<game::GoldAnimation>();
   LabelObject("goldLabel", goldBar->transform(), "0", {60, 0, 0});
@@ -255,25 +293,49 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
   coin->SetActive(false);
   gc->coinPrefab1 = coin;
   SpriteObject("xpPrefab1", ui, "xp", {}, {1, 1, 1, 0});
-  // The level display (set 0): the level with its shadow, the experience bar and its text.
-  GameObject* levelBar = SpriteObject("levelbar_Top", ui, "levelBar", {-700, 480, 0});
+  // The level display (set 0) on its plate: the level, the experience bar and its text, each
+  // drawn with its shadow.
+  GameObject* levelBar = SpriteObject("levelbar_Top", topRow, "levelBar", {-560, 490, 0}, {0.1f, 0.12f, 0.2f, 0.85f});
+  levelBar->GetComponent<engine::Sprite>()->size = {300, 64};
   if (auto* level = kit.host->GetComponent<game::Level>()) {
     Transform* lb = levelBar->transform();
-    level->levelTextShad = LabelObject("levelTextShad", lb, "1", {-78, -2, 0}, {0, 0, 0, 0.5f})->GetComponent<engine::Label>();
-    level->levelText = LabelObject("levelText", lb, "1", {-80, 0, 0})->GetComponent<engine::Label>();
-    GameObject* slide = Object("levelXpSlideObj", lb, {40, 0, 0});
-    slide->AddComponent<engine::UiRect>()->sizeDelta = {160, 24};
+    GameObject* number = LabelObject("levelText", lb, "1", {-110, 0, 0});
+    level->levelTextShad = DrawnShadow(number, LabelObject("levelTextShad", lb, "1", {-108, -2, 0}, {0, 0, 0, 0.5f}));
+    level->levelText = number->GetComponent<engine::Label>();
+    GameObject* slide = Object("levelXpSlideObj", lb, {30, 0, 0});
+    slide->AddComponent<engine::UiRect>()->sizeDelta = {200, 24};
     slide->AddComponent<engine::Slider>();
     level->levelXpSlideObj = slide;
-    level->levelXpAmounthShad =
-        LabelObject("levelXpAmounthShad", lb, "25/100", {42, -2, 0}, {0, 0, 0, 0.5f})->GetComponent<engine::Label>();
-    level->levelXpAmounth = LabelObject("levelXpAmounth", lb, "25/100", {40, 0, 0})->GetComponent<engine::Label>();
+    GameObject* xp = LabelObject("levelXpAmounth", lb, "25/100", {30, 0, 0});
+    level->levelXpAmounthShad = DrawnShadow(xp, LabelObject("levelXpAmounthShad", lb, "25/100", {32, -2, 0}, {0, 0, 0, 0.5f}));
+    level->levelXpAmounth = xp->GetComponent<engine::Label>();
   }
   // The coins' and icons' root: the centre of the screen, in the same space as the two bars.
   Object("UI Root", ui);
 
+  // The players' floating names, under the panels that open over the match.
+  BuildHudNames(kit);
+
+  // The hint label, over the names: it stands on a plate that fades in and out with it, a group
+  // of its own drawn after the names' panel; the plate lets the match show through, dimmed.
+  GameObject* hint =
+      Outlined(Wrapped(LabelObject("infoGameTrick", ui, options.hintText, {0, 200, 0}, {1, 1, 1, 0}), {1400, 140}, 52), 3.0f);
+  hint->AddComponent<engine::OpacityGroup>();
+  GameObject* hintPlate = SpriteObject("infoGameTrickPlate", hint->transform(), "hintPlate", {}, {0.06f, 0.08f, 0.14f, 0.0f});
+  auto* hintFace = hintPlate->GetComponent<engine::Sprite>();
+  hintFace->size = {1440, 150};
+  hintFace->depth = -1;
+  auto* fade = hintPlate->AddComponent<engine::FadeWithLabel>();
+  fade->label = hint->GetComponent<engine::Label>();
+  fade->share = 0.6f;
+
   // The pause panel (hidden until the back button pauses the match).
-  kit.pausePanel = Panel("InGamePanel", ui, 0.0f);
+  kit.pausePanel = StretchToScreen(Panel("InGamePanel", ui, 0.0f));
+  // A shade over the match, which goes on behind it, and a plate behind the buttons where they
+  // come to rest.
+  GameObject* pauseShade = StretchToScreen(Object("pauseShade", kit.pausePanel->transform()));
+  pauseShade->AddComponent<engine::Image>()->color = {0.02f, 0.03f, 0.08f, 0.6f};
+  Plate("pausePlate", kit.pausePanel->transform(), {440, 400});
   ButtonText(UiButton("resumeButton", kit.pausePanel->transform(), gc, "contiuneFunction", {0, 537, 0}), "button_resume");
   ButtonText(UiButton("rematchButton", kit.pausePanel->transform(), gc, "RestartRound", {0, 638, 0}), "button_rematch");
   ButtonText(UiButton("menuButton", kit.pausePanel->transform(), gc, "ReturnMenuFunction", {0, 740, 0}), "button_menu");
@@ -306,6 +368,24 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
   // What the outfits and hats dress the characters with.
   BuildDressingContent(kit);
   return kit;
+}
+
+void UseStickAsControl(MinigameKit& kit, int slot) {
+  if (slot < 1 || slot > 4) return;
+  const auto i = static_cast<std::size_t>(slot - 1);
+  GameObject* button = kit.controlButtons[i];
+  GameObject* stick = kit.joysticks[i];
+  if (!stick) return;
+  if (button) {
+    // The tutorial's arrow and tick go with the control.
+    for (const char* prefix : {"tutorialArrow_", "tutorialTick_"})
+      if (Transform* icon = button->transform()->Find(prefix + std::to_string(slot))) icon->SetParent(stick->transform(), false);
+    button->SetActive(false);
+  }
+  if (!kit.controls) return;
+  const auto at = static_cast<std::size_t>(SlotArrayIndex(SlotRow::Button, slot));
+  if (at >= kit.controls->size() || !(*kit.controls)[at] || (*kit.controls)[at].get() == button)
+    PutInArray(*kit.controls, static_cast<int>(at), stick);
 }
 
 ArenaScene OpenArena(MinigameKitOptions options, game::SetupArray controlsIn) {

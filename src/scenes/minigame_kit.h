@@ -62,6 +62,7 @@ struct MinigameKit {
   engine::GameObject* resultPanel = nullptr;  // "EndGamePanel"
   engine::GameObject* clock = nullptr;        // "gameTimer"
   engine::GameObject* hudTextTemplate = nullptr;  // the players' floating-name template
+  game::GameController::ObjectList* controls = nullptr;  // the array whose button row holds the controls
 };
 
 // Builds the shared objects into the scene being built.
@@ -83,6 +84,11 @@ inline int SceneIndexOf(game::GameType type) {
   const int id = game::GameIdOf(type).value_or(-1);
   return id <= kLastIndexedGameId ? id : -1;
 }
+
+// A game steered by joystick: the slot's joystick is its control. The one-button square is not
+// shown, and the joystick takes its place in the controls' array, so that the set-up hides the
+// joysticks of the bots and of the slots nobody plays as it hides their buttons.
+void UseStickAsControl(MinigameKit& kit, int slot);
 
 // Gives every active object of the scene that has a solid collider and nothing to draw a plain
 // shape of its collider (box, ball or capsule, at the collider's centre), so a window shows the

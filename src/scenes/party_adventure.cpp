@@ -217,12 +217,21 @@ engine::Widget* Background(Transform* parent, Vector3 size) {
   return image;
 }
 
+// A message over the board: its lines on a plate, each fitted to the plate's width, the first
+// one large.
 GameObject* PanelWithTexts(const std::string& name, Transform* parent, std::vector<std::string> texts,
                            std::vector<engine::Ref<GameObject>>* into) {
+  constexpr float kWidth = 1040, kLineStep = 70;  // clear of the player blocks at the sides
   GameObject* panel = scenes::Object(name, parent);
+  const float lines = static_cast<float>(texts.size());
+  GameObject* plate = scenes::Plate(name + "Plate", panel->transform(), {kWidth + 60, kLineStep * (lines - 1) + 140});
+  plate->transform()->setLocalPosition({0.0f, 60.0f - kLineStep * 0.5f * (lines - 1), 0.0f});
+  plate->GetComponent<engine::Sprite>()->depth = -1;
   for (std::size_t i = 0; i < texts.size(); ++i) {
+    const int size = i == 0 ? 64 : 36;
     GameObject* t = Text(name + "Text_" + std::to_string(i), panel->transform(), texts[i],
-                         {0.0f, 60.0f - 70.0f * static_cast<float>(i), 0.0f}, i == 0 ? 64 : 36);
+                         {0.0f, 60.0f - kLineStep * static_cast<float>(i), 0.0f}, size);
+    scenes::Wrapped(t, {kWidth, kLineStep}, size);
     if (into) into->push_back(t);
   }
   panel->SetActive(false);
@@ -258,6 +267,9 @@ game::Dice* MakeDie(const std::string& name, Transform* parent, Vector3 at, bool
   scenes::Plate("DiceFace", o->transform(), {kDieSize * 0.76f, kDieSize * 0.76f}, {0.97f, 0.96f, 0.92f, 1.0f});
   GameObject* value = scenes::Sized(scenes::LabelObject("RollText", o->transform(), "1", {}, {0.1f, 0.1f, 0.14f, 1}), 104);
   die->rollText = value->GetComponent<engine::Label>();
+  // The start roll's die says what a tap on it does.
+  if (!center)
+    scenes::Outlined(scenes::Sized(scenes::KeyedLabel("RollCaption", o->transform(), "board_roll", {0, -kDieSize * 0.5f - 30, 0}), 36));
   o->SetActive(false);
   return die;
 }
@@ -265,7 +277,7 @@ game::Dice* MakeDie(const std::string& name, Transform* parent, Vector3 at, bool
 // The HUD on the 1920 x 1080 screen: the level and the gold stand along the top edge and the four
 // joysticks in the corners, so the player blocks stand between the joysticks, two on each side,
 // with each player's start die beside its block, towards the board.
-constexpr float kBlockX = 760, kTopBlockY = 120, kBottomBlockY = -120, kCornerDieX = 460;
+constexpr float kBlockX = 760, kTopBlockY = 65, kBottomBlockY = -145, kCornerDieX = 460;
 
 void BuildHud(game::UIController& ui, Transform* hud, game::AdventureGameController& board, game::DiceController& dice) {
   const Vector3 corners[4] = {
@@ -281,7 +293,7 @@ void BuildHud(game::UIController& ui, Transform* hud, game::AdventureGameControl
 
     GameObject* block = scenes::Object("Player " + n + " UI", hud, corners[i]);
     ui.playerUIs.push_back(block);
-    ui.playerBackgrounds[ui4].push_back(Background(block->transform(), {340, 200, 0}));
+    ui.playerBackgrounds[ui4].push_back(Background(block->transform(), {340, 180, 0}));
     ui.playerNameTexts[ui4].push_back(Text("Name", block->transform(), "", {0, 60, 0})->GetComponent<engine::Label>());
     ui.playerKeys.push_back(Text("Keys", block->transform(), "5", {-100, -10, 0}, 48)->GetComponent<engine::Label>());
     ui.playerTrophies.push_back(Text("Trophies", block->transform(), "0", {0, -10, 0}, 48)->GetComponent<engine::Label>());
@@ -498,7 +510,12 @@ ENGINE_SCENE("PartyAdventure", -1) {
     board->chests.push_back(sa::Block("Chest_" + std::to_string(board->chests.size() + 1), root, at, {3, 2, 2}));
 
   // ---- the HUD and the dice ----
+  // A panel of its own, placed right after the pawns' floating names, so that its blocks, banners
+  // and results draw over the names and the pause and result panels still draw over it.
   GameObject* hud = scenes::Object("BoardHUD", arena.kit.ui->transform());
+  hud->AddComponent<engine::OpacityGroup>();
+  if (engine::Transform* names = arena.kit.ui->transform()->Find("HUDText"))
+    hud->transform()->SetSiblingIndex(names->GetSiblingIndex() + 1);
   auto* ui = hud->AddComponent<game::UIController>();
   GameObject* diceObject = scenes::Object("DiceController", root);
   auto* dice = diceObject->AddComponent<game::DiceController>();

@@ -14,6 +14,7 @@ MINIGAME_SCENE(Racing) {
   options.arenaRadius = 58.0f;
   options.firstGateAngle = 30.0f;
   options.gateWidth = 16.0f;
+  options.cameraEuler = {55.0f, 0.0f, 0.0f};
   auto arena = scenes::cars::OpenCarArena(options);
   scenes::cars::Prop("collider_", arena.root, {0.0f, 1.0f, 0.0f}, {10.0f, 2.0f, 10.0f}, "hayBale");
   for (int i = 0; i < 6; ++i) {

@@ -36,24 +36,35 @@ GameObject* OffLabel(const std::string& name, Transform* parent, const std::stri
 
 }  // namespace
 
+GameObject* StretchToScreen(GameObject* o) {
+  auto* rect = o->GetComponent<engine::UiRect>();
+  if (!rect) rect = o->AddComponent<engine::UiRect>();
+  rect->anchorMin = {0, 0};
+  rect->anchorMax = {1, 1};
+  rect->sizeDelta = {0, 0};
+  return o;
+}
+
 void BuildResultPanel(MinigameKit& kit) {
   game::GameController* gc = kit.controller;
   Transform* panel = kit.resultPanel->transform();
 
   // The panel's backdrop: a gradient from deep blue at the bottom to light blue at the top, under
-  // everything else of the panel; its win, fail and random pairs are there for the scene's events.
-  GameObject* backdrop = Object("resultGradientBackground", panel);
-  backdrop->AddComponent<engine::UiRect>()->sizeDelta = {1920, 1080};
+  // everything else of the panel, over the whole window whatever its shape (the panel and the
+  // backdrop stretch to the screen); its win, fail and random pairs are there for the scene's events.
+  StretchToScreen(kit.resultPanel);
+  GameObject* backdrop = StretchToScreen(Object("resultGradientBackground", panel));
   auto* image = backdrop->AddComponent<engine::RawImage>();
   image->depth = -10;
   auto* gradient = backdrop->AddComponent<game::GradientBackground>();
   gradient->backgroundImage = image;
-  gradient->startColor = {0.05f, 0.1f, 0.35f, 0.85f};
-  gradient->endColor = {0.25f, 0.55f, 0.9f, 0.85f};
-  gradient->winColor1 = {0.1f, 0.35f, 0.1f, 0.85f};
-  gradient->winColor2 = {0.45f, 0.85f, 0.35f, 0.85f};
-  gradient->failColor1 = {0.35f, 0.05f, 0.05f, 0.85f};
-  gradient->failColor2 = {0.85f, 0.35f, 0.25f, 0.85f};
+  // Nearly opaque: the match behind shows only faintly.
+  gradient->startColor = {0.05f, 0.1f, 0.35f, 0.93f};
+  gradient->endColor = {0.25f, 0.55f, 0.9f, 0.93f};
+  gradient->winColor1 = {0.1f, 0.35f, 0.1f, 0.93f};
+  gradient->winColor2 = {0.45f, 0.85f, 0.35f, 0.93f};
+  gradient->failColor1 = {0.35f, 0.05f, 0.05f, 0.93f};
+  gradient->failColor2 = {0.85f, 0.35f, 0.25f, 0.93f};
   gradient->startColors = {gradient->startColor, gradient->winColor1, gradient->failColor1};
   gradient->endColors = {gradient->endColor, gradient->winColor2, gradient->failColor2};
 
@@ -66,16 +77,18 @@ void BuildResultPanel(MinigameKit& kit) {
     std::string colour(game::ColourOfSlot(i));
     GameObject* h = Outlined(Sized(LabelObject(colour + "Wins", panel, colour + " Wins", kHeadlineStart,
                                                game::PlayerColour(i)), 80), 3.0f);
-    Sized(LabelObject(colour + "WinsTextShad_", h->transform(), "", {2, -72, 0}, {0, 0, 0, 0.5f}), 44);
-    Outlined(Sized(LabelObject(colour + "WinsText_", h->transform(), "", {0, -70, 0}), 44));
+    Sized(LabelObject(colour + "WinsTextShad_", h->transform(), "", {2, -92, 0}, {0, 0, 0, 0.5f}), 44);
+    Outlined(Sized(LabelObject(colour + "WinsText_", h->transform(), "", {0, -90, 0}), 44));
   }
   Outlined(Sized(LabelObject("DrawWins", panel, "Draw", kHeadlineStart), 80), 3.0f);
 
-  ButtonText(UiButton("menuButtonEndGame", panel, gc, "ReturnMenuFunction", {0, -600, 0}), "button_menu");
-  ButtonText(UiButton("rematchButtonEndGame", panel, gc, "RestartRound", {0, -700, 0}), "button_rematch");
+  // The buttons and the gold wait below the window, out of sight at any shape down to a square
+  // one, until the result slides them in (a championship's interim table leaves them there).
+  ButtonText(UiButton("menuButtonEndGame", panel, gc, "ReturnMenuFunction", {0, -1300, 0}), "button_menu");
+  ButtonText(UiButton("rematchButtonEndGame", panel, gc, "RestartRound", {0, -1400, 0}), "button_rematch");
 
   // The gold of the match, with the 3x video button rocking beside it.
-  GameObject* gold = SpriteObject("goldEndGame", panel, "goldPlate", {60, -900, 0});
+  GameObject* gold = SpriteObject("goldEndGame", panel, "goldPlate", {60, -1500, 0});
   gold->GetComponent<engine::Sprite>()->size = {200, 80};
   Sized(LabelObject("goldEndGame2", gold->transform(), "", {-60, 0, 0}), 44);
   Outlined(Sized(LabelObject("golTextEndGame", gold->transform(), "+25", {0, 0, 0}), 44));
@@ -95,7 +108,8 @@ void BuildResultPanel(MinigameKit& kit) {
   LabelObject("champonshipText", t, "Championship", {0, 300, 0});
   for (int n = 1; n <= 4; ++n) {
     std::string k = std::to_string(n);
-    float x = -450.0f + 300.0f * static_cast<float>(n - 1);
+    // Four columns inside the panel's plate.
+    float x = -315.0f + 210.0f * static_cast<float>(n - 1);
     LabelObject("cs_Player" + k + "_Name", t, "", {x, 180, 0}, game::PlayerColour(n - 1));
     LabelObject("cs_Player" + k + "_Score", t, "0", {x, 120, 0});
     GameObject* character = Object("Player_" + k, t, {x, -60, 0});
@@ -124,21 +138,34 @@ void BuildMatchOffers(MinigameKit& kit, GameObject* rematchConfirm, GameObject* 
   UiButton("tournamentExitNoButton", tournamentExit->transform(), gc, "z_areyouSureReturnMenuinTournamentClose",
            {200, -100, 0});
 
-  LabelObject("HUDText", ui, "", {0, 380, 0});
-
   // The scorer banner enters from the right and leaves to the left first.
   GameObject* banner = LabelObject("scoredInfoLabel", ui, "", {1500, 70, 0});
   LabelObject("scoredInfoLabelScoredText", banner->transform(), "scored!", {0, -50, 0});
   gc->scoredInfoLabel = banner;
 
-  // The floating names' root and template.
-  GameObject* hud = Object("HUD Root", ui);
+}
+
+void BuildHudNames(MinigameKit& kit) {
+  // "HUDText" holds the floating names: the result hides it with the winner's name, and as a
+  // panel of its own, built before the pause and result panels, it draws the names under them.
+  GameObject* names = Panel("HUDText", kit.ui->transform(), 1.0f);
+  GameObject* hud = Object("HUD Root", names->transform());
   hud->AddComponent<engine::HudRoot>();
+  // Players side by side: their names one above the other, with room for a name that prints
+  // larger than its measure (a name in Chinese stands taller than its size), and all of them
+  // below the match's top row (the score plates' lower edge stands at 360).
+  auto* apart = hud->AddComponent<engine::KeepTextsApart>();
+  apart->gap = 8;
+  apart->spread = 0.4f;
+  apart->ceiling = 355;
   GameObject* text = Object("HudTextTemplate", hud->transform());
   auto* floating = text->AddComponent<engine::FloatingText>();
   floating->alphaCurve = engine::AnimationCurve::Linear(0, 1, 0.5f, 0);
   floating->offsetCurve = engine::AnimationCurve::Linear(0, 0, 0.5f, 40);
   floating->scaleCurve = engine::AnimationCurve::EaseInOut(0, 0.5f, 0.2f, 1);
+  // A dark outline, so a name in its player's colour reads on that player's own vehicle.
+  floating->effect = engine::LabelEffect::Outline;
+  floating->effectColor = {0.05f, 0.05f, 0.1f, 1.0f};
   text->SetActive(false);
   kit.hudTextTemplate = text;
 }

@@ -56,6 +56,7 @@ MINIGAME_SCENE(RunAway) {
   for (int slot = 1; slot <= 4; ++slot) {
     game::RunAwayController* player = scenes::ring::AddRingPlayer<game::RunAwayController>(scene, look, slot);
     if (!player) continue;
+    scenes::UseStickAsControl(scene.kit, slot);
     player->soccerPlayerForceFactor = 60.0f;  // a human's stick; the bots' script sets its own
     player->rockPrefabs = {rock};
     player->rockSound = engine::AudioClip("rockSound", 0.5f);
@@ -66,7 +67,4 @@ MINIGAME_SCENE(RunAway) {
     player->tankControlButton = stick;
     gc.slots(game::Family::RunAway).players[static_cast<std::size_t>(slot - 1)] = player;
   }
-  // The sticks drive RunAway: no buttons.
-  if (engine::GameObject* button = scene.kit.controlButtons[0])
-    if (engine::Transform* buttons = button->transform()->parent()) buttons->gameObject()->SetActive(false);
 }

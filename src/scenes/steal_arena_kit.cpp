@@ -101,6 +101,7 @@ StealArena OpenStealArena(const StealArenaOptions& options) {
     place.useGravity = false;  // the players glide just above the floor: no resting contact to solve
     game::StealController* p = AddPlayer<game::StealController>(arena.kit, place);
     if (!p) continue;
+    UseStickAsControl(arena.kit, slot);
     GameObject* o = p->gameObject();
     auto* box = o->GetComponent<engine::BoxCollider>();
     box->center = {0.0f, kBodyLift, 0.0f};

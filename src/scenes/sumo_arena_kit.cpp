@@ -22,6 +22,12 @@ engine::GameObject* Ring(engine::Transform* parent, const RingLayout& layout) {
     look->size = floorSize;
     look->texture = "ground";
   }
+  // The ring's edge is a trigger, which is not drawn: a disc of sand on the floor shows where it
+  // runs.
+  auto* sand = Object("ringSand", parent, layout.center + engine::Vector3{0.0f, 0.03f, 0.0f})->AddComponent<engine::Visual>();
+  sand->shape = engine::VisualShape::Cylinder;
+  sand->size = {2.0f * layout.radius, 0.06f, 2.0f * layout.radius};
+  sand->color = {0.86f, 0.72f, 0.48f, 1.0f};
   engine::GameObject* ring = Object("ColSphere", parent, layout.center);
   auto* sphere = ring->AddComponent<engine::SphereCollider>();
   sphere->isTrigger = true;

@@ -2,8 +2,9 @@
 // win. The ring "ColSphere" is a trigger sphere centred on the floor; two thin bands of
 // "SumoAIStopFlag" triggers inside its edge stop the bots' pushes (a bot that turns outward at the
 // first is stopped again at the second), met by each player's round stop sensor. The players start
-// close together in the middle, the bots turned so that their first push of a round tends to go
-// for Blue's place; a shove carries a player who does not stop (a human) out over the edge.
+// on four spots of a circle half way to the edge, the bots turned so that their first push of a
+// round tends to go for Blue's place; a shove carries a player who does not stop (a human) out
+// over the edge.
 #include "minigames/arena/sumo_controller.h"
 #include "scenes/sumo_arena_kit.h"
 
@@ -27,7 +28,7 @@ MINIGAME_SCENE(Sumos) {
   look.prefix = "Sumo";
   look.angularDrag = 5.0f;
   look.stopSensorRadius = 1.0f;
-  look.startRadius = 2.2f;
+  look.startRadius = 5.0f;
   look.drag = 1.5f;
   for (int slot = 1; slot <= 4; ++slot) {
     auto* sumo = scenes::ring::AddRingPlayer<game::SumoController>(scene, look, slot);

@@ -49,9 +49,11 @@ engine::GameObject* Effect(const std::string& name, engine::Transform* parent, e
 }
 
 engine::Vector3 IconsCorner(int slot) {
-  const float x = (slot == 1 || slot == 3) ? -900.0f : 740.0f;
-  const float y = (slot <= 2) ? 380.0f : -480.0f;
-  return {x, y, 0.0f};
+  // Along the edge of the slot's button that faces the middle of the screen, its five icons
+  // centred on the button.
+  const float x = (slot == 1 || slot == 3) ? -800.0f : 800.0f;
+  const float y = (slot <= 2) ? -228.0f : 138.0f;
+  return {x - 72.0f, y, 0.0f};
 }
 
 TankArenaScene OpenTankArena(const TankArenaOptions& options) {

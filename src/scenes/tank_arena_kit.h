@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "core/player_slots.h"
 #include "core/timed_removal.h"
 #include "platform/audio.h"
 #include "platform/collider.h"
@@ -94,12 +95,14 @@ engine::GameObject* RigTankLayer(C& c, MinigameKit& kit, int slot, const TankRig
     engine::GameObject* icon = Object("ammo_" + std::to_string(i + 1), icons->transform(), {36.0f * i, 0.0f, 0.0f});
     auto* image = icon->AddComponent<engine::Image>();
     image->spriteName = "tankAmmo";
+    image->size = {28.0f, 28.0f};
+    image->color = game::PlayerColour(slot - 1);
     c.ammoUIs.emplace_back(icon);
   }
   return icons;
 }
 
-// The magazine's corner on the 2D UI for a slot (1 Blue top left .. 4 Yellow bottom right).
+// The magazine's place on the 2D UI for a slot: beside the slot's button, towards the middle.
 engine::Vector3 IconsCorner(int slot);
 
 // The opening every tank-arena scene shares: the minigame kit (controls in TankObjects) and the

@@ -30,7 +30,7 @@ constexpr std::array<Vector3, 8> kDropPlaces = {
 }  // namespace
 
 MINIGAME_SCENE(Taxi) {
-  auto arena = scenes::cars::OpenCarField(game::RacingController2::kTaxiForce);
+  auto arena = scenes::cars::OpenCarField(game::RacingController2::kTaxiForce, true);
   engine::Transform* root = arena.root;
 
   // Player 1's uniforms, for the passengers' random dress.

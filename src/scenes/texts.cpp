@@ -193,6 +193,16 @@ playerCount_4,4 PLAYERS
 button_menu,MENU
 button_rematch,REMATCH
 button_resume,RESUME
+button_pause,PAUSE,PAUSA,PAUSA,PAUSE,PAUSE,ПАУЗА,PAUSA,暂停,ポーズ,일시정지,DURAKLAT,إيقاف
+button_tap,TAP,TOQUE,TOCA,APPUIE,TIPPEN,ЖМИ,TOCCA,点击,タップ,탭,DOKUN,اضغط
+button_finish,FINISH,TERMINAR,TERMINAR,TERMINER,BEENDEN,ЗАВЕРШИТЬ,TERMINA,结束,終了,종료,BİTİR,إنهاء
+gameView_start,START,INICIAR,EMPEZAR,JOUER,START,СТАРТ,INIZIA,开始,スタート,시작,BAŞLA,ابدأ
+gameView_back,BACK,VOLTAR,ATRÁS,RETOUR,ZURÜCK,НАЗАД,INDIETRO,返回,戻る,뒤로,GERİ,رجوع
+gameView_online,ONLINE,ONLINE,EN LÍNEA,EN LIGNE,ONLINE,ОНЛАЙН,ONLINE,在线,オンライン,온라인,ÇEVRİMİÇİ,عبر الإنترنت
+gameView_settings,SETTINGS,AJUSTES,AJUSTES,RÉGLAGES,EINSTELLUNGEN,НАСТРОЙКИ,IMPOSTAZIONI,设置,設定,설정,AYARLAR,الإعدادات
+gameView_map,MAP,MAPA,MAPA,CARTE,KARTE,КАРТА,MAPPA,地图,マップ,지도,HARİTA,الخريطة
+gameView_info,HELP,AJUDA,AYUDA,AIDE,HILFE,ПОМОЩЬ,AIUTO,帮助,ヘルプ,도움말,YARDIM,مساعدة
+board_roll,ROLL,ROLAR,TIRAR,LANCER,WÜRFELN,БРОСОК,LANCIA,掷骰子,振る,굴리기,AT,ارمِ
 button_gold3x,3X
 button_close,CLOSE,FECHAR,CERRAR,FERMER,SCHLIESSEN,ЗАКРЫТЬ,CHIUDI,关闭,閉じる,닫기,KAPAT,إغلاق
 button_watchVideo,WATCH VIDEO,ASSISTIR VÍDEO,VER VÍDEO,REGARDER LA VIDÉO,VIDEO ANSEHEN,СМОТРЕТЬ ВИДЕО,GUARDA IL VIDEO,观看视频,動画を見る,동영상 보기,VİDEO İZLE,شاهد الفيديو

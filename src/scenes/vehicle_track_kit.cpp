@@ -16,6 +16,7 @@
 #include "scenes/arena_ground.h"
 #include "scenes/builders.h"
 #include "scenes/tank_arena_kit.h"
+#include "scenes/view_frame.h"
 
 namespace scenes::vehicles {
 
@@ -23,6 +24,8 @@ namespace {
 
 constexpr float kDegrees = 3.14159265f / 180.0f;
 constexpr int kTruckPartsLayer = 9;
+// The view's share kept clear above and below the arena: the score plates' row.
+constexpr float kTrackMargin = 0.09f;
 
 engine::Vector3 OnLoop(const TrackOptions& o, float degrees, float radialOffset = 0.0f) {
   const float a = degrees * kDegrees;
@@ -39,16 +42,51 @@ engine::Quaternion AlongLoop(float degrees) {
 float StepOf(const TrackOptions& o) { return o.gates > 0 ? 360.0f / static_cast<float>(o.gates) : 0.0f; }
 float FinishAngle(const TrackOptions& o) { return o.firstGateAngle - StepOf(o) / 2.0f; }
 
+// A flat shape on the ground, `lift` above its top (the higher drawn over the lower).
+engine::Visual* Paint(const std::string& name, engine::Transform* parent, engine::Vector3 at, float lift,
+                      engine::VisualShape shape, engine::Vector2 size, engine::Color color) {
+  engine::GameObject* o = Object(name, parent, at + engine::Vector3{0.0f, lift, 0.0f});
+  auto* v = o->AddComponent<engine::Visual>();
+  v->shape = shape;
+  v->size = {size.x, 0.02f, size.y};
+  v->color = color;
+  return v;
+}
+
+// A gate across the road: its trigger, a line on the road (the finish line white, the others
+// yellow) and a flag post at each end.
 engine::GameObject* Gate(const std::string& name, engine::Transform* parent, engine::Vector3 at,
-                         engine::Quaternion heading, float width) {
+                         engine::Quaternion heading, float width, bool finish) {
   engine::GameObject* gate = Object(name, parent, at + engine::Vector3{0.0f, 1.0f, 0.0f});
   gate->transform()->setRotation(heading);
   auto* box = gate->AddComponent<engine::BoxCollider>();
   box->size = {width, 4.0f, 1.5f};
   box->isTrigger = true;
-  Object("gateFlags", gate->transform(), {0.0f, 3.0f, 0.0f})->AddComponent<engine::MeshRenderer>()->mainTexture =
-      "gateFlags";
+  const engine::Color line = finish ? engine::Color{0.95f, 0.95f, 0.95f, 1.0f} : engine::Color{0.95f, 0.8f, 0.2f, 1.0f};
+  Paint("gateLine", gate->transform(), {0.0f, -1.0f, 0.0f}, 0.1f, engine::VisualShape::Cube,
+        {width, finish ? 1.5f : 0.8f}, line);
+  engine::GameObject* flags = Object("gateFlags", gate->transform(), {0.0f, 1.0f, 0.0f});
+  for (float side : {-0.5f, 0.5f}) {
+    auto* post = Object("gateFlag", flags->transform(), {side * (width + 1.0f), 0.0f, 0.0f})->AddComponent<engine::Visual>();
+    post->shape = engine::VisualShape::Cylinder;
+    post->size = {0.8f, 4.0f, 0.8f};
+    post->color = finish ? engine::Color{0.95f, 0.95f, 0.95f, 1.0f} : engine::Color{0.9f, 0.3f, 0.2f, 1.0f};
+  }
   return gate;
+}
+
+// What shows the track on the ground, which is a picture only: the arena a vehicle must not leave
+// as a lighter disc, and the loop's road as a ring of asphalt through its gates.
+void PaintTrack(const TrackOptions& o, engine::Transform* root) {
+  const engine::Vector3 at = o.center;
+  if (o.arenaVolume)
+    Paint("arenaGround", root, at, 0.02f, engine::VisualShape::Cylinder, {2.0f * o.arenaRadius, 2.0f * o.arenaRadius},
+          {0.72f, 0.62f, 0.45f, 1.0f});
+  if (o.gates <= 0) return;
+  const float outer = o.loopRadius + o.gateWidth / 2.0f, inner = std::max(0.0f, o.loopRadius - o.gateWidth / 2.0f);
+  Paint("road", root, at, 0.04f, engine::VisualShape::Cylinder, {2.0f * outer, 2.0f * outer}, {0.3f, 0.3f, 0.33f, 1.0f});
+  Paint("roadInside", root, at, 0.06f, engine::VisualShape::Cylinder, {2.0f * inner, 2.0f * inner},
+        {0.45f, 0.62f, 0.35f, 1.0f});
 }
 
 }  // namespace
@@ -70,7 +108,12 @@ TrackGround OpenGround(const TrackOptions& options) {
   ground.cameraEuler = options.cameraEuler;
   LayGround(g.scene, ground);
 
+  PaintTrack(options, g.root);
   if (options.arenaVolume) {
+    // The whole arena in the view, between the HUD's rows: a vehicle cannot leave the view
+    // without leaving the arena.
+    FramePlayArea(g.scene.kit.camera, {options.center + engine::Vector3{0.0f, 1.0f, 0.0f},
+                                       {options.arenaRadius, 1.0f, options.arenaRadius}}, kTrackMargin);
     engine::GameObject* arena = Object("ColSphere", g.root, options.center);
     auto* sphere = arena->AddComponent<engine::SphereCollider>();
     sphere->radius = options.arenaRadius;
@@ -86,11 +129,11 @@ TrackGround OpenGround(const TrackOptions& options) {
   for (int k = 1; k <= options.gates; ++k) {
     const float angle = options.firstGateAngle + step * static_cast<float>(k - 1);
     g.gates.push_back(Gate("CheckPoint_" + std::to_string(k), g.root, OnLoop(options, angle), AlongLoop(angle),
-                           options.gateWidth));
+                           options.gateWidth, false));
   }
   if (options.gates > 0)
     g.gates.push_back(Gate(std::string(game::vehicle::kFinishLineName), g.root, OnLoop(options, FinishAngle(options)),
-                           AlongLoop(FinishAngle(options)), options.gateWidth));
+                           AlongLoop(FinishAngle(options)), options.gateWidth, true));
   return g;
 }
 
@@ -160,8 +203,14 @@ void RigVehicle(game::VehicleFields& v, const TrackOptions& options, const Track
 
 engine::GameObject* Obstacle(engine::Transform* parent, engine::Vector3 at, engine::Vector3 size) {
   engine::GameObject* o = arena::Box(std::string(game::vehicle::kObstacleName), parent, at, size);
-  o->AddComponent<engine::MeshRenderer>()->mainTexture = "hayBale";
+  HayBaleLook(o, size);
   return o;
+}
+
+void HayBaleLook(engine::GameObject* o, engine::Vector3 size) {
+  auto* look = o->AddComponent<engine::Visual>();
+  look->size = size;
+  look->color = {0.85f, 0.72f, 0.3f, 1.0f};
 }
 
 void DressMonsterTruck(game::MonsterTruckController& controller, const std::string& colour) {

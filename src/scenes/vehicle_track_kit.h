@@ -82,6 +82,8 @@ std::array<int, 4> DrawStartLanes();
 void RigVehicle(game::VehicleFields& v, const TrackOptions& options, const TrackGround& ground);
 // A static obstacle box "collider_".
 engine::GameObject* Obstacle(engine::Transform* parent, engine::Vector3 at, engine::Vector3 size);
+// A hay bale's look on an obstacle of `size`: a straw-coloured box of its size.
+void HayBaleLook(engine::GameObject* o, engine::Vector3 size);
 
 // The monster truck's look (MonsterTrucks and Derby): the model "SR_Veh_MonsterTruck" and its four
 // wheels "SR_Veh_MonsterTruck_Wheel_FL", "_FR", "_RL", "_RR", each a kinematic trigger body with a
@@ -107,6 +109,7 @@ Track<C> OpenTrack(const TrackOptions& options, game::Family family, Dress dress
   for (int slot = 1; slot <= 4; ++slot) {
     C* v = AddPlayer<C>(kit, StartPlace(options, slot, lanes[static_cast<std::size_t>(slot - 1)], track.root));
     if (!v) continue;
+    UseStickAsControl(kit, slot);
     RigVehicle(*v, options, track);
     if constexpr (!std::is_same_v<Dress, std::nullptr_t>) dress(*v, std::string(game::ColourOfSlot(slot - 1)));
     const auto i = static_cast<std::size_t>(slot - 1);

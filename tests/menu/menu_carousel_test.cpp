@@ -2,11 +2,14 @@
 // pick tiles, the wheel, the arrows and the arrow keys turn it, and typed names are stored.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/game_types.h"
 #include "menu/menu_controller.h"
 #include "platform/input.h"
+#include "platform/localization.h"
 #include "platform/ui_controls.h"
 #include "platform/ui_rect.h"
 #include "menu/menu_fixture.h"
@@ -91,6 +94,45 @@ TEST_F(CarouselTest, TheWheelTheArrowsAndTheArrowKeysTurnTheStrip) {
   EXPECT_NEAR(strip->horizontalNormalizedPosition(), page, 1e-4f);
 }
 
+// The game view a pick opens: the strip, its scroll bar and its arrows are hidden behind it, and of
+// the match-settings, map and help buttons only those of the game on view show; back on the
+// carousel the strip is there again.
+TEST_F(CarouselTest, TheGameViewHidesTheStripAndShowsOnlyItsOwnGamesButtons) {
+  const char* carousel[] = {"Scroll_UIRoot_View", "mainGamesScrollBar_", "carouselLeftArrow", "carouselRightArrow"};
+  std::vector<engine::GameObject*> strip;
+  for (const char* name : carousel) strip.push_back(find(name));
+  const char* buttons[] = {"tankMatchSettingsButton", "combatMatchSettingsButton", "sumoMatchSettingsButton",
+                           "tankMapButton", "combatMapButton", "infoMatchSettingsButton"};
+  const struct {
+    int id;
+    std::vector<std::string> shown;
+  } cases[] = {{1, {"sumoMatchSettingsButton", "infoMatchSettingsButton"}},
+               {3, {}},
+               {4, {"combatMatchSettingsButton", "combatMapButton", "infoMatchSettingsButton"}},
+               {5, {"tankMatchSettingsButton", "tankMapButton", "infoMatchSettingsButton"}},
+               {10, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    mc_->selectGame(find(std::to_string(c.id).c_str()));
+    seconds(0.7);
+    ASSERT_TRUE(mc_->inSpecificMenuUI);
+    for (engine::GameObject* o : strip) EXPECT_FALSE(o->activeInHierarchy()) << o->name() << " shows in the game view";
+    for (const char* name : buttons) {
+      const bool wanted = std::find(c.shown.begin(), c.shown.end(), name) != c.shown.end();
+      engine::GameObject* b = nullptr;
+      for (engine::Transform* t : mc_->STARTMATCH_MiniGamesSingle->transform()->children())
+        if (t->gameObject()->name() == name) b = t->gameObject();
+      ASSERT_NE(b, nullptr) << name;
+      EXPECT_EQ(b->activeInHierarchy(), wanted) << name;
+    }
+    eng().input().queueTap(find("inUIGameBackButton"));
+    frames(1);
+    seconds(0.7);
+    ASSERT_FALSE(mc_->inSpecificMenuUI);
+    for (engine::GameObject* o : strip) EXPECT_TRUE(o->activeInHierarchy()) << o->name() << " hidden on the carousel";
+  }
+}
+
 TEST_F(MenuTest, ANameTypedIntoTheSettingsIsStoredOnReturn) {
   ASSERT_NE(open(), nullptr);
   mc_->SettingsMenuIn();
@@ -118,3 +160,34 @@ TEST_F(MenuTest, ANameTypedIntoTheSettingsIsStoredOnReturn) {
 }
 
 }  // namespace
+
+// The game view names the game by the fixed title of the game table in every language (the
+// Chinese titles, and the two English ones); the back button stands in the top bar at the
+// window's top edge.
+TEST_F(CarouselTest, TheGameViewNamesTheGameByItsFixedTitle) {
+  const struct {
+    const char* language;
+    int id;
+    const char* title;
+  } cases[] = {{"English", 5, "\xE5\x9D\xA6\xE5\x85\x8B"},  // 坦克
+               {"German", 5, "\xE5\x9D\xA6\xE5\x85\x8B"},
+               {"Chinese", 5, "\xE5\x9D\xA6\xE5\x85\x8B"},
+               {"English", 27, "GIFT PACK"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.id));
+    engine::localization().setLanguage(c.language);
+    mc_->selectGame(find(std::to_string(c.id).c_str()));
+    seconds(0.7);
+    ASSERT_TRUE(mc_->inSpecificMenuUI);
+    const engine::GameObject* title = find("currentMiniGameName");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetComponent<engine::Label>()->text(), c.title);
+    engine::GameObject* back = find("inUIGameBackButton");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->transform()->parent()->gameObject()->name(), "menuTopBar");
+    eng().input().queueTap(back);
+    frames(1);
+    seconds(0.7);
+    ASSERT_FALSE(mc_->inSpecificMenuUI);
+  }
+}

@@ -24,6 +24,17 @@ class HudTest : public EngineTest {
     return ft;
   }
   static float Y(const FloatingText::Line* l) { return l->label->transform()->localPosition().y; }
+  // A screen of 1000 x 500 and a main camera looking along z at ten units a side: 50 pixels a unit.
+  Camera* orthoView() {
+    app().setScreenSize(1000, 500);
+    GameObject* camObj = CreateObject("Main Camera");
+    camObj->setTag("MainCamera");
+    auto* cam = camObj->AddComponent<Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 5;
+    camObj->transform()->setPosition({0, 0, -10});
+    return cam;
+  }
 
   // A HUD root with a label that follows the player "Sumo_1" at (2, 1, 0), one line under it.
   struct Follower {
@@ -123,13 +134,7 @@ TEST_F(HudTest, StayTimesCountRealSecondsWhateverTheTimeScale) {
 }
 
 TEST_F(HudTest, AFollowTargetKeepsItsObjectOverTheTargetHidesOffViewAndGoesWithIt) {
-  app().setScreenSize(1000, 500);
-  GameObject* camObj = CreateObject("Main Camera");
-  camObj->setTag("MainCamera");
-  auto* cam = camObj->AddComponent<Camera>();
-  cam->orthographic = true;
-  cam->orthographicSize = 5;
-  camObj->transform()->setPosition({0, 0, -10});
+  orthoView();
   const Follower f = follower();
   UiRoot* ui = f.ui;
   GameObject *player = f.player, *label = f.label, *line = f.line;
@@ -281,5 +286,114 @@ TEST_F(HudTest, AKeptUiRootFollowsEveryChangeOfTheHierarchyAndTheRoots) {
     frames(1);
     EXPECT_EQ(cache.get(*follow), UiRoot::Of(*follow)) << "a frame later";
   }
+  EXPECT_EQ(log().errorCount(), 0u);
+}
+
+// Players standing together: their floating names, each following its own player, are moved up
+// from the lowest until none covers another, and each falls back to its player's spot once they
+// stand apart. Without the keeper they stay where their players are.
+TEST_F(HudTest, KeptApartFloatingTextsCoverNoneOfEachOtherAndReturnOverTheirTargets) {
+  Camera* cam = orthoView();
+  GameObject* root = CreateObject("HUD Root");
+  root->AddComponent<UiRoot>();
+  root->AddComponent<HudRoot>();
+  auto* keeper = root->AddComponent<KeepTextsApart>();
+  struct Name {
+    GameObject* player;
+    GameObject* text;
+  };
+  std::vector<Name> names;
+  const Vector3 starts[3] = {{0, 0, 0}, {0.2f, 0.1f, 0}, {-0.1f, -0.05f, 0}};
+  for (int i = 0; i < 3; ++i) {
+    GameObject* player = CreateObject("Player_" + std::to_string(i + 1));
+    player->transform()->setPosition(starts[i]);
+    GameObject* text = CreateObject("HudText(Clone)", root->transform());
+    text->AddComponent<FollowTarget>()->target = player->transform();
+    text->AddComponent<FloatingText>()->Add("Name " + std::to_string(i + 1), kBlue, 10000.0f);
+    names.push_back({player, text});
+  }
+  frames(30);  // the lines have popped in to their full size
+  auto box = [](const Name& n) {
+    const Label* l = n.text->transform()->GetChild(0)->gameObject()->GetComponent<Label>();
+    const Vector2 s = l->printedSize();
+    const Vector3 at = n.text->transform()->localPosition();
+    return RectF{at.x - s.x / 2, at.y - s.y / 2, s.x, s.y};
+  };
+  auto overlap = [](const RectF& a, const RectF& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  for (std::size_t a = 0; a < names.size(); ++a)
+    for (std::size_t b = a + 1; b < names.size(); ++b)
+      EXPECT_FALSE(overlap(box(names[a]), box(names[b]))) << a << " and " << b;
+  // The lowest stays over its player; the others were only moved up.
+  const UiRoot& ui = *root->GetComponent<UiRoot>();
+  auto over = [&](const Name& n) { return ui.transform()->InverseTransformPoint(WorldToUi(*cam, ui, n.player->transform()->position()).worldPosition); };
+  EXPECT_NEAR(names[2].text->transform()->localPosition().y, over(names[2]).y, 1e-3f);
+  for (const Name& n : names) {
+    EXPECT_NEAR(n.text->transform()->localPosition().x, over(n).x, 1e-3f);
+    EXPECT_GE(n.text->transform()->localPosition().y, over(n).y - 1e-3f);
+  }
+  // Apart, each stands over its own player again.
+  for (int i = 0; i < 3; ++i) names[static_cast<std::size_t>(i)].player->transform()->setPosition({-3.0f + 3.0f * i, 0, 0});
+  frames(1);
+  for (const Name& n : names) EXPECT_LT(Vector3::Distance(n.text->transform()->localPosition(), over(n)), 1e-3f);
+  // Without the keeper, texts that meet stay where their players are.
+  Destroy(keeper);
+  frames(1);
+  for (const Name& n : names) n.player->transform()->setPosition({0, 0, 0});
+  frames(1);
+  for (const Name& n : names) EXPECT_LT(Vector3::Distance(n.text->transform()->localPosition(), over(n)), 1e-3f);
+}
+
+// The keeper's ceiling and spread: names of players standing together at the top of the view are
+// laid from the ceiling down, none reaching above it, and the spread keeps that share of room
+// between them.
+TEST_F(HudTest, KeptApartTextsStayUnderTheCeilingWithTheirSpread) {
+  Camera* cam = orthoView();
+  GameObject* root = CreateObject("HUD Root");
+  root->AddComponent<UiRoot>();
+  root->AddComponent<HudRoot>();
+  auto* keeper = root->AddComponent<KeepTextsApart>();
+  keeper->gap = 0;
+  keeper->spread = 0.5f;
+  std::vector<GameObject*> texts;
+  std::vector<GameObject*> players;
+  for (int i = 0; i < 3; ++i) {
+    GameObject* player = CreateObject("Player_" + std::to_string(i + 1));
+    player->transform()->setPosition({0.1f * i, 0.05f * i, 0});
+    GameObject* text = CreateObject("HudText(Clone)", root->transform());
+    text->AddComponent<FollowTarget>()->target = player->transform();
+    text->AddComponent<FloatingText>()->Add("Name " + std::to_string(i + 1), kBlue, 10000.0f);
+    texts.push_back(text);
+    players.push_back(player);
+  }
+  const UiRoot& ui = *root->GetComponent<UiRoot>();
+  const float spot = ui.transform()->InverseTransformPoint(WorldToUi(*cam, ui, players[0]->transform()->position()).worldPosition).y;
+  keeper->ceiling = spot;  // every name would stand above it over its player
+  frames(30);
+  struct Box {
+    float x, y, w, h;
+  };
+  std::vector<Box> boxes;
+  for (GameObject* t : texts) {
+    const Label* l = t->transform()->GetChild(0)->gameObject()->GetComponent<Label>();
+    const Vector2 s = l->printedSize();
+    const Vector3 at = t->transform()->localPosition();
+    boxes.push_back({at.x - s.x / 2, at.y - s.y / 2, s.x, s.y});
+  }
+  for (std::size_t a = 0; a < boxes.size(); ++a) {
+    // Its box taken half as large again reaches the ceiling at most.
+    EXPECT_LE(boxes[a].y + boxes[a].h * 1.25f, spot + 1e-2f) << a;
+    for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+      const float apart = std::max(boxes[a].y - (boxes[b].y + boxes[b].h), boxes[b].y - (boxes[a].y + boxes[a].h));
+      EXPECT_GE(apart, 0.5f * boxes[a].h - 1e-2f) << a << " and " << b << ": a half line between them";
+    }
+  }
+  // Without a ceiling the lowest stands over its player again and the others above it.
+  keeper->ceiling = std::numeric_limits<float>::infinity();
+  frames(1);
+  float lowest = std::numeric_limits<float>::infinity();
+  for (GameObject* t : texts) lowest = std::min(lowest, t->transform()->localPosition().y);
+  EXPECT_NEAR(lowest, spot, 1e-2f);
   EXPECT_EQ(log().errorCount(), 0u);
 }

@@ -301,3 +301,27 @@ TEST_F(WidgetTweenTest, CloningCopiesTheSceneFieldsOfATween) {
   frames(5);  // a tween goes with its object; the copy runs on
   EXPECT_GT(copy->transform()->localEulerAngles().z, 0.0f);
 }
+
+// A plate behind a fading label: its alpha follows the label's colour, at its share, every frame.
+TEST_F(WidgetTweenTest, APlateFadesWithItsLabel) {
+  GameObject* o = CreateObject("hint");
+  auto* label = o->AddComponent<Label>();
+  label->color = {1, 1, 1, 0};
+  GameObject* back = CreateObject("plate", o->transform());
+  auto* plate = back->AddComponent<Sprite>();
+  auto* follow = back->AddComponent<FadeWithLabel>();
+  follow->label = label;
+  follow->share = 0.9f;
+  frames(1);
+  EXPECT_EQ(plate->color.a, 0.0f);
+  TweenColor::Begin(o, 0.5f, Color::white());
+  frames(15);  // half way
+  EXPECT_NEAR(plate->color.a, 0.45f, 0.03f);
+  frames(30);
+  EXPECT_FLOAT_EQ(plate->color.a, 0.9f);
+  EXPECT_FLOAT_EQ(label->color.a, 1.0f) << "the label keeps its own alpha";
+  follow->label = Ref<Label>();
+  label->color.a = 0.2f;
+  frames(1);
+  EXPECT_FLOAT_EQ(plate->color.a, 0.9f) << "without a label the plate keeps what it has";
+}

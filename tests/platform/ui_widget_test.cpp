@@ -88,7 +88,13 @@ TEST_F(WidgetTest, LabelsKeepUtf8TextsAndRepairBrokenOnes) {
   const std::string chinese = "\xE6\x97\xB6\xE9\x97\xB4\xE5\x88\xB0\xE4\xBA\x86\xEF\xBC\x81";  // 时间到了！
   l->setText(chinese);
   EXPECT_EQ(l->text(), chinese);
-  EXPECT_EQ(l->printedSize(), Vector2(5 * 10.0f, 20.0f)) << "counted in characters, not bytes";
+  // Counted in characters, not bytes; the estimate takes a wide (CJK) character a whole font
+  // size wide, others half of it.
+  EXPECT_EQ(l->printedSize(), Vector2(5 * 20.0f, 20.0f));
+  l->setText("\xE7\x8E\xA9\xE5\xAE\xB6-1");  // 玩家-1
+  EXPECT_EQ(l->printedSize(), Vector2(2 * 20.0f + 2 * 10.0f, 20.0f));
+  l->setText("\xEA\xB2\x8C\xEC\x9E\x84 ab");  // 게임 ab: Hangul is wide too
+  EXPECT_EQ(l->printedSize(), Vector2(2 * 20.0f + 3 * 10.0f, 20.0f));
   const std::string arabic = "\xD8\xA7\xD9\x86\xD8\xAA\xD9\x87\xD9\x89 \xD8\xA7\xD9\x84\xD9\x88\xD9\x82\xD8\xAA!";
   l->setText(arabic);
   EXPECT_EQ(Utf8Length(l->text()), 12u);

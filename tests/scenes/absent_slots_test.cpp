@@ -44,7 +44,6 @@ TEST_F(AbsentSlots, EachSlotsHudShowsWhileTheSlotPlays) {
     bool greysBots;        // one human: the bots' controls stay on screen, greyed
     Magazine magazine;     // "AmmoUI_<slot>"
     bool lanes;            // ShootingRange: lanes and score plates per slot
-    bool buttonToo = false;  // a joystick game that keeps each human's button beside the stick
     bool pennants = false;   // MonsterTrucks, Derby: the third and fourth slots' pennants and boards
     bool plates = false;     // a score plate per slot
   } games[] = {{"Tanks", "Tank", "Button_", false, Magazine::WithButton, false},
@@ -54,9 +53,13 @@ TEST_F(AbsentSlots, EachSlotsHudShowsWhileTheSlotPlays) {
                {"Sumos", "Sumo", "Button_", true, Magazine::None, false},
                {"KnockOut", "KnockOut", "Button_", false, Magazine::None, false},
                {"RunAway", "RunAway", "Joystick_", false, Magazine::None, false},
-               {"MotoCross", "MotoCross", "Joystick_", false, Magazine::None, false, true, false, true},
-               {"MonsterTrucks", "MonsterTrucks", "Joystick_", false, Magazine::None, false, true, true, true},
-               {"Derby", "MonsterTrucks", "Joystick_", false, Magazine::None, false, true, true, true}};
+               {"MotoCross", "MotoCross", "Joystick_", false, Magazine::None, false, false, true},
+               {"MonsterTrucks", "MonsterTrucks", "Joystick_", false, Magazine::None, false, true, true},
+               {"Derby", "MonsterTrucks", "Joystick_", false, Magazine::None, false, true, true},
+               {"Steal", "Steal", "Joystick_", false, Magazine::None, false},
+               {"Street", "Steal", "Joystick_", false, Magazine::None, false},
+               {"Chicken", "Chicken", "Joystick_", false, Magazine::None, false},
+               {"Racing", "Racing", "Joystick_", false, Magazine::None, false}};
   const char* colours[4] = {"Blue", "Red", "Green", "Yellow"};
   for (const Game& g : games)
     for (int players = 1; players <= 4; ++players) {
@@ -72,7 +75,7 @@ TEST_F(AbsentSlots, EachSlotsHudShowsWhileTheSlotPlays) {
         // A bot's control shows only where the set-up greys it instead of hiding it.
         EXPECT_EQ(Shows(g.control + colour), human || (g.greysBots && inPlay));
         if (std::string(g.control) == "Joystick_") {
-          EXPECT_EQ(Shows("Button_" + colour), g.buttonToo && human) << "a bot's button never shows";
+          EXPECT_FALSE(Shows("Button_" + colour)) << "the stick is the slot's control: no button under it";
         }
         if (g.plates) {
           ASSERT_TRUE(Exists("scorePlate_" + n));
