@@ -22,7 +22,7 @@ namespace game {
 class goalScript;
 class Missions;
 class Achievements;
-class MainMenuScript;
+class BallMenuPort;
 class Level;
 class GoldAnimation;
 class powerUps_;
@@ -36,7 +36,7 @@ class MainScript : public engine::Component {
   engine::Ref<goalScript> gs;
   engine::Ref<Missions> mis;
   engine::Ref<Achievements> achievements;
-  engine::Ref<MainMenuScript> mms;
+  engine::Ref<BallMenuPort> mms;  // the menu, through its port (menu_port.h)
   engine::Ref<Level> l;
   engine::Ref<GoldAnimation> ga;
   std::vector<engine::Ref<engine::GameObject>> goldBarAnimsBaslangic, goldBarAnimsBitis;
@@ -242,6 +242,9 @@ class MainScript : public engine::Component {
   // The open-flags of the online screens (menu, rooms, matchmaking, leaderboards, rematch, the
   // connection and server notices) and the two online gates raised again: the resets' online half.
   void resetOnlineScreens();
+  // Empties the game-server client's opponent lists (menu/scene_port.cpp; nothing without the
+  // online link).
+  void forgetOnlineOpponents();
 
   // ---- menu half (menu/*.cpp) ----
   // Scene start of the menu half: the online link, the flags, the ad checker.
