@@ -48,9 +48,10 @@ subfolders=$(find src -mindepth 2 -maxdepth 2 -type d -printf '%P\n' | sort)
 files=$(git ls-files --cached --others --exclude-standard)
 
 # "file:line:text" of every include line of the C++ sources of the repository.
+trees=()
+for tree in src tests bench harness fuzz tools; do [ -d "$tree" ] && trees+=("$tree"); done
 {
-  grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' src tests bench harness fuzz tools \
-    --include='*.h' --include='*.cpp' || true
+  grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' "${trees[@]}" --include='*.h' --include='*.cpp' || true
 } | awk -v floors="$floors" -v inner="$inner" -v folders="$folders" -v subfolders="$subfolders" \
   -v files="$files" '
 BEGIN {
