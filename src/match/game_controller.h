@@ -53,7 +53,7 @@
 namespace game {
 
 class ChampionshipInGameHandler;
-class inGameCustomization;
+class MatchDresser;
 
 // The box of a camera's view: centre and size in world units.
 struct Bounds {
@@ -178,7 +178,7 @@ class GameController : public MatchRewards {
 
   // ---- services and scene references ----
   engine::Ref<ChampionshipInGameHandler> CSH;
-  engine::Ref<inGameCustomization> IGCustomization;
+  engine::Ref<MatchDresser> IGCustomization;  // the outfit dresser, through its port (match/match_dressing.h)
   ObjectRef MainCam;
   engine::Ref<fx::AudioSource> s;
   fx::AudioClip bigWinGoldSound, bigWinGoldSound2, clickSound, gameClickSound, startTimerCd, endGameSound,

@@ -6,7 +6,7 @@
 #include "core/player_slots.h"
 #include "match/championship_in_game_handler.h"
 #include "match/game_controller.h"
-#include "match/dressing/in_game_customization.h"
+#include "match/match_dressing.h"
 #include "match/result_table.h"
 #include "platform/tween_widget.h"
 #include "platform/ui_widget.h"
@@ -66,7 +66,7 @@ engine::Routine GameController::championShipGameEnd(std::string Winner) {
     engine::log().error("championship end: the scene has no active object \"championShipEndGame\"");
 
   if (!UndressedOnEndScreen(currentGameType())) {
-    if (inGameCustomization* dress = IGCustomization.get()) {
+    if (MatchDresser* dress = IGCustomization.get()) {
       dress->checknewCust_UI();
       std::array<engine::GameObject*, 4> models{};
       for (int n = 1; n <= 4; ++n) {

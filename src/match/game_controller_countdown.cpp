@@ -7,7 +7,7 @@
 #include "core/player_slots.h"
 #include "match/game_controller.h"
 #include "match/game_controller_slots.h"
-#include "match/dressing/in_game_customization.h"
+#include "match/match_dressing.h"
 #include "platform/tween_widget.h"
 #include "platform/ui_widget.h"
 
@@ -56,7 +56,7 @@ engine::Routine GameController::StartGame() {
         engine::Transform* m = family[i] ? family[i]->transform()->Find(path) : nullptr;
         models[i] = m ? m->gameObject() : nullptr;
       }
-      if (inGameCustomization* dress = IGCustomization.get())
+      if (MatchDresser* dress = IGCustomization.get())
         dress->checkForms(models[0], models[1], models[2], models[3]);
     }
 

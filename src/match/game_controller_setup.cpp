@@ -7,11 +7,10 @@
 #include "core/float_array_pref.h"
 #include "core/panels.h"
 #include "core/player_slots.h"
-#include "match/dressing/hat_fitter.h"
 #include "match/championship_in_game_handler.h"
 #include "match/game_controller.h"
 #include "match/game_controller_slots.h"
-#include "match/dressing/in_game_customization.h"
+#include "match/match_dressing.h"
 #include "match/slot_hooks.h"
 #include "platform/collider.h"
 #include "platform/tween_widget.h"
@@ -166,7 +165,7 @@ void GameController::Awake() {
     engine::log().error("match scene entry: the scene has no active object \"areYouSureExit_TounamentPanel\"");
 
   CSH = GetComponent<ChampionshipInGameHandler>();
-  IGCustomization = GetComponent<inGameCustomization>();
+  IGCustomization = GetComponent<MatchDresser>();
 
   xpPrefab1 = engine::Find("xpPrefab1");
   xpTextObject = engine::Find("levelbar_Top");
@@ -184,8 +183,8 @@ void GameController::Awake() {
   // Exactly one hat fitter serves each game type, the one of its group; a game type of no group
   // fits no hats.
   if (const int group = InfoOf(GameTypeFromName(Prefs().getStringView("gameType"))).hatFitter; group != 0) {
-    HatFitter* fitter = nullptr;
-    for (HatFitter* f : gameObject()->GetComponents<HatFitter>())
+    MatchHatFitter* fitter = nullptr;
+    for (MatchHatFitter* f : gameObject()->GetComponents<MatchHatFitter>())
       if (f->group() == group) {
         fitter = f;
         break;
@@ -242,7 +241,7 @@ void GameController::startInit() {
       engine::Transform* model = pawns[i] ? pawns[i]->transform()->Find(info.setupModelPath) : nullptr;
       models[i] = model ? model->gameObject() : nullptr;
     }
-    if (inGameCustomization* dress = IGCustomization.get())
+    if (MatchDresser* dress = IGCustomization.get())
       dress->checkForms(models[0], models[1], models[2], models[3]);
     bool bots = playerCount == 1;
     createHudTexts(Prefs().getString("localUsername_Player1"),

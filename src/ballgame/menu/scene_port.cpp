@@ -73,10 +73,14 @@ void BallMenuOnline::forgetOpponents() {
   if (online::ApiClass_* c = client_.get()) c->clearOpponentLists();
 }
 
+void MainScript::forgetOnlineOpponents() {
+  if (online_) online_->forgetOpponents();
+}
+
 void BallMenuOnline::mainScript(std::string_view operation) { ms_.CallMethod(operation); }
 
 void BallMenuOnline::mainMenu(std::string_view operation) {
-  MainMenuScript* menu = ms_.mms.get();
+  MainMenuScript* menu = MenuOf(ms_);
   if (!menu) {
     engine::log().error("ball game: no MainMenuScript for " + std::string(operation));
     return;
@@ -86,7 +90,7 @@ void BallMenuOnline::mainMenu(std::string_view operation) {
 }
 
 void BallMenuOnline::arrowActivatorTrig(int team) {
-  if (MainMenuScript* menu = ms_.mms.get()) menu->arrowActivatorTrig(team);
+  if (MainMenuScript* menu = MenuOf(ms_)) menu->arrowActivatorTrig(team);
 }
 
 void BallMenuOnline::customization(std::string_view operation) {
