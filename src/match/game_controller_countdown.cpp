@@ -1,6 +1,7 @@
 // The 3-2-1-GO count-down and the start of play: the dressing of the characters, the digits with
 // their beeps, the timer, the start indicators, the start sound of slot 1, GAMESTARTED_, the names,
 // the bots; the start of the Run race; the hint label.
+#include <optional>
 #include <string>
 
 #include "core/feedback.h"
@@ -165,6 +166,19 @@ void GameController::startSignal(GameType type) {
     first->slotStartSignal(start.method, start.then);
   }
   if (!start.routine.empty()) StartCoroutine(start.routine);
+}
+
+std::optional<float> GameController::botDelayFactor(int difficulty) const {
+  switch (difficulty) {
+    case 0: return constBot_Easy_MultipleFactor;
+    case 1: return constBot_Normal_MultipleFactor;
+    case 2: return constBot_Hard_MultipleFactor;
+    default: return std::nullopt;
+  }
+}
+
+engine::GameObject* GameController::soloButton() const {
+  return SumoObjects.empty() ? nullptr : SumoObjects.front().get();
 }
 
 void GameController::startBots(GameType type) {

@@ -280,6 +280,14 @@ void GameController::totalsBlock(GameType type) {
 
 // ---- the instant end ----
 
+void GameController::setTotalsTarget(int count) {
+  switch (InfoOf(currentGameType()).totals.rule) {
+    case TotalsRule::AllSeeds: seedCount = count; break;
+    case TotalsRule::AllTractors: tractorCount = count; break;
+    default: break;
+  }
+}
+
 void GameController::instaGameEndUIFunc() {
   if (playerCount != 1 || !canInstaGameEnd) return;
   const GameTypeInfo& info = InfoOf(currentGameType());

@@ -228,6 +228,7 @@ void GameController::startInit() {
   if (!info.mapKey.empty()) gameMap = Prefs().getString(info.mapKey);
 
   playerCount = Prefs().getInt("playerCount");
+  if (info.winScore > 0) racingWinScore = info.winScore;
 
   if (Prefs().getInt("isItClaiming_RestartMode") == 1) {
     // The bonus of a rematch bought with a rewarded video, paid once at the rematch's set-up.

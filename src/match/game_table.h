@@ -10,33 +10,10 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/family_id.h"
 #include "core/game_types.h"
 
 namespace game {
-
-// A family of four per-player controller references on the match controller (`Tank_1C` ..
-// `Tank_4C` and so on).
-enum class Family : unsigned char {
-  None,
-  Tank,
-  WarShip,
-  Combat,
-  Sumo,
-  KnockOut,
-  RunAway,
-  Run,
-  Reflex,
-  Push,
-  Race,
-  MotoCross,
-  MonsterTrucks,
-  Soccer,
-  Steal,
-  Chicken,
-  Basketball,
-};
-
-inline constexpr std::size_t kFamilyCount = static_cast<std::size_t>(Family::Basketball) + 1;  // None included
 
 // The object array that the set-up hides or greys by player count.
 enum class SetupArray : unsigned char { None, TankObjects, SumoObjects, RunObjects };
@@ -194,6 +171,7 @@ struct GameTypeInfo {
   bool chefNames = false;       // the chefs of the steal family's players are named "Chef" too
   Family taunts = Family::None; // the family whose "HudText" shows the winner's taunt; None: no taunt
   int botsClickWith = 0;        // the click entry (2 playGameClick2, 3 playGameClick3) on which bots click too
+  int winScore = 0;             // the race's win score (`racingWinScore`) the set-up sets; 0: as the scene set it
 };
 
 // The row of a game type; Unknown, and a type no family gives a row, get an empty row (nothing to

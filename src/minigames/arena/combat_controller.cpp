@@ -98,7 +98,7 @@ engine::Routine CombatController::hurtTankImmunNum() {
 
 void CombatController::DestroyTank() {
   if (!tankActive) return;
-  GameController& gm = *GM;
+  MatchPort& gm = *GM;
   if (combatPlayerLife == 1) {
     MarkBar(lifeBars, 0, lifeBarRed);
     if (playerShadow) playerShadow->SetActive(false);

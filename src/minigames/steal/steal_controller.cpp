@@ -6,8 +6,7 @@
 #include "core/pawn_guide.h"
 #include "core/feedback.h"
 #include "core/player_slots.h"
-#include "match/game_controller.h"
-#include "match/dressing/in_game_customization.h"
+#include "core/match_port.h"
 #include "minigames/touch_joystick.h"
 #include "minigames/character_layer.h"
 #include "minigames/rescue_figure.h"
@@ -67,7 +66,7 @@ StealController* StealController::holder() {
 }
 
 GameType StealController::gameType() const {
-  if (const GameController* gm = GM.get(); gm && !gm->gameType.empty()) return gm->currentGameType();
+  if (const MatchPort* gm = GM.get(); gm && !gm->gameType.empty()) return gm->currentGameType();
   return GameTypeFromName(engine::prefs().getStringView("gameType"));
 }
 
@@ -108,7 +107,7 @@ void StealController::Start() {
     engine::prefs().setFloat(keys.x, 0.0f);
     engine::prefs().setFloat(keys.y, 0.0f);
   }
-  GameController& gm = engine::need(GM, "GM (the match controller) of " + describe());
+  MatchPort& gm = engine::need(GM, "GM (the match controller) of " + describe());
   const GameType type = gameType();
   const int slot = slotIndex();
   const bool first = slot == 0;
@@ -151,7 +150,7 @@ void StealController::Start() {
     sources.clear();
     for (engine::GameObject* g : engine::FindGameObjectsWithTag("seedSources_")) sources.push_back(g);
     list = sources;
-    (type == GameType::Seed ? gm.seedCount : gm.tractorCount) = static_cast<int>(sources.size());
+    gm.setTotalsTarget(static_cast<int>(sources.size()));
   }
   if (type == GameType::PopABalloon) fx::SetBool(a, "Grounded", false);
   if (type == GameType::Restaurant) {
@@ -259,7 +258,7 @@ void StealController::restaurantTarget() {
 
 void StealController::FixedUpdate() {
   if (shape::MultiplayerOn()) return;
-  const GameController* gm = GM.get();
+  const MatchPort* gm = GM.get();
   if (!gm) return;
   if (zombieMode && zombieIndex() >= 0) {
     zombieBranch();
@@ -316,7 +315,7 @@ void StealController::boardBotBranch() {
 
 void StealController::moveTank() {
   if (shape::MultiplayerOn() || !sumoActive) return;
-  GameController& gm = engine::need(GM, "GM");
+  MatchPort& gm = engine::need(GM, "GM");
   if (gm.isTutorialOpen && (!gm.isAI || thisPlayerColor == kBlue)) gm.clickTutorialDone(thisPlayerColor);
   rotateAvailable = false;
   rotateDirection = !rotateDirection;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "match/game_controller.h"
+#include "core/match_port.h"
 
 namespace game {
 
@@ -40,7 +40,7 @@ const vehicle::Track MonsterTruckController::kTrack{
     .checkpoints = 8,
     .lapRule = vehicle::LapRule::AtOnce,
     .family = Family::MonsterTrucks,
-    .round = &GameController::monsterTrucksGameRound,
+    .round = MatchRound::MonsterTrucks,
     .botForces = {36.0f, 40.0f, 44.0f},
     .botWaitLow = "0_15",
     .botWaitHigh = "0_25",
@@ -73,7 +73,7 @@ void MonsterTruckController::Start() {
 }
 
 void MonsterTruckController::Update() {
-  GameController& gm = engine::need(GM, "GM");
+  MatchPort& gm = engine::need(GM, "GM");
   if (gm.gameType == "Derby" && gm.playerCount == 1 && !nextCheckpointObj) findNextCar();
   vehicle::EngineFrame(*this, kTrack);
 }
@@ -157,7 +157,7 @@ engine::Routine MonsterTruckController::deadStealNum() { return vehicle::CrashOu
 
 void MonsterTruckController::resetSumoPlayer() {
   if (character::MultiplayerValue() != 0) return;
-  GameController& gm = engine::need(GM, "GM");
+  MatchPort& gm = engine::need(GM, "GM");
   character::SetActive(deathParticleFX, false);
   character::SetActive(arrowIndicatorObj, true);
   if (engine::Transform* model = transform()->Find(kModelName)) model->setLocalPosition({});
