@@ -7,6 +7,7 @@
 #include "core/float_array_pref.h"
 #include "core/panels.h"
 #include "core/player_slots.h"
+#include "core/store_keys.h"
 #include "match/dressing/hat_fitter.h"
 #include "match/championship_in_game_handler.h"
 #include "match/game_controller.h"
@@ -152,8 +153,8 @@ void GameController::Awake() {
   constBot_Hard_MultipleFactor = 0.05f;
 
   if (testMode) {
-    Prefs().setString("gameType", "RugbyRun");
-    Prefs().setInt("playerCount", 1);
+    keys::kGameType.set("RugbyRun", Prefs());
+    keys::kPlayerCount.set(1, Prefs());
   }
 
   rematchVideoPanel = engine::Find("clickRematchVideoPanel");
@@ -183,7 +184,7 @@ void GameController::Awake() {
 
   // Exactly one hat fitter serves each game type, the one of its group; a game type of no group
   // fits no hats.
-  if (const int group = InfoOf(GameTypeFromName(Prefs().getStringView("gameType"))).hatFitter; group != 0) {
+  if (const int group = InfoOf(GameTypeFromName(keys::kGameType.view(Prefs()))).hatFitter; group != 0) {
     HatFitter* fitter = nullptr;
     for (HatFitter* f : gameObject()->GetComponents<HatFitter>())
       if (f->group() == group) {
@@ -216,7 +217,7 @@ void GameController::Start() {
 // ---- set-up ----
 
 void GameController::startInit() {
-  gameType = Prefs().getString("gameType");
+  gameType = keys::kGameType.get(Prefs());
   GameType type = currentGameType();
 
   const GameTypeInfo& info = InfoOf(type);
@@ -227,7 +228,7 @@ void GameController::startInit() {
   }
   if (!info.mapKey.empty()) gameMap = Prefs().getString(info.mapKey);
 
-  playerCount = Prefs().getInt("playerCount");
+  playerCount = keys::kPlayerCount.get(Prefs());
   if (info.winScore > 0) racingWinScore = info.winScore;
 
   if (Prefs().getInt("isItClaiming_RestartMode") == 1) {

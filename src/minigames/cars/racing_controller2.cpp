@@ -5,6 +5,7 @@
 
 #include "core/player_slots.h"
 #include "core/match_port.h"
+#include "core/store_keys.h"
 #include "minigames/rescue_figure.h"
 #include "platform/tween.h"
 
@@ -95,7 +96,7 @@ void RacingController2::Describe(engine::Describer<RacingController2>& d) {
 // ---- set-up ----
 
 void RacingController2::Start() {
-  gameType_ = GameTypeFromName(engine::prefs().getStringView("gameType"));
+  gameType_ = GameTypeFromName(keys::kGameType.view());
   engine::GameObject* first =
       gameType_ == GameType::Racing ? vehicle::ListEntry(*this, checkpointObjList, 0, "checkpointObjList") : nullptr;
   vehicle::SetUp(*this, kTrack, first, gameType_ == GameType::Racing);
@@ -117,7 +118,7 @@ void RacingController2::setUpParkingAndTaxi() {
                             " flags; only the first 12 have triggers");
   if (gameType_ == GameType::Parking) return;
   // Taxi. The bots set their own force; a human car drives at 19.
-  if (engine::prefs().getInt("playerCount") != 1 || slot == 1) soccerPlayerForceFactor = kTaxiForce;
+  if (keys::kPlayerCount.get() != 1 || slot == 1) soccerPlayerForceFactor = kTaxiForce;
   if (slot == 1) {
     RescueGuys_ = rescue::FindFigures();
     totalRescueGuyCount = actualStartRescueGuyCount = static_cast<int>(RescueGuys_.size());

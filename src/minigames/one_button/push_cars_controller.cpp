@@ -4,6 +4,7 @@
 
 #include "core/feedback.h"
 #include "core/match_port.h"
+#include "core/store_keys.h"
 #include "minigames/one_button/one_button_core.h"
 #include "minigames/character_layer.h"
 #include "platform/input.h"
@@ -91,7 +92,7 @@ void PushCarsController::Describe(engine::Describer<PushCarsController>& d) {
 void PushCarsController::Start() {
   SumoStartPosition = transform()->position();
   SumoStartRotation = transform()->rotation();
-  const GameType type = GameTypeFromName(engine::prefs().getString("gameType"));
+  const GameType type = GameTypeFromName(keys::kGameType.get());
   if (type == GameType::PumpUp) {
     if (engine::GameObject* balloon = thisBalloon.get()) {
       thisBalloonScale = balloon->transform()->localScale();

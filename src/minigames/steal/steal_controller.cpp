@@ -7,6 +7,7 @@
 #include "core/feedback.h"
 #include "core/player_slots.h"
 #include "core/match_port.h"
+#include "core/store_keys.h"
 #include "minigames/touch_joystick.h"
 #include "minigames/character_layer.h"
 #include "minigames/rescue_figure.h"
@@ -67,7 +68,7 @@ StealController* StealController::holder() {
 
 GameType StealController::gameType() const {
   if (const MatchPort* gm = GM.get(); gm && !gm->gameType.empty()) return gm->currentGameType();
-  return GameTypeFromName(engine::prefs().getStringView("gameType"));
+  return GameTypeFromName(keys::kGameType.view());
 }
 
 const steal::GameRules* StealController::rules() const { return steal::RulesOf(gameType()); }
@@ -125,7 +126,7 @@ void StealController::Start() {
   if (row && row->giftPackPoints) StartCoroutine("giftPackPointNum");
   SumoStartPosition = SumoLastPosition = transform()->position();
   SumoStartRotation = transform()->rotation();
-  if (engine::prefs().getStringView("gameType") != kBoard) buildCharacter();
+  if (keys::kGameType.view() != kBoard) buildCharacter();
   if (first && row && row->firewood) {
     engine::prefs().setInt("woodSpawnerStartInit", 0);
     StartCoroutine("spawnWoods");
@@ -192,7 +193,7 @@ void StealController::Update() {
   if (!GM) return;
   const GameType type = gameType();
   const int slot = slotIndex();
-  if (slot >= 0 && (type == GameType::Restaurant || engine::prefs().getStringView("gameType") != kBoard)) {
+  if (slot >= 0 && (type == GameType::Restaurant || keys::kGameType.view() != kBoard)) {
     if (!carry::ShowSlotMarker(*this, kMarkers, slot))
       logOnce("marker", describe() + ": its carry marker (the " + std::string(ColourOfSlot(slot)) +
                             " score indicator) is not set");

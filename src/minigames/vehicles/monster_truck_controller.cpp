@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/match_port.h"
+#include "core/store_keys.h"
 
 namespace game {
 
@@ -66,7 +67,7 @@ void MonsterTruckController::Describe(engine::Describer<MonsterTruckController>&
 bool MonsterTruckController::isDerby() const { return engine::need(GM, "GM").gameType == "Derby"; }
 
 void MonsterTruckController::Start() {
-  const bool derby = engine::prefs().getStringView("gameType") == "Derby";
+  const bool derby = keys::kGameType.view() == "Derby";
   engine::GameObject* first = derby ? vehicle::ListEntry(*this, thisCarSet, 0, "thisCarSet")
                                     : vehicle::ListEntry(*this, checkpointObjList, 0, "checkpointObjList");
   vehicle::SetUp(*this, kTrack, first, !derby);
