@@ -403,8 +403,6 @@ class GameController : public MatchPort {
   // Set-up helpers (game_controller_setup.cpp).
   void runSetupBlock(GameType type);
   void applyMapAndSettings(GameType type);
-  void tankMap(int map);
-  void combatMap(int map);
   void applyMatchSettings(GameType type);
 
   // Count-down helpers (game_controller_countdown.cpp): the start sound of slot 1 with the start
@@ -440,7 +438,8 @@ class GameController : public MatchPort {
   // click too where the game's row names that entry (game_controller_sound.cpp).
   void gameClick(const std::string& Color, int entry);
   // The map's camera position and the four tank-arena players at `mapObjectPositions` from
-  // element `first` on (the set-up's map placement; `where` heads the log lines).
+  // element `first` on (the set-up's map placement, by the row's MapRule; `where` heads the log
+  // lines).
   void placeCameraAndPlayers(const std::string& where, int map, std::size_t first);
   // Shows (`on`) or hides a colour's fail mark and text (game_controller_sound.cpp).
   void setFailIndicator(const std::string& playerColor, bool on);

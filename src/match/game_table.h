@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "core/family_id.h"
@@ -114,8 +115,15 @@ enum class WeaponPose : unsigned char { None, Combat, Range };
 // The objects the set-up gathers by their tag into the match controller's list.
 enum class Gathered : unsigned char { None, Chickens, BasketballBalls };
 
-// The map placement of the set-up (map "1" .. "6" of the map key).
-enum class MapLayout : unsigned char { None, Tanks, Combat };
+// The map placement of the set-up, for a game with maps "1" .. "6" (of its map key): the camera at
+// `mapCamPositions[map - 1]` and the four players "Tank_1" .. "Tank_4" at `mapObjectPositions`
+// from element `perMap * (map - 1)` on, then the map's own scenery, which the game's family gives
+// (what it shows, hides, moves or starts of the scene for that map; `where` heads its log lines).
+struct MapRule {
+  bool placed = false;  // the game has maps
+  int perMap = 0;       // player positions a map: 0 when every map starts the players at one place
+  void (*scenery)(int map, const std::string& where) = nullptr;
+};
 
 // The match settings of the settings menu, each a float-array preference of four values (one a
 // slot), each applied as twice its value: times the factor for the speeds, clamped for the size
@@ -162,7 +170,7 @@ struct GameTypeInfo {
   // The set-up.
   Gathered gathered = Gathered::None;
   std::string_view setupModelPath;  // dressed and named at the set-up, not at the count-down; "" none
-  MapLayout maps = MapLayout::None;
+  MapRule maps;
   MatchSettings settings;
   // Points, names and sounds.
   int roundLimit = 0;           // the last-standing referee rests once the round count passes it; 0 never
