@@ -3,6 +3,7 @@
 // Restaurant, Chicken and Basketball; the score-label punch they share.
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "core/feedback.h"
 #include "core/player_slots.h"
@@ -188,6 +189,38 @@ void GameController::runGameRoundEnd(std::string Winner) {
   if (!alive) return;
   if (auto winner = rules::LastStanding(*alive, playerCount, rules::NobodyLeft::NoDecision))
     EndMatch("runGameEnd", std::string(*winner));
+}
+
+// ---- a player's report ----
+
+void GameController::roundPoint(MatchRound round, std::string Winner) {
+  switch (round) {
+    case MatchRound::ShootingRange: shootingRangeGameRound(std::move(Winner)); return;
+    case MatchRound::ReflexPos: reflexGameRoundPos(std::move(Winner)); return;
+    case MatchRound::ReflexNeg: reflexGameRoundNeg(std::move(Winner)); return;
+    case MatchRound::Racing: racingGameRound(std::move(Winner)); return;
+    case MatchRound::MotoCross: motoCrossGameRound(std::move(Winner)); return;
+    case MatchRound::MonsterTrucks: monsterTrucksGameRound(std::move(Winner)); return;
+    case MatchRound::Soccer: soccerGameRound(std::move(Winner)); return;
+    case MatchRound::SoccerGoal:
+      // One goal a kick-off: the kick-off opens the goals again.
+      if (!soccerGameCanGoal) return;
+      soccerGameCanGoal = false;
+      soccerGameRound(std::move(Winner));
+      return;
+    case MatchRound::Steal: stealGameRound(std::move(Winner)); return;
+    case MatchRound::RestaurantNeg: restaurantGameRoundNeg(std::move(Winner)); return;
+    case MatchRound::Chicken: chickenGameRound(std::move(Winner)); return;
+    case MatchRound::Basketball: basketballGameRound(std::move(Winner)); return;
+    case MatchRound::RunFinish:
+      // The first runner at the finish wins; the referee ends the match at its next frame.
+      if (runGameInstaWin) return;
+      runGameInstaWin = true;
+      runGameInstaWinName = std::move(Winner);
+      return;
+  }
+  logOnce("round " + std::to_string(static_cast<int>(round)),
+          "a player reported round " + std::to_string(static_cast<int>(round)) + ", which the match does not know");
 }
 
 // ---- round starters ----

@@ -6,6 +6,7 @@
 #include "ballgame/ball_sounds.h"
 #include "ballgame/menu/ball_menu.h"
 #include "ballgame/ui_steps.h"
+#include "core/store_keys.h"
 #include "cosmetics/customization.h"
 #include "ballgame/menu/menu_panels.h"
 
@@ -168,7 +169,7 @@ void MainScript::menuStart() {
   mpRoomEnterSpamFlag = multiRematchSpamFlag = true;
   netProblemDetectFlag = settingsOpenFlag = redCostimizeEnable = false;
   // The gold counters are written where the wallet changes; at the start they show what it holds.
-  ballgame::ShowGold(*this, engine::prefs().getInt("currentGold_"));
+  ballgame::ShowGold(*this, game::keys::kGold.get());
 }
 
 namespace {
