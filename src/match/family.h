@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "match/fish_pond.h"
 #include "match/game_table.h"
 #include "match/point_rule.h"
 #include "match/result_table.h"
@@ -54,6 +55,8 @@ struct FamilyDescription {
   SlotHooks hooks;
   // The family's own point rules (match/point_rule.h), one a report at most.
   std::span<const PointRule> points;
+  // The fish routines of Reflex (match/fish_pond.h); empty for the other families.
+  FishHooks fish;
 };
 
 // Registers a family's description, once, at start-up. A second description of a family, a row

@@ -280,6 +280,8 @@ class GameController : public MatchPort {
   engine::Routine fishSpawn(std::string fishRequest);
   void resetFishes() override;
   engine::Routine resetFishesNum();
+  // The fish state as the Reflex family's fish routines read and set it.
+  FishPond fishPond();
   CatchUp catchUp() const override { return {canFishCatchable, canFishCatchable2}; }
 
   // ---- bots and controls ----

@@ -2,6 +2,7 @@
 // games (PushCars, PullTheRope, PumpUp, JumpUp), with the PumpUp balloons the referee reads.
 #include "match/family.h"
 #include "minigames/one_button/push_cars_controller.h"
+#include "minigames/one_button/reflex_fish.h"
 
 namespace game {
 namespace {
@@ -45,7 +46,8 @@ constexpr PointRule kReflexPoints[] = {
 const bool kReflex = RegisterFamily({
     .family = F::Reflex, .prefix = "Reflex_", .controller = "ReflexController", .scores = "reflex",
     .overFlag = "reflexGameOver", .aliveFlags = true, .ends = kReflexEnds, .hatLead = kCharacterRoot,
-    .rigPath = kHips, .rows = kReflexRows, .points = kReflexPoints});
+    .rigPath = kHips, .rows = kReflexRows, .points = kReflexPoints,
+    .fish = {.jump = ReflexFishJump, .reset = ReflexFishReset}});
 
 constexpr EndEntry kPushEnds[] = {
     {"pushCarsGameEnd", "pushCarsGameEndNum", "pushCarsPlayedCount", 15, kSideFalls | kVibration},
