@@ -280,6 +280,8 @@ class GameController : public MatchPort {
   engine::Routine fishSpawn(std::string fishRequest);
   void resetFishes() override;
   engine::Routine resetFishesNum();
+  // The fish state as the Reflex family's fish routines read and set it.
+  FishPond fishPond();
   CatchUp catchUp() const override { return {canFishCatchable, canFishCatchable2}; }
 
   // ---- bots and controls ----
@@ -433,7 +435,10 @@ class GameController : public MatchPort {
   void racePoint(const std::string& Winner, Family scores, const std::function<void(int)>& feedback,
                  std::optional<int> win, std::string_view end);
   void taunt(const std::string& Winner);
-  void missingPlayer(const char* family, int slot, const char* what);
+  void missingPlayer(std::string_view family, int slot, std::string_view what);
+  // Applies `family`'s point rule for `round` to the colour `Winner`; logs once when the family
+  // gives none.
+  void familyPoint(Family family, MatchRound round, const std::string& Winner);
   // The click of a tap through click entry `entry` (2 playGameClick2, 3 playGameClick3); the bots
   // click too where the game's row names that entry (game_controller_sound.cpp).
   void gameClick(const std::string& Color, int entry);

@@ -122,10 +122,15 @@ constexpr GameTypeInfo kCombatRows[] = {
      .setup = B::ShootingRange, .weapon = WeaponPose::Range, .joystickKey = "Combat_JoystickController",
      .hint = true, .namesWithOneHuman = 4},
 };
+// A ShootingRange target hit: its points came with the hit; the label shows the new total.
+constexpr PointRule kCombatPoints[] = {
+    {.round = MatchRound::ShootingRange, .change = 0, .labels = ScoreLabels::Reflex, .calls = {"scoreTank"},
+     .what = "ShootingRange point", .reactions = kVibrate},
+};
 const bool kCombat = RegisterFamily({
     .family = F::Combat, .prefix = "Combat_", .controller = "CombatController", .scores = "shootingRange",
     .overFlag = "combatGameOver", .aliveFlags = true, .ends = kCombatEnds, .hatLead = "SumoGuy/SumoGuy",
-    .rigPath = "SumoGuy/SumoGuy/Hips_jnt", .rows = kCombatRows});
+    .rigPath = "SumoGuy/SumoGuy/Hips_jnt", .rows = kCombatRows, .points = kCombatPoints});
 
 constexpr EndEntry kSumoEnds[] = {
     {"sumoGameEnd", "sumoGameEndNum", "sumoPlayedCount", 25, 0},
