@@ -1,6 +1,8 @@
 // The program itself: peak memory of an idle headless run (`partygame --frames 600` in a fresh
 // data folder; target under 30 MB). Runs the built program as a child and reads its peak resident
-// size from the kernel's accounting, the same way every time.
+// size from the kernel's accounting, the same way every time. Run it under its own filter: the
+// kernel carries a process's peak across fork and exec, so a child of a benchmark process that has
+// already grown (after the window benchmarks, say) reports at least that process's size.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>

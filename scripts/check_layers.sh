@@ -1,10 +1,20 @@
 #!/usr/bin/env bash
 # The folders of src/ are the layers of the game, in one order from the ground up: a file includes
 # headers of its own folder and of folders on lower floors only, and two folders on one floor
-# include nothing of each other. Inside src/minigames/ the players' shared layer (the files
-# directly in it) includes no family folder, and a family folder includes no other family's.
-# Nothing in src/ includes the harness, the tests or the benchmarks, and tests/ and bench/ include
-# nothing of each other (both build on harness/). Exits 1, listing every include that breaks it.
+# include nothing of each other. Some folders have rooms with an order of their own (INNER below):
+# inside src/minigames/ the players' shared layer (the files directly in it) is the ground and
+# every family folder a room above it that includes no other family's; inside src/ballgame/ the
+# online client is the ground, the match (the files directly in it) stands on it and the menu on
+# top; inside src/match/ the controller and its tables stand under the dressing.
+#
+# Every include of the project's own files is written in quotes from the top of src/ (or of
+# tests/, or as "harness/..."), never in angle brackets and never through "." or "..": a path that
+# climbs out of its folder would pass any rule written on folder names. Nothing in src/ includes
+# the harness, the tests or the benchmarks, and tests/ and bench/ include nothing of each other
+# (both build on harness/).
+#
+# One pass: one grep lists every include of the repository's C++ files and one awk program judges
+# them all. Exits 1, listing every include that breaks a rule with its file:line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,80 +32,173 @@ FLOORS=(
   "app"
 )
 
-declare -A floor_of
-for i in "${!FLOORS[@]}"; do
-  for room in ${FLOORS[$i]}; do floor_of[$room]=$i; done
-done
+# The rooms inside a folder, from the ground up, one floor a "|"-separated part: "." is the files
+# directly in the folder, "*" every subfolder not named, each a room of its own on that floor.
+# Every subfolder of such a folder must stand in its list.
+INNER=(
+  "minigames: . | *"
+  "ballgame: online | . | menu"
+  "match: . | dressing"
+)
 
-status=0
-fail() {
-  echo "$1"
-  status=1
+floors=$(printf '%s\n' "${FLOORS[@]}")
+inner=$(printf '%s\n' "${INNER[@]}")
+folders=$(find src -mindepth 1 -maxdepth 1 -type d -printf '%f\n' | sort)
+subfolders=$(find src -mindepth 2 -maxdepth 2 -type d -printf '%P\n' | sort)
+files=$(git ls-files --cached --others --exclude-standard)
+
+# "file:line:text" of every include line of the C++ sources of the repository.
+trees=()
+for tree in src tests bench harness fuzz tools; do [ -d "$tree" ] && trees+=("$tree"); done
+{
+  grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' "${trees[@]}" --include='*.h' --include='*.cpp' || true
+} | awk -v floors="$floors" -v inner="$inner" -v folders="$folders" -v subfolders="$subfolders" \
+  -v files="$files" '
+BEGIN {
+  n = split(floors, rows, "\n")
+  for (i = 1; i <= n; i++) {
+    m = split(rows[i], names, " ")
+    for (j = 1; j <= m; j++) floorOf[names[j]] = i
+  }
+  n = split(folders, list, "\n")
+  for (i = 1; i <= n; i++) if (list[i] != "") isFolder[list[i]] = 1
+  n = split(files, list, "\n")
+  for (i = 1; i <= n; i++) if (list[i] != "") exists[list[i]] = 1
+  # The include roots of the project beside src/: what an angle include of them would name.
+  split("harness tests bench fuzz tools support", list, " ")
+  for (i in list) ownRoot[list[i]] = 1
+
+  n = split(inner, rows, "\n")
+  for (i = 1; i <= n; i++) {
+    if (rows[i] == "") continue
+    folder = rows[i]; sub(/:.*/, "", folder)
+    rest = rows[i]; sub(/^[^:]*:[[:space:]]*/, "", rest)
+    m = split(rest, parts, "|")
+    hasInner[folder] = 1
+    for (j = 1; j <= m; j++) {
+      k = split(parts[j], names, " ")
+      for (l = 1; l <= k; l++) {
+        if (names[l] == "*") wildFloor[folder] = j
+        else innerFloor[folder "/" names[l]] = j
+      }
+    }
+  }
+  n = split(subfolders, list, "\n")
+  for (i = 1; i <= n; i++) {
+    if (list[i] == "") continue
+    folder = list[i]; sub(/\/.*/, "", folder)
+    if (folder in hasInner && !((list[i]) in innerFloor) && !(folder in wildFloor)) {
+      print "src/" list[i] "/ has no room in the order of src/" folder "/: give it one in scripts/check_layers.sh"
+      bad = 1
+    }
+  }
+  for (f in isFolder)
+    if (!(f in floorOf)) {
+      print "src/" f "/ stands on no floor: give it one in scripts/check_layers.sh"
+      bad = 1
+    }
 }
 
-# Every folder of src/ has its floor.
-for dir in src/*/; do
-  room=$(basename "$dir")
-  [ -n "${floor_of[$room]:-}" ] || fail "src/$room/ stands on no floor: give it one in scripts/check_layers.sh"
-done
-
-# "file:line:included/path" for every quoted include under $1.
-includes() {
-  grep -rnoE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+"' "$1" --include='*.h' --include='*.cpp' |
-    sed -E 's/^([^:]+):([0-9]+):.*"([^"]+)"$/\1:\2:\3/' || true
+function fail(text) {
+  print where ": " text
+  bad = 1
 }
 
-while IFS=: read -r file line path; do
-  [ -n "$file" ] || continue
-  from=$(echo "$file" | cut -d/ -f2)
-  to=${path%%/*}
-  [ "$to" != "$path" ] || continue  # a header beside the file
-  if [ -z "${floor_of[$to]:-}" ]; then
-    fail "$file:$line includes \"$path\", which is no part of the program"
-    continue
-  fi
-  [ "$from" != platform ] || continue  # the platform's own check
-  if [ "$from" = "$to" ]; then
-    if [ "$from" = minigames ]; then
-      # src/minigames/<family>/... or src/minigames/<shared file>
-      rest=${file#src/minigames/}
-      from_family=""; [ "$rest" = "${rest#*/}" ] || from_family=${rest%%/*}
-      inner=${path#minigames/}
-      to_family=""; [ "$inner" = "${inner#*/}" ] || to_family=${inner%%/*}
-      if [ -n "$to_family" ] && [ "$to_family" != "$from_family" ]; then
-        if [ -z "$from_family" ]; then
-          fail "$file:$line: the players' shared layer includes the family header \"$path\""
-        else
-          fail "$file:$line: the family $from_family/ includes \"$path\" of the family $to_family/"
-        fi
-      fi
-    fi
-    continue
-  fi
-  if [ "${floor_of[$to]}" -ge "${floor_of[$from]}" ]; then
-    if [ "${floor_of[$to]}" -eq "${floor_of[$from]}" ]; then
-      fail "$file:$line: $from/ includes \"$path\" of $to/, which shares its floor"
-    else
-      fail "$file:$line: $from/ includes \"$path\" of $to/, a floor above it"
-    fi
-  fi
-done < <(includes src)
+function dirOf(p) {
+  if (p !~ /\//) return ""
+  sub(/\/[^\/]*$/, "", p)
+  return p
+}
 
-# tests/ and bench/ meet only in harness/, which includes neither.
-while IFS=: read -r file line path; do
-  [ -n "$file" ] || continue
-  [ ! -e "tests/$path" ] || fail "$file:$line: a benchmark includes \"$path\" of the tests"
-done < <(includes bench)
-while IFS=: read -r file line path; do
-  [ -n "$file" ] || continue
-  [ ! -e "bench/$path" ] || fail "$file:$line: a test includes \"$path\" of the benchmarks"
-done < <(includes tests)
-while IFS=: read -r file line path; do
-  [ -n "$file" ] || continue
-  if [ -e "tests/$path" ] || [ -e "bench/$path" ]; then
-    fail "$file:$line: the harness includes \"$path\" of the tests or the benchmarks"
-  fi
-done < <(includes harness)
+# The room of a path below src/, for a folder with rooms: "ballgame/menu" for a header of the
+# menu folder, "ballgame/." for one directly in src/ballgame/; the folder itself otherwise.
+function roomOf(p,    top, rest, sub1) {
+  top = p; sub(/\/.*/, "", top)
+  if (!(top in hasInner)) return top
+  rest = substr(p, length(top) + 2)
+  if (rest !~ /\//) return top "/."
+  sub1 = rest; sub(/\/.*/, "", sub1)
+  return top "/" sub1
+}
 
-[ "$status" -eq 0 ] && echo "layers: ok"
-exit "$status"
+function roomFloor(room,    top) {
+  if (room in innerFloor) return innerFloor[room]
+  top = room; sub(/\/.*/, "", top)
+  return wildFloor[top]
+}
+
+function roomName(room) {
+  if (room ~ /\/\.$/) return "src/" substr(room, 1, length(room) - 2) "/ (its own files)"
+  return "src/" room "/"
+}
+
+{
+  # file:line:text (the text may hold colons of its own)
+  file = $0; sub(/:.*/, "", file)
+  rest = substr($0, length(file) + 2)
+  line = rest; sub(/:.*/, "", line)
+  text = substr(rest, length(line) + 2)
+  where = file ":" line
+  angle = (text ~ /^[[:space:]]*#[[:space:]]*include[[:space:]]*</)
+  path = text
+  if (angle) { sub(/^[^<]*</, "", path); sub(/>.*/, "", path) }
+  else { sub(/^[^"]*"/, "", path); sub(/".*/, "", path) }
+  tree = file; sub(/\/.*/, "", tree)
+  here = dirOf(file)
+  top = path; sub(/\/.*/, "", top)
+
+  if (angle) {
+    if ((path ~ /\// && (top in isFolder || top in ownRoot)) || ("src/" path) in exists || ("tests/" path) in exists || \
+        (here "/" path) in exists)
+      fail("includes <" path ">, a header of the project: write it in quotes, \"" path "\"")
+    # A header of src/ in angle brackets is judged by the layers all the same.
+    if (!(tree == "src" && path ~ /\// && top in isFolder)) next
+  }
+
+  if (!angle && ("/" path "/") ~ /\/\.\.?\//) {
+    fail("includes \"" path "\" through \".\" or \"..\": name the header from the top of src/ (or tests/, or harness/)")
+    next
+  }
+
+  if (!angle && path !~ /\//) {
+    if (!((here "/" path) in exists))
+      fail("includes \"" path "\", which stands beside no such file: name it with its folder")
+    next
+  }
+
+  if (tree == "src") {
+    from = file; sub(/^src\//, "", from)
+    fromTop = from; sub(/\/.*/, "", fromTop)
+    if (!(top in floorOf)) {
+      fail("includes \"" path "\", which is no part of the program")
+      next
+    }
+    if (fromTop == "platform") next  # the platform names only itself: its own check
+    if (fromTop != top) {
+      if (floorOf[top] > floorOf[fromTop]) fail(fromTop "/ includes \"" path "\" of " top "/, a floor above it")
+      else if (floorOf[top] == floorOf[fromTop]) fail(fromTop "/ includes \"" path "\" of " top "/, which shares its floor")
+      next
+    }
+    if (!(top in hasInner)) next
+    fromRoom = roomOf(from)
+    toRoom = roomOf(path)
+    if (fromRoom == toRoom) next
+    if (roomFloor(toRoom) > roomFloor(fromRoom))
+      fail(roomName(fromRoom) " includes \"" path "\" of " roomName(toRoom) ", a room above it")
+    else if (roomFloor(toRoom) == roomFloor(fromRoom))
+      fail(roomName(fromRoom) " includes \"" path "\" of " roomName(toRoom) ", which shares its floor")
+    next
+  }
+
+  # tests/ and bench/ meet only in harness/, which includes neither.
+  if (tree == "bench" && ("tests/" path) in exists) fail("a benchmark includes \"" path "\" of the tests")
+  if (tree == "tests" && ("bench/" path) in exists) fail("a test includes \"" path "\" of the benchmarks")
+  if (tree == "harness" && (("tests/" path) in exists || ("bench/" path) in exists))
+    fail("the harness includes \"" path "\" of the tests or the benchmarks")
+}
+
+END {
+  if (bad) exit 1
+  print "layers: ok"
+}
+'

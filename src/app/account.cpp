@@ -10,7 +10,7 @@ namespace app {
 void RunAccount::afterFrame() {
   auto& scenes = engine_.scenes();
   if (!startGoldRead_) {
-    startGold_ = engine_.prefs().getInt(game::Wallet::kKey);
+    startGold_ = game::keys::kGold.get(engine_.prefs());
     startGoldRead_ = true;
   }
   if (scenes.loadCount() != loads_) {
@@ -29,7 +29,7 @@ void RunAccount::afterFrame() {
 }
 
 void RunAccount::finish() {
-  const int gold = engine_.prefs().getInt(game::Wallet::kKey);
+  const int gold = game::keys::kGold.get(engine_.prefs());
   out_ << "gold " << startGold_ << " -> " << gold << '\n';
 }
 

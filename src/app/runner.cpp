@@ -1,5 +1,6 @@
 #include "app/runner.h"
 
+#include "core/store_keys.h"
 #include "platform/adverts.h"
 #include "platform/png_file.h"
 #include "platform/ui_check.h"
@@ -599,7 +600,7 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
   // A minigame opened straight from the command line plays as that game, as if the menu had
   // picked it ("gameType" is what its match controller sets itself up by).
   if (!scene.empty() && game::GameTypeFromName(*start) != game::GameType::Unknown)
-    eng.prefs().setString("gameType", *start);
+    game::keys::kGameType.set(*start, eng.prefs());
   if (!eng.scenes().loadNow(*start)) return 1;
 
   bool ok = true;

@@ -1,6 +1,6 @@
 #include "ballgame/ball_sounds.h"
 
-#include "ballgame/main_script.h"
+#include "ballgame/match_state.h"
 #include "platform/tween.h"
 
 namespace game {
@@ -104,7 +104,7 @@ void effectControllerBall::PlayBallHit() {
 }
 
 float effectControllerBall::attackGuardSeconds() const {
-  const MainScript* ms = m.get();
+  const BallMatchState* ms = m.get();
   return ms && (ms->redttacking || ms->blueAttacking) ? 0.15f : 1.0f;
 }
 

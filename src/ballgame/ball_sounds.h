@@ -66,7 +66,7 @@ class effectController : public engine::Component {
   static void Describe(engine::Describer<effectController>& d);
 };
 
-class MainScript;
+class BallMatchState;
 
 class effectControllerBall : public engine::Component {
   ENGINE_COMPONENT(effectControllerBall)
@@ -74,7 +74,7 @@ class effectControllerBall : public engine::Component {
   bool isAvailableBall = true, isAvailableBall2 = true, isAvailableBall3 = true;
   engine::AudioClip ballSek1, ballSek2, ballSek3, ballShootSound, macBitti, potayaCarpma, basket_, topDirek1,
       topYereCarma;
-  engine::Ref<MainScript> m;
+  engine::Ref<BallMatchState> m;
 
   void BallKickSound() { ballgame::GuardedPlay(*this, isAvailableBall2, ballShootSound, "fixerBallHit2"); }
   void PlayTopYereCarpma() { ballgame::GuardedPlay(*this, isAvailableBall3, topYereCarma, "fixerBallHit3"); }

@@ -6,7 +6,7 @@
 #include "ballgame/ball_sounds.h"
 #include "ballgame/ball_table.h"
 #include "ballgame/fps_display.h"
-#include "ballgame/main_script.h"
+#include "ballgame/match_state.h"
 #include "ballgame/player_ai.h"
 #include "ballgame/player_controller2.h"
 #include "ballgame/power_ups.h"
@@ -31,7 +31,7 @@ float Z(const engine::Ref<engine::GameObject>& o) {
 void ballStart::Awake() { r = GetComponent<engine::Rigidbody>(); }
 
 void ballStart::Start() {
-  m = engine::FindComponent<MainScript>("MainObj");
+  m = engine::FindComponent<BallMatchState>("MainObj");
   p = engine::FindComponent<Player_AI>("PluginDeposu");
   u = GetComponent<powerUps_>();
   if (engine::Rigidbody* body = r.get()) body->setMaxAngularVelocity(25);

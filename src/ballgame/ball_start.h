@@ -13,7 +13,7 @@
 
 namespace game {
 
-class MainScript;
+class BallMatchState;
 class Player_AI;
 class powerUps_;
 
@@ -38,7 +38,7 @@ class ballStart : public engine::Component {
   float ballGamePlayMass = 1.25f;
   int sektirmeSayac = 0;
   engine::Ref<engine::Rigidbody> r;
-  engine::Ref<MainScript> m;
+  engine::Ref<BallMatchState> m;
   engine::Ref<Player_AI> p;
   engine::Ref<powerUps_> u;
   engine::Vector3 forceVector, externalShootVectorUp, externalShootVectorDown;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ballgame/main_script.h"
+#include "ballgame/match_state.h"
 #include "platform/shake.h"
 #include "platform/tween.h"
 
@@ -10,10 +10,10 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(FPSDisplay);
 
-void FPSDisplay::Awake() { m = engine::FindComponent<MainScript>("MainObj"); }
+void FPSDisplay::Awake() { m = engine::FindComponent<BallMatchState>("MainObj"); }
 
 bool FPSDisplay::target(Pose& out) const {
-  const MainScript* ms = m.get();
+  const BallMatchState* ms = m.get();
   if (!ms) return false;
   const int state = ms->blueAttacking ? 1 : ms->redttacking ? 2 : 0;  // 0 idle
   out.rate = state == 0 ? 5.5f : 1.5f;

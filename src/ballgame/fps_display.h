@@ -9,7 +9,7 @@
 
 namespace game {
 
-class MainScript;
+class BallMatchState;
 
 class FPSDisplay : public engine::Component {
   ENGINE_COMPONENT(FPSDisplay)
@@ -19,7 +19,7 @@ class FPSDisplay : public engine::Component {
   engine::Ref<engine::GameObject> soundSources_;
   engine::Ref<engine::GameObject> blue1;
   engine::Ref<engine::GameObject> red1;
-  engine::Ref<MainScript> m;
+  engine::Ref<BallMatchState> m;
 
   void Awake() override;
   void Update() override;

@@ -2,7 +2,7 @@
 
 #include "ballgame/ball_start.h"
 #include "ballgame/fps_display.h"
-#include "ballgame/main_script.h"
+#include "ballgame/match_state.h"
 #include "ballgame/player_ai.h"
 #include "ballgame/power_ups.h"
 #include "platform/collider.h"
@@ -15,7 +15,7 @@ ENGINE_REGISTER_COMPONENT(goalScript);
 void goalScript::Start() {
   u = GetComponent<powerUps_>();
   bs = GetComponent<ballStart>();
-  m = engine::FindComponent<MainScript>("MainObj");
+  m = engine::FindComponent<BallMatchState>("MainObj");
 }
 
 namespace {
@@ -26,7 +26,7 @@ void ShakeMainCamera() {
 }  // namespace
 
 void goalScript::OnTriggerEnter(engine::Collider& other) {
-  MainScript* ms = m.get();
+  BallMatchState* ms = m.get();
   ballStart* ball = bs.get();
   if (!ms || !ball) return;
   const std::string& tag = other.gameObject()->tag();

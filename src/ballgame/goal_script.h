@@ -9,7 +9,7 @@ namespace game {
 
 class powerUps_;
 class ballStart;
-class MainScript;
+class BallMatchState;
 
 class goalScript : public engine::Component {
   ENGINE_COMPONENT(goalScript)
@@ -18,7 +18,7 @@ class goalScript : public engine::Component {
   engine::Ref<ballStart> bs;
   int sayac = 0;
   bool yereDegdimi = false;
-  engine::Ref<MainScript> m;
+  engine::Ref<BallMatchState> m;
 
   void Start() override;
   void OnTriggerEnter(engine::Collider& other) override;

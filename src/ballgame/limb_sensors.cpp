@@ -2,7 +2,7 @@
 
 #include "ballgame/ball_sounds.h"
 #include "ballgame/ball_table.h"
-#include "ballgame/main_script.h"
+#include "ballgame/match_state.h"
 #include "ballgame/player_controller2.h"
 #include "ballgame/ui_steps.h"
 #include "platform/physics.h"
@@ -16,7 +16,7 @@ namespace {
 }  // namespace
 
 void CheckOnGorund::Start() {
-  m = engine::FindComponent<MainScript>("MainObj");
+  m = engine::FindComponent<BallMatchState>("MainObj");
   if (const ballgame::PlayerRow* row = ballgame::PlayerByTag(gameObject()->tag())) {
     thisParent = engine::Find(row->name);
     if (engine::GameObject* parent = thisParent.get()) {
@@ -55,7 +55,7 @@ void CheckOnGorund::OnCollisionEnter(const engine::Collision& collision) {
   }
   const ballgame::PlayerRow* me = ballgame::PlayerByTag(gameObject()->tag());
   PlayerController2* touched = pc.get();
-  MainScript* ms = m.get();
+  BallMatchState* ms = m.get();
   if (!me || !touched || !ms) return;
   const std::string& name = other->name();
   // Kick by an opponent: the striker's leg is tested first.

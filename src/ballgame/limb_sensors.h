@@ -12,7 +12,7 @@
 namespace game {
 
 class PlayerController2;
-class MainScript;
+class BallMatchState;
 
 class CheckOnGorund : public engine::Component {
   ENGINE_COMPONENT(CheckOnGorund)
@@ -20,7 +20,7 @@ class CheckOnGorund : public engine::Component {
   engine::Ref<engine::GameObject> thisParent;
   engine::Ref<engine::Rigidbody> r;
   engine::Ref<PlayerController2> pc;
-  engine::Ref<MainScript> m;
+  engine::Ref<BallMatchState> m;
   bool isThisLeg = false;
   std::string thisLegName;
   bool isThisArm = false;

@@ -3,10 +3,11 @@
 // (menu/back_chain.cpp).
 #include "ballgame/main_script.h"
 
+#include "ballgame/ads_manager.h"
 #include "ballgame/ball_start.h"
 #include "ballgame/ball_table.h"
 #include "ballgame/goal_script.h"
-#include "ballgame/menu/ball_menu.h"
+#include "ballgame/menu_port.h"
 #include "ballgame/missions.h"
 #include "ballgame/player_controller2.h"
 #include "ballgame/power_ups.h"
@@ -20,6 +21,7 @@
 namespace game {
 
 ENGINE_REGISTER_COMPONENT(MainScript);
+ENGINE_REGISTER_COMPONENT(adsManager);
 
 namespace {
 // The ball game's own record of its first start: the party menu keeps "firstOpenforDailyRew" as its
@@ -68,7 +70,7 @@ void MainScript::Start() {
     engine::log().error("MainScript: no \"PluginDeposu\"");
   }
   gs = engine::FindComponent<goalScript>("SoccerBall");
-  mms = engine::FindComponent<MainMenuScript>("MainMenuButtonsPanel");
+  mms = engine::FindComponent<BallMenuPort>("MainMenuButtonsPanel");
   engine::app().setKeepScreenAwake(true);
   _1player = _2players = _penaltymode = _cpuvscpumode = cpuMode = false;
   powerUps = replayMode = oneButtonMode = endlessMode = false;

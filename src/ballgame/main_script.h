@@ -1,8 +1,8 @@
 // MainScript: the controller of the two-a-side ball game, on "MainObj". The match half (this
 // header's first block; main_script*.cpp) keeps the match state that every component of the game
-// reads, sets the scene up, kicks off (`newRound`), referees goals and outs, ends the match per
-// kind (ordinary, tournament, mission, online, endless), pauses, rematches and returns to the
-// menu. The members the match calls on the menu half (panels, rewards, tournament and online
+// reads (through its port, ballgame/match_state.h), sets the scene up, kicks off (`newRound`),
+// referees goals and outs, ends the match per kind (ordinary, tournament, mission, online,
+// endless), pauses, rematches and returns to the menu. The members the match calls on the menu half (panels, rewards, tournament and online
 // ends, mission panels, toggles) are in menu/main_script_menu.cpp.
 //
 // The goal, out and ball-reset sequences are written once with a side parameter; the named
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ballgame/match_state.h"
 #include "platform/curve.h"
 #include "platform/engine.h"
 
@@ -22,21 +23,21 @@ namespace game {
 class goalScript;
 class Missions;
 class Achievements;
-class MainMenuScript;
+class BallMenuPort;
 class Level;
 class GoldAnimation;
 class powerUps_;
 class ballStart;
 class BallMenuOnline;
 
-class MainScript : public engine::Component {
+class MainScript : public BallMatchState {
   ENGINE_COMPONENT(MainScript)
  public:
   // ---- match half ----
   engine::Ref<goalScript> gs;
   engine::Ref<Missions> mis;
   engine::Ref<Achievements> achievements;
-  engine::Ref<MainMenuScript> mms;
+  engine::Ref<BallMenuPort> mms;  // the menu, through its port (menu_port.h)
   engine::Ref<Level> l;
   engine::Ref<GoldAnimation> ga;
   std::vector<engine::Ref<engine::GameObject>> goldBarAnimsBaslangic, goldBarAnimsBitis;
@@ -44,26 +45,17 @@ class MainScript : public engine::Component {
   float _timeScale = 1.4f;
   int blueTeamScore = 0, redTeamScore = 0;
   int goalThreshold = 5;
-  bool blueAttacking = false, redttacking = false;
-  bool _1player = false, _2players = false, _penaltymode = false, _cpuvscpumode = false;
+  bool _1player = false, _2players = false, _penaltymode = false;
   bool replayMode = false;
   bool oneButtonMode = false;
   bool endlessMode = false;
-  bool canGoal = false;
-  bool canAutTrig = false;
-  bool gameEndFlag = false;
-  bool cpuMode = false;
-  bool macBittimi = false;
   bool escCanClickable = false;
   bool escapeButtonStatusEnabled = false;
-  bool kickFlagEnable = true, kickFriendFlagEnable = true;
   bool replayButtonOnRight = false;
   bool stoppedFlag = false;
   bool quitFlag = false;
   bool goalWidgetEnable = false;
-  bool powerUps = false;
   bool canClickBack = true;
-  bool sira_Red = false;
   int ownRedTeamScore = 0, ownBlueTeamScore = 0;
   std::string lastGoalTeamName;
   std::string consecutive2GoalsTeam, consecutive3GoalsTeam, consecutive4GoalsTeam, consecutive5GoalsTeam;
@@ -75,8 +67,6 @@ class MainScript : public engine::Component {
   engine::Ref<engine::GameObject> cam1_, cam2_, cam3_, soundSources_;
   engine::Ref<engine::GameObject> replayPanel;
   engine::Ref<engine::GameObject> rainObj, snowObj;
-  engine::Ref<engine::GameObject> hitSmokeObj;
-  engine::Ref<engine::GameObject> takenObj;
   std::vector<engine::Ref<engine::GameObject>> backButtons;
   std::vector<engine::Ref<engine::GameObject>> blueScoreStatusLabel, redScoreStatusLabel;
   std::vector<engine::Ref<engine::GameObject>> controlButtons;
@@ -136,8 +126,8 @@ class MainScript : public engine::Component {
   void resetAllVariablesForStart();
   void playersReset();
   engine::Routine playersResetNum();
-  void kickFlagFuncChanger();
-  void kickFriendFlagFuncChanger();
+  void kickFlagFuncChanger() override;
+  void kickFriendFlagFuncChanger() override;
   engine::Routine kickFlagNumChanger();
   engine::Routine kickFriendNumChanger();
   void escapeButtonStatusEnable() { escapeButtonStatusEnabled = true; }
@@ -242,6 +232,9 @@ class MainScript : public engine::Component {
   // The open-flags of the online screens (menu, rooms, matchmaking, leaderboards, rematch, the
   // connection and server notices) and the two online gates raised again: the resets' online half.
   void resetOnlineScreens();
+  // Empties the game-server client's opponent lists (menu/scene_port.cpp; nothing without the
+  // online link).
+  void forgetOnlineOpponents();
 
   // ---- menu half (menu/*.cpp) ----
   // Scene start of the menu half: the online link, the flags, the ad checker.

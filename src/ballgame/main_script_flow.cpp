@@ -1,11 +1,11 @@
 // MainScript: kick-off, pause and resume, the rematches, the return to the menu, the back buttons,
 // the ten control groups, the quit countdown and the three cameras.
+#include "ballgame/ads_manager.h"
 #include "ballgame/ball_sounds.h"
 #include "ballgame/ball_start.h"
 #include "ballgame/goal_script.h"
 #include "ballgame/main_script.h"
-#include "ballgame/menu/ball_menu.h"
-#include "ballgame/menu/scene_port.h"
+#include "ballgame/menu_port.h"
 #include "ballgame/missions.h"
 #include "ballgame/player_ai.h"
 #include "ballgame/player_button_controls.h"
@@ -186,7 +186,7 @@ void MainScript::rematchButtonFunction_InGame() {
     return;
   }
   if (!inMission) Activate(MainMenuButtonsPanel_, true);
-  if (MainMenuScript* menu = mms.get()) menu->arrowActivatorTrig(team);
+  if (BallMenuPort* menu = mms.get()) menu->arrowActivatorTrig(team);
 }
 
 void MainScript::rematchButtonFunction_EndGame() {
@@ -260,7 +260,7 @@ void MainScript::returnMenu_inGameWidgetsOutFunction() {
 
 void MainScript::resetAllVariablesForQuit() {
   Activate(MainMenuButtonsPanel_, true);
-  if (MainMenuScript* menu = mms.get()) menu->arrowActivatorStop();
+  if (BallMenuPort* menu = mms.get()) menu->arrowActivatorStop();
   canGoal = true;
   _1player = _2players = _penaltymode = _cpuvscpumode = cpuMode = powerUps = false;
   if (engine::GameObject* top = _Top.get())
@@ -270,7 +270,7 @@ void MainScript::resetAllVariablesForQuit() {
   redCostimizeEnable = settingsOpenFlag = false;
   clearPanelFlags();
   resetOnlineScreens();
-  if (online_) online_->forgetOpponents();
+  forgetOnlineOpponents();
   engine::Preferences& p = engine::prefs();
   for (const char* key : {"isMultiplayer_", "isThisTournamentMatch", "isThisMissionMode", "turnuvaReadymatch1Start",
                           "turnuvaReadymatch2Start"})
@@ -291,7 +291,7 @@ void MainScript::resetAllVariablesForQuit() {
 
 void MainScript::backButtonforMatchStartPanel() {
   const int panel = engine::prefs().getInt("sira_customizePanel");
-  if (MainMenuScript* menu = mms.get()) {
+  if (BallMenuPort* menu = mms.get()) {
     if (panel == 0 || panel == 1) menu->onePlayerStart();
     else if (panel == 2 || panel == 3) menu->twoPlayerStart();
   }

@@ -1,10 +1,10 @@
 // MainScript: the goal and out sequences, the restarts and ball resets, and the match end per kind.
 // Each sequence is written once with the side as its parameter.
+#include "ballgame/ads_manager.h"
 #include "ballgame/ball_sounds.h"
 #include "ballgame/ball_start.h"
 #include "ballgame/ball_table.h"
 #include "ballgame/main_script.h"
-#include "ballgame/menu/ball_menu.h"
 #include "ballgame/player_ai.h"
 #include "ballgame/player_button_controls.h"
 #include "ballgame/power_ups.h"

@@ -4,7 +4,7 @@
 #include "ballgame/ball_start.h"
 #include "ballgame/goal_script.h"
 #include "ballgame/main_script.h"
-#include "ballgame/menu/ball_menu.h"
+#include "ballgame/menu_port.h"
 #include "ballgame/power_ups.h"
 #include "ballgame/ui_steps.h"
 #include "core/wallet.h"
@@ -230,9 +230,9 @@ void Missions::MissionStart() {
 void Missions::missionStartScreenStart() { StartCoroutine("missionStartScreenStartNum"); }
 
 engine::Routine Missions::missionStartScreenStartNum() {
-  if (auto* menu = engine::FindComponent<MainMenuScript>("MainMenuButtonsPanel")) menu->closeMissionModeScreen();
+  if (auto* menu = engine::FindComponent<BallMenuPort>("MainMenuButtonsPanel")) menu->closeMissionModeScreen();
   co_await engine::WaitForSeconds(0.3);
-  if (auto* menu = engine::FindComponent<MainMenuScript>("MainMenuButtonsPanel")) menu->onePlayerStart();
+  if (auto* menu = engine::FindComponent<BallMenuPort>("MainMenuButtonsPanel")) menu->onePlayerStart();
 }
 
 void Missions::missionSkip() {

@@ -2,7 +2,7 @@
 
 #include "ballgame/ball_rules.h"
 #include "ballgame/ball_table.h"
-#include "ballgame/main_script.h"
+#include "ballgame/match_state.h"
 #include "ballgame/player_button_controls.h"
 
 namespace game {
@@ -31,7 +31,7 @@ const ballgame::BotSet& Player_AI::set(int s) {
   };
   b.over = [this] { return m && m->macBittimi; };
   b.playing = [this, s] {
-    MainScript* ms = m.get();
+    BallMatchState* ms = m.get();
     return ms && ms->cpuMode && (s == 0 || ms->_cpuvscpumode);
   };
   b.press = [this](int side, bool hold) { press(side, hold); };
@@ -44,7 +44,7 @@ void Player_AI::Start() {
   p2 = engine::Find("BluePlayer1");
   p3 = engine::Find("RedPlayer2");
   p4 = engine::Find("RedPlayer1");
-  m = engine::FindComponent<MainScript>("MainObj");
+  m = engine::FindComponent<BallMatchState>("MainObj");
 }
 
 void Player_AI::press(int side, bool hold) {
@@ -74,7 +74,7 @@ int Player_AI::kickSide(int s) const {
 }
 
 void Player_AI::Update() {
-  MainScript* ms = engine::FindComponent<MainScript>("MainObj");
+  BallMatchState* ms = engine::FindComponent<BallMatchState>("MainObj");
   cpuFlag = ms && ms->cpuMode;
   if (engine::GameObject* ball = engine::Find("SoccerBall")) ballPoint = ball->transform();
   if (!cpuFlag || !ballPoint) return;
@@ -92,7 +92,7 @@ void Player_AI::Update() {
 engine::Routine Player_AI::startDelay(float) {
   co_await engine::WaitForEndOfFrame();
   StopCoroutine("kickFunc");
-  MainScript* ms = m.get();
+  BallMatchState* ms = m.get();
   if (ms && ms->sira_Red) {
     engine::log().info("first kick HERE 2");
     co_await engine::WaitForSeconds(2.2);
@@ -120,7 +120,7 @@ engine::Routine Player_AI::startDelay(float) {
 // The second set plays blue in bot-against-bot matches, also in its kick-off presses.
 engine::Routine Player_AI::startDelay_(float) {
   StopCoroutine("kickFunc_");
-  MainScript* ms = m.get();
+  BallMatchState* ms = m.get();
   if (!ms) co_return;
   const bool redKickOff = ms->sira_Red;
   if (ms->_cpuvscpumode) {

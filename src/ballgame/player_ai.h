@@ -15,7 +15,7 @@
 
 namespace game {
 
-class MainScript;
+class BallMatchState;
 
 class Player_AI : public engine::Component {
   ENGINE_COMPONENT(Player_AI)
@@ -26,7 +26,7 @@ class Player_AI : public engine::Component {
   bool canJumpNow_ExternalFactor = true;
   engine::Ref<engine::Transform> ballPoint;
   engine::Ref<engine::GameObject> p1, p2, p3, p4;
-  engine::Ref<MainScript> m;
+  engine::Ref<BallMatchState> m;
 
   void Start() override;
   void Update() override;

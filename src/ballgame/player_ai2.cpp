@@ -2,7 +2,7 @@
 
 #include "ballgame/ball_rules.h"
 #include "ballgame/ball_table.h"
-#include "ballgame/main_script.h"
+#include "ballgame/match_state.h"
 #include "ballgame/player_button_controls.h"
 
 namespace game {
@@ -16,7 +16,7 @@ void Player_AI2::Start() {
   canKick = canKick2 = true;
   p1 = engine::Find("BluePlayer1");
   p2 = engine::Find("BluePlayer2");
-  m = engine::FindComponent<MainScript>("MainObj");
+  m = engine::FindComponent<BallMatchState>("MainObj");
 }
 
 int Player_AI2::kickSide() const {
@@ -64,7 +64,7 @@ void Player_AI2::press(int side, bool hold) {
 }
 
 void Player_AI2::Update() {
-  MainScript* ms = engine::FindComponent<MainScript>("MainObj");
+  BallMatchState* ms = engine::FindComponent<BallMatchState>("MainObj");
   cpuFlag = ms && ms->cpuMode;
   engine::GameObject* top = engine::Find("Top");
   ballPoint = top ? top->transform() : nullptr;
@@ -97,7 +97,7 @@ engine::Routine Player_AI2::startDelay(float) {
     press(kBlue, true);
     co_await engine::WaitForSeconds(1.0);
   }
-  MainScript* ms = engine::FindComponent<MainScript>("MainObj");
+  BallMatchState* ms = engine::FindComponent<BallMatchState>("MainObj");
   if (ms && ms->cpuMode) {
     StartCoroutine("firstkickFunc");
     co_await engine::WaitForSeconds(2.5);

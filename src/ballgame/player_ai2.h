@@ -10,7 +10,7 @@
 
 namespace game {
 
-class MainScript;
+class BallMatchState;
 
 class Player_AI2 : public engine::Component {
   ENGINE_COMPONENT(Player_AI2)
@@ -19,7 +19,7 @@ class Player_AI2 : public engine::Component {
   bool canKick = false, canKick2 = false, startWaitFlag = true;
   engine::Ref<engine::Transform> ballPoint;
   engine::Ref<engine::GameObject> p1, p2;
-  engine::Ref<MainScript> m;
+  engine::Ref<BallMatchState> m;
 
   void Start() override;
   void Update() override;

@@ -1,7 +1,7 @@
 #include "ballgame/player_button_controls.h"
 
 #include "ballgame/ball_rules.h"
-#include "ballgame/main_script.h"
+#include "ballgame/match_state.h"
 #include "ballgame/player_controller2.h"
 #include "ballgame/side_view.h"
 
@@ -59,7 +59,7 @@ const KickHandler* KickHandlerByName(std::string_view name) {
 
 }  // namespace ballgame
 
-void PlayerButtonControls::Start() { m = engine::FindComponent<MainScript>("MainObj"); }
+void PlayerButtonControls::Start() { m = engine::FindComponent<BallMatchState>("MainObj"); }
 
 bool PlayerButtonControls::run(std::string_view handler) {
   const ballgame::KickHandler* h = ballgame::KickHandlerByName(handler);
@@ -71,7 +71,7 @@ bool PlayerButtonControls::run(std::string_view handler) {
   switch (h->gate) {
     case ballgame::Gate::None: break;
     case ballgame::Gate::G: {
-      const MainScript& ms = engine::need(m, "the match core on \"MainObj\"");
+      const BallMatchState& ms = engine::need(m, "the match core on \"MainObj\"");
       if (!ballgame::GateG(engine::prefs().getInt("isMultiplayer_"), ms.canGoal, ms.macBittimi)) return true;
       break;
     }
@@ -83,7 +83,7 @@ bool PlayerButtonControls::run(std::string_view handler) {
       if (online == 0) {
         players = {"BluePlayer1", "BluePlayer2"};
       } else {
-        const MainScript& ms = engine::need(m, "the match core on \"MainObj\"");
+        const BallMatchState& ms = engine::need(m, "the match core on \"MainObj\"");
         if (online != 1 || !ms.canGoal || ms.macBittimi) return true;
         players = {"RedPlayer1", "RedPlayer2"};
       }

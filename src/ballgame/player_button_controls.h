@@ -11,7 +11,7 @@
 
 namespace game {
 
-class MainScript;
+class BallMatchState;
 
 namespace ballgame {
 enum class Gate { None, G, CanGoal, OnePlayerOneButton };
@@ -28,7 +28,7 @@ const KickHandler* KickHandlerByName(std::string_view name);
 class PlayerButtonControls : public engine::Component {
   ENGINE_COMPONENT(PlayerButtonControls)
  public:
-  engine::Ref<MainScript> m;
+  engine::Ref<BallMatchState> m;
 
   void Start() override;
   // Runs the handler of that name; false when there is none.

@@ -2,7 +2,7 @@
 
 #include "ballgame/ball_sounds.h"
 #include "ballgame/ball_table.h"
-#include "ballgame/main_script.h"
+#include "ballgame/match_state.h"
 #include "ballgame/player_controller2.h"
 #include "ballgame/ui_steps.h"
 #include "platform/collider.h"
@@ -395,12 +395,12 @@ void powerUps_::Describe(engine::Describer<powerUps_>& d) {
 }
 
 void powerUps_Taken::Awake() {
-  m = engine::FindComponent<MainScript>("MainObj");
+  m = engine::FindComponent<BallMatchState>("MainObj");
   u = engine::FindComponent<powerUps_>("SoccerBall");
 }
 
 void powerUps_Taken::OnTriggerEnter(engine::Collider& other) {
-  MainScript* ms = m.get();
+  BallMatchState* ms = m.get();
   if (!ms || !ms->powerUps || other.gameObject()->name() != "SoccerBall") return;
   engine::log().info("Ball triggered to powerup.");
   if (effectController* fx = ballgame::EffectSource()) fx->playPopTake();

@@ -15,7 +15,7 @@
 
 namespace game {
 
-class MainScript;
+class BallMatchState;
 
 namespace ballgame {
 enum class Effect { BallBigger, BallSmaller, JumpIncrease, JumpDecrease, Freeze, BasketIncrease, BasketDecrease,
@@ -108,7 +108,7 @@ class powerUps_ : public engine::Component {
 class powerUps_Taken : public engine::Component {
   ENGINE_COMPONENT(powerUps_Taken)
  public:
-  engine::Ref<MainScript> m;
+  engine::Ref<BallMatchState> m;
   engine::Ref<powerUps_> u;
   std::string thisPowerUp;
 

@@ -9,6 +9,7 @@
 #include "board/pathway_controller.h"
 #include "board/ui_controller.h"
 #include "core/feedback.h"
+#include "core/store_keys.h"
 #include "minigames/steal/steal_controller.h"
 
 namespace game {
@@ -127,7 +128,7 @@ int AdventureGameController::currentIndex() {
 
 void AdventureGameController::checkRecord() {
   if (!AdventureGameData::ready()) {
-    const int count = engine::prefs().getInt("playerCount");
+    const int count = keys::kPlayerCount.get();
     engine::log().error("board: no board game was set up before the board opened; a new one starts from \"playerCount\" " +
                         std::to_string(count));
     AdventureGameData::initialize(count);
@@ -144,10 +145,10 @@ void AdventureGameController::checkRecord() {
 
 void AdventureGameController::Awake() {
   engine::Preferences& p = engine::prefs();
-  if (p.getStringView("gameType") == kBoardScene) return;
-  engine::log().error("board: \"gameType\" is \"" + p.getString("gameType") + "\" as the board opens; it is set to \"" +
+  if (keys::kGameType.view(p) == kBoardScene) return;
+  engine::log().error("board: \"gameType\" is \"" + keys::kGameType.get(p) + "\" as the board opens; it is set to \"" +
                       std::string(kBoardScene) + "\"");
-  p.setString("gameType", std::string(kBoardScene));
+  keys::kGameType.set(std::string(kBoardScene), p);
 }
 
 void AdventureGameController::Start() {

@@ -1,6 +1,7 @@
 #include "board/test_module.h"
 
 #include "core/adventure_game_data.h"
+#include "core/store_keys.h"
 
 namespace game {
 
@@ -23,8 +24,8 @@ void TestModule::Update() {
   if (in.getKeyDown(engine::Key::L)) {
     engine::Preferences& p = engine::prefs();
     p.setInt("partyMode", 1);
-    p.setInt("playerCount", 1);
-    p.setString("gameType", "PartyAdventure");
+    keys::kPlayerCount.set(1, p);
+    keys::kGameType.set("PartyAdventure", p);
     AdventureGameData::initialize(1);
     engine::scenes().loadScene("PartyAdventure", engine::SceneManager::Mode::Single);
   }

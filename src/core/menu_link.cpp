@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/panels.h"
+#include "core/store_keys.h"
 
 namespace game {
 
@@ -58,11 +59,11 @@ bool* MenuStandIn::menuFlag(std::string_view name) {
 }
 
 std::string MenuStandIn::menuGameType() const {
-  return gameType.empty() ? engine::prefs().getString("gameType") : gameType;
+  return gameType.empty() ? keys::kGameType.get() : gameType;
 }
 
 int MenuStandIn::menuPlayerCount() const {
-  return playerCount != 0 ? playerCount : engine::prefs().getInt("playerCount");
+  return playerCount != 0 ? playerCount : keys::kPlayerCount.get();
 }
 
 bool MenuStandIn::checkLevel(int level, int price) {

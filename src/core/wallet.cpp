@@ -14,13 +14,13 @@ constexpr int kFull = std::numeric_limits<int>::max();
 }  // namespace
 
 int Wallet::balance() {
-  const int stored = engine::prefs().getInt(kKey);
+  const int stored = keys::kGold.get();
   return stored < 0 ? 0 : stored;
 }
 
 int Wallet::add(int amount, std::string_view reason) {
   engine::Preferences& p = engine::prefs();
-  const int stored = p.getInt(kKey);
+  const int stored = keys::kGold.get(p);
   if (amount < 0) {
     engine::log().error("gold: " + std::string(reason) + " would add " + std::to_string(amount) + "; refused");
     return balance();
@@ -35,7 +35,7 @@ int Wallet::add(int amount, std::string_view reason) {
                           std::string(reason) + " is not added");
     to = kFull;
   }
-  p.setInt(kKey, static_cast<int>(to));
+  keys::kGold.set(static_cast<int>(to), p);
   return static_cast<int>(to);
 }
 
@@ -47,7 +47,7 @@ bool Wallet::spend(int amount) {
   if (amount == 0) return true;
   const int have = balance();
   if (have < amount) return false;
-  engine::prefs().setInt(kKey, have - amount);
+  keys::kGold.set(have - amount);
   return true;
 }
 

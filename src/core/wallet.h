@@ -1,7 +1,8 @@
-// The player's gold: the one owner of the stored balance "currentGold_", shared by the party game
-// and the ball game. Every change of the balance goes through here: grants, coin flights, prizes
-// and refunds add, purchases and fees spend. Code that only shows or compares the balance may read
-// the key directly; nothing here writes any other key.
+// The player's gold: the one owner of the stored balance `keys::kGold` ("currentGold_",
+// core/store_keys.h), shared by the party game and the ball game. Every change of the balance goes
+// through here: grants, coin flights, prizes and refunds add, purchases and fees spend. Code that
+// only shows or compares the balance reads `balance()` or the key's entry; nothing here writes any
+// other key.
 //
 // The balance stays within 0 .. the int limit: an add that would pass the limit stops at it (with
 // a log line naming what was cut), and a spend larger than the balance takes nothing. A stored
@@ -10,11 +11,13 @@
 
 #include <string_view>
 
+#include "core/store_keys.h"
+
 namespace game {
 
 class Wallet {
  public:
-  static constexpr std::string_view kKey = "currentGold_";
+  static constexpr std::string_view kKey = keys::kGold.name;
 
   // The stored balance, 0 when it is absent or below 0.
   static int balance();

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "core/store_keys.h"
 #include "cosmetics/selection_key.h"
 #include "cosmetics/customization.h"
 #include "core/menu_link.h"
@@ -496,7 +497,7 @@ void CustomizationScreenController::refreshCategories(CustomizationController& c
 }
 
 void CustomizationScreenController::showNames() {
-  const bool againstBots = Prefs().getInt("playerCount") == 1;
+  const bool againstBots = keys::kPlayerCount.get(Prefs()) == 1;
   for (std::size_t k = 0; k < 4; ++k) {
     const bool bot = againstBots && k > 0;
     const std::string key = bot ? "localBotname_Player" + std::to_string(k) : "localUsername_Player" + std::to_string(k + 1);

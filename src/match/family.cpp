@@ -35,6 +35,9 @@ bool RegisterFamily(FamilyDescription d) {
   Registry& t = Table();
   const auto i = static_cast<std::size_t>(d.family);
   if (d.family == Family::None || i >= kFamilyCount) Refuse(d, "no such family");
+  for (std::size_t a = 0; a < d.points.size(); ++a)
+    for (std::size_t b = a + 1; b < d.points.size(); ++b)
+      if (d.points[a].round == d.points[b].round) Refuse(d, "two point rules for one report");
   if (t.taken[i]) Refuse(d, "already registered");
   for (const GameTypeInfo& row : d.rows) {
     const auto type = static_cast<std::size_t>(row.type);
@@ -71,6 +74,14 @@ EndEntryOfFamily FindEndEntry(std::string_view entry) {
     for (const EndEntry& e : d->ends)
       if (e.entry == entry) return {&e, d->family};
   return {};
+}
+
+const PointRule* PointRuleOf(Family family, MatchRound round) {
+  const FamilyDescription* d = FamilyOf(family);
+  if (!d) return nullptr;
+  for (const PointRule& rule : d->points)
+    if (rule.round == round) return &rule;
+  return nullptr;
 }
 
 std::string_view FamilyName(Family family) {

@@ -17,7 +17,9 @@
 #include <string_view>
 #include <vector>
 
+#include "match/fish_pond.h"
 #include "match/game_table.h"
+#include "match/point_rule.h"
 #include "match/result_table.h"
 #include "match/slot_hooks.h"
 
@@ -51,11 +53,15 @@ struct FamilyDescription {
   // The rows of the game types the family serves (their `family` is this one).
   std::span<const GameTypeInfo> rows;
   SlotHooks hooks;
+  // The family's own point rules (match/point_rule.h), one a report at most.
+  std::span<const PointRule> points;
+  // The fish routines of Reflex (match/fish_pond.h); empty for the other families.
+  FishHooks fish;
 };
 
 // Registers a family's description, once, at start-up. A second description of a family, a row
-// for a game type that already has one, or an end entry whose name is taken stops the program at
-// start-up with a message. Returns true, for use as a static initialiser.
+// for a game type that already has one, a second point rule for one report, or an end entry whose
+// name is taken stops the program at start-up with a message. Returns true, for use as a static initialiser.
 bool RegisterFamily(FamilyDescription description);
 
 // The description of `family`; nullptr for None and for a family that registered none.
@@ -69,6 +75,9 @@ struct EndEntryOfFamily {
   Family family = Family::None;
 };
 EndEntryOfFamily FindEndEntry(std::string_view entry);
+
+// The point rule of `family` for `round`; nullptr when the family gives none.
+const PointRule* PointRuleOf(Family family, MatchRound round);
 
 // The prefix of a family's references: "Tank_" names `Tank_1C` .. `Tank_4C`; "" for None.
 std::string_view FamilyName(Family family);

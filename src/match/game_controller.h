@@ -40,7 +40,7 @@
 #include <vector>
 
 #include "core/game_types.h"
-#include "core/match_rewards.h"
+#include "core/match_port.h"
 #include "core/fx.h"
 #include "core/slot_player.h"
 #include "match/family.h"
@@ -53,7 +53,7 @@
 namespace game {
 
 class ChampionshipInGameHandler;
-class inGameCustomization;
+class MatchDresser;
 
 // The box of a camera's view: centre and size in world units.
 struct Bounds {
@@ -72,24 +72,20 @@ class CameraExtensions {
   static constexpr float kRunWinAnchorAhead = -70.0f;
 };
 
-class GameController : public MatchRewards {
+class GameController : public MatchPort {
   ENGINE_COMPONENT(GameController)
  public:
   using ObjectRef = engine::Ref<engine::GameObject>;
   using ObjectList = std::vector<ObjectRef>;
 
-  // ---- match identity and mode ----
-  std::string gameType;
+  // ---- match identity and mode (the game type, player count, bots, start and tutorial flags:
+  // MatchPort) ----
   std::string gameMap;
-  int playerCount = 0;
-  bool isAI = false;
   bool testMode = false;
   bool _321Mode = false;
   bool isThisGameContainsTimeEnd = false;
   bool gameTrickOpen = false;
   float timeScale = 1.4f;
-  bool GAMESTARTED_ = false;
-  bool isTutorialOpen = true;
   bool canClickBack = true;
   bool stoppedFlag = false;
   bool rematchVideoOpenFlag = false;
@@ -108,14 +104,11 @@ class GameController : public MatchRewards {
   const FamilySlots& slots(Family f) const { return families[static_cast<std::size_t>(f)]; }
   std::array<int, 4>& scores(Family f) { return slots(f).scores; }
   const std::array<int, 4>& scores(Family f) const { return slots(f).scores; }
-  bool& over(Family f) { return slots(f).over; }
-  bool over(Family f) const { return slots(f).over; }
-  // The controller of class C in slot index `i` (0 Blue .. 3 Yellow) of a family; nullptr when the
-  // index is outside 0..3, the slot is empty or its player is of another class.
-  template <class C>
-  C* player(Family f, int i) const {
+  bool& over(Family f) override { return slots(f).over; }
+  bool over(Family f) const override { return slots(f).over; }
+  SlotPlayer* slotPlayer(Family f, int i) const override {
     if (i < 0 || i >= 4) return nullptr;
-    return dynamic_cast<C*>(slots(f).players[static_cast<std::size_t>(i)].get());
+    return slots(f).players[static_cast<std::size_t>(i)].get();
   }
 
   // ---- scene object arrays (index layouts: see the minigame kit) ----
@@ -178,7 +171,7 @@ class GameController : public MatchRewards {
 
   // ---- services and scene references ----
   engine::Ref<ChampionshipInGameHandler> CSH;
-  engine::Ref<inGameCustomization> IGCustomization;
+  engine::Ref<MatchDresser> IGCustomization;  // the outfit dresser, through its port (match/match_dressing.h)
   ObjectRef MainCam;
   engine::Ref<fx::AudioSource> s;
   fx::AudioClip bigWinGoldSound, bigWinGoldSound2, clickSound, gameClickSound, startTimerCd, endGameSound,
@@ -225,20 +218,20 @@ class GameController : public MatchRewards {
   engine::Routine gameTrickRoutin();
 
   // ---- sounds and camera ----
-  void playBallHitSound();
-  void playBallHitCollideSound();
+  void playBallHitSound() override;
+  void playBallHitCollideSound() override;
   void playEndGame();
   void playEndGameBasketball();
-  void playGameClick();
-  void playGameClick2(std::string Color);
-  void playGameClick3(std::string Color);
-  void ShakeCam();
+  void playGameClick() override;
+  void playGameClick2(std::string Color) override;
+  void playGameClick3(std::string Color) override;
+  void ShakeCam() override;
   void ShakeCamDirek();
 
   // ---- match timer ----
   engine::Routine gameTimeNumerator();
   void updateLeftTimeColor();
-  void timerFadeOutFunc();
+  void timerFadeOutFunc() override;
   void turnOffGameTimerCounter();
 
   // ---- referee ----
@@ -285,13 +278,26 @@ class GameController : public MatchRewards {
   // ---- fish of Reflex ----
   engine::Routine fishUpdate();
   engine::Routine fishSpawn(std::string fishRequest);
-  void resetFishes();
+  void resetFishes() override;
   engine::Routine resetFishesNum();
+  // The fish state as the Reflex family's fish routines read and set it.
+  FishPond fishPond();
+  CatchUp catchUp() const override { return {canFishCatchable, canFishCatchable2}; }
+
+  // ---- bots and controls ----
+  // constBot_Easy_MultipleFactor .. constBot_Hard_MultipleFactor by difficulty 0..2.
+  std::optional<float> botDelayFactor(int difficulty) const override;
+  engine::GameObject* soloButton() const override;
 
   // ---- match end: the entry points and the start of the result routines ----
   // The end entry point `entry` of a family's description ("tankGameEnd") with the winner, as a
   // call by name does; an unknown name is logged and nothing ends.
-  void EndMatch(std::string_view entry, const std::string& Winner);
+  void EndMatch(std::string_view entry, const std::string& Winner) override;
+  // A player's report: the handler of the round's name (a goal and the Run finish first pass
+  // their gates).
+  void roundPoint(MatchRound round, std::string Winner) override;
+  // Seed's `seedCount` or Tractor's `tractorCount`, by the game type.
+  void setTotalsTarget(int count) override;
   void setCompletedTournamentGameMenuFlag(std::string Winner);
   void championShipGameOverFlagHandler();
 
@@ -320,10 +326,10 @@ class GameController : public MatchRewards {
   void checkAndSetChampionShipNextStage(int checkInt);
 
   // ---- the in-match HUD operations the referee calls ----
-  void clickTutorialDone(std::string playerColor);
-  void clickTutorialDead(std::string playerColor);
-  void failIndicatorPlayer(std::string playerColor);
-  void resetFailIndicatorPlayer(std::string playerColor);
+  void clickTutorialDone(std::string playerColor) override;
+  void clickTutorialDead(std::string playerColor) override;
+  void failIndicatorPlayer(std::string playerColor) override;
+  void resetFailIndicatorPlayer(std::string playerColor) override;
   void rematchVideoPanelClose();
   void areYouSureWatchVideoOpen_Rematch();
   void areYouSureWatchVideoClose_Rematch();
@@ -365,7 +371,7 @@ class GameController : public MatchRewards {
 
   // ---- queries used across the controller (and by tests and the per-player controllers) ----
   // The game type of `gameType` (cached; recomputed when the text changes).
-  GameType currentGameType() const;
+  GameType currentGameType() const override;
   // The game-over flag of a family, or nullptr for Family::None.
   bool* overFlag(Family family);
   // True once a `<game>GameEnd` call has started the end of this match; then the entry point that
@@ -375,7 +381,7 @@ class GameController : public MatchRewards {
   // `family`: the one way a point reaches a score. Once the match is decided the scores stand as
   // they were and this returns false (a car coasting over the line, a ball rolling in after the
   // result); so it does for Family::None and a slot outside 0..3.
-  bool addPoints(Family family, int slot, int change);
+  bool addPoints(Family family, int slot, int change) override;
   const std::string& matchEndEntry() const { return endEntry_; }
   const std::string& matchResult() const { return endResult_; }
 
@@ -399,8 +405,6 @@ class GameController : public MatchRewards {
   // Set-up helpers (game_controller_setup.cpp).
   void runSetupBlock(GameType type);
   void applyMapAndSettings(GameType type);
-  void tankMap(int map);
-  void combatMap(int map);
   void applyMatchSettings(GameType type);
 
   // Count-down helpers (game_controller_countdown.cpp): the start sound of slot 1 with the start
@@ -431,12 +435,16 @@ class GameController : public MatchRewards {
   void racePoint(const std::string& Winner, Family scores, const std::function<void(int)>& feedback,
                  std::optional<int> win, std::string_view end);
   void taunt(const std::string& Winner);
-  void missingPlayer(const char* family, int slot, const char* what);
+  void missingPlayer(std::string_view family, int slot, std::string_view what);
+  // Applies `family`'s point rule for `round` to the colour `Winner`; logs once when the family
+  // gives none.
+  void familyPoint(Family family, MatchRound round, const std::string& Winner);
   // The click of a tap through click entry `entry` (2 playGameClick2, 3 playGameClick3); the bots
   // click too where the game's row names that entry (game_controller_sound.cpp).
   void gameClick(const std::string& Color, int entry);
   // The map's camera position and the four tank-arena players at `mapObjectPositions` from
-  // element `first` on (the set-up's map placement; `where` heads the log lines).
+  // element `first` on (the set-up's map placement, by the row's MapRule; `where` heads the log
+  // lines).
   void placeCameraAndPlayers(const std::string& where, int map, std::size_t first);
   // Shows (`on`) or hides a colour's fail mark and text (game_controller_sound.cpp).
   void setFailIndicator(const std::string& playerColor, bool on);

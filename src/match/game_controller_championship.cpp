@@ -4,9 +4,10 @@
 #include <string>
 
 #include "core/player_slots.h"
+#include "core/store_keys.h"
 #include "match/championship_in_game_handler.h"
 #include "match/game_controller.h"
-#include "match/dressing/in_game_customization.h"
+#include "match/match_dressing.h"
 #include "match/result_table.h"
 #include "platform/tween_widget.h"
 #include "platform/ui_widget.h"
@@ -66,7 +67,7 @@ engine::Routine GameController::championShipGameEnd(std::string Winner) {
     engine::log().error("championship end: the scene has no active object \"championShipEndGame\"");
 
   if (!UndressedOnEndScreen(currentGameType())) {
-    if (inGameCustomization* dress = IGCustomization.get()) {
+    if (MatchDresser* dress = IGCustomization.get()) {
       dress->checknewCust_UI();
       std::array<engine::GameObject*, 4> models{};
       for (int n = 1; n <= 4; ++n) {
@@ -111,7 +112,7 @@ engine::Routine GameController::championShipGameEnd(std::string Winner) {
 }
 
 void GameController::championShipGamePlayedCountHandler() {
-  std::string_view counter = InfoOf(GameTypeFromName(Prefs().getStringView("gameType"))).championshipCounter;
+  std::string_view counter = InfoOf(GameTypeFromName(keys::kGameType.view(Prefs()))).championshipCounter;
   if (counter.empty()) return;
   Prefs().setInt("playedGameCount", Prefs().getInt("playedGameCount") + 1);
   Prefs().setInt(counter, Prefs().getInt(counter) + 1);
@@ -153,7 +154,7 @@ void GameController::checkAndSetChampionShipNextStage(int checkInt) {
   if (!type) return;
   std::string name(GameTypeName(*type));
   lastChampionshipGameSceneName = name;
-  Prefs().setString("gameType", name);
+  keys::kGameType.set(name, Prefs());
   gameType = name;
 }
 

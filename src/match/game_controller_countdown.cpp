@@ -1,13 +1,15 @@
 // The 3-2-1-GO count-down and the start of play: the dressing of the characters, the digits with
 // their beeps, the timer, the start indicators, the start sound of slot 1, GAMESTARTED_, the names,
 // the bots; the start of the Run race; the hint label.
+#include <optional>
 #include <string>
 
 #include "core/feedback.h"
 #include "core/player_slots.h"
+#include "core/store_keys.h"
 #include "match/game_controller.h"
 #include "match/game_controller_slots.h"
-#include "match/dressing/in_game_customization.h"
+#include "match/match_dressing.h"
 #include "platform/tween_widget.h"
 #include "platform/ui_widget.h"
 
@@ -47,7 +49,7 @@ engine::Routine GameController::StartGame() {
   };
 
   if (_321Mode) {
-    if (engine::prefs().getInt("playerCount") == 1) isAI = true;
+    if (keys::kPlayerCount.get() == 1) isAI = true;
 
     if (const std::string_view path = InfoOf(type).modelPath; !path.empty()) {
       std::array<engine::GameObject*, 4> models{};
@@ -56,7 +58,7 @@ engine::Routine GameController::StartGame() {
         engine::Transform* m = family[i] ? family[i]->transform()->Find(path) : nullptr;
         models[i] = m ? m->gameObject() : nullptr;
       }
-      if (inGameCustomization* dress = IGCustomization.get())
+      if (MatchDresser* dress = IGCustomization.get())
         dress->checkForms(models[0], models[1], models[2], models[3]);
     }
 
@@ -138,7 +140,7 @@ engine::Routine GameController::StartGame() {
     }
     co_await engine::WaitForSeconds(0.25);
 
-    if (engine::prefs().getInt("playerCount") == 1)
+    if (keys::kPlayerCount.get() == 1)
       startBots(type);
     else
       isAI = false;
@@ -165,6 +167,19 @@ void GameController::startSignal(GameType type) {
     first->slotStartSignal(start.method, start.then);
   }
   if (!start.routine.empty()) StartCoroutine(start.routine);
+}
+
+std::optional<float> GameController::botDelayFactor(int difficulty) const {
+  switch (difficulty) {
+    case 0: return constBot_Easy_MultipleFactor;
+    case 1: return constBot_Normal_MultipleFactor;
+    case 2: return constBot_Hard_MultipleFactor;
+    default: return std::nullopt;
+  }
+}
+
+engine::GameObject* GameController::soloButton() const {
+  return SumoObjects.empty() ? nullptr : SumoObjects.front().get();
 }
 
 void GameController::startBots(GameType type) {
@@ -237,7 +252,7 @@ engine::Routine GameController::startRunGameInit() {
 engine::Routine GameController::JoystickAlphaOpener() {
   co_await engine::WaitForSeconds(3.0);
   auto& p = engine::prefs();
-  const std::string_view key = InfoOf(GameTypeFromName(p.getStringView("gameType"))).joystickKey;
+  const std::string_view key = InfoOf(GameTypeFromName(keys::kGameType.view(p))).joystickKey;
   if (key.empty() || p.getInt(key) != 0) co_return;
   if (engine::GameObject* canvas = engine::Find("JoystickCanvas"))
     engine::tweens().fade(canvas, 1.0f, 0.1f);
@@ -256,7 +271,7 @@ engine::Routine GameController::gameTrickRoutin() {
     co_return;
   }
   engine::Color saved = label->color;
-  GameType type = GameTypeFromName(engine::prefs().getStringView("gameType"));
+  GameType type = GameTypeFromName(keys::kGameType.view());
   if (!gameTrickOpen || !InfoOf(type).hint) co_return;
   engine::TweenColor::Begin(hint, 1.5f, engine::Color::white());
   ObjectRef kept = hint;

@@ -4,7 +4,6 @@
 // descriptions give.
 #include "match/championship_in_game_handler.h"
 #include "match/game_controller.h"
-#include "match/dressing/in_game_customization.h"
 
 namespace game {
 

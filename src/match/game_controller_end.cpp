@@ -8,6 +8,7 @@
 
 #include "core/panels.h"
 #include "core/player_slots.h"
+#include "core/store_keys.h"
 #include "match/game_controller.h"
 
 namespace game {
@@ -74,7 +75,7 @@ void GameController::setCompletedTournamentGameMenuFlag(std::string Winner) {
 }
 
 void GameController::championShipGameOverFlagHandler() {
-  GameType type = GameTypeFromName(Prefs().getStringView("gameType"));
+  GameType type = GameTypeFromName(keys::kGameType.view(Prefs()));
   if (bool* flag = overFlag(InfoOf(type).family)) *flag = true;
 }
 

@@ -1,17 +1,24 @@
-// The fish of Reflex: one fish at a time jumps out of the water at random intervals; a press while
-// the good fish is up scores, one while the bad fish is up costs points. The Reflex controllers
-// read the two catch flags and call resetFishes after every catch.
+// The fish of Reflex as the match runs them: a jump at random intervals, and the reset after every
+// catch that the Reflex controllers call. The jump and the reset themselves are the Reflex family's
+// (its description's fish routines); the state stays here, where the scene wires it by name.
 #include <string>
 
+#include "match/family.h"
 #include "match/game_controller.h"
 
 namespace game {
 namespace {
 
-constexpr float kRise = 0.72f;  // the rise time of a jump; the other times derive from it
-const engine::Vector3 kResetPlace{-116.0f, -15.0f, 4.9f};
+// What runs in place of a fish routine the Reflex family does not give.
+engine::Routine NoFish() { co_await engine::NextFrame(); }
 
 }  // namespace
+
+FishPond GameController::fishPond() {
+  return {canFishCatchable, canFishCatchable2, canFishSpawnable, goodFish_, goodFish_Model, badFish_,
+          badFish_Model,    Anim_1,           Anim_2,           Anim_3,    random(),
+          [this](const std::string& key, const std::string& line) { logOnce(key, line); }};
+}
 
 engine::Routine GameController::fishUpdate() {
   co_await engine::WaitForSeconds(1.2);
@@ -22,36 +29,10 @@ engine::Routine GameController::fishUpdate() {
 
 engine::Routine GameController::fishSpawn(std::string fishRequest) {
   (void)fishRequest;  // the text has no effect
-  const bool good = random().range(0, 2) == 0;
-  if (!canFishSpawnable) {
-    co_await engine::NextFrame();
-    co_return;
-  }
-  (good ? canFishCatchable : canFishCatchable2) = true;
-  Anim_1.kill();
-  Anim_2.kill();
-  Anim_3.kill();
-  canFishSpawnable = false;
-
-  engine::GameObject* root = (good ? goodFish_ : badFish_).get();
-  engine::GameObject* model = (good ? goodFish_Model : badFish_Model).get();
-  if (root && model) {
-    root->transform()->setLocalEulerAngles({0.0f, random().range(-180.0f, 180.0f), 0.0f});
-    model->transform()->setLocalEulerAngles({-33.26041f, -142.1246f, -40.65512f});
-    Anim_1 =
-        engine::tweens().localRotate(model->transform(), engine::Vector3{58.34346f, -78.00903f, 86.45697f}, 2 * kRise);
-    Anim_2 = engine::tweens().moveY(root->transform(), 25.0f, kRise);
-  } else {
-    logOnce("fish", "Reflex: a fish or its model is not set; the catch windows still open");
-  }
-  ObjectRef kept = root;
-  co_await engine::WaitForSeconds(kRise);
-  if (engine::GameObject* r = kept.get()) Anim_3 = engine::tweens().moveY(r->transform(), -15.0f, kRise);
-  co_await engine::WaitForSeconds(kRise / 2);
-  (good ? canFishCatchable : canFishCatchable2) = false;
-  co_await engine::WaitForSeconds(kRise / 2);
-  canFishSpawnable = true;
-  co_await engine::NextFrame();
+  const FamilyDescription* reflex = FamilyOf(Family::Reflex);
+  if (reflex && reflex->fish.jump) return reflex->fish.jump(fishPond());
+  logOnce("fish jump", "Reflex: the family gives no fish jump; no fish jumps");
+  return NoFish();
 }
 
 void GameController::resetFishes() {
@@ -62,18 +43,10 @@ void GameController::resetFishes() {
 
 engine::Routine GameController::resetFishesNum() {
   StopCoroutine("fishSpawn");
-  Anim_1.kill();
-  Anim_2.kill();
-  Anim_3.kill();
-  co_await engine::WaitForEndOfFrame();
-  for (ObjectRef* root : {&goodFish_, &badFish_})
-    if (engine::GameObject* r = root->get()) r->transform()->setPosition(kResetPlace);
-  for (ObjectRef* model : {&goodFish_Model, &badFish_Model})
-    if (engine::GameObject* m = model->get()) m->transform()->setLocalPosition(engine::Vector3::zero());
-  canFishSpawnable = true;
-  co_await engine::WaitForSeconds(0.5);
-  canFishCatchable = false;
-  canFishCatchable2 = false;
+  const FamilyDescription* reflex = FamilyOf(Family::Reflex);
+  if (reflex && reflex->fish.reset) return reflex->fish.reset(fishPond());
+  logOnce("fish reset", "Reflex: the family gives no fish reset; the fish stay where they are");
+  return NoFish();
 }
 
 }  // namespace game

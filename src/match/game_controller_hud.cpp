@@ -7,6 +7,7 @@
 
 #include "core/panels.h"
 #include "core/player_slots.h"
+#include "core/store_keys.h"
 #include "match/collider_display_text.h"
 #include "match/game_controller.h"
 #include "match/result_table.h"
@@ -46,7 +47,7 @@ ColliderDisplayText* ChefHolder(const GameController& gc, Family f, int i) {
 
 void GameController::createHudTexts(std::string name_1, std::string name_2, std::string name_3,
                                     std::string name_4) {
-  const GameTypeInfo& row = InfoOf(GameTypeFromName(engine::prefs().getStringView("gameType")));
+  const GameTypeInfo& row = InfoOf(GameTypeFromName(keys::kGameType.view()));
   if (row.namesWithOneHuman == 0) return;
   if (playerCount < 1 || playerCount > 4) {
     logOnce("hud names", "player names: player count " + std::to_string(playerCount) + " is not 1 to 4; no names");
@@ -65,7 +66,7 @@ void GameController::createHudTexts(std::string name_1, std::string name_2, std:
 }
 
 void GameController::createHudTextsHumiliate(std::string Winner, std::string humiliateText) {
-  const Family taunts = InfoOf(GameTypeFromName(engine::prefs().getStringView("gameType"))).taunts;
+  const Family taunts = InfoOf(GameTypeFromName(keys::kGameType.view())).taunts;
   std::optional<int> slot = SlotIndexOfColour(Winner);
   if (taunts == Family::None || !slot || playerCount < 2 || playerCount > 4 || *slot >= playerCount) return;
   if (ColliderDisplayText* h = HolderOf(*this, taunts, *slot))

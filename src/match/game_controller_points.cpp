@@ -1,14 +1,17 @@
-// The point handlers that the per-player controllers call with a colour string (with the win
-// scores of the races), and the round routines of Sumos, Soccer and Hockey, the steal family,
-// Restaurant, Chicken and Basketball; the score-label punch they share.
+// The point handlers that the per-player controllers call with a colour string: the one-step points
+// apply their family's point rule (match/point_rule.h); the races (with their win scores) and the
+// round routines of Sumos and Soccer stay here, with the score-label punch they all share.
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "core/feedback.h"
 #include "core/player_slots.h"
 #include "match/game_controller.h"
 #include "match/game_controller_slots.h"
 #include "match/referee_rules.h"
+#include "match/family.h"
+#include "match/point_rule.h"
 #include "match/slot_hooks.h"
 #include "platform/rigidbody.h"
 #include "platform/tween_widget.h"
@@ -99,39 +102,60 @@ int GameController::pointStep(const std::string& Winner, Family fields, int chan
   return *slot;
 }
 
-void GameController::missingPlayer(const char* family, int slot, const char* what) {
-  logOnce(std::string(what) + family + std::to_string(slot),
-          std::string(what) + ": " + family + std::to_string(slot + 1) + "C is not set");
+void GameController::missingPlayer(std::string_view family, int slot, std::string_view what) {
+  const std::string f(family), w(what);
+  logOnce(w + f + std::to_string(slot), w + ": " + f + std::to_string(slot + 1) + "C is not set");
+}
+
+void GameController::familyPoint(Family family, MatchRound round, const std::string& Winner) {
+  const PointRule* rule = PointRuleOf(family, round);
+  if (!rule) {
+    logOnce("point rule " + std::to_string(static_cast<int>(round)),
+            "a point of report " + std::to_string(static_cast<int>(round)) + " has no rule in its family");
+    return;
+  }
+  const ObjectList& labels = rule->labels == ScoreLabels::Reflex   ? reflexScoreUIObects
+                             : rule->labels == ScoreLabels::Racing ? racingScoreUIObects
+                                                                   : sumoScoreUIObects;
+  const unsigned r = rule->reactions;
+  if (r & kShakeFirst) ShakeCam();
+  const GameType type = currentGameType();
+  pointStep(Winner, family, rule->change, labels, (r & kPenaltyFlash) ? kRedFlash : kGreenFlash, [&](int slot) {
+    SlotPlayer* scorer = PlayerAt(*this, family, slot);
+    if (!scorer) {
+      missingPlayer(FamilyName(family), slot, rule->what);
+    } else {
+      for (std::string_view call : rule->calls)
+        if (!call.empty()) scorer->CallMethod(call);
+      if ((r & kCashSound) && SoundEffectsOn()) {
+        const float volume = InfoOf(type).cashVolume;  // below 0: no cash sound
+        const SlotHooks& hooks = HooksOf(family);
+        SlotPlayer* blue = PlayerAt(*this, family, 0);
+        const fx::AudioClip* cash = blue && hooks.cashSound ? hooks.cashSound(*blue) : nullptr;
+        if (volume >= 0.0f && cash) fx::PlayOneShot(PlayerSound(*this, family, slot), *cash, volume);
+      }
+      if ((r & kEndSound) && SoundEffectsOn()) fx::PlayOneShot(PlayerSound(*this, family, slot), endGameSound, 0.75f);
+    }
+    if (r & kFailMark) failIndicatorPlayer(Winner);
+    if (r & kTaunt) taunt(Winner);
+    if (r & kSadFace) createHudTextsHumiliate(Winner, ":(");
+    if (r & kVibrate) VibrateByHapticRule();
+  });
+  rewriteScoreLabels(labels, family);
 }
 
 // ---- point handlers ----
 
 void GameController::shootingRangeGameRound(std::string Winner) {
-  pointStep(Winner, Family::Combat, 0, reflexScoreUIObects, kGreenFlash, [this](int slot) {
-    if (!CallOnSlot(*this, Family::Combat, slot, {"scoreTank"})) missingPlayer("Combat_", slot, "ShootingRange point");
-    VibrateByHapticRule();
-  });
-  rewriteScoreLabels(reflexScoreUIObects, Family::Combat);
+  familyPoint(Family::Combat, MatchRound::ShootingRange, Winner);
 }
 
 void GameController::reflexGameRoundPos(std::string Winner) {
-  pointStep(Winner, Family::Reflex, +1, reflexScoreUIObects, kGreenFlash, [this](int slot) {
-    if (!CallOnSlot(*this, Family::Reflex, slot, {"scoreSumo", "playScoreReflexPos"}))
-      missingPlayer("Reflex_", slot, "Reflex point");
-    VibrateByHapticRule();
-  });
-  rewriteScoreLabels(reflexScoreUIObects, Family::Reflex);
+  familyPoint(Family::Reflex, MatchRound::ReflexPos, Winner);
 }
 
 void GameController::reflexGameRoundNeg(std::string Winner) {
-  ShakeCam();
-  pointStep(Winner, Family::Reflex, -2, reflexScoreUIObects, kRedFlash, [this, &Winner](int slot) {
-    if (!CallOnSlot(*this, Family::Reflex, slot, {"playScoreReflexNeg"}))
-      missingPlayer("Reflex_", slot, "Reflex penalty");
-    failIndicatorPlayer(Winner);
-    VibrateByHapticRule();
-  });
-  rewriteScoreLabels(reflexScoreUIObects, Family::Reflex);
+  familyPoint(Family::Reflex, MatchRound::ReflexNeg, Winner);
 }
 
 // A point of a race: lap, parking, rescue or Derby point. `win` is the win score, or nullopt for
@@ -188,6 +212,38 @@ void GameController::runGameRoundEnd(std::string Winner) {
   if (!alive) return;
   if (auto winner = rules::LastStanding(*alive, playerCount, rules::NobodyLeft::NoDecision))
     EndMatch("runGameEnd", std::string(*winner));
+}
+
+// ---- a player's report ----
+
+void GameController::roundPoint(MatchRound round, std::string Winner) {
+  switch (round) {
+    case MatchRound::ShootingRange: shootingRangeGameRound(std::move(Winner)); return;
+    case MatchRound::ReflexPos: reflexGameRoundPos(std::move(Winner)); return;
+    case MatchRound::ReflexNeg: reflexGameRoundNeg(std::move(Winner)); return;
+    case MatchRound::Racing: racingGameRound(std::move(Winner)); return;
+    case MatchRound::MotoCross: motoCrossGameRound(std::move(Winner)); return;
+    case MatchRound::MonsterTrucks: monsterTrucksGameRound(std::move(Winner)); return;
+    case MatchRound::Soccer: soccerGameRound(std::move(Winner)); return;
+    case MatchRound::SoccerGoal:
+      // One goal a kick-off: the kick-off opens the goals again.
+      if (!soccerGameCanGoal) return;
+      soccerGameCanGoal = false;
+      soccerGameRound(std::move(Winner));
+      return;
+    case MatchRound::Steal: stealGameRound(std::move(Winner)); return;
+    case MatchRound::RestaurantNeg: restaurantGameRoundNeg(std::move(Winner)); return;
+    case MatchRound::Chicken: chickenGameRound(std::move(Winner)); return;
+    case MatchRound::Basketball: basketballGameRound(std::move(Winner)); return;
+    case MatchRound::RunFinish:
+      // The first runner at the finish wins; the referee ends the match at its next frame.
+      if (runGameInstaWin) return;
+      runGameInstaWin = true;
+      runGameInstaWinName = std::move(Winner);
+      return;
+  }
+  logOnce("round " + std::to_string(static_cast<int>(round)),
+          "a player reported round " + std::to_string(static_cast<int>(round)) + ", which the match does not know");
 }
 
 // ---- round starters ----
@@ -278,21 +334,7 @@ engine::Routine GameController::soccerGameRoundNum(std::string Winner) {
 }
 
 engine::Routine GameController::stealGameRoundNum(std::string Winner) {
-  const GameType type = currentGameType();
-  pointStep(Winner, Family::Steal, +1, sumoScoreUIObects, kGreenFlash, [this, &Winner, type](int slot) {
-    if (!CallOnSlot(*this, Family::Steal, slot, {"scoreSumo"})) {
-      missingPlayer("Steal_", slot, "steal point");
-    } else if (SoundEffectsOn()) {
-      const float volume = InfoOf(type).cashVolume;  // below 0: no cash sound
-      const SlotHooks& hooks = HooksOf(Family::Steal);
-      SlotPlayer* blue = PlayerAt(*this, Family::Steal, 0);
-      const fx::AudioClip* cash = blue && hooks.cashSound ? hooks.cashSound(*blue) : nullptr;
-      if (volume >= 0.0f && cash) fx::PlayOneShot(PlayerSound(*this, Family::Steal, slot), *cash, volume);
-    }
-    taunt(Winner);
-    VibrateByHapticRule();
-  });
-  rewriteScoreLabels(sumoScoreUIObects, Family::Steal);
+  familyPoint(Family::Steal, MatchRound::Steal, Winner);
   co_await engine::NextFrame();
 }
 
@@ -302,39 +344,17 @@ engine::Routine GameController::stealGameRoundNum2(std::string Winner) {
 }
 
 engine::Routine GameController::restaurantGameRoundNumNeg(std::string Winner) {
-  pointStep(Winner, Family::Steal, -1, sumoScoreUIObects, kGreenFlash, [this, &Winner](int slot) {
-    if (!CallOnSlot(*this, Family::Steal, slot, {"playScoreRestaurantNeg"}))
-      missingPlayer("Steal_", slot, "Restaurant penalty");
-    createHudTextsHumiliate(Winner, ":(");
-    VibrateByHapticRule();
-  });
-  rewriteScoreLabels(sumoScoreUIObects, Family::Steal);
+  familyPoint(Family::Steal, MatchRound::RestaurantNeg, Winner);
   co_await engine::NextFrame();
 }
 
 engine::Routine GameController::chickenGameRoundNum(std::string Winner) {
-  pointStep(Winner, Family::Chicken, +1, sumoScoreUIObects, kGreenFlash, [this, &Winner](int slot) {
-    if (CallOnSlot(*this, Family::Chicken, slot, {"scoreSumo"})) {
-      if (SoundEffectsOn()) fx::PlayOneShot(PlayerSound(*this, Family::Chicken, slot), endGameSound, 0.75f);
-    } else {
-      missingPlayer("Chicken_", slot, "Chicken point");
-    }
-    taunt(Winner);
-  });
-  rewriteScoreLabels(sumoScoreUIObects, Family::Chicken);
+  familyPoint(Family::Chicken, MatchRound::Chicken, Winner);
   co_await engine::NextFrame();
 }
 
 engine::Routine GameController::basketballGameRoundNum(std::string Winner) {
-  pointStep(Winner, Family::Basketball, +1, sumoScoreUIObects, kGreenFlash, [this, &Winner](int slot) {
-    if (CallOnSlot(*this, Family::Basketball, slot, {"BasketballerBasketSound"})) {
-      if (SoundEffectsOn()) fx::PlayOneShot(PlayerSound(*this, Family::Basketball, slot), endGameSound, 0.75f);
-    } else {
-      missingPlayer("Basketball_", slot, "Basketball point");
-    }
-    taunt(Winner);
-  });
-  rewriteScoreLabels(sumoScoreUIObects, Family::Basketball);
+  familyPoint(Family::Basketball, MatchRound::Basketball, Winner);
   co_await engine::NextFrame();
 }
 

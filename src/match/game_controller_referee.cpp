@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/player_slots.h"
+#include "core/store_keys.h"
 #include "match/game_controller.h"
 #include "match/game_controller_slots.h"
 #include "progression/gold_animation.h"
@@ -23,7 +24,7 @@ Bounds CameraExtensions::OrthographicBounds(const engine::Camera& camera) {
   float aspect = h > 0.0f ? w / h : 1.0f;
   float height = 2.0f * camera.orthographicSize;
   Bounds b{camera.transform()->position(), {height * aspect, height, 0.0f}};
-  if (online == 0 && InfoOf(GameTypeFromName(prefs.getStringView("gameType"))).referee == RefereeBlock::RunTrack) {
+  if (online == 0 && InfoOf(GameTypeFromName(keys::kGameType.view(prefs))).referee == RefereeBlock::RunTrack) {
     // The track runs toward -x: the finish 70 units ahead of the camera, the kill line 74.25 behind.
     GameController::deadTriggerAnchorPos = b.center.x + kRunDeadAnchorAhead;
     GameController::winTriggerAnchorPos = b.center.x + kRunWinAnchorAhead;
@@ -279,6 +280,14 @@ void GameController::totalsBlock(GameType type) {
 }
 
 // ---- the instant end ----
+
+void GameController::setTotalsTarget(int count) {
+  switch (InfoOf(currentGameType()).totals.rule) {
+    case TotalsRule::AllSeeds: seedCount = count; break;
+    case TotalsRule::AllTractors: tractorCount = count; break;
+    default: break;
+  }
+}
 
 void GameController::instaGameEndUIFunc() {
   if (playerCount != 1 || !canInstaGameEnd) return;

@@ -12,6 +12,7 @@
 #include "core/feedback.h"
 #include "core/panels.h"
 #include "core/player_slots.h"
+#include "core/store_keys.h"
 #include "match/game_controller.h"
 #include "match/game_controller_slots.h"
 #include "match/result_table.h"
@@ -173,7 +174,7 @@ engine::Routine GameController::partyModeContinueNum(std::string Winner) {
     AdventureGameData::playerOrder = *order;
     if (playerCount == 3 && Winner == kGreen) engine::log().info("3 kisilik  yesil kazandi");
   }
-  Prefs().setString("gameType", "PartyAdventure");
+  keys::kGameType.set("PartyAdventure", Prefs());
   LoadSceneOrMenu("PartyAdventure");
 }
 

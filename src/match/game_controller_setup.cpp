@@ -7,11 +7,11 @@
 #include "core/float_array_pref.h"
 #include "core/panels.h"
 #include "core/player_slots.h"
-#include "match/dressing/hat_fitter.h"
+#include "core/store_keys.h"
 #include "match/championship_in_game_handler.h"
 #include "match/game_controller.h"
 #include "match/game_controller_slots.h"
-#include "match/dressing/in_game_customization.h"
+#include "match/match_dressing.h"
 #include "match/slot_hooks.h"
 #include "platform/collider.h"
 #include "platform/tween_widget.h"
@@ -152,8 +152,8 @@ void GameController::Awake() {
   constBot_Hard_MultipleFactor = 0.05f;
 
   if (testMode) {
-    Prefs().setString("gameType", "RugbyRun");
-    Prefs().setInt("playerCount", 1);
+    keys::kGameType.set("RugbyRun", Prefs());
+    keys::kPlayerCount.set(1, Prefs());
   }
 
   rematchVideoPanel = engine::Find("clickRematchVideoPanel");
@@ -166,7 +166,7 @@ void GameController::Awake() {
     engine::log().error("match scene entry: the scene has no active object \"areYouSureExit_TounamentPanel\"");
 
   CSH = GetComponent<ChampionshipInGameHandler>();
-  IGCustomization = GetComponent<inGameCustomization>();
+  IGCustomization = GetComponent<MatchDresser>();
 
   xpPrefab1 = engine::Find("xpPrefab1");
   xpTextObject = engine::Find("levelbar_Top");
@@ -183,9 +183,9 @@ void GameController::Awake() {
 
   // Exactly one hat fitter serves each game type, the one of its group; a game type of no group
   // fits no hats.
-  if (const int group = InfoOf(GameTypeFromName(Prefs().getStringView("gameType"))).hatFitter; group != 0) {
-    HatFitter* fitter = nullptr;
-    for (HatFitter* f : gameObject()->GetComponents<HatFitter>())
+  if (const int group = InfoOf(GameTypeFromName(keys::kGameType.view(Prefs()))).hatFitter; group != 0) {
+    MatchHatFitter* fitter = nullptr;
+    for (MatchHatFitter* f : gameObject()->GetComponents<MatchHatFitter>())
       if (f->group() == group) {
         fitter = f;
         break;
@@ -216,7 +216,7 @@ void GameController::Start() {
 // ---- set-up ----
 
 void GameController::startInit() {
-  gameType = Prefs().getString("gameType");
+  gameType = keys::kGameType.get(Prefs());
   GameType type = currentGameType();
 
   const GameTypeInfo& info = InfoOf(type);
@@ -227,7 +227,8 @@ void GameController::startInit() {
   }
   if (!info.mapKey.empty()) gameMap = Prefs().getString(info.mapKey);
 
-  playerCount = Prefs().getInt("playerCount");
+  playerCount = keys::kPlayerCount.get(Prefs());
+  if (info.winScore > 0) racingWinScore = info.winScore;
 
   if (Prefs().getInt("isItClaiming_RestartMode") == 1) {
     // The bonus of a rematch bought with a rewarded video, paid once at the rematch's set-up.
@@ -242,7 +243,7 @@ void GameController::startInit() {
       engine::Transform* model = pawns[i] ? pawns[i]->transform()->Find(info.setupModelPath) : nullptr;
       models[i] = model ? model->gameObject() : nullptr;
     }
-    if (inGameCustomization* dress = IGCustomization.get())
+    if (MatchDresser* dress = IGCustomization.get())
       dress->checkForms(models[0], models[1], models[2], models[3]);
     bool bots = playerCount == 1;
     createHudTexts(Prefs().getString("localUsername_Player1"),
@@ -429,10 +430,13 @@ void GameController::runSetupBlock(GameType type) {
 // ---- maps and match settings ----
 
 void GameController::applyMapAndSettings(GameType type) {
-  int map = MapNumber(gameMap);
-  const MapLayout layout = InfoOf(type).maps;
-  if (layout == MapLayout::Tanks && map != 0) tankMap(map);
-  if (layout == MapLayout::Combat && map != 0) combatMap(map);
+  const int map = MapNumber(gameMap);
+  const GameTypeInfo& info = InfoOf(type);
+  if (info.maps.placed && map != 0) {
+    const std::string where = std::string(GameTypeName(type)) + " map " + std::to_string(map) + ": ";
+    placeCameraAndPlayers(where, map, static_cast<std::size_t>(info.maps.perMap * (map - 1)));
+    if (info.maps.scenery) info.maps.scenery(map, where);
+  }
   applyMatchSettings(type);
 }
 
@@ -457,66 +461,6 @@ void GameController::placeCameraAndPlayers(const std::string& where, int map, st
   }
 }
 
-void GameController::tankMap(int map) {
-  const std::string where = "Tanks map " + std::to_string(map) + ": ";
-  placeCameraAndPlayers(where, map, static_cast<std::size_t>(4 * (map - 1)));
-  const char* ground = map <= 3 ? "ground_Dirt" : "ground_Asphalt";
-  if (engine::GameObject* g = engine::Find(ground))
-    g->SetActive(false);
-  else
-    engine::log().error(where + "the scene has no active object \"" + ground + "\"");
-}
-
-void GameController::combatMap(int map) {
-  const std::string where = "Combat map " + std::to_string(map) + ": ";
-  auto hide = [&](const char* name) {
-    if (engine::GameObject* g = engine::Find(name))
-      g->SetActive(false);
-    else
-      engine::log().error(where + "the scene has no active object \"" + name + "\"");
-  };
-  // The map objects move instead of the players: the same start positions on every map.
-  auto cameraAndPlayers = [&] { placeCameraAndPlayers(where, map, 0); };
-  static const engine::Vector3 kMapPlaces[] = {{0, 0, 0},        {131.8f, 0, 0}, {-36, 0, -113.2f},
-                                               {134, 0, 195.3f}, {-36, 0, -228}, {132.2f, 0, 710.2f}};
-  std::string mapName = "Map_" + std::to_string(map) + "Objects";
-  if (engine::GameObject* m = engine::Find(mapName))
-    m->transform()->setLocalPosition(kMapPlaces[map - 1]);
-  else
-    engine::log().error(where + "the scene has no active object \"" + mapName + "\"");
-
-  if (map <= 3) {
-    cameraAndPlayers();
-    hide("ground_Asphalt");
-    hide("WallMap");
-  } else if (map == 4) {
-    cameraAndPlayers();
-    hide("ground_Dirt");
-    hide("DesertMapBorders1");
-    engine::GameObject* gunner = engine::Find("Gunner_Map4");
-    engine::Component* turret = gunner ? ComponentByTypeName(*gunner, "GunnerController") : nullptr;
-    if (turret)
-      turret->setEnabled(true);
-    else
-      engine::log().error(where + "the scene has no GunnerController on \"Gunner_Map4\"");
-  } else if (map == 5) {
-    for (const char* name : {"ChainsawMain5_1", "ChainsawMain5_2"}) {
-      engine::GameObject* saw = engine::Find(name);
-      auto* tween = saw ? saw->GetComponent<engine::TweenPosition>() : nullptr;
-      if (tween)
-        tween->setEnabled(true);
-      else
-        engine::log().error(where + "the scene has no position tween on \"" + name + "\"");
-    }
-    cameraAndPlayers();
-    hide("ground_Dirt");
-    hide("DesertMapBorders1");
-  } else {
-    cameraAndPlayers();
-    hide("ground_Dirt");
-    hide("DesertMapBorders1");
-  }
-}
 
 void GameController::applyMatchSettings(GameType type) {
   const GameTypeInfo& info = InfoOf(type);

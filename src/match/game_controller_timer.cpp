@@ -5,6 +5,7 @@
 
 #include "core/feedback.h"
 #include "core/player_slots.h"
+#include "core/store_keys.h"
 #include "match/game_controller.h"
 #include "match/game_controller_slots.h"
 #include "match/referee_rules.h"
@@ -103,7 +104,7 @@ void GameController::turnOffGameTimerCounter() {
 }
 
 void GameController::timeOutDecision() {
-  const GameType type = GameTypeFromName(engine::prefs().getStringView("gameType"));
+  const GameType type = GameTypeFromName(keys::kGameType.view());
   if (matchEnded_) {
     // Another path ended this match and left the timer running: the time-out decides nothing.
     engine::log().info("time is up after the end of the match; nothing more is decided");

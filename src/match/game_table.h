@@ -8,35 +8,13 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
+#include "core/family_id.h"
 #include "core/game_types.h"
 
 namespace game {
-
-// A family of four per-player controller references on the match controller (`Tank_1C` ..
-// `Tank_4C` and so on).
-enum class Family : unsigned char {
-  None,
-  Tank,
-  WarShip,
-  Combat,
-  Sumo,
-  KnockOut,
-  RunAway,
-  Run,
-  Reflex,
-  Push,
-  Race,
-  MotoCross,
-  MonsterTrucks,
-  Soccer,
-  Steal,
-  Chicken,
-  Basketball,
-};
-
-inline constexpr std::size_t kFamilyCount = static_cast<std::size_t>(Family::Basketball) + 1;  // None included
 
 // The object array that the set-up hides or greys by player count.
 enum class SetupArray : unsigned char { None, TankObjects, SumoObjects, RunObjects };
@@ -137,8 +115,15 @@ enum class WeaponPose : unsigned char { None, Combat, Range };
 // The objects the set-up gathers by their tag into the match controller's list.
 enum class Gathered : unsigned char { None, Chickens, BasketballBalls };
 
-// The map placement of the set-up (map "1" .. "6" of the map key).
-enum class MapLayout : unsigned char { None, Tanks, Combat };
+// The map placement of the set-up, for a game with maps "1" .. "6" (of its map key): the camera at
+// `mapCamPositions[map - 1]` and the four players "Tank_1" .. "Tank_4" at `mapObjectPositions`
+// from element `perMap * (map - 1)` on, then the map's own scenery, which the game's family gives
+// (what it shows, hides, moves or starts of the scene for that map; `where` heads its log lines).
+struct MapRule {
+  bool placed = false;  // the game has maps
+  int perMap = 0;       // player positions a map: 0 when every map starts the players at one place
+  void (*scenery)(int map, const std::string& where) = nullptr;
+};
 
 // The match settings of the settings menu, each a float-array preference of four values (one a
 // slot), each applied as twice its value: times the factor for the speeds, clamped for the size
@@ -185,7 +170,7 @@ struct GameTypeInfo {
   // The set-up.
   Gathered gathered = Gathered::None;
   std::string_view setupModelPath;  // dressed and named at the set-up, not at the count-down; "" none
-  MapLayout maps = MapLayout::None;
+  MapRule maps;
   MatchSettings settings;
   // Points, names and sounds.
   int roundLimit = 0;           // the last-standing referee rests once the round count passes it; 0 never
@@ -194,6 +179,7 @@ struct GameTypeInfo {
   bool chefNames = false;       // the chefs of the steal family's players are named "Chef" too
   Family taunts = Family::None; // the family whose "HudText" shows the winner's taunt; None: no taunt
   int botsClickWith = 0;        // the click entry (2 playGameClick2, 3 playGameClick3) on which bots click too
+  int winScore = 0;             // the race's win score (`racingWinScore`) the set-up sets; 0: as the scene set it
 };
 
 // The row of a game type; Unknown, and a type no family gives a row, get an empty row (nothing to

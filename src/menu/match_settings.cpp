@@ -5,6 +5,7 @@
 #include "core/float_array_pref.h"
 #include "core/panels.h"
 #include "core/menu_link.h"
+#include "core/store_keys.h"
 #include "core/wallet.h"
 #include "platform/tween_widget.h"
 #include "platform/ui_controls.h"
@@ -375,7 +376,7 @@ void MenuMatchSettings::buyMap(MapGame g, std::string_view mapId) {
 }
 
 void MenuMatchSettings::updateLocalGameMapSets() {
-  std::string type = Prefs().getString("gameType");
+  std::string type = keys::kGameType.get(Prefs());
   for (const MapGameRow& row : kMapGames)
     if (type == row.type) gameMap = Prefs().getString(row.mapKey);
 }

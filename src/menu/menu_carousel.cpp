@@ -2,6 +2,7 @@
 // five chosen championship games), the black fade into the game's close-up and back, the
 // diorama placement of the game id table, and the menu's small diorama animations.
 #include "core/game_types.h"
+#include "core/store_keys.h"
 #include "menu/match_settings.h"
 #include "menu/menu_controller.h"
 #include "core/menu_util.h"
@@ -162,7 +163,7 @@ engine::Routine MenuController::selectGameNum(int currentGameId) {
     if (engine::GameObject* lightObject = menu::Need(directionalSceneLight, "directionalSceneLight"))
       if (auto* light = lightObject->GetComponent<engine::Light>()) light->intensity = row->light;
     gameType = std::string(GameTypeName(row->type));
-    engine::prefs().setString("gameType", gameType);
+    keys::kGameType.set(gameType);
     placeDioramas(currentGameId);
   } else {
     engine::log().error("menu: the game id " + std::to_string(currentGameId) + " is not 1 to 34");

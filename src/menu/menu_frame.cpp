@@ -4,6 +4,7 @@
 // count-down; the menu's link to the screens beside it and their operations of the menu's names.
 #include "core/game_types.h"
 #include "core/menu_picker.h"
+#include "core/store_keys.h"
 #include "menu/match_settings.h"
 #include "menu/menu_controller.h"
 #include "menu/menu_tables.h"
@@ -262,7 +263,7 @@ void MenuController::infoAboutGamePanelOpen(engine::GameObject*) {
 void MenuController::infoAboutGamePanelClose() { closePanel(infoAboutGamePanel, infoAboutGameFlag, 0.3f); }
 
 void MenuController::updateGameInfoLabel() {
-  std::string_view type = engine::prefs().getStringView("gameType");
+  std::string_view type = keys::kGameType.view();
   for (std::size_t i = 0; i < kGameInfoLabelOrder.size(); ++i) {
     if (kGameInfoLabelOrder[i] != type) continue;
     if (i >= gameInfoLabels.size()) return;
@@ -278,7 +279,7 @@ void MenuController::updateGameInfoLabel() {
 void MenuController::updateMultiplayerButton() {
   engine::GameObject* button = STARTMATCH_MiniGamesMulti.get();
   if (!button) return;
-  const bool sumos = engine::prefs().getStringView("gameType") == "Sumos";
+  const bool sumos = keys::kGameType.view() == "Sumos";
   menu::SetCollider(button, sumos);
   if (auto* sprite = button->GetComponent<engine::Sprite>()) sprite->setColor({1, 1, 0, sumos ? 1.0f : 0.5f});
   if (engine::GameObject* soon = STARTMATCH_MiniGamesMultiSoon.get()) soon->SetActive(!sumos);

@@ -2,6 +2,7 @@
 #include "core/adventure_game_data.h"
 #include "core/game_types.h"
 #include "core/menu_picker.h"
+#include "core/store_keys.h"
 #include "menu/menu_controller.h"
 #include "core/menu_util.h"
 #include "platform/tween_widget.h"
@@ -86,16 +87,16 @@ void MenuController::SelectPlayerCount(std::string Count) {
   }
   if (mode == 0) {
     if (multi == 1) {
-      p.setInt("playerCount", n);
-      playerCount = p.getInt("playerCount");
+      keys::kPlayerCount.set(n, p);
+      playerCount = keys::kPlayerCount.get(p);
       UpdatePlayerCount(std::to_string(playerCount));
       return;
     }
     if (multi != 0) return;
     StartCoroutine("spcToCustNum");
     if (n == 1) setBotNames_onePlayerGames();
-    p.setInt("playerCount", n);
-    playerCount = p.getInt("playerCount");
+    keys::kPlayerCount.set(n, p);
+    playerCount = keys::kPlayerCount.get(p);
     UpdatePlayerCount(std::to_string(playerCount));
     PlayerCountPanelClose();
     return;
@@ -104,8 +105,8 @@ void MenuController::SelectPlayerCount(std::string Count) {
   if (multi != 0) return;
   if (mode == 2) p.setInt("championShipSelectableGamesMode", 1);
   StartCoroutine("spcToCustNum");
-  p.setInt("playerCount", n);
-  playerCount = p.getInt("playerCount");
+  keys::kPlayerCount.set(n, p);
+  playerCount = keys::kPlayerCount.get(p);
   UpdatePlayerCount(std::to_string(playerCount));
   PlayerCountPanelClose();
   championShipClose();
@@ -136,8 +137,8 @@ void MenuController::PlayerCountPanelClose() {
 }
 
 void MenuController::selectPlayer_1ButtonDisable() {
-  engine::prefs().setInt("playerCount", 2);
-  playerCount = engine::prefs().getInt("playerCount");
+  keys::kPlayerCount.set(2);
+  playerCount = keys::kPlayerCount.get();
   menu::SetCollider(menu::Need(selectPlayer_1Button, "selectPlayer_1Button"), true);
   menu::Show(selectPlayer_1Coming, false, "selectPlayer_1Coming");
 }
@@ -181,13 +182,13 @@ void MenuController::launch(std::string_view twin) {
   commitCurrentPicker();
   if (p.getInt("partyMode") == 1) {
     engine::log().info("Adventure Mode Starting - Scene Loading");
-    AdventureGameData::initialize(p.getInt("playerCount"));
-    p.setString("gameType", "PartyAdventure");
+    AdventureGameData::initialize(keys::kPlayerCount.get(p));
+    keys::kGameType.set("PartyAdventure", p);
     launchMatchScene("PartyAdventure");
     return;
   }
   p.setInt("isMultiplayer_", 0);
-  launchMatchScene(p.getString("gameType"));
+  launchMatchScene(keys::kGameType.get(p));
 }
 
 // The start button of the picker screen and its twin differ only in their championship routines.
@@ -234,7 +235,7 @@ void MenuController::checkAndSetChampionShipNextStage(int checkInt) {
   lastChampionshipGameSceneName = name;
   lastTounamentGameSceneName = name;
   gameType = name;
-  engine::prefs().setString("gameType", name);
+  keys::kGameType.set(name);
 }
 
 // ---- pickers ----

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "core/float_array_pref.h"
+#include "core/store_keys.h"
 #include "menu/bot_timing_keys.h"
 #include "menu/match_settings.h"
 #include "menu/menu_controller.h"
@@ -32,20 +33,18 @@ constexpr PrefWrite Flt(std::string_view k, float v) { return {W::Float, k, 0, v
 constexpr PrefWrite Str(std::string_view k, std::string_view v) { return {W::String, k, 0, 0, v}; }
 constexpr PrefWrite Half(std::string_view k) { return {W::FloatArray, k, 0, 0.5f}; }
 
-// The menu's own record of its first run. "firstOpenforDailyRew", the last write of the defaults,
-// is also the ball game's record of its daily panel, which an older ball game wrote at its own
-// first start: the defaults must not wait on it.
-constexpr std::string_view kMenuFirstRunKey = "menuFirstRunIcinBirKezCalisanPref";
-// Written by the first version step of every start since the first: a store that holds it has had
-// its first run, before the menu kept its own record.
-constexpr std::string_view kFirstStepKey = "ver_1_0_1";
+// The menu's own record of its first run is keys::kMenuFirstRun. "firstOpenforDailyRew", the last
+// write of the defaults, is also the ball game's record of its daily panel, which an older ball
+// game wrote at its own first start: the defaults must not wait on it. keys::kFirstStep is written
+// by the first version step of every start since the first: a store that holds it has had its
+// first run, before the menu kept its own record.
 
 // The first-run defaults, in writing order.
 constexpr PrefWrite kFirstRun[] = {
     {W::Gold, Wallet::kKey},
     Int("currentGameId", 1),
-    Int("playerCount", 2),
-    Str("gameType", "Sumos"),
+    Int(keys::kPlayerCount.name, 2),
+    Str(keys::kGameType.name, "Sumos"),
     Str("tankGameMap", "1"),
     Str("combatGameMap", "1"),
     Str("localUsername_Player1", "玩家-1"),
@@ -85,7 +84,7 @@ constexpr PrefWrite kFirstRun[] = {
     Int("firstOpenforDailyRew", 1),
 };
 
-constexpr PrefWrite kVer_1_0_1[] = {Int("multiplayerPlayerCount", 2), Int("ver_1_0_1", 1), Str("gameVersion", "V1_0_1")};
+constexpr PrefWrite kVer_1_0_1[] = {Int("multiplayerPlayerCount", 2), Int(keys::kFirstStep.name, 1), Str("gameVersion", "V1_0_1")};
 constexpr PrefWrite kVer_1_2[] = {Str("racingGameMap", "1"),       Int("racingMap_1LockStatus", 0),
                                   Int("racingMap_2LockStatus", 1), Int("racingMap_3LockStatus", 1),
                                   Int("racingMap_4LockStatus", 1), Int("multiplayerPlayerCount", 2),
@@ -121,7 +120,7 @@ struct VersionStep {
 };
 // The version steps in their order; each runs once, while its key reads 0.
 constexpr VersionStep kVersionSteps[] = {
-    {"ver_1_0_1", kVer_1_0_1},     {"ver_1_2", kVer_1_2},         {"ver_1_8", kVer_1_8},
+    {keys::kFirstStep.name, kVer_1_0_1},     {"ver_1_2", kVer_1_2},         {"ver_1_8", kVer_1_8},
     {"ver_1_9_7", kVer_1_9_7},     {"ver_1_9_9", kVer_1_9_9},     {"ver_1_9_9_5", kVer_1_9_9_5},
     {"ver_1_9_9_7", kVer_1_9_9_7}, {"ver_1_9_9_9", kVer_1_9_9_9},
 };
@@ -190,10 +189,10 @@ void MenuController::startUp() {
   engine::app().setKeepScreenAwake(true);
   for (const menu::PanelFlag& f : menu::kPanelFlags) this->*f.flag = false;
   dailyRewardcanClosable = true;
-  if (p.getInt(kMenuFirstRunKey) == 0) {
-    if (p.getInt(kFirstStepKey) == 0)
+  if (keys::kMenuFirstRun.get(p) == 0) {
+    if (keys::kFirstStep.get(p) == 0)
       for (const PrefWrite& w : kFirstRun) Apply(*this, w);
-    p.setInt(kMenuFirstRunKey, 1);
+    keys::kMenuFirstRun.set(1, p);
   }
   for (const VersionStep& step : kVersionSteps)
     if (p.getInt(step.key) == 0)
@@ -212,8 +211,8 @@ void MenuController::startInit() {
   for (int i = 0; i < 4; ++i)
     if (engine::GameObject* light = menu::At(flashLights, i, "flashLights"))
       StartCoroutine("FlashLighter", engine::MethodArg(ObjectRef(light)));
-  playerCount = p.getInt("playerCount");
-  gameType = p.getString("gameType");
+  playerCount = keys::kPlayerCount.get(p);
+  gameType = keys::kGameType.get(p);
   if (p.getInt("adsFree") == 1) menu::Show(removeAdsUIButton, false, "removeAdsUIButton");
   int played = p.getInt("playedGameCount"), rateCall = p.getInt("rateUs_Call");
   if (played > 3 && played % 2 == 0 && (rateCall == 0 || rateCall == 2)) rateUsPanelOpen();

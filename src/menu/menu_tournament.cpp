@@ -1,6 +1,7 @@
 // The menu's tournament entries: its tournament button and the chooser's cancel pass to the
 // tournament on "Scene"; the fixture's start buttons close the fixture, make the match a
 // one-player one and open the uniform picker, whose start button leads to the launch.
+#include "core/store_keys.h"
 #include "menu/menu_controller.h"
 #include "progression/tournament_mode.h"
 
@@ -21,8 +22,8 @@ void MenuController::startTournamentMatch(int row) {
   engine::Preferences& p = engine::prefs();
   p.setInt("tournamentLastClickedGameRow", row);
   if (TournamentMode* t = tournament("the fixture's start button")) t->closeFixtureForMatch();
-  p.setInt("playerCount", 1);
-  playerCount = p.getInt("playerCount");
+  keys::kPlayerCount.set(1, p);
+  playerCount = keys::kPlayerCount.get(p);
   UpdatePlayerCount(std::to_string(playerCount));
   p.setInt("customizationType", 0);
   StartCoroutine("startTournamentNum");

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "core/match_port.h"
 #include "core/slot_player.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
@@ -20,11 +21,10 @@
 
 namespace game {
 
-class GameController;
 
 class CharacterFields : public SlotPlayer {
  public:
-  engine::Ref<GameController> GM;  // the scene's match controller
+  engine::Ref<MatchPort> GM;  // the scene's match controller
   engine::Ref<engine::Rigidbody> m_Rigidbody;
   engine::Ref<engine::GameObject> tankControlButton;     // the on-screen button
   engine::Ref<engine::GameObject> deathParticleFX;

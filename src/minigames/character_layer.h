@@ -191,14 +191,14 @@ bool Respawn(C& c, std::string_view prefix, engine::Vector3 position, ButtonBack
   }
   c.transform()->setPosition(position);
   c.transform()->setRotation(c.SumoStartRotation);
-  GameController& gm = *c.GM;
+  MatchPort& gm = *c.GM;
   const bool twoToFour = gm.playerCount >= 2 && gm.playerCount <= 4;
   switch (buttons) {
     case ButtonBack::SumoRule: {
       int slot = 0;
       if constexpr (requires { c.tankName; }) slot = SlotOfName(c.tankName, prefix);
       if (gm.playerCount == 1 && slot == 1) {
-        if (!gm.SumoObjects.empty()) shape::RestoreButton(gm.SumoObjects.front().get());
+        if (engine::GameObject* button = gm.soloButton()) shape::RestoreButton(button);
         else engine::log().error(c.describe() + ": no button at SumoObjects[0] to give back");
       } else if (twoToFour) {
         shape::RestoreButton(c.tankControlButton.get());

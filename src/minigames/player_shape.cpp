@@ -186,16 +186,11 @@ float BotRandomFactor(std::string_view suffix) {
   return value;
 }
 
-std::optional<float> BotDelayFactor(const GameController& gc, int difficulty) {
-  switch (difficulty) {
-    case 0: return gc.constBot_Easy_MultipleFactor;
-    case 1: return gc.constBot_Normal_MultipleFactor;
-    case 2: return gc.constBot_Hard_MultipleFactor;
-    default: return std::nullopt;
-  }
+std::optional<float> BotDelayFactor(const MatchPort& gc, int difficulty) {
+  return gc.botDelayFactor(difficulty);
 }
 
-float BotOpeningWait(const engine::Component& bot, const GameController& gc, int difficulty,
+float BotOpeningWait(const engine::Component& bot, const MatchPort& gc, int difficulty,
                      std::string_view lowSuffix, std::string_view highSuffix) {
   const std::optional<float> factor = BotDelayFactor(gc, difficulty);
   if (!factor) {
@@ -211,7 +206,7 @@ float BotOpeningWait(const engine::Component& bot, const GameController& gc, int
   return bot.random().range(a, b) * *factor;
 }
 
-float DifficultyWait(const engine::Component& bot, const GameController& gc, std::string_view lowSuffix,
+float DifficultyWait(const engine::Component& bot, const MatchPort& gc, std::string_view lowSuffix,
                      std::string_view highSuffix) {
   return BotOpeningWait(bot, gc, BotDifficulty(), lowSuffix, highSuffix);
 }

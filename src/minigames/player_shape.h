@@ -81,7 +81,7 @@
 
 #include "core/feedback.h"
 #include "core/player_slots.h"
-#include "match/game_controller.h"
+#include "core/match_port.h"
 #include "core/fx.h"
 #include "minigames/touch_joystick.h"
 #include "platform/rigidbody.h"
@@ -213,7 +213,7 @@ void PlaySound(const engine::Ref<engine::AudioSource>& source, const engine::Aud
 template <RotateAndGoPlayer C>
 bool Press(C& c) {
   if (Blocked(c) || !Alive(c)) return false;
-  GameController& gm = *c.GM;
+  MatchPort& gm = *c.GM;
   if (gm.isTutorialOpen && (C::ShapeTraits::botsTickTutorial || !PlaysAsBot(c))) gm.clickTutorialDone(c.thisPlayerColor);
   c.rotateAvailable = false;
   c.rotateDirection = !c.rotateDirection;
@@ -408,7 +408,7 @@ void BotSteerStep(C& c, BotDirections& store, int slotIndex, bool over, BotWalkK
 template <JoystickPlayer C>
 void StickOrBotStep(C& c, BotDirections& store, int slotIndex, Family family, BotWalkKey walkKey) {
   if (Blocked(c) || !c.Joystick || c.isStealDead) return;
-  GameController& gm = engine::need(c.GM, "GM");
+  MatchPort& gm = engine::need(c.GM, "GM");
   if (!gm.isAI) {
     JoystickStep(c, gm.over(family));
     return;
@@ -461,13 +461,13 @@ int BotDifficulty();
 // key reads 0).
 float BotRandomFactor(std::string_view suffix);
 // GameController's delay factor of a difficulty (easy, normal, hard); nullopt for other values.
-std::optional<float> BotDelayFactor(const GameController& gc, int difficulty);
+std::optional<float> BotDelayFactor(const MatchPort& gc, int difficulty);
 // A bot's opening wait: uniform in [the two keys' values] × the difficulty's delay factor, drawn
 // from the bot's random source; 0 (logged) for a difficulty outside 0..2.
-float BotOpeningWait(const engine::Component& bot, const GameController& gc, int difficulty,
+float BotOpeningWait(const engine::Component& bot, const MatchPort& gc, int difficulty,
                      std::string_view lowSuffix, std::string_view highSuffix);
 // The difficulty wait: BotOpeningWait at the difficulty "currentSelectedBots_Status" holds now.
-float DifficultyWait(const engine::Component& bot, const GameController& gc, std::string_view lowSuffix,
+float DifficultyWait(const engine::Component& bot, const MatchPort& gc, std::string_view lowSuffix,
                      std::string_view highSuffix);
 // The wait of a cycle that does not act: uniform in [0.1, 0.4] s.
 float IdleBotWait(const engine::Component& bot);

@@ -1,7 +1,7 @@
 #include "minigames/rescue_figure.h"
 
-#include "match/dressing/in_game_customization.h"
-#include "match/game_controller.h"
+#include "core/match_port.h"
+#include "core/panels.h"
 #include "minigames/character_layer.h"
 #include "platform/renderer.h"
 
@@ -63,11 +63,12 @@ std::vector<engine::Ref<engine::GameObject>> FindFigures() {
   return figures;
 }
 
-bool DressFigures(GameController& gm, const std::vector<engine::Ref<engine::GameObject>>& figures) {
-  auto* dresser = gm.gameObject()->GetComponent<inGameCustomization>();
+bool DressFigures(MatchPort& gm, const std::vector<engine::Ref<engine::GameObject>>& figures) {
+  // The dresser is the match's (match/dressing/), called by its method's name.
+  engine::Component* dresser = ComponentByTypeName(*gm.gameObject(), "inGameCustomization");
   if (!dresser) return figures.empty();
   for (const engine::Ref<engine::GameObject>& g : figures)
-    if (g) dresser->rescueFormChanger(g.get());
+    if (g) dresser->CallMethod("rescueFormChanger", g);
   return true;
 }
 

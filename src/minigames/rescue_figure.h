@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "core/match_port.h"
 #include "core/fx.h"
 #include "platform/engine.h"
 
 namespace game {
 
-class GameController;
 
 // A figure waiting to be rescued (WreckedShip) or a Taxi passenger: it hops while it waits, vanishes
 // when picked up and, once set down, reappears and runs off along its forward for ever.
@@ -52,7 +52,7 @@ std::vector<engine::Ref<engine::GameObject>> FindFigures();
 
 // Each figure in a random one of player 1's uniforms, by the dresser (inGameCustomization) beside
 // the match controller; false, nothing dressed, when there are figures and no dresser.
-bool DressFigures(GameController& gm, const std::vector<engine::Ref<engine::GameObject>>& figures);
+bool DressFigures(MatchPort& gm, const std::vector<engine::Ref<engine::GameObject>>& figures);
 
 }  // namespace rescue
 

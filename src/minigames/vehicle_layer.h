@@ -33,6 +33,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/match_port.h"
 #include "core/slot_player.h"
 #include "minigames/player_shape.h"
 #include "minigames/character_layer.h"
@@ -46,7 +47,6 @@
 
 namespace game {
 
-class GameController;
 
 // The fields of a vehicle controller, in the games' order, with their defaults.
 class VehicleFields : public SlotPlayer {
@@ -54,7 +54,7 @@ class VehicleFields : public SlotPlayer {
   std::optional<bool> slotInPlay() const override { return sumoActive; }
   engine::Ref<engine::Animator> slotAnimator() const override { return a; }
 
-  engine::Ref<GameController> GM;            // the scene's match controller
+  engine::Ref<MatchPort> GM;            // the scene's match controller
   std::string tankName;                      // the object's own name, "<Game>_1" .. "_4"
   bool sumoActive = true;                    // alive
   bool rotateAvailable = true;               // false after a press of the control
@@ -157,7 +157,7 @@ struct Track {
   int checkpoints = 0;             // gates "CheckPoint_1" .. "CheckPoint_<n>"
   LapRule lapRule = LapRule::EveryFlag;
   Family family = Family::None;                         // whose game-over flag ends the driving
-  void (GameController::*round)(std::string) = nullptr;  // the point handler, with the colour
+  MatchRound round = MatchRound::Racing;  // the point handler, with the colour
   std::array<float, 3> botForces{};                     // the bots' force factor: easy, normal, hard
   std::string_view botWaitLow, botWaitHigh;             // "const_Bot_RandomFactor_<...>" bounds
   float vehicleCrashVolume = 0.1f;                      // against another vehicle
@@ -191,7 +191,7 @@ float EnginePitch(float level);
 // the start sound (`scoreSumo` of the member).
 template <class C>
 void EngineFrame(C& c, const Track& t) {
-  GameController& gm = engine::need(c.GM, "GM");
+  MatchPort& gm = engine::need(c.GM, "GM");
   engine::AudioSource* source = c.st.get();
   if (!source) ReportOnce(c, "st", c.describe() + ": no engine source (st); the engine is not heard");
   if (!gm.GAMESTARTED_ || gm.over(t.family)) {
@@ -344,8 +344,8 @@ LapEvent Finish(C& c, const Track& t) {
     c.StopCoroutine(kBlinkRoutine);
     c.StartCoroutine(kBlinkRoutine);
   }
-  GameController& gm = engine::need(c.GM, "GM");
-  (gm.*t.round)(c.thisPlayerColor);
+  MatchPort& gm = engine::need(c.GM, "GM");
+  gm.roundPoint(t.round, c.thisPlayerColor);
   if (t.lapRule == LapRule::EveryFlag) ResetLap(c);
   return LapEvent::Lap;
 }
@@ -389,7 +389,7 @@ int CheckedBotDifficulty(const engine::Component& bot, const Track& t);
 // direction toward the target (kept while the target is absent); then a frame, and again by name.
 template <class C>
 engine::Routine BotCycle(C& c, const Track& t) {
-  GameController& gm = engine::need(c.GM, "GM");
+  MatchPort& gm = engine::need(c.GM, "GM");
   const int slot = character::SlotOfName(c.tankName, t.prefix);
   if (!shape::Alive(c) || !gm.isAI || slot < 2 || !gm.GAMESTARTED_ || gm.over(t.family)) {
     co_await engine::NextFrame();

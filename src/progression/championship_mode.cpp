@@ -6,6 +6,7 @@
 #include "core/panels.h"
 #include "core/menu_link.h"
 #include "core/menu_util.h"
+#include "core/store_keys.h"
 #include "platform/button.h"
 #include "platform/collider.h"
 #include "platform/renderer.h"
@@ -56,7 +57,7 @@ std::optional<std::string> ChampionshipNextStage(int checkInt) {
   std::optional<GameType> type = StageGameTypeFromId(checkInt);
   if (!type) return std::nullopt;
   std::string name(GameTypeName(*type));
-  Prefs().setString("gameType", name);
+  keys::kGameType.set(name, Prefs());
   return name;
 }
 
@@ -183,7 +184,7 @@ int ChampionshipMode::NewNumber(int r) {
 
 void ChampionshipMode::startingRandomPicking() {
   randBlockIds.clear();
-  engine::log().info("Player Count is = " + std::to_string(Prefs().getInt("playerCount")));
+  engine::log().info("Player Count is = " + std::to_string(keys::kPlayerCount.get(Prefs())));
   const int n = static_cast<int>(championshipPlayableGamesList.size());
   for (int k = 0; k < 3; ++k) {
     const int p = GetRandom(0, n);
@@ -196,7 +197,7 @@ void ChampionshipMode::startingRandomPicking() {
 }
 
 void ChampionshipMode::startingSelectablePicking() {
-  engine::log().info("Player Count is = " + std::to_string(Prefs().getInt("playerCount")));
+  engine::log().info("Player Count is = " + std::to_string(keys::kPlayerCount.get(Prefs())));
   if (csTestMode) selectableBlockIds.assign(csSelectableTestMode_Game.begin(), csSelectableTestMode_Game.end());
   for (std::string_view name : {"selectableGamesUIHandler_1", "selectableGamesUIHandler_2", "selectableGamesUIHandler_3",
                                 "selectableGamesUIHandler_4", "selectableGamesUIHandler_5"})

@@ -8,6 +8,7 @@
 // with fixed limits. Every collider of a player carries the player's tag.
 #include <string>
 
+#include "ballgame/ads_manager.h"
 #include "ballgame/ball_sounds.h"
 #include "ballgame/ball_start.h"
 #include "ballgame/ball_table.h"

@@ -188,34 +188,66 @@ void FitWidgetsToBoxes(Transform* root) {
 
 }  // namespace ball_screen
 
-void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* ui, GameObject* menuPanel) {
-  namespace bs = ball_screen;
-  // The cups and the picker reach the menu's flags through "MainObj"'s link: MainScript's own.
-  ms.gameObject()->AddComponent<game::BallMenuLink>();
-  using game::online::ApiClass_;
-  Transform* menuT = menuPanel->transform();
-  // The match players show their uniform on a skinned child, as the online launch dresses them
-  // (their side's colour stands for it in the window: the child draws nothing of its own).
+namespace {
+namespace bs = ball_screen;
+using game::online::ApiClass_;
+
+// The size of a control on the menu's cards.
+const engine::Vector2 kMenuControl{bs::kMenuControlWidth, bs::kMenuControlHeight};
+
+// What the menu's screens are built on: the match controller and the menu their controls are
+// bound to, the widget root "UI Root", the menu panel "MainMenuButtonsPanel", and the set-up's
+// uniform and ball screens, which the uniform picker fills in last.
+struct MenuBuild {
+  game::MainScript& ms;
+  game::MainMenuScript& menu;
+  Transform* ui;
+  GameObject* menuPanel;
+  Transform* menuT;
+  GameObject* uniforms = nullptr;  // "blueCustPanel"
+  GameObject* ball = nullptr;      // "BallCustPanel"
+};
+
+// The client on "Online Root" and the holder its screens stand in.
+struct OnlineHolder {
+  ApiClass_* api;
+  Transform* orp;
+};
+
+// The match players show their uniform on a skinned child, as the online launch dresses them
+// (their side's colour stands for it in the window: the child draws nothing of its own).
+void DressableMatchPlayers() {
   for (const char* player : {"BluePlayer1", "BluePlayer2", "RedPlayer1", "RedPlayer2"})
     if (GameObject* p = engine::Find(player); p && !p->transform()->Find("Base_mesh")) {
       GameObject* mesh = Object("Base_mesh", p->transform());
       mesh->AddComponent<engine::SkinnedMeshRenderer>();
       mesh->AddComponent<engine::Visual>()->shape = engine::VisualShape::None;
     }
-  // ---- main buttons: the set-ups' card on the left, the modes' on the right, a foot row ----
-  // The quick matches' card in the middle is the scene's. Online, the settings and the replays
-  // stand in the foot row.
-  const engine::Vector2 menuControl{bs::kMenuControlWidth, bs::kMenuControlHeight};
+}
+
+// The menu's main buttons: the set-ups' card on the left, the modes' on the right, a foot row.
+// The quick matches' card in the middle is the scene's. Online, the settings and the replays
+// stand in the foot row.
+void MainButtons(MenuBuild& b) {
+  game::MainScript& ms = b.ms;
+  game::MainMenuScript& menu = b.menu;
+  Transform* menuT = b.menuT;
+  GameObject* menuPanel = b.menuPanel;
   bs::MenuCard(menuPanel, "setUpCard", "NEW MATCH", 0);
   bs::MenuCard(menuPanel, "modesCard", "MODES", 2);
   const char* setUps[] = {"onePlayerStart", "twoPlayerStart", "cpuvscpuPlayerStart"};
   for (int r = 0; r < 3; ++r)
-    bs::Resize(UiButton(setUps[r], menuT, &menu, setUps[r], {bs::kCardX[0], bs::kCardRow[r], 0}), menuControl);
+    bs::Resize(UiButton(setUps[r], menuT, &menu, setUps[r], {bs::kCardX[0], bs::kCardRow[r], 0}), kMenuControl);
   bs::Resize(UiButton("settingsMenuIn", menuT, &ms, "settingsMenuIn", {130, bs::kMenuFoot, 0}), {220, 66});
-  bs::Resize(UiButton("openReplays", menuT, &ms, "openReplays", {bs::kCardX[0], bs::kCardRow[3], 0}), menuControl);
+  bs::Resize(UiButton("openReplays", menuT, &ms, "openReplays", {bs::kCardX[0], bs::kCardRow[3], 0}), kMenuControl);
   ms.replaysOpenButtonMainMenu = menuT->Find("openReplays")->gameObject();
+}
 
-  // ---- set-up: uniform screen, ball screen, match settings ----
+// The set-up: uniform screen, ball screen, match settings.
+void SetUpScreens(MenuBuild& b) {
+  game::MainScript& ms = b.ms;
+  game::MainMenuScript& menu = b.menu;
+  Transform* ui = b.ui;
   // The uniform screen is the uniform picker's (on "MainObj"); the launch dresses the match players
   // from what it applied. Its start control goes on to the ball screen: the picker's own for one player (hidden while a
   // locked uniform is browsed), a second one for the two-player set-ups. The picker's screen is
@@ -263,8 +295,13 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
              {120, 60});
   ms.matchSettingsScreen = matchSettings;
   menu.MatchSettingsPanel = matchSettings;
+  b.uniforms = uniforms;
+  b.ball = ball;
+}
 
-  // ---- settings panel: its faded part holds the five toggles and their marks ----
+// The settings panel: its faded part holds the five toggles and their marks.
+void SettingsPanel(MenuBuild& b) {
+  game::MainScript& ms = b.ms;
   Transform* settings = ms.settingsPanel->transform();
   GameObject* settingsPart = Panel("SettingsPanel", settings, 0);
   bs::Backdrop(settingsPart, bs::ScreenPlate());
@@ -291,8 +328,12 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
     y -= 80;
   }
   UiButton("settingsMenuOut", settingsPart->transform(), &ms, "settingsMenuOut", {0, -250, 0});
+}
 
-  // ---- notices: a dimmed view, a line saying what stands in the way, the close control ----
+// The notices: a dimmed view, a line saying what stands in the way, the close control.
+void Notices(MenuBuild& b) {
+  game::MainScript& ms = b.ms;
+  Transform* ui = b.ui;
   struct Notice {
     Ref game::MainScript::*field;
     const char* name;
@@ -337,11 +378,72 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   Transform* leave = ms.areyousureexitPanelObj->transform();
   UiButton("quitInMultiplayerGame", leave, &ms, "quitInMultiplayerGame", {-150, -60, 0});
   UiButton("areyousureexitButtonOut", leave, &ms, "areyousureexitButtonOut", {150, -60, 0});
+}
 
-  // ---- mode screens: missions, cups, the tournament choice, the reward bag ----
+// The reward bag's screen: the bag, its count, what the last one held, and its controls; the
+// bag on the menu's bag control.
+void RewardBag(MenuBuild& build, GameObject* bag) {
+  Transform* menuT = build.menuT;
+  Transform* b = bag->transform();
+  auto* box = engine::Find("PluginDeposu")->AddComponent<game::openBox>();
+  for (int k = 1; k <= 30; ++k) box->bags.push_back(k <= 11 ? "A rare prize " + std::to_string(k) : "A prize " + std::to_string(k));
+  // The bag in the middle with its count on its corner; what the last bag held under it.
+  box->bagEffect = SpriteObject("bagEffect", b, "", {0, 90, 0}, {1, 0.9f, 0.4f, 0.5f});
+  box->bagEffect->GetComponent<engine::Sprite>()->size = {120, 120};
+  box->Bag = SpriteObject("Bag", b, "", {0, 90, 0}, {0.72f, 0.5f, 0.25f, 1});
+  box->Bag->GetComponent<engine::Sprite>()->size = {180, 180};
+  GameObject* picture = SpriteObject("outofbagpicture", b, "reward", {0, -40, 0}, {1, 1, 1, 0});
+  picture->GetComponent<engine::Sprite>()->size = {400, 50};
+  GameObject* out = Wrapped(bs::Caption("outOfTheBag", picture->transform(), "", {}, 28), {400, 50}, 28);
+  out->GetComponent<engine::Label>()->color = {1, 0.85f, 0.3f, 1};
+  bs::ShadowTwin(out, LabelObject("outOfTheBag1", out->transform(), ""));
+  box->outofbagpicture = picture;
+  GameObject* shadow = bs::Caption("backpicturelabel1", b, "", {2, -132, 0}, 28);
+  shadow->GetComponent<engine::Label>()->color = {0, 0, 0, 0.6f};
+  box->backpicturelabel = bs::Caption("backpicturelabel", b, "", {0, -130, 0}, 28);
+  box->backpicturelabel1 = shadow;
+  bs::ShadowTwin(box->backpicturelabel.get(), shadow);
+  // The open control and the one that gives a bag when none is left share a place: a redraw
+  // shows one of them.
+  box->bagOpenButton = UiButton("bagOpeningFonk", b, box, "bagOpeningFonk", {0, -230, 0});
+  box->buyButton = UiButton("buyKutu", b, box, "buyKutu", {0, -230, 0});
+  GameObject* count = SpriteObject("bagsayacPlate", b, "", {82, 168, 0}, {0.85f, 0.2f, 0.2f, 1});
+  count->GetComponent<engine::Sprite>()->size = {48, 48};
+  box->bagsayac = bs::Caption("bagsayac", count->transform(), "", {}, 26);
+  // The bag on the menu's bag control, turning while a bag is owned.
+  GameObject* bagControl = menuT->Find("bagOpen")->gameObject();
+  bs::Word(bagControl, "REWARD BAG");
+  bagControl->transform()->Find("bagOpenText")->setLocalPosition({20, 0, 0});
+  GameObject* bagIcon = SpriteObject("bagOpenIcon", bagControl->transform(), "bag",
+                                     {-bs::kMenuControlWidth / 2 + 20, 0, 0}, {0.95f, 0.75f, 0.35f, 1});
+  bagIcon->GetComponent<engine::Sprite>()->size = {26, 26};
+  box->bagbutton = bagIcon;
+  for (GameObject* spinning : {box->Bag.get(), box->bagbutton.get()}) {
+    auto* spin = spinning->AddComponent<engine::TweenRotation>();
+    spin->to = {0, 0, 360};
+    spin->style = engine::WidgetTween::Style::Loop;
+    spin->setEnabled(false);
+  }
+  box->duman = SpriteObject("duman", b, "smoke", {0, 90, 0}, {1, 1, 1, 0.6f});
+  box->duman->GetComponent<engine::Sprite>()->size = {60, 60};
+  box->duman->SetActive(false);
+  box->animLabel = Object("animLabel", b, {0, 90, 0});
+  box->animLabel->transform()->setLocalScale({0, 0, 0});
+  box->odul = SpriteObject("odul", box->animLabel->transform(), "reward");
+  box->odul->GetComponent<engine::Sprite>()->size = {80, 60};
+  box->odul->SetActive(false);
+}
+
+// The mode screens: missions, cups, the tournament choice, the reward bag; the menu's coins and
+// the gold counter.
+void ModeScreens(MenuBuild& b) {
+  game::MainScript& ms = b.ms;
+  game::MainMenuScript& menu = b.menu;
+  Transform* ui = b.ui;
+  Transform* menuT = b.menuT;
   const char* modes[] = {"playerTournamentMode", "playerCupsMode", "bagOpen"};
   for (int r = 0; r < 3; ++r)
-    bs::Resize(UiButton(modes[r], menuT, &menu, modes[r], {bs::kCardX[2], bs::kCardRow[r + 1], 0}), menuControl);
+    bs::Resize(UiButton(modes[r], menuT, &menu, modes[r], {bs::kCardX[2], bs::kCardRow[r + 1], 0}), kMenuControl);
   if (Transform* missions = ui->Find("missionPanel")) menu.missionsPanel = missions->gameObject();
   Transform* missionsT = menu.missionsPanel->transform();
   bs::Caption("missionPanelTitle", missionsT, "MISSIONS", {0, 300, 0}, 40);
@@ -373,56 +475,7 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   bs::Backdrop(bag, bs::ScreenPlate());
   bs::Caption("bagOpenPanelTitle", bag->transform(), "REWARD BAG", {0, 300, 0}, 40);
   bs::Resize(UiButton("closeBagOpenScreen", bag->transform(), &menu, "closeBagOpenScreen", {-400, 300, 0}), {120, 60});
-  {
-    Transform* b = bag->transform();
-    auto* box = engine::Find("PluginDeposu")->AddComponent<game::openBox>();
-    for (int k = 1; k <= 30; ++k) box->bags.push_back(k <= 11 ? "A rare prize " + std::to_string(k) : "A prize " + std::to_string(k));
-    // The bag in the middle with its count on its corner; what the last bag held under it.
-    box->bagEffect = SpriteObject("bagEffect", b, "", {0, 90, 0}, {1, 0.9f, 0.4f, 0.5f});
-    box->bagEffect->GetComponent<engine::Sprite>()->size = {120, 120};
-    box->Bag = SpriteObject("Bag", b, "", {0, 90, 0}, {0.72f, 0.5f, 0.25f, 1});
-    box->Bag->GetComponent<engine::Sprite>()->size = {180, 180};
-    GameObject* picture = SpriteObject("outofbagpicture", b, "reward", {0, -40, 0}, {1, 1, 1, 0});
-    picture->GetComponent<engine::Sprite>()->size = {400, 50};
-    GameObject* out = Wrapped(bs::Caption("outOfTheBag", picture->transform(), "", {}, 28), {400, 50}, 28);
-    out->GetComponent<engine::Label>()->color = {1, 0.85f, 0.3f, 1};
-    bs::ShadowTwin(out, LabelObject("outOfTheBag1", out->transform(), ""));
-    box->outofbagpicture = picture;
-    GameObject* shadow = bs::Caption("backpicturelabel1", b, "", {2, -132, 0}, 28);
-    shadow->GetComponent<engine::Label>()->color = {0, 0, 0, 0.6f};
-    box->backpicturelabel = bs::Caption("backpicturelabel", b, "", {0, -130, 0}, 28);
-    box->backpicturelabel1 = shadow;
-    bs::ShadowTwin(box->backpicturelabel.get(), shadow);
-    // The open control and the one that gives a bag when none is left share a place: a redraw
-    // shows one of them.
-    box->bagOpenButton = UiButton("bagOpeningFonk", b, box, "bagOpeningFonk", {0, -230, 0});
-    box->buyButton = UiButton("buyKutu", b, box, "buyKutu", {0, -230, 0});
-    GameObject* count = SpriteObject("bagsayacPlate", b, "", {82, 168, 0}, {0.85f, 0.2f, 0.2f, 1});
-    count->GetComponent<engine::Sprite>()->size = {48, 48};
-    box->bagsayac = bs::Caption("bagsayac", count->transform(), "", {}, 26);
-    // The bag on the menu's bag control, turning while a bag is owned.
-    GameObject* bagControl = menuT->Find("bagOpen")->gameObject();
-    bs::Word(bagControl, "REWARD BAG");
-    bagControl->transform()->Find("bagOpenText")->setLocalPosition({20, 0, 0});
-    GameObject* bagIcon = SpriteObject("bagOpenIcon", bagControl->transform(), "bag",
-                                       {-bs::kMenuControlWidth / 2 + 20, 0, 0}, {0.95f, 0.75f, 0.35f, 1});
-    bagIcon->GetComponent<engine::Sprite>()->size = {26, 26};
-    box->bagbutton = bagIcon;
-    for (GameObject* spinning : {box->Bag.get(), box->bagbutton.get()}) {
-      auto* spin = spinning->AddComponent<engine::TweenRotation>();
-      spin->to = {0, 0, 360};
-      spin->style = engine::WidgetTween::Style::Loop;
-      spin->setEnabled(false);
-    }
-    box->duman = SpriteObject("duman", b, "smoke", {0, 90, 0}, {1, 1, 1, 0.6f});
-    box->duman->GetComponent<engine::Sprite>()->size = {60, 60};
-    box->duman->SetActive(false);
-    box->animLabel = Object("animLabel", b, {0, 90, 0});
-    box->animLabel->transform()->setLocalScale({0, 0, 0});
-    box->odul = SpriteObject("odul", box->animLabel->transform(), "reward");
-    box->odul->GetComponent<engine::Sprite>()->size = {80, 60};
-    box->odul->SetActive(false);
-  }
+  RewardBag(b, bag);
   menu.cupsPanelGuncel = cups;
   menu.cupsInformationGuncel = cupCloseUp;
   // The cup shelf of the achievements on "PluginDeposu": the podium and the thirty cups, their
@@ -461,8 +514,14 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   GameObject* goldSprite = SpriteObject("goldSprite", ui, "gold1", {bs::kGoldIcon, bs::kTopBar, 0}, {1, 0.85f, 0.2f, 1});
   goldSprite->GetComponent<engine::Sprite>()->size = {40, 40};
   goldSprite->setTag("goldSprite");
+}
 
-  // ---- tournaments: the tier choice, the country pick, the fixture ----
+// The tournaments' tier choice.
+void TournamentTiers(MenuBuild& b) {
+  game::MainScript& ms = b.ms;
+  game::MainMenuScript& menu = b.menu;
+  Transform* ui = b.ui;
+  Transform* menuT = b.menuT;
   GameObject* tiers = HiddenHolder("tournamentPanel", ui);
   GameObject* tiersPart = Panel("chooseTournamentPanel", tiers->transform(), 0);
   bs::Backdrop(tiersPart, bs::ScreenPlate());
@@ -498,7 +557,12 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   for (const auto& badge : ms.inProgressTournament) badge->SetActive(false);
   bs::Resize(UiButton("closeTournamentModeScreen", tiersPart->transform(), &menu, "closeTournamentModeScreen", {-400, 300, 0}),
              {120, 60});
+}
 
+// The country pick of a tournament.
+void CountryPick(MenuBuild& b) {
+  game::MainScript& ms = b.ms;
+  Transform* ui = b.ui;
   // Sixteen countries and more, each flag button named by its code, five rows of four.
   static const char* kCountries[] = {"TUR", "GER", "FRA", "ESP", "ITA", "ENG", "POR", "NED", "BEL", "BRA",
                                      "ARG", "URU", "MEX", "USA", "JPN", "KOR", "NGA", "EGY", "CRO", "SWE"};
@@ -522,7 +586,12 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
     ++n;
   }
   bs::Resize(UiButton("chooseCountryClose", pick->transform(), &ms, "chooseCountryClose", {-400, 300, 0}), {120, 60});
+}
 
+// The tournament's fixture and its after-match controls; the question before leaving one.
+void Fixture(MenuBuild& b) {
+  game::MainScript& ms = b.ms;
+  Transform* ui = b.ui;
   GameObject* fixture = Hidden("fixturPanel", ui);
   bs::Backdrop(fixture, bs::ScreenPlate());
   Transform* fx = fixture->transform();
@@ -578,8 +647,13 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   Transform* leaveTournament = ms.tournamentSurePanel->transform();
   UiButton("tournamentSureQuitClose", leaveTournament, &ms, "tournamentSureQuitClose", {-150, -60, 0});
   UiButton("tournamentSureQuitCloseLEAVEGAME", leaveTournament, &ms, "tournamentSureQuitCloseLEAVEGAME", {150, -60, 0});
+}
 
-  // ---- daily reward: the panel, its canvas (a claim shows the amount; the close closes it) ----
+// The daily reward: the panel, its canvas (a claim shows the amount; the close closes it).
+void DailyReward(MenuBuild& b) {
+  game::MainScript& ms = b.ms;
+  game::MainMenuScript& menu = b.menu;
+  Transform* ui = b.ui;
   GameObject* daily = Hidden("dailyRewPanel", ui);
   bs::Backdrop(daily, bs::ScreenPlate());
   // It opens on the first start only, and pays nothing itself: it welcomes the player.
@@ -600,8 +674,15 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   ms.dailyRewPanelCanvas = dailyCanvas;
 
   if (engine::Transform* gold = ui->Find("goldLabel")) ms.goldBarLabels.push_back(gold->gameObject());
+}
 
-  // ---- the uniform picker on "MainObj", the set-up's uniform screen ----
+// The uniform picker on "MainObj", the set-up's uniform screen.
+void UniformScreen(MenuBuild& b) {
+  game::MainScript& ms = b.ms;
+  game::MainMenuScript& menu = b.menu;
+  Transform* ui = b.ui;
+  GameObject* uniforms = b.uniforms;
+  GameObject* ball = b.ball;
   // The level gate's panels are the party builder's too, at its scale.
   GameObject* gates = Object("levelGatePanels", ui);
   gates->transform()->setLocalScale(Vector3::one() * bs::kPartyScale);
@@ -659,8 +740,12 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
     picker->oppFoundedForms1.push_back((5 * i + 1) % kMenuUniforms);
     picker->oppFoundedForms2.push_back((5 * i + 3) % kMenuUniforms);
   }
+}
 
-  // ---- award sprites ----
+// The award sprites the flights clone.
+void AwardSprites(MenuBuild& b) {
+  game::MainScript& ms = b.ms;
+  Transform* ui = b.ui;
   GameObject* templates = Object("awardTemplates", ui);
   GameObject* coin = SpriteObject("coinPrefab1", templates->transform(), "coin", {}, {1, 0.85f, 0.2f, 1});
   GameObject* xp = SpriteObject("xpPrefab1", templates->transform(), "xp", {}, {0.4f, 0.8f, 1, 1});
@@ -670,8 +755,11 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   xp->SetActive(false);
   ms.coinPrefab1 = coin;
   ms.xpPrefab1 = xp;
+}
 
-  // ---- the cross-promotion panel ----
+// The cross-promotion panel.
+void PromotionPanel(MenuBuild& b) {
+  Transform* ui = b.ui;
   GameObject* promo = Object("tolvaneAds", ui);
   auto* ads = promo->AddComponent<game::online::tolvane_ads>();
   GameObject* adsPanel = Hidden("AdsUnitInGamePanel", promo->transform());
@@ -682,8 +770,13 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   bs::Resize(UiButton("reklamKapa", adsPanel->transform(), ads, "reklamKapa", {330, 230, 0}), {80, 60});
   ads->AdsUnitInGamePanel = adsPanel;
   ads->AdsUnitInGame = adsImage;
+}
 
-  // ---- online: the client on "Online Root" (kept across loads), the checker, the screens ----
+// The online client on "Online Root" (kept across loads), the network checker, the menu's online
+// control, and the holder of the client's screens with its connecting and logging-in screens.
+OnlineHolder OnlineClient(MenuBuild& b) {
+  Transform* ui = b.ui;
+  Transform* menuT = b.menuT;
   GameObject* rootObj = Object("Online Root");
   auto* api = rootObj->AddComponent<ApiClass_>();
   GameObject* net = Object("NetworkChecker");
@@ -712,10 +805,14 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   bs::Backdrop(loggingPart, bs::ScreenPlate());
   bs::Caption("ldslds", loggingPart->transform(), "LOGGING IN   ", {0, 0, 0}, 34);
   api->LoggingScreenPanel = logging;
+  return {api, orp};
+}
 
-  // The first registration: the nickname, whether it would be taken, the OK control.
-  // The screen itself is the notice MainScript opens and closes; the client shows it through its
-  // holder.
+// The first registration: the nickname, whether it would be taken, the OK control.
+// The screen itself is the notice MainScript opens and closes; the client shows it through its
+// holder.
+void Registration(MenuBuild& b, ApiClass_* api, Transform* orp) {
+  game::MainScript& ms = b.ms;
   GameObject* reg = Object("RegisterScreenPanel", orp);
   GameObject* regPart = Hidden("RegisterScreen", reg->transform());
   bs::Backdrop(regPart, bs::ScreenPlate());
@@ -744,9 +841,13 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   api->okButtonRed = okRed;
   api->okButtonGreen = okGreen;
   bs::Resize(UiButton("firstRegisterClose", regPart->transform(), &ms, "firstRegisterClose", {-400, 300, 0}), {120, 60});
+}
 
-  // The online menu: the player's card on the left, the top list in the middle, the controls on
-  // the right.
+// The online menu: the player's card on the left, the top list in the middle, the controls on
+// the right.
+void OnlineMenu(MenuBuild& b, ApiClass_* api) {
+  game::MainScript& ms = b.ms;
+  Transform* ui = b.ui;
   GameObject* onlineMenu = HiddenHolder("MuliplayerMenuPanel", ui);
   GameObject* onlineMenuPart = Panel("MultiplayerPanel", onlineMenu->transform(), 0);
   bs::Backdrop(onlineMenuPart, bs::ScreenPlate());
@@ -770,8 +871,12 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
     api->nick_.push_back(Wrapped(bs::Caption("nick_" + std::to_string(k), om, "", {0, 185.0f - 50 * k, 0}, 24), {200, 40}, 24));
     api->puan_.push_back(bs::Caption("puan_" + std::to_string(k), om, "", {170, 185.0f - 50 * k, 0}, 24));
   }
+}
 
-  // The rooms screen: three rooms, each with its count of players online.
+// The rooms screen: three rooms, each with its count of players online.
+void Rooms(MenuBuild& b, ApiClass_* api) {
+  game::MainScript& ms = b.ms;
+  Transform* ui = b.ui;
   GameObject* rooms = HiddenHolder("joinRoomPanelObj", ui);
   GameObject* roomsPart = Panel("joinRoomPanel", rooms->transform(), 0);
   bs::Backdrop(roomsPart, bs::ScreenPlate());
@@ -791,8 +896,12 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   api->ONLINECOUNT_2 = bs::Caption("ONLINECOUNT_2", roomsPart->transform(), "", {0, -110, 0}, 26);
   api->ONLINECOUNT_3 = bs::Caption("ONLINECOUNT_3", roomsPart->transform(), "", {290, -110, 0}, 26);
   UiButton("openRoomsButtonOut", roomsPart->transform(), &ms, "openRoomsButtonOut", {0, -240, 0});
+}
 
-  // The match-start screen: the search, the two sides and the opponents flashing by.
+// The match-start screen: the search, the two sides and the opponents flashing by.
+void MatchStart(MenuBuild& b, ApiClass_* api) {
+  game::MainScript& ms = b.ms;
+  Transform* ui = b.ui;
   GameObject* startMatch = HiddenHolder("startingMultiplayerMatchObj", ui);
   GameObject* startPart = Panel("startingMultiplayerMatch", startMatch->transform(), 0);
   ms.startingMultiplayerMatchObj = startMatch;
@@ -811,8 +920,12 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   const float figureX[] = {-310, -190, 190, 310};
   for (int k = 0; k < 4; ++k) Figure(searchFigures[k], searchDummies->transform(), {figureX[k], -60, 0}, {100, 180, 1});
   api->dummiesForMP.push_back(searchDummies);
+}
 
-  // The full leaderboard, ten rows a page.
+// The full leaderboard, ten rows a page.
+void Leaderboard(MenuBuild& b, ApiClass_* api) {
+  game::MainScript& ms = b.ms;
+  Transform* ui = b.ui;
   GameObject* board = HiddenHolder("leaderBoardFullPanel", ui);
   GameObject* boardPart = Panel("LeaderBoardFull", board->transform(), 0);
   bs::Backdrop(boardPart, bs::ScreenPlate());
@@ -838,8 +951,12 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   bs::Resize(UiButton("LeaderBoardFullStartNext", boardPart->transform(), api, "LeaderBoardFullStartNext", {200, -230, 0}),
              {160, 64});
   UiButton("leaderBoardFullMenuOut", boardPart->transform(), &ms, "leaderBoardFullMenuOut", {0, -310, 0});
+}
 
-  // Connection panels.
+// The connection panels.
+void ConnectionPanels(MenuBuild& b, ApiClass_* api) {
+  game::MainScript& ms = b.ms;
+  Transform* ui = b.ui;
   struct ErrorPanel {
     Ref game::MainScript::*field;
     const char* name;
@@ -872,8 +989,12 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
   api->netProblemResultLabel = bs::Caption("netProblemResultLabel", netPart->transform(), "", {0, -10, 0}, 28);
   api->netProblemDetectedBackButton =
       UiButton("netProblemBackButton", netPart->transform(), &ms, "netProblemBackButton", {0, -120, 0});
+}
 
-  // The online end screen, its figures and the rematch request.
+// The online end screen, its figures and the rematch request.
+void OnlineEnd(MenuBuild& b, ApiClass_* api) {
+  game::MainScript& ms = b.ms;
+  Transform* ui = b.ui;
   GameObject* end = Hidden("MultiEndGamePanel", ui);
   ms.MultiEndGamePanel = end;
   Transform* endT = end->transform();
@@ -917,6 +1038,37 @@ void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* u
       UiButton("RematchRequestCanceledButton", rematchPart->transform(), api, "RematchRequestCanceledButton", {0, -90, 0});
   api->RematchRequestBackButton =
       UiButton("RematchRequestMenuOut", rematchPart->transform(), &ms, "RematchRequestMenuOut", {0, -180, 0});
+}
+
+}  // namespace
+
+// The screens in the order they are laid: later ones lie over earlier ones, and the uniform
+// picker comes after the notices, whose panels it uses.
+void BallGameMenu(game::MainScript& ms, game::MainMenuScript& menu, Transform* ui, GameObject* menuPanel) {
+  // The cups and the picker reach the menu's flags through "MainObj"'s link: MainScript's own.
+  ms.gameObject()->AddComponent<game::BallMenuLink>();
+  MenuBuild b{ms, menu, ui, menuPanel, menuPanel->transform()};
+  DressableMatchPlayers();
+  MainButtons(b);
+  SetUpScreens(b);
+  SettingsPanel(b);
+  Notices(b);
+  ModeScreens(b);
+  TournamentTiers(b);
+  CountryPick(b);
+  Fixture(b);
+  DailyReward(b);
+  UniformScreen(b);
+  AwardSprites(b);
+  PromotionPanel(b);
+  const OnlineHolder online = OnlineClient(b);
+  Registration(b, online.api, online.orp);
+  OnlineMenu(b, online.api);
+  Rooms(b, online.api);
+  MatchStart(b, online.api);
+  Leaderboard(b, online.api);
+  ConnectionPanels(b, online.api);
+  OnlineEnd(b, online.api);
 }
 
 }  // namespace scenes

@@ -180,6 +180,41 @@ TEST(Families, EveryRowFindsTheHooksItsPhasesRead) {
   EXPECT_EQ(FamilyOf(static_cast<Family>(200)), nullptr);
 }
 
+// Every point handler finds its family's rule, and the sounds a rule plays find the hooks they read.
+TEST(Families, EveryPointHandlerFindsItsFamilysRuleAndTheHooksItsSoundsRead) {
+  const struct {
+    const char* handler;
+    Family family;
+    MatchRound round;
+  } handlers[] = {
+      {"shootingRangeGameRound", Family::Combat, MatchRound::ShootingRange},
+      {"reflexGameRoundPos", Family::Reflex, MatchRound::ReflexPos},
+      {"reflexGameRoundNeg", Family::Reflex, MatchRound::ReflexNeg},
+      {"stealGameRoundNum", Family::Steal, MatchRound::Steal},
+      {"restaurantGameRoundNumNeg", Family::Steal, MatchRound::RestaurantNeg},
+      {"chickenGameRoundNum", Family::Chicken, MatchRound::Chicken},
+      {"basketballGameRoundNum", Family::Basketball, MatchRound::Basketball},
+  };
+  for (const auto& h : handlers) {
+    SCOPED_TRACE(h.handler);
+    const PointRule* rule = PointRuleOf(h.family, h.round);
+    ASSERT_NE(rule, nullptr);
+    EXPECT_FALSE(rule->what.empty());
+    EXPECT_FALSE(rule->calls[0].empty()) << "the scorer hears every point";
+    const SlotHooks& hooks = HooksOf(h.family);
+    if (rule->reactions & (kCashSound | kEndSound)) {
+      EXPECT_TRUE(hooks.sound);
+    }
+    if (rule->reactions & kCashSound) {
+      EXPECT_TRUE(hooks.cashSound);
+    }
+  }
+  // A report no family of the game answers, and a family out of range: no rule, and no crash.
+  EXPECT_EQ(PointRuleOf(Family::Reflex, MatchRound::Steal), nullptr);
+  EXPECT_EQ(PointRuleOf(Family::None, MatchRound::ReflexPos), nullptr);
+  EXPECT_EQ(PointRuleOf(static_cast<Family>(200), MatchRound::ReflexPos), nullptr);
+}
+
 class FamilyHooksOnPlayers : public testing_support::EngineTest {};
 
 TEST_F(FamilyHooksOnPlayers, TheHooksAnswerFromTheirControllerAndNothingFromAnother) {
@@ -229,6 +264,14 @@ TEST(FamiliesDeathTest, AFamilyRegisteredTwiceOrOutOfRangeStopsTheProgram) {
   FamilyDescription none;
   none.prefix = "None_";
   EXPECT_DEATH(RegisterFamily(none), "no such family");
+  PointRule chicken;
+  chicken.round = MatchRound::Chicken;
+  const PointRule twoForOne[] = {chicken, chicken};
+  FamilyDescription doubled;
+  doubled.family = Family::Chicken;
+  doubled.prefix = "Chicken_";
+  doubled.points = twoForOne;
+  EXPECT_DEATH(RegisterFamily(doubled), "\"Chicken_\".*two point rules for one report");
 }
 
 }  // namespace

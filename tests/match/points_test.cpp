@@ -22,6 +22,15 @@ class Points : public MatchTest {
     return *gc().sumoScoreUIObects[static_cast<std::size_t>(i)]->GetComponent<engine::Label>();
   }
   bool clockShown() { return gc().gameTimeObject && gc().gameTimeObject->activeSelf(); }
+  // A two-player Soccer match with its ball, past GO.
+  void soccerStarted() {
+    match("Soccer", 2);
+    TestScene soccer;
+    soccer.family = Family::Soccer;
+    soccer.extra = [](scenes::MinigameKit&) { engine::CreateObject("soccerBall_"); };
+    load(soccer);
+    ASSERT_TRUE(runUntil([this] { return gc().GAMESTARTED_; }, 1000));
+  }
 };
 
 TEST_F(Points, ReflexPointsAndPenalties) {
@@ -319,12 +328,8 @@ TEST_F(Points, NoPointCountsOnceTheMatchIsDecided) {
   gc().EndMatch("combatGameEnd", "Blue");
   EXPECT_FALSE(gc().addPoints(Family::Combat, 1, 15));
   EXPECT_EQ(gc().scores(Family::Combat)[1], 15);
-  match("Soccer", 2);
-  TestScene soccer;
-  soccer.family = Family::Soccer;
-  soccer.extra = [](scenes::MinigameKit&) { engine::CreateObject("soccerBall_"); };
-  load(soccer);
-  ASSERT_TRUE(runUntil([this] { return gc().GAMESTARTED_; }, 1000));
+  soccerStarted();
+  if (HasFatalFailure()) return;
   gc().EndMatch("soccerGameEnd", "Draw");
   gc().soccerGameRound("Red");
   frames(2);
@@ -332,3 +337,35 @@ TEST_F(Points, NoPointCountsOnceTheMatchIsDecided) {
 }
 
 }  // namespace
+
+// What a player reports through the match port reaches the handler of its name; the goal and the
+// Run finish pass their gates first.
+TEST_F(Points, ThePlayersReportsThroughTheMatchPort) {
+  started("Reflex", Family::Reflex, 4);
+  game::MatchPort& port = gc();
+  port.roundPoint(game::MatchRound::ReflexPos, "Green");
+  port.roundPoint(game::MatchRound::ReflexNeg, "Yellow");
+  EXPECT_EQ(gc().scores(Family::Reflex), (std::array<int, 4>{0, 0, 1, -2}));
+  EXPECT_EQ(CountCalls("Reflex_3.playScoreReflexPos"), 1);
+  EXPECT_EQ(CountCalls("Reflex_4.playScoreReflexNeg"), 1);
+
+  // The first runner at the finish is the one kept.
+  port.roundPoint(game::MatchRound::RunFinish, "Red");
+  port.roundPoint(game::MatchRound::RunFinish, "Blue");
+  EXPECT_TRUE(gc().runGameInstaWin);
+  EXPECT_EQ(gc().runGameInstaWinName, "Red");
+}
+
+TEST_F(Points, OneGoalAKickOffThroughThePort) {
+  soccerStarted();
+  if (HasFatalFailure()) return;
+  game::MatchPort& port = gc();
+  port.roundPoint(game::MatchRound::SoccerGoal, "Blue");
+  port.roundPoint(game::MatchRound::SoccerGoal, "Blue");  // the ball bounced in again before the kick-off
+  EXPECT_EQ(gc().scores(Family::Soccer)[0], 1);
+  EXPECT_FALSE(gc().soccerGameCanGoal);
+  runScaled(1.6);  // the kick-off opens the goals
+  EXPECT_TRUE(gc().soccerGameCanGoal);
+  port.roundPoint(game::MatchRound::SoccerGoal, "Red");
+  EXPECT_EQ(gc().scores(Family::Soccer)[1], 1);
+}

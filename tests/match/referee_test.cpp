@@ -282,7 +282,11 @@ TEST_F(Totals, SeedAndTractorEndWhenEverySourceIsHome) {
     started(type, Family::Steal, 2);
     frames(2);  // no sources counted yet: never ends
     EXPECT_FALSE(gc().matchEnded());
-    (std::string(type) == "Seed" ? gc().seedCount : gc().tractorCount) = 3;
+    // The players report the count through the match port; the match keeps it by the game type.
+    game::MatchPort& port = gc();
+    port.setTotalsTarget(3);
+    EXPECT_EQ(std::string(type) == "Seed" ? gc().seedCount : gc().tractorCount, 3);
+    EXPECT_EQ(std::string(type) == "Seed" ? gc().tractorCount : gc().seedCount, 0);
     gc().scores(game::Family::Steal)[0] = 2;
     frames(1);
     EXPECT_FALSE(gc().matchEnded());

@@ -275,6 +275,8 @@ TEST_F(Cars, TaxiSetsUpItsPassengersAndForces) {
   EXPECT_TRUE(blue.rescueCheckFlagOpen);
   EXPECT_FLOAT_EQ(blue.soccerPlayerForceFactor, 19.0f);
   EXPECT_EQ(car(2).nextCheckpointObj.get(), car(2).firstRescueGuyForTaxiAI.get());
+  EXPECT_EQ(logged("to dress the passengers"), 0);  // the match's dresser was found beside it
+  EXPECT_EQ(logged("rescueFormChanger"), 0);        // and called by its method's name
 }
 
 TEST_F(Cars, APickUpLightsADropPointAndAnyLitZoneScoresForItsColour) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "match/game_controller.h"
 #include "minigames/cars/racing_controller.h"
 #include "platform/audio.h"
 #include "platform/collider.h"
@@ -193,7 +194,7 @@ TEST_F(WheelRace, TheWheelAnswersPointersAndTheMirroredCarFollowsIt) {
 }
 
 TEST_F(WheelRace, GatesInOrderScoreALapAndLeavingTheArenaIsOutUntilTheReset) {
-  game::GameController* gm = car_->GM.get();
+  auto* gm = dynamic_cast<game::GameController*>(car_->GM.get());
   ASSERT_NE(gm, nullptr);
   enter("CheckPoint_2");
   enter("CheckPoint_1");

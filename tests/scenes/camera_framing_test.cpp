@@ -31,7 +31,7 @@ std::vector<Case> Cases() {
     const game::GameTypeInfo& info = game::InfoOf(type);
     // The board game has its own camera over the board (its own test); every other game with players.
     if (info.family == game::Family::None || type == game::GameType::PartyAdventure) continue;
-    const int maps = info.maps == game::MapLayout::None ? 0 : 6;
+    const int maps = info.maps.placed ? 6 : 0;
     for (int players = 1; players <= 4; ++players)
       for (int map = 0; map <= maps; ++map) cases.push_back({type, players, map});
   }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ballgame/ads_manager.h"
 #include "ballgame/fps_display.h"
 #include "ballgame/main_script.h"
 #include "ballgame/menu/open_box.h"
@@ -17,7 +18,8 @@
 namespace game {
 
 ENGINE_REGISTER_COMPONENT(MainMenuScript);
-ENGINE_REGISTER_COMPONENT(adsManager);
+
+MainMenuScript* MenuOf(const MainScript& ms) { return dynamic_cast<MainMenuScript*>(ms.mms.get()); }
 
 namespace {
 Customization* Picker() { return engine::FindComponent<Customization>("MainObj"); }

@@ -1,7 +1,7 @@
 // The ball game's menu, MainMenuScript on "MainMenuButtonsPanel": the set-up of a match (uniform
 // screen, ball screen, ready, match settings, start), the launches of the four kinds of match, the
-// hint arrows, the missions screen and the daily-reward canvas; adsManager (the interstitial
-// calls, which show nothing) on "PluginDeposu".
+// hint arrows, the missions screen and the daily-reward canvas. The match reaches it through its
+// port (ballgame/menu_port.h).
 #pragma once
 
 #include <array>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ballgame/menu_port.h"
 #include "platform/engine.h"
 
 namespace game {
@@ -18,7 +19,7 @@ class Missions;
 class Achievements;
 class openBox;
 
-class MainMenuScript : public engine::Component {
+class MainMenuScript : public BallMenuPort {
   ENGINE_COMPONENT(MainMenuScript)
  public:
   using Obj = engine::Ref<engine::GameObject>;
@@ -37,8 +38,8 @@ class MainMenuScript : public engine::Component {
   void Start() override;
 
   // Set-up.
-  void onePlayerStart();
-  void twoPlayerStart();
+  void onePlayerStart() override;
+  void twoPlayerStart() override;
   void cpuvscpuPlayerStart();
   void custSelectBallBlue();
   void custSelectUniform();
@@ -59,8 +60,8 @@ class MainMenuScript : public engine::Component {
   // The one-player match start of an online launch (the online client has shown its controls).
   void onePlayerMatchStart();
   // Hint arrows.
-  void arrowActivatorTrig(int team);
-  void arrowActivatorStop();
+  void arrowActivatorTrig(int team) override;
+  void arrowActivatorStop() override;
   engine::Routine arrowActivator(int Whichteam);
   engine::Routine panelDeaktif(Obj g);
   // Mode screens.
@@ -68,7 +69,7 @@ class MainMenuScript : public engine::Component {
   void playerCupsMode();
   void playerTournamentMode();
   void bagOpen();
-  void closeMissionModeScreen();
+  void closeMissionModeScreen() override;
   void closeCupsModeScreen();
   void closeCupsExplanationModeScreen();
   void closeTournamentModeScreen();
@@ -101,18 +102,7 @@ class MainMenuScript : public engine::Component {
   void matchStart();
 };
 
-class adsManager : public engine::Component {
-  ENGINE_COMPONENT(adsManager)
- public:
-  int shown = 0, requested = 0;  // how often the match asked (nothing is shown)
-  void showIntAd() { ++shown; }
-  void requestIntAd() { ++requested; }
-  static void Describe(engine::Describer<adsManager>& d) {
-    d.field("shown", &adsManager::shown)
-        .field("requested", &adsManager::requested)
-        .method("showIntAd", &adsManager::showIntAd)
-        .method("requestIntAd", &adsManager::requestIntAd);
-  }
-};
+// The menu of `ms` (its `mms`), or nullptr when it has none.
+MainMenuScript* MenuOf(const MainScript& ms);
 
 }  // namespace game

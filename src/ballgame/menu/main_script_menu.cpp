@@ -1,5 +1,6 @@
 // MainScript: the members of the ball game's menu half that its match calls: panel closing, the
 // daily panel, tournament badges, the tournament ends and the mission end panels.
+#include "ballgame/ads_manager.h"
 #include "ballgame/ball_sounds.h"
 #include "ballgame/main_script.h"
 #include "ballgame/menu/ball_menu.h"
@@ -47,7 +48,7 @@ void MainScript::dailyRewPanelOpen() {
     if (engine::GameObject* g = o.get()) g->SetActive(true);
   if (engine::GameObject* panel = dailyRewPanel.get()) ballgame::Fade(panel, 1, 0.3f);
   else engine::log().error("MainScript: no daily-reward panel \"dailyRewPanel\"");
-  if (MainMenuScript* menu = mms.get()) menu->dailyAc();
+  if (MainMenuScript* menu = MenuOf(*this)) menu->dailyAc();
 }
 
 void MainScript::dailyRewPanelClose() {
@@ -160,7 +161,7 @@ void MainScript::missionUnsuccessfullReturnMenuPanel() { ReturnFromMissionPanel(
 
 void MainScript::EndMissionPanelSuccessfulMissionMode() {
   missionSuccessfullReturnMenuPanel();
-  if (MainMenuScript* menu = mms.get()) menu->playerMissionMode();
+  if (MainMenuScript* menu = MenuOf(*this)) menu->playerMissionMode();
 }
 
 void MainScript::missionUnsuccesfulRematchButtonFunction_EndGame() {

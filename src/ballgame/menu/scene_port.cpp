@@ -6,6 +6,7 @@
 #include "ballgame/ball_sounds.h"
 #include "ballgame/menu/ball_menu.h"
 #include "ballgame/ui_steps.h"
+#include "core/store_keys.h"
 #include "cosmetics/customization.h"
 #include "ballgame/menu/menu_panels.h"
 
@@ -73,10 +74,14 @@ void BallMenuOnline::forgetOpponents() {
   if (online::ApiClass_* c = client_.get()) c->clearOpponentLists();
 }
 
+void MainScript::forgetOnlineOpponents() {
+  if (online_) online_->forgetOpponents();
+}
+
 void BallMenuOnline::mainScript(std::string_view operation) { ms_.CallMethod(operation); }
 
 void BallMenuOnline::mainMenu(std::string_view operation) {
-  MainMenuScript* menu = ms_.mms.get();
+  MainMenuScript* menu = MenuOf(ms_);
   if (!menu) {
     engine::log().error("ball game: no MainMenuScript for " + std::string(operation));
     return;
@@ -86,7 +91,7 @@ void BallMenuOnline::mainMenu(std::string_view operation) {
 }
 
 void BallMenuOnline::arrowActivatorTrig(int team) {
-  if (MainMenuScript* menu = ms_.mms.get()) menu->arrowActivatorTrig(team);
+  if (MainMenuScript* menu = MenuOf(ms_)) menu->arrowActivatorTrig(team);
 }
 
 void BallMenuOnline::customization(std::string_view operation) {
@@ -164,7 +169,7 @@ void MainScript::menuStart() {
   mpRoomEnterSpamFlag = multiRematchSpamFlag = true;
   netProblemDetectFlag = settingsOpenFlag = redCostimizeEnable = false;
   // The gold counters are written where the wallet changes; at the start they show what it holds.
-  ballgame::ShowGold(*this, engine::prefs().getInt("currentGold_"));
+  ballgame::ShowGold(*this, game::keys::kGold.get());
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "ballgame/ads_manager.h"
 #include "ballgame/ball_sounds.h"
 #include "ballgame/main_script.h"
 #include "ballgame/menu/ball_menu.h"

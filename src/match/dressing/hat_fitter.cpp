@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/player_slots.h"
+#include "core/store_keys.h"
 #include "match/dressing/dressing_random.h"
 #include "match/dressing/rig_path.h"
 #include "match/game_controller_slots.h"
@@ -93,7 +94,7 @@ void HatFitter::checkHats() {
   const std::string tag = "hats (group " + std::to_string(group_) + "): ";
 
   // Players 2 to 4: the bots' random hats with one player, else the shop's choices.
-  if (prefs.getInt("playerCount") == 1) {
+  if (keys::kPlayerCount.get(prefs) == 1) {
     engine::Random dice = fitting::DressingRandom(0x4a7 + static_cast<std::uint64_t>(group_) * 31 + draws_++);
     for (int p = 2; p <= 4; ++p) prefs.setInt(HatKeyOf(group_, p), dice.range(0, kHatTemplates));
   } else {
@@ -101,7 +102,7 @@ void HatFitter::checkHats() {
       prefs.setInt(HatKeyOf(group_, p), prefs.getInt("sira2_" + std::string(kOtherSlots[p - 2])));
   }
 
-  if (const std::optional<HatBlock> block = HatBlockOf(group_, prefs.getStringView("gameType"))) {
+  if (const std::optional<HatBlock> block = HatBlockOf(group_, keys::kGameType.view(prefs))) {
     engine::GameObject* host = engine::Find("_Scene");
     GC = host ? host->GetComponent<GameController>() : nullptr;
     if (!GC) {

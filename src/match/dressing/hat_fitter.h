@@ -17,6 +17,7 @@
 
 #include "match/family.h"
 #include "match/game_controller.h"
+#include "match/match_dressing.h"
 #include "platform/engine.h"
 
 namespace game {
@@ -51,12 +52,12 @@ std::string HatKeyOf(int group, int player);
 // made; the end-screen copy then takes the placement itself).
 void placeHat(int hat, engine::GameObject& source, engine::Transform* matchNeck, engine::Transform* endScreenNeck);
 
-class HatFitter : public engine::Component {
+class HatFitter : public MatchHatFitter {
  public:
   explicit HatFitter(int group) : group_(group) {}
   // The game group this fitter serves, 1 to 4.
-  int group() const { return group_; }
-  virtual void checkHats();
+  int group() const override { return group_; }
+  void checkHats() override;
   // Fits player n's hat; `character` is the object of the player's controller in the block.
   void fitPlayerHat(int n, engine::GameObject* character, const HatBlock& block);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/store_keys.h"
 #include "match/dressing/dressing_random.h"
 #include "match/dressing/item_sets.h"
 #include "match/dressing/rig_path.h"
@@ -82,13 +83,13 @@ void inGameCustomization::Awake() {
   engine::GameObject* host = engine::Find("_Scene");
   GC = host ? host->GetComponent<GameController>() : nullptr;
   if (!GC) engine::log().error("outfits: the scene has no active \"_Scene\" with a GameController");
-  if (fitting::DressBlockOf(engine::prefs().getStringView("gameType"))) checknewCust();
+  if (fitting::DressBlockOf(keys::kGameType.view())) checknewCust();
 }
 
 // ---- item sets ----
 
 void inGameCustomization::checknewCust() {
-  const std::optional<fitting::DressBlock> block = fitting::DressBlockOf(engine::prefs().getStringView("gameType"));
+  const std::optional<fitting::DressBlock> block = fitting::DressBlockOf(keys::kGameType.view());
   if (!block) return;
   engine::Transform* items = ItemsRoot("match");
   if (!items) return;
@@ -142,7 +143,7 @@ void inGameCustomization::checknewCust() {
 }
 
 void inGameCustomization::checknewCust_UI() {
-  if (!fitting::DressBlockOf(engine::prefs().getStringView("gameType"))) return;
+  if (!fitting::DressBlockOf(keys::kGameType.view())) return;
   engine::Transform* items = ItemsRoot("end screen");
   if (!items) return;
   std::array<engine::Transform*, 4> hips{};
@@ -232,7 +233,7 @@ void inGameCustomization::checkForms(engine::GameObject* g1, engine::GameObject*
   rebuildColourArrays();
   engine::Preferences& prefs = engine::prefs();
   if (prefs.getInt("isMultiplayer_") != 0) return;
-  const int count = prefs.getInt("playerCount");
+  const int count = keys::kPlayerCount.get(prefs);
   setUniform(g1, Blue_formalar, prefs.getInt("sira_bluepivot"), 1, "\"sira_bluepivot\"");
   if (count != 1) {
     dressFromKeys({g1, g2, g3, g4});

@@ -16,24 +16,25 @@
 #include <vector>
 
 #include "match/game_controller.h"
+#include "match/match_dressing.h"
 #include "platform/engine.h"
 
 namespace game {
 
-class inGameCustomization : public engine::Component {
+class inGameCustomization : public MatchDresser {
   ENGINE_COMPONENT(inGameCustomization)
  public:
   void Awake() override;
 
   // The uniforms of the character meshes of players 1 to 4 (any of them may be missing).
-  virtual void checkForms(engine::GameObject* g1, engine::GameObject* g2, engine::GameObject* g3,
-                          engine::GameObject* g4);
+  void checkForms(engine::GameObject* g1, engine::GameObject* g2, engine::GameObject* g3,
+                  engine::GameObject* g4) override;
   // As checkForms, every player from its own keys whatever the player count.
   void checkFormsMulti(engine::GameObject* g1, engine::GameObject* g2, engine::GameObject* g3, engine::GameObject* g4);
   // Hangs the item sets on the match characters and shows the chosen items.
   void checknewCust();
   // The same with the "_UI" sets on the championship end-screen characters.
-  virtual void checknewCust_UI();
+  void checknewCust_UI() override;
   // Dresses a rescue figure or passenger in a random one of player 1's first 40 uniforms: the
   // main texture of the skinned mesh of its child "SC_Character_WeightLifter". Logged, and
   // nothing or a smaller draw, when the figure, its mesh or the uniforms are missing.

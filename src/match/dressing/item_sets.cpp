@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/store_keys.h"
 #include "match/dressing/rig_path.h"
 
 namespace game::fitting {
@@ -93,7 +94,7 @@ Dressing AttachAndDress(engine::Transform* items, const std::array<engine::Trans
                         std::string_view who) {
   Dressing d;
   d.sets = AttachSets(items, hips, suffix, who);
-  d.onePlayer = engine::prefs().getInt("playerCount") == 1;
+  d.onePlayer = keys::kPlayerCount.get() == 1;
   if (!d.onePlayer) DressAllFromKeys(d.sets, who);
   return d;
 }

@@ -1,11 +1,65 @@
 // The arena's families as they plug into the match (match/family.h): Tanks, WarShips, Combat and
 // ShootingRange, Sumos, KnockOut and RunAway.
+#include <string>
+
+#include "core/panels.h"
 #include "match/family.h"
+#include "platform/engine.h"
+#include "platform/tween_widget.h"
 
 namespace game {
 namespace {
 
 using namespace rows;
+
+// Sets the scene's active object `name` inactive, or logs that it has none.
+void Hide(const char* name, const std::string& where) {
+  if (engine::GameObject* g = engine::Find(name))
+    g->SetActive(false);
+  else
+    engine::log().error(where + "the scene has no active object \"" + name + "\"");
+}
+
+// The Tanks maps: maps 1 to 3 hide the dirt ground, 4 to 6 the asphalt.
+void TankMapScenery(int map, const std::string& where) { Hide(map <= 3 ? "ground_Dirt" : "ground_Asphalt", where); }
+
+// The Combat maps: the players start at one place and the map's objects move to them. Maps 1 to 3
+// hide the asphalt and the wall, 4 to 6 the dirt and the desert borders; map 4 starts its gunner,
+// map 5 its chainsaws.
+void CombatMapScenery(int map, const std::string& where) {
+  static const engine::Vector3 kMapPlaces[] = {{0, 0, 0},        {131.8f, 0, 0}, {-36, 0, -113.2f},
+                                               {134, 0, 195.3f}, {-36, 0, -228}, {132.2f, 0, 710.2f}};
+  const std::string mapName = "Map_" + std::to_string(map) + "Objects";
+  if (engine::GameObject* m = engine::Find(mapName))
+    m->transform()->setLocalPosition(kMapPlaces[map - 1]);
+  else
+    engine::log().error(where + "the scene has no active object \"" + mapName + "\"");
+
+  if (map <= 3) {
+    Hide("ground_Asphalt", where);
+    Hide("WallMap", where);
+    return;
+  }
+  if (map == 4) {
+    engine::GameObject* gunner = engine::Find("Gunner_Map4");
+    engine::Component* turret = gunner ? ComponentByTypeName(*gunner, "GunnerController") : nullptr;
+    if (turret)
+      turret->setEnabled(true);
+    else
+      engine::log().error(where + "the scene has no GunnerController on \"Gunner_Map4\"");
+  } else if (map == 5) {
+    for (const char* name : {"ChainsawMain5_1", "ChainsawMain5_2"}) {
+      engine::GameObject* saw = engine::Find(name);
+      auto* tween = saw ? saw->GetComponent<engine::TweenPosition>() : nullptr;
+      if (tween)
+        tween->setEnabled(true);
+      else
+        engine::log().error(where + "the scene has no position tween on \"" + name + "\"");
+    }
+  }
+  Hide("ground_Dirt", where);
+  Hide("DesertMapBorders1", where);
+}
 
 // The rows and descriptions name only what differs from the defaults of their types.
 #pragma GCC diagnostic push
@@ -28,7 +82,7 @@ constexpr GameTypeInfo kTankRows[] = {
      .referee = R::LastStanding, .standing = {"tankGameEnd", true, true},
      .instant = {true, true, "tankGameEnd", true}, .timeOut = LastAlive("tankGameEnd"), .setup = B::Arena,
      .after = AfterSetup::MapAndSettings, .joystickKey = "Tanks_JoystickController", .hint = true,
-     .maps = MapLayout::Tanks, .settings = kTankSettings, .namesWithOneHuman = 4},
+     .maps = {true, 4, TankMapScenery}, .settings = kTankSettings, .namesWithOneHuman = 4},
 };
 const bool kTank = RegisterFamily({
     .family = F::Tank, .prefix = "Tank_", .controller = "TankController", .overFlag = "tankGameOver",
@@ -61,17 +115,22 @@ constexpr GameTypeInfo kCombatRows[] = {
      .standing = {"combatGameEnd", true, true}, .instant = {true, true, "combatGameEnd", true},
      .timeOut = LastAlive("combatGameEnd"), .setup = B::Arena, .after = AfterSetup::MapAndSettings,
      .weapon = WeaponPose::Combat, .joystickKey = "Combat_JoystickController", .hint = true,
-     .maps = MapLayout::Combat, .settings = kCombatSettings, .namesWithOneHuman = 4},
+     .maps = {true, 0, CombatMapScenery}, .settings = kCombatSettings, .namesWithOneHuman = 4},
     {.type = G::ShootingRange, .championshipCounter = "shootingRangePlayedCount", .setupArray = A::TankObjects,
      .hatFitter = 1, .hats = true, .dressed = true, .mapKey = kGameMap, .modelPath = kArmedModel,
      .bots = {3, true}, .start = kScoreSound, .timeOut = Highest("shootingRangeGameEnd", F::Combat),
      .setup = B::ShootingRange, .weapon = WeaponPose::Range, .joystickKey = "Combat_JoystickController",
      .hint = true, .namesWithOneHuman = 4},
 };
+// A ShootingRange target hit: its points came with the hit; the label shows the new total.
+constexpr PointRule kCombatPoints[] = {
+    {.round = MatchRound::ShootingRange, .change = 0, .labels = ScoreLabels::Reflex, .calls = {"scoreTank"},
+     .what = "ShootingRange point", .reactions = kVibrate},
+};
 const bool kCombat = RegisterFamily({
     .family = F::Combat, .prefix = "Combat_", .controller = "CombatController", .scores = "shootingRange",
     .overFlag = "combatGameOver", .aliveFlags = true, .ends = kCombatEnds, .hatLead = "SumoGuy/SumoGuy",
-    .rigPath = "SumoGuy/SumoGuy/Hips_jnt", .rows = kCombatRows});
+    .rigPath = "SumoGuy/SumoGuy/Hips_jnt", .rows = kCombatRows, .points = kCombatPoints});
 
 constexpr EndEntry kSumoEnds[] = {
     {"sumoGameEnd", "sumoGameEndNum", "sumoPlayedCount", 25, 0},

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/store_keys.h"
 #include "minigames/arena/combat_parts.h"
 #include "minigames/arena/shooting_range_targets.h"
 #include "minigames/arena/tank_layer.h"
@@ -98,7 +99,7 @@ engine::Routine CombatController::hurtTankImmunNum() {
 
 void CombatController::DestroyTank() {
   if (!tankActive) return;
-  GameController& gm = *GM;
+  MatchPort& gm = *GM;
   if (combatPlayerLife == 1) {
     MarkBar(lifeBars, 0, lifeBarRed);
     if (playerShadow) playerShadow->SetActive(false);
@@ -184,7 +185,7 @@ engine::Routine CombatController::AI_(int state) {
 }
 
 void CombatBullet::blowUp() {
-  const bool range = engine::prefs().getString("gameType") == "ShootingRange";
+  const bool range = keys::kGameType.get() == "ShootingRange";
   if (range && !impactSounds.empty()) {
     const int i = engine::random().range(0, static_cast<int>(impactSounds.size()));
     fx::PlayOneShot(s, impactSounds[static_cast<std::size_t>(i)], 1.0f);
@@ -198,7 +199,7 @@ void CombatBullet::OnCollisionEnter(const engine::Collision& collision) {
   engine::GameObject* other = collision.gameObject.get();
   if (!other) return;
   const std::string name = other->name();
-  if (engine::prefs().getString("gameType") == "ShootingRange" && shootingRangeTargets::IsTargetName(name)) {
+  if (keys::kGameType.get() == "ShootingRange" && shootingRangeTargets::IsTargetName(name)) {
     auto* target = other->GetComponent<shootingRangeTargets>();
     if (target && target->canHitable) {
       if (!impactSounds.empty()) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/match_port.h"
 #include "minigames/arena/tank_fields.h"
 #include "core/fx.h"
 #include "minigames/player_shape.h"
@@ -23,7 +24,6 @@
 
 namespace game {
 
-class GameController;
 
 class CombatController : public TankFields {
   ENGINE_COMPONENT(CombatController)
@@ -114,7 +114,7 @@ class CombatBullet : public engine::Component {
 class GunnerController : public engine::Component {
   ENGINE_COMPONENT(GunnerController)
  public:
-  engine::Ref<GameController> GM;
+  engine::Ref<MatchPort> GM;
   engine::Ref<engine::GameObject> bulletPrefab, tankBarrel, shootParticle;
   float TankBulletShootPower = 2500.0f;
   engine::Vector3 TankRotationSpeed = {0.0f, 75.0f, 0.0f};

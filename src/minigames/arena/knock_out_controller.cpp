@@ -1,6 +1,6 @@
 #include "minigames/arena/knock_out_controller.h"
 
-#include "match/game_controller.h"
+#include "core/match_port.h"
 #include "platform/rigidbody.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/timed_removal.h"
-#include "match/game_controller.h"
+#include "core/match_port.h"
 #include "platform/rigidbody.h"
 
 namespace game {

@@ -4,16 +4,16 @@
 // its direction of travel (the players' rock contact reads that direction), removed after a while.
 #pragma once
 
+#include "core/match_port.h"
 #include "platform/engine.h"
 
 namespace game {
 
-class GameController;
 
 class KnockOutRocks : public engine::Component {
   ENGINE_COMPONENT(KnockOutRocks)
  public:
-  engine::Ref<GameController> GM;
+  engine::Ref<MatchPort> GM;
   engine::Ref<engine::GameObject> rockTemplate;  // a body and a collider, kept inactive
   engine::Vector3 center;                        // the ring's middle
   float launchRadius = 20.0f;                    // the circle the rocks start from

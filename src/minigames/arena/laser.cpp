@@ -1,6 +1,6 @@
 #include "minigames/arena/laser.h"
 
-#include "match/game_controller.h"
+#include "core/match_port.h"
 #include "minigames/arena/combat_controller.h"
 #include "minigames/arena/combat_parts.h"
 #include "platform/physics.h"

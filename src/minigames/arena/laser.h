@@ -7,11 +7,11 @@
 
 #include <string>
 
+#include "core/match_port.h"
 #include "platform/engine.h"
 
 namespace game {
 
-class GameController;
 class CombatController;
 class LineDrawer;
 
@@ -19,7 +19,7 @@ class Laser_ : public engine::Component {
   ENGINE_COMPONENT(Laser_)
  public:
   engine::Ref<LineDrawer> lr;
-  engine::Ref<GameController> GM;
+  engine::Ref<MatchPort> GM;
   engine::Ref<CombatController> combatController;
   std::string laserTest;
   bool canCombatSendInputtoController = true;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/match_port.h"
 #include "minigames/arena/ring_player.h"
 #include "minigames/player_shape.h"
 #include "platform/animator.h"
@@ -23,7 +24,6 @@
 
 namespace game {
 
-class GameController;
 
 class RunAwayController : public RingPlayer<RunAwayController> {
   ENGINE_COMPONENT(RunAwayController)

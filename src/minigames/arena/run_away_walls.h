@@ -1,19 +1,19 @@
 // Companions of RunAway: the walls that remove the rocks and the effect that removes itself.
 #pragma once
 
+#include "core/match_port.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
 
 namespace game {
 
-class GameController;
 
 // Walls of the RunAway arena: the one named "wallCollider_" removes the rocks that reach it
 // (with the contact sound of "RunAway_1"); one on layer 16 loops its sound.
 class RunAway_Walls : public engine::Component {
   ENGINE_COMPONENT(RunAway_Walls)
  public:
-  engine::Ref<GameController> GM;  // not used
+  engine::Ref<MatchPort> GM;  // not used
   engine::Ref<engine::AudioSource> st;
   engine::AudioClip tankWalkSound;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "match/game_controller.h"
+#include "core/match_port.h"
 #include "platform/tween_widget.h"
 
 namespace game {
@@ -42,11 +42,11 @@ engine::Routine shootingRangeTargets::HittedNum() {
   const std::optional<int> points = PointsOf(targetColor);
   const std::optional<std::string_view> owner = OwnerOf(targetSlot);
   if (points && owner) {
-    GameController& gc = engine::need(GC, "GC");
+    MatchPort& gc = engine::need(GC, "GC");
     // Target slot 0 scores for Green, 1 for Blue, 2 for Red, 3 for Yellow.
     constexpr std::size_t kScoreOf[] = {2, 0, 1, 3};
     if (gc.addPoints(Family::Combat, static_cast<int>(kScoreOf[static_cast<std::size_t>(targetSlot)]), *points))
-      gc.shootingRangeGameRound(std::string(*owner));
+      gc.roundPoint(MatchRound::ShootingRange, std::string(*owner));
   }
   auto* tween = GetComponent<engine::TweenPosition>();
   if (tween) tween->setEnabled(false);

@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/match_port.h"
 #include "platform/engine.h"
 
 namespace game {
 
-class GameController;
 
 class shootingRangeTargets : public engine::Component {
   ENGINE_COMPONENT(shootingRangeTargets)
@@ -22,7 +22,7 @@ class shootingRangeTargets : public engine::Component {
   int targetSlot = 0;       // the owner, by the table above
   bool canHitable = true;   // a bullet may score
   bool canHitable2 = true;  // standing
-  engine::Ref<GameController> GC;  // the scene's match controller
+  engine::Ref<MatchPort> GC;  // the scene's match controller
 
   void Update() override;
   engine::Routine HittedNum();

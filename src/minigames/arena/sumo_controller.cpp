@@ -1,6 +1,6 @@
 #include "minigames/arena/sumo_controller.h"
 
-#include "match/game_controller.h"
+#include "core/match_port.h"
 
 namespace game {
 

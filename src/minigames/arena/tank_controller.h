@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/match_port.h"
 #include "minigames/arena/tank_fields.h"
 #include "minigames/player_shape.h"
 #include "platform/audio.h"
@@ -21,7 +22,6 @@
 
 namespace game {
 
-class GameController;
 
 class TankController : public TankPlayer<TankController> {
   ENGINE_COMPONENT(TankController)

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/match_port.h"
 #include "core/slot_player.h"
 #include "minigames/arena/tank_layer.h"
 #include "platform/audio.h"
@@ -21,7 +22,6 @@
 
 namespace game {
 
-class GameController;
 
 class TankFields : public SlotPlayer {
  public:
@@ -35,7 +35,7 @@ class TankFields : public SlotPlayer {
     return false;
   }
 
-  engine::Ref<GameController> GM;  // the scene's match controller
+  engine::Ref<MatchPort> GM;  // the scene's match controller
   std::string tankName;            // the object's name, "<Game>_1" .. "<Game>_4"
   bool tankActive = true;          // the alive flag: false once, at death
   bool rotateAvailable = true;     // spinning (button up); false while driving

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/match_port.h"
 #include "minigames/arena/tank_fields.h"
 #include "minigames/player_shape.h"
 #include "platform/audio.h"
@@ -20,7 +21,6 @@
 
 namespace game {
 
-class GameController;
 
 class WarShipController : public TankPlayer<WarShipController> {
   ENGINE_COMPONENT(WarShipController)

@@ -31,11 +31,12 @@ constexpr GameTypeInfo kRaceRows[] = {
     {.type = G::Parking, .championshipCounter = "parkingPlayedCount", .setupArray = A::SumoObjects,
      .hatFitter = 2, .hats = true, .mapKey = kGameMap, .joysticks = true, .bots = kOneBot,
      .start = Call("scoreSumo", "startParkDestination"), .timeOut = Highest("racingGameEnd", F::Race),
-     .setup = B::Parking, .hint = true, .namesWithOneHuman = 2},
+     .setup = B::Parking, .hint = true, .namesWithOneHuman = 2, .winScore = 10},
     {.type = G::Taxi, .championshipCounter = "taxiPlayedCount", .setupArray = A::SumoObjects, .hatFitter = 2,
      .hats = true, .mapKey = kGameMap, .joysticks = true, .bots = kOneBot, .start = Call("scoreSumo"),
      .referee = R::Totals, .totals = {TR::TaxiRescued, "racingGameEnd", F::Race, false},
-     .timeOut = Highest("racingGameEnd", F::Race), .setup = B::Parking, .hint = true, .namesWithOneHuman = 2},
+     .timeOut = Highest("racingGameEnd", F::Race), .setup = B::Parking, .hint = true, .namesWithOneHuman = 2,
+     .winScore = 8},
 };
 const bool kRace = RegisterFamily({
     .family = F::Race, .prefix = "Race_", .controller = "RacingController2", .scores = "racing",

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "match/game_controller.h"
+#include "core/match_port.h"
 #include "minigames/character_layer.h"
 #include "minigames/vehicle_layer.h"
 #include "platform/input.h"
@@ -179,7 +179,7 @@ void RacingController::OnTriggerEnter(engine::Collider& other) {
   } else if (name == vehicle::kFinishLineName && isAllCheckPointsTaken()) {
     engine::log().info("FinishLine");
     play(scoreSumoSound);
-    engine::need(GM, "GM").racingGameRound(thisPlayerColor);
+    engine::need(GM, "GM").roundPoint(MatchRound::Racing, thisPlayerColor);
     checkPoints.assign(checkPoints.size(), false);
   }
 }
@@ -219,7 +219,7 @@ void RacingController::playScoreRacing() { shape::PlaySound(st, scoreSumoSound);
 
 engine::Routine RacingController::AI_() {
   engine::Random& r = random();
-  GameController* gm = GM.get();
+  MatchPort* gm = GM.get();
   if (raceActive && gm && gm->GAMESTARTED_) {
     co_await engine::WaitForSeconds(r.range(0.15f, 0.2f));
     co_await engine::WaitForSeconds(r.range(0.035f, 0.05f));

@@ -31,7 +31,7 @@ class RacingController : public engine::Component {
   using ShapeTraits = shape::CharacterLayer<RacingController>;
   static constexpr int kGates = 6;
 
-  engine::Ref<GameController> GM;
+  engine::Ref<MatchPort> GM;
   std::string thisPlayerColor;
   engine::Ref<SteeringWheel> steeringWheelController;
   engine::Ref<engine::Rigidbody> m_Rigidbody;

@@ -4,8 +4,8 @@
 #include <charconv>
 
 #include "core/player_slots.h"
-#include "match/game_controller.h"
-#include "match/dressing/in_game_customization.h"
+#include "core/match_port.h"
+#include "core/store_keys.h"
 #include "minigames/rescue_figure.h"
 #include "platform/tween.h"
 
@@ -24,7 +24,7 @@ constexpr vehicle::Track RaceTrack(std::array<float, 3> forces, std::string_view
       .checkpoints = RacingController2::kGates,
       .lapRule = vehicle::LapRule::EveryFlag,
       .family = Family::Race,
-      .round = &GameController::racingGameRound,
+      .round = MatchRound::Racing,
       .botForces = forces,
       .botWaitLow = "0_15",
       .botWaitHigh = waitHigh,
@@ -96,7 +96,7 @@ void RacingController2::Describe(engine::Describer<RacingController2>& d) {
 // ---- set-up ----
 
 void RacingController2::Start() {
-  gameType_ = GameTypeFromName(engine::prefs().getStringView("gameType"));
+  gameType_ = GameTypeFromName(keys::kGameType.view());
   engine::GameObject* first =
       gameType_ == GameType::Racing ? vehicle::ListEntry(*this, checkpointObjList, 0, "checkpointObjList") : nullptr;
   vehicle::SetUp(*this, kTrack, first, gameType_ == GameType::Racing);
@@ -106,7 +106,7 @@ void RacingController2::Start() {
 
 void RacingController2::setUpParkingAndTaxi() {
   if (!IsParkingOrTaxi(gameType_)) return;
-  GameController* gm = GM.get();
+  MatchPort* gm = GM.get();
   if (!gm) {
     vehicle::ReportOnce(*this, "GM", describe() + ": no match controller (GM); the car is not set up");
     return;
@@ -116,14 +116,10 @@ void RacingController2::setUpParkingAndTaxi() {
     vehicle::ReportOnce(*this, "parkedTrigger",
                         describe() + ": parkedTrigger holds " + std::to_string(parkedTrigger.size()) +
                             " flags; only the first 12 have triggers");
-  if (gameType_ == GameType::Parking) {
-    if (slot == 1) gm->racingWinScore = kParkingWinScore;
-    return;
-  }
+  if (gameType_ == GameType::Parking) return;
   // Taxi. The bots set their own force; a human car drives at 19.
-  if (engine::prefs().getInt("playerCount") != 1 || slot == 1) soccerPlayerForceFactor = kTaxiForce;
+  if (keys::kPlayerCount.get() != 1 || slot == 1) soccerPlayerForceFactor = kTaxiForce;
   if (slot == 1) {
-    gm->racingWinScore = kTaxiWinScore;
     RescueGuys_ = rescue::FindFigures();
     totalRescueGuyCount = actualStartRescueGuyCount = static_cast<int>(RescueGuys_.size());
     // A scene without passengers would end at once with nobody delivered: it is left to the points
@@ -155,7 +151,7 @@ bool RacingController2::isParked() const {
 }
 
 void RacingController2::parkingScoreCheck() {
-  GameController& gm = engine::need(GM, "GM");
+  MatchPort& gm = engine::need(GM, "GM");
   if (!gm.GAMESTARTED_ || gm.over(Family::Race)) return;
   RacingController2* spot = shared();
   if (!spot) return;
@@ -164,7 +160,7 @@ void RacingController2::parkingScoreCheck() {
     // scores nothing.
     spot->StopCoroutine("parkTriggerGaveScoreResetNum");
     spot->StartCoroutine("parkTriggerGaveScoreResetNum");
-    gm.racingGameRound(thisPlayerColor);
+    gm.roundPoint(MatchRound::Racing, thisPlayerColor);
   }
   nextCheckpointObj = spot->parkHereObj;
 }
@@ -258,7 +254,7 @@ void RacingController2::disappearSpecificResueGuy(const std::string& colour, eng
   }
   const std::optional<int> slot = SlotIndexOfColour(colour);
   if (!slot) return;
-  GameController& gm = engine::need(GM, "GM");
+  MatchPort& gm = engine::need(GM, "GM");
   RacingController2* car = gm.player<RacingController2>(Family::Race, *slot);
   if (car) {
     car->currentCarryingRescue = passenger;
@@ -292,7 +288,7 @@ void RacingController2::disappearSpecificResueGuy(const std::string& colour, eng
 
 engine::Routine RacingController2::dropOffArrowIndicatorNum(ObjectRef target, std::string colour) {
   const std::optional<int> slot = SlotIndexOfColour(colour);
-  GameController* gm = GM.get();
+  MatchPort* gm = GM.get();
   RacingController2* car = slot && gm ? gm->player<RacingController2>(Family::Race, *slot) : nullptr;
   engine::GameObject* prefab = car ? car->thisPlayerDropOffIndicatorPrefab.get() : nullptr;
   if (!prefab || !target) {
@@ -315,8 +311,8 @@ bool RacingController2::dropOff(std::string_view zone) {
   const std::optional<int> zoneSlot = SlotIndexOfColour(zone);
   if (!zoneSlot || !sumoActive || isStealDead || !isStealGotMoney) return false;
   RacingController2* taxi = shared();
-  GameController& gm = engine::need(GM, "GM");
-  gm.racingGameRound(std::string(zone));
+  MatchPort& gm = engine::need(GM, "GM");
+  gm.roundPoint(MatchRound::Racing, std::string(zone));
   if (taxi) --taxi->actualStartRescueGuyCount;
   isStealGotMoney = false;
   character::SetActive(loadedObj, false);
@@ -344,7 +340,7 @@ RacingController2::ObjectRef* RacingController2::lastDropPointOf(std::string_vie
 }
 
 RacingController2* RacingController2::shared() {
-  GameController& gm = engine::need(GM, "GM");
+  MatchPort& gm = engine::need(GM, "GM");
   RacingController2* first = gm.player<RacingController2>(Family::Race, 0);
   if (!first) vehicle::ReportOnce(*this, "Race_1C", describe() + ": the match controller has no Race_1C");
   return first;

@@ -57,8 +57,6 @@ class RacingController2 : public VehicleRider<RacingController2> {
   static constexpr float kMarkerFlight = 1.0f;
   static constexpr float kMarkerHeight = 5.0f;
   static constexpr float kMarkerScale = 5.0f;
-  static constexpr int kParkingWinScore = 10;
-  static constexpr int kTaxiWinScore = 8;
   static constexpr float kTaxiForce = 19.0f;
   static constexpr std::string_view kParkedTriggerPrefix = "parkedTrigger";
   static constexpr std::string_view kPassengerName = "rescueGuy";

@@ -1,6 +1,6 @@
 #include "minigames/chase/basketball_controller.h"
 
-#include "match/game_controller.h"
+#include "core/match_port.h"
 
 namespace game {
 
@@ -24,7 +24,7 @@ const chase::CarryGame& BasketballController::Game() {
       .prefix = "Basketball",
       .looseName = "BasketballBalls_",
       .family = Family::Basketball,
-      .round = &GameController::basketballGameRound,
+      .round = MatchRound::Basketball,
       .throwForce = {},
       .releaseOffset = {},
       .thrownLife = 3.0f,
@@ -100,7 +100,7 @@ void BasketballController::afterThrow() {
 // ---- the bots ----
 
 engine::Routine BasketballController::AI_() {
-  GameController& gm = engine::need(GM, "GM");
+  MatchPort& gm = engine::need(GM, "GM");
   if (chase::BotActs(*this)) {
     co_await engine::WaitForSeconds(random().range(0.1f, 0.2f));
     for (chase::LevelWait w(*this, gm, "0_15", "0_5", &kBotForces, &soccerPlayerForceFactor); auto wait = w.next();)

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "core/player_slots.h"
-#include "match/game_controller.h"
+#include "core/match_port.h"
 #include "minigames/carry_layer.h"
 #include "minigames/character_fields.h"
 #include "minigames/player_shape.h"
@@ -133,7 +133,7 @@ struct CarryGame {
   std::string_view prefix;     // "Chicken": the players are "Chicken_1" .. "_4"
   std::string_view looseName;  // the name of a loose object a player takes
   Family family = Family::None;  // whose game-over flag ends the play
-  void (GameController::*round)(std::string) = nullptr;
+  MatchRound round = MatchRound::Racing;
   // The throw after a point, per scoring colour (Blue, Red, Green, Yellow).
   std::array<engine::Vector3, 4> throwForce{};
   engine::Vector3 releaseOffset;  // added to the release point
@@ -170,14 +170,14 @@ bool StickPressed(int slotIndex);
 // (logged once for the bot) gives the normal level's wait, so a cycle always waits.
 class LevelWait {
  public:
-  LevelWait(const engine::Component& bot, const GameController& gm, std::string_view low, std::string_view high,
+  LevelWait(const engine::Component& bot, const MatchPort& gm, std::string_view low, std::string_view high,
             const std::array<float, 3>* forces = nullptr, float* force = nullptr)
       : bot_(bot), gm_(gm), low_(low), high_(high), forces_(forces), force_(force) {}
   std::optional<float> next();
 
  private:
   const engine::Component& bot_;
-  const GameController& gm_;
+  const MatchPort& gm_;
   std::string_view low_, high_;
   const std::array<float, 3>* forces_;
   float* force_;
@@ -293,8 +293,8 @@ void DeliverStep(C& c, std::string_view triggerName) {
   if (!c.isStealGotMoney || !c.isThisChickenCanThrowChicken || !c.sumoActive || c.isStealDead) return;
   const std::optional<int> colour = ScoringColourOf(triggerName);
   if (!colour || shape::Blocked(c) || !CatchPressed(c)) return;
-  GameController& gm = engine::need(c.GM, "GM");
-  (gm.*C::Game().round)(std::string(ColourOfSlot(*colour)));
+  MatchPort& gm = engine::need(c.GM, "GM");
+  gm.roundPoint(C::Game().round, std::string(ColourOfSlot(*colour)));
   Throw(c, *colour);
   carry::End(c);
 }
@@ -358,7 +358,7 @@ void AimAt(C& c, engine::GameObject* target) {
 // The bot gate: alive, bots playing, a bot slot, GO, the match on.
 template <class C>
 bool BotActs(C& c) {
-  const GameController& gm = *c.GM;
+  const MatchPort& gm = *c.GM;
   return c.sumoActive && gm.isAI && SlotOf(c) >= 2 && gm.GAMESTARTED_ && !gm.over(C::Game().family);
 }
 

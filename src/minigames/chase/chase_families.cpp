@@ -42,10 +42,14 @@ constexpr GameTypeInfo kChickenRows[] = {
      .timeOut = Highest("chickenGameEnd", F::Chicken), .setup = B::Steal, .hint = true,
      .gathered = Gathered::Chickens, .namesWithOneHuman = 4, .taunts = F::Chicken},
 };
+// A chicken in the scorer's pen.
+constexpr PointRule kChickenPoints[] = {
+    {.round = MatchRound::Chicken, .calls = {"scoreSumo"}, .what = "Chicken point", .reactions = kEndSound | kTaunt},
+};
 const bool kChicken = RegisterFamily({
     .family = F::Chicken, .prefix = "Chicken_", .controller = "ChickenController", .scores = "chicken",
     .overFlag = "chickenGameOver", .ends = kChickenEnds, .hatLead = kCharacterRoot, .rigPath = kHips,
-    .rows = kChickenRows, .hooks = {.sound = RefHook(&ChickenController::st)}});
+    .rows = kChickenRows, .hooks = {.sound = RefHook(&ChickenController::st)}, .points = kChickenPoints});
 
 constexpr EndEntry kBasketballEnds[] = {
     {"basketballGameEnd", "basketballGameEndNum", "basketballPlayedCount", 25, kControlsOut | kBasketballSound},
@@ -59,11 +63,16 @@ constexpr GameTypeInfo kBasketballRows[] = {
      .after = AfterSetup::BasketballThree, .hint = true, .gathered = Gathered::BasketballBalls,
      .namesWithOneHuman = 4, .taunts = F::Basketball},
 };
+// A basket.
+constexpr PointRule kBasketballPoints[] = {
+    {.round = MatchRound::Basketball, .calls = {"BasketballerBasketSound"}, .what = "Basketball point",
+     .reactions = kEndSound | kTaunt},
+};
 const bool kBasketball = RegisterFamily({
     .family = F::Basketball, .prefix = "Basketball_", .controller = "BasketballController",
     .scores = "basketball", .overFlag = "basketballGameOver", .ends = kBasketballEnds,
     .hatLead = kCharacterRoot, .rigPath = kHips, .rows = kBasketballRows,
-    .hooks = {.sound = RefHook(&BasketballController::st)}});
+    .hooks = {.sound = RefHook(&BasketballController::st)}, .points = kBasketballPoints});
 
 #pragma GCC diagnostic pop
 

@@ -4,7 +4,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "match/game_controller.h"
+#include "core/match_port.h"
 
 namespace game {
 
@@ -48,7 +48,7 @@ const chase::CarryGame& ChickenController::Game() {
       .prefix = "Chicken",
       .looseName = kLooseName,
       .family = Family::Chicken,
-      .round = &GameController::chickenGameRound,
+      .round = MatchRound::Chicken,
       .throwForce = {engine::Vector3{-2250.0f, 500.0f, -2250.0f}, engine::Vector3{2250.0f, 500.0f, 2250.0f},
                      engine::Vector3{2500.0f, 500.0f, 2250.0f}, engine::Vector3{2250.0f, 500.0f, 2250.0f}},
       .releaseOffset = {0.0f, 2.0f, 0.0f},
@@ -171,7 +171,7 @@ Candidates& CandidateCache() {
   return c;
 }
 
-void ReadCandidates(const GameController& gm, Candidates& c) {
+void ReadCandidates(const MatchPort& gm, Candidates& c) {
   c.gm = gm.id();
   c.frame = engine::time().frameCount();
   c.count = 0;
@@ -197,7 +197,7 @@ void ReadCandidates(const GameController& gm, Candidates& c) {
 }
 
 // This frame's candidates of `gm`, read at the first call of the frame.
-const Candidates& CandidatesNow(const GameController& gm) {
+const Candidates& CandidatesNow(const MatchPort& gm) {
   Candidates& c = CandidateCache();
   if (c.gm != gm.id() || c.frame != engine::time().frameCount()) ReadCandidates(gm, c);
   return c;
@@ -205,7 +205,7 @@ const Candidates& CandidatesNow(const GameController& gm) {
 
 // Whether the cached players are still the controller's (never a pointer of an unloaded scene);
 // when not, the candidates are read again.
-bool CandidatesStillHeld(const GameController& gm) {
+bool CandidatesStillHeld(const MatchPort& gm) {
   Candidates& c = CandidateCache();
   for (int k = 0; k < c.count; ++k)
     if (gm.player<ChickenController>(Family::Chicken, c.list[k].slotIndex) != c.list[k].player) {
@@ -219,7 +219,7 @@ bool CandidatesStillHeld(const GameController& gm) {
 
 void ChickenController::scareCheck() {
   if (!chickenAvailableForNextRoamTarget || isThisChickenGrabbed) return;
-  const GameController* gm = GM.get();
+  const MatchPort* gm = GM.get();
   if (!gm || !gameObject()->activeInHierarchy()) return;
   const engine::Vector3 here = transform()->position();
   const Candidates* candidates = &CandidatesNow(*gm);
@@ -263,7 +263,7 @@ void ChickenController::runStep() {
   // A calm chicken off the edges does nothing: that is most of them, so the tests of its own
   // fields come first.
   if (!isThisChickenOnEdge && chickenAvailableForNextRoamTarget) return;
-  const GameController* gm = GM.get();
+  const MatchPort* gm = GM.get();
   if (!gm || !gm->GAMESTARTED_) return;
   engine::Vector2 d;
   if (isThisChickenOnEdge) d = lastDirectionsOfLastWall;
@@ -333,7 +333,7 @@ engine::Routine ChickenController::playChickenIdleSound() {
 // ---- the bots ----
 
 engine::Routine ChickenController::AI_() {
-  GameController& gm = engine::need(GM, "GM");
+  MatchPort& gm = engine::need(GM, "GM");
   if (chase::BotActs(*this)) {
     for (chase::LevelWait w(*this, gm, "0_5", "1_25"); auto wait = w.next();)
       co_await engine::WaitForSeconds(*wait);

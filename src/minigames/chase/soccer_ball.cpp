@@ -1,6 +1,6 @@
 #include "minigames/chase/soccer_ball.h"
 
-#include "match/game_controller.h"
+#include "core/match_port.h"
 #include "minigames/chase/chase_carry.h"
 #include "minigames/chase/soccer_controller.h"
 #include "minigames/character_layer.h"
@@ -29,9 +29,7 @@ void soccerBall::OnTriggerEnter(engine::Collider& other) {
   if (!GM) return;
   const std::string& name = other.gameObject()->name();
   const char* scorer = name == "redGoalTrigger" ? "Blue" : name == "blueGoalTrigger" ? "Red" : nullptr;
-  if (!scorer || !GM->soccerGameCanGoal) return;
-  GM->soccerGameCanGoal = false;
-  GM->soccerGameRound(scorer);
+  if (scorer) GM->roundPoint(MatchRound::SoccerGoal, scorer);
 }
 
 bool soccerBall::IsLookingAtObject(engine::Transform* looker, engine::Vector3 targetPos, float FOVAngle) const {
@@ -40,7 +38,7 @@ bool soccerBall::IsLookingAtObject(engine::Transform* looker, engine::Vector3 ta
 
 void soccerBall::OnCollisionEnter(const engine::Collision& collision) {
   if (!collision.gameObject || !GM) return;
-  GameController& gm = *GM;
+  MatchPort& gm = *GM;
   const std::string& name = collision.name();
   auto* body = GetComponent<engine::Rigidbody>();
   if (const int slot = character::SlotOfName(name, "Soccer"); slot != 0) {

@@ -4,18 +4,18 @@
 // it (and holding its stick, unless a bot), and is pushed off the walls "wallCollider_".
 #pragma once
 
+#include "core/match_port.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
 
 namespace game {
 
-class GameController;
 
 class soccerBall : public engine::Component {
   ENGINE_COMPONENT(soccerBall)
  public:
   engine::Ref<engine::GameObject> _ballShadow;
-  engine::Ref<GameController> GM;
+  engine::Ref<MatchPort> GM;
   float angle = 120.0f;  // the view cone of a kicking player
 
   void Update() override;

@@ -1,6 +1,6 @@
 #include "minigames/chase/soccer_controller.h"
 
-#include "match/game_controller.h"
+#include "core/match_port.h"
 #include "minigames/chase/chase_carry.h"
 #include "minigames/character_layer.h"
 #include "platform/input.h"
@@ -35,7 +35,7 @@ void SoccerController::Update() {
 
 void SoccerController::FixedUpdate() {
   if (shape::Blocked(*this) || !Joystick) return;
-  GameController& gm = engine::need(GM, "GM");
+  MatchPort& gm = engine::need(GM, "GM");
   if (!gm.isAI) {
     shape::JoystickStep(*this, gm.over(Family::Soccer));
     return;
@@ -119,7 +119,7 @@ void SoccerController::resetSumoPlayer() {
 // ---- the bot ----
 
 engine::Routine SoccerController::AI_() {
-  GameController& gm = engine::need(GM, "GM");
+  MatchPort& gm = engine::need(GM, "GM");
   const int s = slot();
   if (sumoActive && gm.isAI && s >= 2 && gm.GAMESTARTED_ && !gm.over(Family::Soccer)) {
     for (chase::LevelWait w(*this, gm, "0_15", "0_5", &kBotForces, &soccerPlayerForceFactor); auto wait = w.next();)

@@ -2,6 +2,7 @@
 // games (PushCars, PullTheRope, PumpUp, JumpUp), with the PumpUp balloons the referee reads.
 #include "match/family.h"
 #include "minigames/one_button/push_cars_controller.h"
+#include "minigames/one_button/reflex_fish.h"
 
 namespace game {
 namespace {
@@ -35,10 +36,18 @@ constexpr GameTypeInfo kReflexRows[] = {
      .start = Call("scoreSumo"), .timeOut = Highest("reflexGameEnd", F::Reflex), .setup = B::Greyed50,
      .after = AfterSetup::Fish, .hint = true, .namesWithOneHuman = 4, .botsClickWith = 2},
 };
+// The good fish caught is a point; the bad fish costs two, with a shake and the catcher's fail mark.
+constexpr PointRule kReflexPoints[] = {
+    {.round = MatchRound::ReflexPos, .change = +1, .labels = ScoreLabels::Reflex,
+     .calls = {"scoreSumo", "playScoreReflexPos"}, .what = "Reflex point", .reactions = kVibrate},
+    {.round = MatchRound::ReflexNeg, .change = -2, .labels = ScoreLabels::Reflex, .calls = {"playScoreReflexNeg"},
+     .what = "Reflex penalty", .reactions = kShakeFirst | kPenaltyFlash | kFailMark | kVibrate},
+};
 const bool kReflex = RegisterFamily({
     .family = F::Reflex, .prefix = "Reflex_", .controller = "ReflexController", .scores = "reflex",
     .overFlag = "reflexGameOver", .aliveFlags = true, .ends = kReflexEnds, .hatLead = kCharacterRoot,
-    .rigPath = kHips, .rows = kReflexRows});
+    .rigPath = kHips, .rows = kReflexRows, .points = kReflexPoints,
+    .fish = {.jump = ReflexFishJump, .reset = ReflexFishReset}});
 
 constexpr EndEntry kPushEnds[] = {
     {"pushCarsGameEnd", "pushCarsGameEndNum", "pushCarsPlayedCount", 15, kSideFalls | kVibration},

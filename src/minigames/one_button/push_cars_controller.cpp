@@ -3,7 +3,8 @@
 #include <array>
 
 #include "core/feedback.h"
-#include "match/game_controller.h"
+#include "core/match_port.h"
+#include "core/store_keys.h"
 #include "minigames/one_button/one_button_core.h"
 #include "minigames/character_layer.h"
 #include "platform/input.h"
@@ -30,7 +31,7 @@ constexpr float kObstacleFirstWait = 3.0f;
 constexpr float kObstacleLeftEnd = -400.0f;
 constexpr float kObstacleRightEnd = 75.0f;
 
-PushCarsController* PushAt(const GameController& gm, int slot) {
+PushCarsController* PushAt(const MatchPort& gm, int slot) {
   return gm.player<PushCarsController>(Family::Push, slot - 1);
 }
 
@@ -45,7 +46,7 @@ float PullFactor(int playerCount) {
   }
 }
 
-GameType TypeOf(const GameController& gm) { return gm.currentGameType(); }
+GameType TypeOf(const MatchPort& gm) { return gm.currentGameType(); }
 
 }  // namespace
 
@@ -91,7 +92,7 @@ void PushCarsController::Describe(engine::Describer<PushCarsController>& d) {
 void PushCarsController::Start() {
   SumoStartPosition = transform()->position();
   SumoStartRotation = transform()->rotation();
-  const GameType type = GameTypeFromName(engine::prefs().getString("gameType"));
+  const GameType type = GameTypeFromName(keys::kGameType.get());
   if (type == GameType::PumpUp) {
     if (engine::GameObject* balloon = thisBalloon.get()) {
       thisBalloonScale = balloon->transform()->localScale();
@@ -159,7 +160,7 @@ void PushCarsController::OnCollisionEnter(const engine::Collision& collision) {
 }
 
 void PushCarsController::ropeLost(bool blueSide) {
-  GameController& gm = *GM;
+  MatchPort& gm = *GM;
   const int loser = blueSide ? 1 : 2, loserMate = blueSide ? 3 : 4;
   const int winner = blueSide ? 2 : 1, winnerMate = blueSide ? 4 : 3;
   gm.timerFadeOutFunc();
@@ -190,7 +191,7 @@ void PushCarsController::OnTriggerEnter(engine::Collider& other) {
 
 void PushCarsController::moveTank() {
   if (shape::Blocked(*this) || !sumoActive || !GM) return;
-  GameController& gm = *GM;
+  MatchPort& gm = *GM;
   if (gm.over(Family::Push)) return;
   if (gm.isTutorialOpen) gm.clickTutorialDone(thisPlayerColor);
   switch (TypeOf(gm)) {
@@ -355,7 +356,7 @@ engine::Routine PushCarsController::AI_() {
 
 void PushCarsController2::OnTriggerEnter(engine::Collider& other) {
   if (shape::MultiplayerOn() || !GM || other.gameObject()->name() != "EndLine_") return;
-  GameController& gm = *GM;
+  MatchPort& gm = *GM;
   if (gm.over(Family::Push)) return;
   gm.timerFadeOutFunc();
   gm.EndMatch("pushCarsGameEnd", thisPlayerColor);

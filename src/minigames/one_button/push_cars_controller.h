@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "core/match_port.h"
 #include "minigames/character_fields.h"
 #include "minigames/player_shape.h"
 #include "platform/animator.h"
@@ -25,7 +26,6 @@
 
 namespace game {
 
-class GameController;
 
 class PushCarsController : public OneButtonFields {
   ENGINE_COMPONENT(PushCarsController)
@@ -94,7 +94,7 @@ class PushCarsController : public OneButtonFields {
 class PushCarsController2 : public engine::Component {
   ENGINE_COMPONENT(PushCarsController2)
  public:
-  engine::Ref<GameController> GM;
+  engine::Ref<MatchPort> GM;
   std::string thisPlayerColor;                  // the car's colour
   engine::Ref<engine::GameObject> thisPlayer;   // the player object that pushes this car
   engine::Ref<engine::GameObject> winnerTextObj;

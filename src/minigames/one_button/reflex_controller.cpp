@@ -1,6 +1,6 @@
 #include "minigames/one_button/reflex_controller.h"
 
-#include "match/game_controller.h"
+#include "core/match_port.h"
 #include "minigames/magazine.h"
 #include "minigames/one_button/one_button_core.h"
 #include "minigames/character_layer.h"
@@ -74,18 +74,18 @@ void ReflexController::moveTank() {
   if (shape::Blocked(*this) || !reflexActive || !GM) return;
   onebutton::RestartIdleStop(*this);
   if (currentAmmoCount < 1 || !canReflexPlayerAttack) return;
-  GameController& gm = *GM;
+  MatchPort& gm = *GM;
   if (gm.isTutorialOpen) gm.clickTutorialDone(thisPlayerColor);
   canReflexPlayerAttack = false;
   StartCoroutine("attackReflexNum");
   updateAmmoUI();
-  const bool good = gm.canFishCatchable, bad = gm.canFishCatchable2;
+  const auto [good, bad] = gm.catchUp();
   if (good == bad) return;  // no fish up (both at once never happens)
   const std::string colour = CatchColour(tankName);
   if (good) {
-    gm.reflexGameRoundPos(colour);
+    gm.roundPoint(MatchRound::ReflexPos, colour);
   } else {
-    gm.reflexGameRoundNeg(colour);
+    gm.roundPoint(MatchRound::ReflexNeg, colour);
     StartCoroutine("resetFailUI", colour);
   }
   gm.resetFishes();
@@ -140,14 +140,14 @@ void ReflexController::resetSumoPlayer() {
 
 engine::Routine ReflexController::AI_() {
   engine::Random& r = random();
-  auto fishUp = [this] { return GM && (GM->canFishCatchable || GM->canFishCatchable2); };
+  auto fishUp = [this] { return GM && (GM->catchUp().good || GM->catchUp().bad); };
   if (reflexActive && GM && GM->GAMESTARTED_ && !GM->over(Family::Reflex) && fishUp()) {
     const int level = shape::BotDifficulty();
     co_await engine::WaitForSeconds(shape::BotOpeningWait(*this, *GM, level, "0_15", "0_25"));
     if (fishUp()) {
       co_await engine::WaitForSeconds(r.range(0.1f, 0.55f));
-      if (GM->canFishCatchable2 && r.range(0, 6) == 5) moveTank();
-      if (GM->canFishCatchable) moveTank();
+      if (GM->catchUp().bad && r.range(0, 6) == 5) moveTank();
+      if (GM->catchUp().good) moveTank();
     } else if (r.range(0, 4) != 0) {
       moveTank();
     }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "core/match_port.h"
 #include "minigames/character_fields.h"
 #include "minigames/player_shape.h"
 #include "platform/animator.h"
@@ -20,7 +21,6 @@
 
 namespace game {
 
-class GameController;
 
 class ReflexController : public OneButtonFields {
   ENGINE_COMPONENT(ReflexController)

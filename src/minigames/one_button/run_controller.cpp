@@ -1,6 +1,6 @@
 #include "minigames/one_button/run_controller.h"
 
-#include "match/game_controller.h"
+#include "core/match_port.h"
 #include "minigames/one_button/one_button_core.h"
 #include "minigames/character_layer.h"
 
@@ -94,10 +94,8 @@ void RunController::OnTriggerEnter(engine::Collider& other) {
     StartCoroutine("AI_");
   }
   if (name == "deadTriggerAnchor") stopTank();
-  if (name == "winTriggerAnchor" && !GM->runGameInstaWin) {
-    GM->runGameInstaWin = true;
-    GM->runGameInstaWinName = std::string(ColourOfSlot(character::SlotOfName(tankName, kPrefix) - 1));
-  }
+  if (name == "winTriggerAnchor")
+    GM->roundPoint(MatchRound::RunFinish, std::string(ColourOfSlot(character::SlotOfName(tankName, kPrefix) - 1)));
   if (name == "Faster_" && canTakeFaster && runActive) {
     canTakeFaster = false;
     const float speed = runSpeedFactor;
@@ -147,7 +145,7 @@ void RunController::moveTank() {
 
 void RunController::moveTank_2() {
   if (Online() != 0 || !runActive || !GM || GM->over(Family::Run)) return;
-  GameController& gm = *GM;
+  MatchPort& gm = *GM;
   if (gm.isTutorialOpen && (!gm.isAI || thisPlayerColor == kBlue)) gm.clickTutorialDone(thisPlayerColor);
   rotateDirection = !rotateDirection;
   gm.playGameClick2(thisPlayerColor);

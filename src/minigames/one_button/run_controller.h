@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "core/match_port.h"
 #include "minigames/character_fields.h"
 #include "minigames/player_shape.h"
 #include "platform/animator.h"
@@ -21,7 +22,6 @@
 
 namespace game {
 
-class GameController;
 
 class RunController : public CharacterFields {
   ENGINE_COMPONENT(RunController)

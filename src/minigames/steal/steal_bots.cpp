@@ -1,6 +1,6 @@
 // The steal family's bots ("AI_" on slots 2 to 4), the ZombieRun zombies and the bots' flee goals.
 #include "core/player_slots.h"
-#include "match/game_controller.h"
+#include "core/match_port.h"
 #include "minigames/steal/steal_controller.h"
 #include "minigames/character_layer.h"
 

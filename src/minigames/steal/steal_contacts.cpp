@@ -4,7 +4,7 @@
 
 #include "core/feedback.h"
 #include "core/player_slots.h"
-#include "match/game_controller.h"
+#include "core/match_port.h"
 #include "minigames/steal/steal_controller.h"
 #include "minigames/character_layer.h"
 #include "minigames/rescue_figure.h"
@@ -88,7 +88,7 @@ bool StealController::guardsHold(std::uint16_t guards, int partnerIndex) {
   return true;
 }
 
-void StealController::pointFor(const std::string& colour) { GM->stealGameRound(colour); }
+void StealController::pointFor(const std::string& colour) { GM->roundPoint(MatchRound::Steal, colour); }
 
 void StealController::pointFor(int colourSlot) { pointFor(std::string(ColourOfSlot(colourSlot))); }
 

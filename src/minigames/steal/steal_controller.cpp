@@ -6,8 +6,8 @@
 #include "core/pawn_guide.h"
 #include "core/feedback.h"
 #include "core/player_slots.h"
-#include "match/game_controller.h"
-#include "match/dressing/in_game_customization.h"
+#include "core/match_port.h"
+#include "core/store_keys.h"
 #include "minigames/touch_joystick.h"
 #include "minigames/character_layer.h"
 #include "minigames/rescue_figure.h"
@@ -67,8 +67,8 @@ StealController* StealController::holder() {
 }
 
 GameType StealController::gameType() const {
-  if (const GameController* gm = GM.get(); gm && !gm->gameType.empty()) return gm->currentGameType();
-  return GameTypeFromName(engine::prefs().getStringView("gameType"));
+  if (const MatchPort* gm = GM.get(); gm && !gm->gameType.empty()) return gm->currentGameType();
+  return GameTypeFromName(keys::kGameType.view());
 }
 
 const steal::GameRules* StealController::rules() const { return steal::RulesOf(gameType()); }
@@ -108,7 +108,7 @@ void StealController::Start() {
     engine::prefs().setFloat(keys.x, 0.0f);
     engine::prefs().setFloat(keys.y, 0.0f);
   }
-  GameController& gm = engine::need(GM, "GM (the match controller) of " + describe());
+  MatchPort& gm = engine::need(GM, "GM (the match controller) of " + describe());
   const GameType type = gameType();
   const int slot = slotIndex();
   const bool first = slot == 0;
@@ -126,7 +126,7 @@ void StealController::Start() {
   if (row && row->giftPackPoints) StartCoroutine("giftPackPointNum");
   SumoStartPosition = SumoLastPosition = transform()->position();
   SumoStartRotation = transform()->rotation();
-  if (engine::prefs().getStringView("gameType") != kBoard) buildCharacter();
+  if (keys::kGameType.view() != kBoard) buildCharacter();
   if (first && row && row->firewood) {
     engine::prefs().setInt("woodSpawnerStartInit", 0);
     StartCoroutine("spawnWoods");
@@ -151,7 +151,7 @@ void StealController::Start() {
     sources.clear();
     for (engine::GameObject* g : engine::FindGameObjectsWithTag("seedSources_")) sources.push_back(g);
     list = sources;
-    (type == GameType::Seed ? gm.seedCount : gm.tractorCount) = static_cast<int>(sources.size());
+    gm.setTotalsTarget(static_cast<int>(sources.size()));
   }
   if (type == GameType::PopABalloon) fx::SetBool(a, "Grounded", false);
   if (type == GameType::Restaurant) {
@@ -193,7 +193,7 @@ void StealController::Update() {
   if (!GM) return;
   const GameType type = gameType();
   const int slot = slotIndex();
-  if (slot >= 0 && (type == GameType::Restaurant || engine::prefs().getStringView("gameType") != kBoard)) {
+  if (slot >= 0 && (type == GameType::Restaurant || keys::kGameType.view() != kBoard)) {
     if (!carry::ShowSlotMarker(*this, kMarkers, slot))
       logOnce("marker", describe() + ": its carry marker (the " + std::string(ColourOfSlot(slot)) +
                             " score indicator) is not set");
@@ -259,7 +259,7 @@ void StealController::restaurantTarget() {
 
 void StealController::FixedUpdate() {
   if (shape::MultiplayerOn()) return;
-  const GameController* gm = GM.get();
+  const MatchPort* gm = GM.get();
   if (!gm) return;
   if (zombieMode && zombieIndex() >= 0) {
     zombieBranch();
@@ -316,7 +316,7 @@ void StealController::boardBotBranch() {
 
 void StealController::moveTank() {
   if (shape::MultiplayerOn() || !sumoActive) return;
-  GameController& gm = engine::need(GM, "GM");
+  MatchPort& gm = engine::need(GM, "GM");
   if (gm.isTutorialOpen && (!gm.isAI || thisPlayerColor == kBlue)) gm.clickTutorialDone(thisPlayerColor);
   rotateAvailable = false;
   rotateDirection = !rotateDirection;

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "core/match_port.h"
 #include "core/fx.h"
 #include "minigames/character_fields.h"
 #include "minigames/carry_layer.h"
@@ -32,7 +33,6 @@
 
 namespace game {
 
-class GameController;
 class PawnGuide;
 
 class StealController : public CharacterFields {

@@ -93,6 +93,14 @@ constexpr GameTypeInfo kStealRows[] = {
      .instant = {true, true, "rugbyRunGameEnd", true}, .timeOut = LastAlive("rugbyRunGameEnd", false),
      .setup = B::Steal, .stealRound = true, .hint = true, .namesWithOneHuman = 4, .taunts = F::Steal},
 };
+// A steal point (the games whose row has steal rounds) pays the cash sound; a wrong Restaurant
+// delivery costs one.
+constexpr PointRule kStealPoints[] = {
+    {.round = MatchRound::Steal, .calls = {"scoreSumo"}, .what = "steal point",
+     .reactions = kCashSound | kTaunt | kVibrate},
+    {.round = MatchRound::RestaurantNeg, .change = -1, .calls = {"playScoreRestaurantNeg"},
+     .what = "Restaurant penalty", .reactions = kSadFace | kVibrate},
+};
 const bool kSteal = RegisterFamily({
     .family = F::Steal, .prefix = "Steal_", .controller = "StealController", .scores = "steal",
     .overFlag = "stealGameOver", .aliveFlags = true, .ends = kStealEnds, .hatLead = kCharacterRoot,
@@ -100,7 +108,8 @@ const bool kSteal = RegisterFamily({
     .hooks = {.sound = RefHook(&StealController::st),
               .cashSound = FieldHook(&StealController::cashSound),
               .chefLabel = RefHook(&StealController::thisChefHudObj),
-              .scorePoint = ScorePoint}});
+              .scorePoint = ScorePoint},
+    .points = kStealPoints});
 
 #pragma GCC diagnostic pop
 

@@ -6,7 +6,7 @@
 #include "core/feedback.h"
 #include "core/player_slots.h"
 #include "match/collider_display_text.h"
-#include "match/game_controller.h"
+#include "core/match_port.h"
 #include "minigames/touch_joystick.h"
 #include "minigames/steal/steal_controller.h"
 #include "minigames/character_layer.h"
@@ -77,8 +77,8 @@ engine::Routine StealController::chefOrder(int slot) {
 void StealController::chefOutcome(int slot, bool right) {
   if (!GM || GM->over(Family::Steal)) return;
   const std::string colour(ColourOfSlot(slot));
-  if (right) GM->stealGameRound(colour);
-  else GM->restaurantGameRoundNeg(colour);
+  if (right) GM->roundPoint(MatchRound::Steal, colour);
+  else GM->roundPoint(MatchRound::RestaurantNeg, colour);
   carry::End(*this);
   StopCoroutine(ChefRoutine(slot));
   if (auto* hud = thisChefHudObj ? thisChefHudObj->GetComponent<ColliderDisplayText>() : nullptr)

@@ -1,6 +1,6 @@
 #include "minigames/traffic/car_roam.h"
 
-#include "match/game_controller.h"
+#include "core/match_port.h"
 
 namespace game {
 

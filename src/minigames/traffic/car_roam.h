@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/match_port.h"
 #include "minigames/traffic/traffic_horn.h"
 #include "platform/audio.h"
 #include "platform/easing.h"
@@ -21,7 +22,6 @@
 
 namespace game {
 
-class GameController;
 
 class carRoam : public engine::Component {
   ENGINE_COMPONENT(carRoam)
@@ -74,7 +74,7 @@ class carRoam : public engine::Component {
 class CamBounds : public engine::Component {
   ENGINE_COMPONENT(CamBounds)
  public:
-  engine::Ref<GameController> GM;
+  engine::Ref<MatchPort> GM;
 
   static void Describe(engine::Describer<CamBounds>& d) { d.field("GM", &CamBounds::GM); }
 };

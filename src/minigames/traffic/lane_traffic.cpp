@@ -1,6 +1,7 @@
 #include "minigames/traffic/lane_traffic.h"
 
 #include "core/game_types.h"
+#include "core/store_keys.h"
 #include "platform/animator.h"
 #include "platform/easing.h"
 
@@ -44,7 +45,7 @@ int LaneTraffic::drawTravelTime(const Lane& lane) {
 }
 
 bool LaneTraffic::inRugbyRun() const {
-  return rules_.rugbyRunAware && GameTypeFromName(engine::prefs().getString("gameType")) == GameType::RugbyRun;
+  return rules_.rugbyRunAware && GameTypeFromName(keys::kGameType.get()) == GameType::RugbyRun;
 }
 
 void LaneTraffic::startTraffic() {

@@ -1,7 +1,7 @@
 #include "minigames/vehicles/derby_crashed_cars.h"
 
 #include "core/player_slots.h"
-#include "match/game_controller.h"
+#include "core/match_port.h"
 #include "minigames/vehicles/monster_truck_controller.h"
 #include "minigames/character_layer.h"
 #include "minigames/vehicle_layer.h"
@@ -54,8 +54,8 @@ void derbyCrashedCars::OnCollisionEnter(const engine::Collision& collision) {
   } else if (other == "crashedCars") {
     sumoHitObjectPlayCollider();
   } else if (other == "Chainsaw" && !isCrashedCarDestroyedTotally && SlotIndexOfColour(thisColorCar)) {
-    GameController& gm = engine::need(GM, "GM");
-    gm.monsterTrucksGameRound(thisColorCar);
+    MatchPort& gm = engine::need(GM, "GM");
+    gm.roundPoint(MatchRound::MonsterTrucks, thisColorCar);
     if (MonsterTruckController* t = truck()) t->sumoHitObjectPlayBlow();
     isCrashedCarDestroyedTotally = true;
     fxSpawn(transform());

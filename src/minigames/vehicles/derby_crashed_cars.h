@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/match_port.h"
 #include "minigames/vehicle_layer.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
@@ -17,7 +18,6 @@
 
 namespace game {
 
-class GameController;
 class MonsterTruckController;
 
 class derbyCrashedCars : public engine::Component {
@@ -26,7 +26,7 @@ class derbyCrashedCars : public engine::Component {
   std::string lastHitColor;        // the last truck to touch it (recorded only)
   std::string thisColorCar;        // the colour that scores with this wreck
   bool isCrashedCarDestroyedTotally = false;  // it has scored
-  engine::Ref<GameController> GM;
+  engine::Ref<MatchPort> GM;
   engine::Ref<engine::GameObject> destroyFX;  // the burst effect's template
   bool canWallForce = true;
   std::vector<engine::AudioClip> carCrashSounds;  // unused: the truck plays the wreck's sounds

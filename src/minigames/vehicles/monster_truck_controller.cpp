@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "match/game_controller.h"
+#include "core/match_port.h"
+#include "core/store_keys.h"
 
 namespace game {
 
@@ -40,7 +41,7 @@ const vehicle::Track MonsterTruckController::kTrack{
     .checkpoints = 8,
     .lapRule = vehicle::LapRule::AtOnce,
     .family = Family::MonsterTrucks,
-    .round = &GameController::monsterTrucksGameRound,
+    .round = MatchRound::MonsterTrucks,
     .botForces = {36.0f, 40.0f, 44.0f},
     .botWaitLow = "0_15",
     .botWaitHigh = "0_25",
@@ -66,14 +67,14 @@ void MonsterTruckController::Describe(engine::Describer<MonsterTruckController>&
 bool MonsterTruckController::isDerby() const { return engine::need(GM, "GM").gameType == "Derby"; }
 
 void MonsterTruckController::Start() {
-  const bool derby = engine::prefs().getStringView("gameType") == "Derby";
+  const bool derby = keys::kGameType.view() == "Derby";
   engine::GameObject* first = derby ? vehicle::ListEntry(*this, thisCarSet, 0, "thisCarSet")
                                     : vehicle::ListEntry(*this, checkpointObjList, 0, "checkpointObjList");
   vehicle::SetUp(*this, kTrack, first, !derby);
 }
 
 void MonsterTruckController::Update() {
-  GameController& gm = engine::need(GM, "GM");
+  MatchPort& gm = engine::need(GM, "GM");
   if (gm.gameType == "Derby" && gm.playerCount == 1 && !nextCheckpointObj) findNextCar();
   vehicle::EngineFrame(*this, kTrack);
 }
@@ -157,7 +158,7 @@ engine::Routine MonsterTruckController::deadStealNum() { return vehicle::CrashOu
 
 void MonsterTruckController::resetSumoPlayer() {
   if (character::MultiplayerValue() != 0) return;
-  GameController& gm = engine::need(GM, "GM");
+  MatchPort& gm = engine::need(GM, "GM");
   character::SetActive(deathParticleFX, false);
   character::SetActive(arrowIndicatorObj, true);
   if (engine::Transform* model = transform()->Find(kModelName)) model->setLocalPosition({});

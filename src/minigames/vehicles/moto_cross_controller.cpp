@@ -1,6 +1,6 @@
 #include "minigames/vehicles/moto_cross_controller.h"
 
-#include "match/game_controller.h"
+#include "core/match_port.h"
 
 namespace game {
 
@@ -14,7 +14,7 @@ const vehicle::Track MotoCrossController::kTrack{
     .checkpoints = 10,
     .lapRule = vehicle::LapRule::EveryFlag,
     .family = Family::MotoCross,
-    .round = &GameController::motoCrossGameRound,
+    .round = MatchRound::MotoCross,
     .botForces = {38.0f, 42.0f, 46.0f},
     .botWaitLow = "0_15",
     .botWaitHigh = "0_5",
