@@ -95,7 +95,10 @@ case "${1:-}" in
     ctest --test-dir build --output-on-failure -j "$JOBS"
     build build-asan -DPARTYGAME_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DPARTYGAME_BENCH=OFF
     # The system's GL, X and font libraries keep some allocations to the end; ours may not.
-    ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
+    # intercept_tls_get_addr=0: this compiler's sanitizer runtime can take a dynamic TLS block
+    # of the GL driver for an old glibc header and read past it, so the leak checker's tracer
+    # died now and then (about 1 in 150 window tests) after the test itself had passed.
+    ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
       ctest --test-dir build-asan --output-on-failure -j "$JOBS"
     fuzz
     ;;
