@@ -189,6 +189,9 @@ class GameController : public MatchPort {
   ObjectList sumoScoreUIObects;
   ObjectList reflexScoreUIObects;
   ObjectList racingScoreUIObects;
+  // The plates of the four slots' score labels, slot by slot; the set-up hides those of the slots
+  // that cannot score in this match (scene-set; empty: the scene shows no scores).
+  ObjectList scorePlates;
   ObjectRef scoredInfoLabel;
   ObjectRef runCamera, deadTriggerAnchor, winTriggerAnchor, winFinishTextObj;
   ObjectRef goodFish_, goodFish_Model, badFish_, badFish_Model;
@@ -404,6 +407,7 @@ class GameController : public MatchPort {
 
   // Set-up helpers (game_controller_setup.cpp).
   void runSetupBlock(GameType type);
+  void hideIdleScorePlates(GameType type);
   void applyMapAndSettings(GameType type);
   void applyMatchSettings(GameType type);
 

@@ -144,6 +144,7 @@ void GameController::Describe(engine::Describer<GameController>& d) {
       .field("sumoScoreUIObects", &GameController::sumoScoreUIObects)
       .field("reflexScoreUIObects", &GameController::reflexScoreUIObects)
       .field("racingScoreUIObects", &GameController::racingScoreUIObects)
+      .field("scorePlates", &GameController::scorePlates)
       .field("scoredInfoLabel", &GameController::scoredInfoLabel)
       .field("runCamera", &GameController::runCamera)
       .field("deadTriggerAnchor", &GameController::deadTriggerAnchor)

@@ -1,5 +1,6 @@
 // Scene entry and the set-up of a match by game type and player count, with the maps and match
 // settings of Tanks, Combat and Sumos.
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -255,6 +256,7 @@ void GameController::startInit() {
   StartCoroutine("StartGame");
 
   runSetupBlock(type);
+  hideIdleScorePlates(type);
 
   engine::log().info("Game Tournament Mode Status = " + std::to_string(Prefs().getInt("tournamentMode")));
   engine::log().info("Game Tournament First Match Pref Status = " +
@@ -424,6 +426,18 @@ void GameController::runSetupBlock(GameType type) {
       }
       break;
     default: break;
+  }
+}
+
+// A score plate stays on screen only where its slot can score: in a game that keeps scores, for a
+// slot in play (a human's, or a bot's in a one-human match) that the game's rule counts.
+void GameController::hideIdleScorePlates(GameType type) {
+  const GameTypeInfo& info = InfoOf(type);
+  const bool keeps = KeepsScores(info);
+  const int shown = std::min(ScoringSlots(info), SlotsInPlay(info, playerCount));
+  for (std::size_t i = 0; i < scorePlates.size(); ++i) {
+    engine::GameObject* plate = scorePlates[i].get();
+    if (plate && (!keeps || static_cast<int>(i) >= shown)) plate->SetActive(false);
   }
 }
 

@@ -186,6 +186,20 @@ struct GameTypeInfo {
 // set up, start or referee).
 const GameTypeInfo& InfoOf(GameType type);
 
+// Whether the game's players score points during play: its clock is decided by the highest score
+// or by the two teams' goals. The last-standing games, the drawn ones and the Run race count none.
+constexpr bool KeepsScores(const GameTypeInfo& info) {
+  return info.timeOut.rule == TimeOutRule::HighestScore || info.timeOut.rule == TimeOutRule::TwoTeams;
+}
+// How many slots, from the first, can score: the two teams' games count Blue and Red only.
+constexpr int ScoringSlots(const GameTypeInfo& info) { return info.timeOut.rule == TimeOutRule::TwoTeams ? 2 : 4; }
+// How many slots, from the first, play a match of `playerCount` humans: one human plays with the
+// game's bots; two or three play alone; any other count fills the four slots.
+constexpr int SlotsInPlay(const GameTypeInfo& info, int playerCount) {
+  if (playerCount == 1) return 1 + info.bots.last;
+  return playerCount == 2 || playerCount == 3 ? playerCount : 4;
+}
+
 // What the families' rows share.
 namespace rows {
 

@@ -42,6 +42,8 @@ engine::GameObject* SpriteObject(const std::string& name, engine::Transform* par
 // the panel adds after it.
 inline constexpr engine::Color kPlateColour{0.08f, 0.1f, 0.18f, 0.94f};
 inline constexpr engine::Color kOpaquePlateColour{0.08f, 0.1f, 0.18f, 1.0f};  // a popup's: nothing shows through
+// The gold's icons and counters.
+inline constexpr engine::Color kGoldColour{1.0f, 0.82f, 0.2f, 1.0f};
 engine::GameObject* Plate(const std::string& name, engine::Transform* parent, engine::Vector2 size,
                           engine::Color color = kPlateColour);
 // A screen's backdrop: a plate of `color` over the whole window at any aspect, drawn under

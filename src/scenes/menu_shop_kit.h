@@ -54,7 +54,6 @@ engine::Transform* MenuTopBar(MenuShopKit& kit);
 // The popups that open over the menu's other popups (the level gate's panels, the videos' prompts,
 // the first-run gate), above those at builders' kPopupDepth.
 inline constexpr int kGatePopupDepth = 20;
-inline constexpr engine::Color kGoldColour{1.0f, 0.82f, 0.2f, 1.0f};
 
 game::MenuMatchSettings* BuildMatchSettings(MenuShopKit& kit);
 void BuildMapPanels(MenuShopKit& kit);

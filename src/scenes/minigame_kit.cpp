@@ -219,7 +219,7 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
 
   // Score labels, each on a plate, below the clock's.
   if (options.scoreLabels) {
-    game::GameController::ObjectList labels;
+    game::GameController::ObjectList labels, plates;
     for (int i = 0; i < 4; ++i) {
       std::string n = std::to_string(i + 1);
       GameObject* p =
@@ -228,7 +228,9 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
       GameObject* l = Outlined(Sized(LabelObject("scoreLabel_" + n, p->transform(), "0"), 52));
       kit.scoreLabels[static_cast<std::size_t>(i)] = l;
       labels.push_back(l);
+      plates.push_back(p);
     }
+    gc->scorePlates = plates;
     gc->sumoScoreUIObects = labels;
     gc->reflexScoreUIObects = labels;
     gc->racingScoreUIObects = labels;
@@ -284,10 +286,13 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
   gc->instaGameEndUIButton = kit.instantEndButton;
 
   // The gold bar: an icon with its counter beside it.
+  // As the menu's: the coin and its counter in gold on a plate.
   GameObject* goldBar = Object("goldBar", topRow, {760, 490, 0});
-  GameObject* goldIcon = SpriteObject("goldIcon", goldBar->transform(), "gold");
+  Plate("goldBarPlate", goldBar->transform(), {280, 80});
+  GameObject* goldIcon = SpriteObject("goldIcon", goldBar->transform(), "gold", {-95, 0, 0}, kGoldColour);
+  goldIcon->GetComponent<engine::Sprite>()->size = {60, 60};
   goldIcon->AddComponent<game::GoldAnimation>();
-  LabelObject("goldLabel", goldBar->transform(), "0", {60, 0, 0});
+  Wrapped(LabelObject("goldLabel", goldBar->transform(), "0", {35, 0, 0}, kGoldColour), {180, 70}, 44);
   gc->goldTextObjects = {goldIcon};
   GameObject* coin = SpriteObject("coinPrefab1", ui, "coin", {}, {1, 1, 1, 0});
   coin->SetActive(false);

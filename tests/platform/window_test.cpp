@@ -686,8 +686,11 @@ TEST_F(WindowTest, AnArenaSceneShowsItsPlayersInTheirColours) {
   frames(5);
   const Window::Picture p = window_->screenshot();
   save(p, "window_test_knockout.png");
-  auto blue = [](std::array<int, 4> px) { return px[2] > 120 && px[0] < 90 && px[2] > px[1] + 25; };
-  auto red = [](std::array<int, 4> px) { return px[0] > 120 && px[1] < 70 && px[2] < 70; };
+  // The players' lit faces: darker than the slot colours, and Blue's still brighter than the
+  // dark blue the camera clears to (26, 51, 77). KnockOut shows no score plates, so no other
+  // ink of these colours is on the screen.
+  auto blue = [](std::array<int, 4> px) { return px[2] > 85 && px[2] * 2 > px[0] * 5 && px[2] > px[1] + 25; };
+  auto red = [](std::array<int, 4> px) { return px[0] > 85 && px[0] > 3 * px[1] && px[0] > 3 * px[2]; };
   EXPECT_GT(CountPixels(p, 0, 0, kW, kH, blue), 40);
   EXPECT_GT(CountPixels(p, 0, 0, kW, kH, red), 40);
 }

@@ -2,9 +2,11 @@
 // to a slot in play is on screen and what belongs to a slot nobody plays is not (its player, its
 // control and magazine; in ShootingRange also its lane of targets and its score plate; in
 // MonsterTrucks and Derby the pennants and start boards of the third and fourth slots), and no
-// element the set-up indexes is missing.
+// element the set-up indexes is missing. A score plate shows only where its slot can score.
 #include <string>
 
+#include "core/game_types.h"
+#include "match/game_table.h"
 #include "match/match_fixture.h"
 
 namespace {
@@ -100,6 +102,35 @@ TEST_F(AbsentSlots, EachSlotsHudShowsWhileTheSlotPlays) {
       for (const auto& line : log().lines())
         EXPECT_EQ(line.text.find("is missing"), std::string::npos) << line.text;
     }
+}
+
+// Every game with one to four players: the plates of the slots in play show where the game keeps
+// scores and its rule counts the slot; a last-standing or drawn game shows none, a two-team game
+// only Blue's and Red's, and a slot nobody plays none.
+TEST_F(AbsentSlots, ScorePlatesShowOnlyForSlotsThatCanScore) {
+  int keeping = 0, without = 0;
+  for (game::GameType type : game::AllGameTypes()) {
+    if (type == game::GameType::PartyAdventure) continue;  // the board shows its own counts
+    const std::string name(game::GameTypeName(type));
+    const game::GameTypeInfo& info = game::InfoOf(type);
+    (game::KeepsScores(info) ? keeping : without) += 1;
+    for (int players = 1; players <= 4; ++players) {
+      SCOPED_TRACE(name + " with " + std::to_string(players));
+      start(name, players);
+      // RugbyRun's scene always opens for one human.
+      const int humans = type == game::GameType::RugbyRun ? 1 : players;
+      for (int slot = 1; slot <= 4; ++slot) {
+        SCOPED_TRACE(slot);
+        const bool inPlay = slot <= game::SlotsInPlay(info, humans);
+        ASSERT_TRUE(Exists("scorePlate_" + std::to_string(slot)));
+        EXPECT_EQ(Shows("scorePlate_" + std::to_string(slot)),
+                  game::KeepsScores(info) && inPlay && slot <= game::ScoringSlots(info));
+      }
+    }
+  }
+  // Both kinds are in the table: the rule is not vacuous.
+  EXPECT_GT(keeping, 10);
+  EXPECT_GT(without, 5);
 }
 
 }  // namespace
