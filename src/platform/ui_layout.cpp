@@ -179,7 +179,7 @@ class Collector {
       u.order = order;
       u.sub = sub;
       u.item = static_cast<int>(uiItems_.size());
-      if (hits_ && widget) {
+      if (hits_ && widget && static_cast<const Widget*>(c.get())->raycastTarget) {
         UiEntry e;
         e.kind = text ? UiEntry::Kind::Label : UiEntry::Kind::Plate;
         e.source = c.get();

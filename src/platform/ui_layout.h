@@ -16,7 +16,8 @@
 // Hits. What is drawn on top takes the pointer. From the top down, the first thing at the point
 // decides a tap: an enabled box collider takes it; a visible plate hands it to the nearest object
 // at or above the plate with an enabled box collider (the button the plate is part of), or stops
-// it (a shown panel's background, a blocker); labels let it through. A panel faded out to nothing
+// it (a shown panel's background, a blocker); labels let it through, and so does a widget whose
+// `raycastTarget` is off, which is only drawn (it is no entry of the layout). A panel faded out to nothing
 // (its opacity groups' alphas multiplied below 0.001) takes no hit at all, its colliders included. Pointer controls (components
 // whose HitTest takes the point, such as joysticks and sliders) take a pointer press alike: the
 // topmost at the point, or the one at or above the plate or collider on top. Only where no UI

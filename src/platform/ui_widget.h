@@ -49,6 +49,9 @@ class Widget : public Component, public Drawable {
   Color color = Color::white();
   int depth = 0;
   Vector2 size{100.0f, 100.0f};  // used when the object has no UiRect
+  // Whether a tap or pointer that lands on it meets it. Off, it is only drawn: what lies under it
+  // takes the tap, as if it were not there (a coin flying over the buttons).
+  bool raycastTarget = true;
 
   float alpha() const { return color.a; }
   // Alpha clamped to 0..1; a value that is not a number is refused (logged).
@@ -66,7 +69,10 @@ class Widget : public Component, public Drawable {
  protected:
   template <class C>
   static void DescribeWidget(Describer<C>& d) {
-    d.field("color", &Widget::color).field("depth", &Widget::depth).field("size", &Widget::size);
+    d.field("color", &Widget::color)
+        .field("depth", &Widget::depth)
+        .field("size", &Widget::size)
+        .field("raycastTarget", &Widget::raycastTarget);
   }
   // Shape, texture and text of the item; the base fills size, colour and depth.
   virtual void fillItem(DrawItem& item) const { item.shape = VisualShape::Rect; }

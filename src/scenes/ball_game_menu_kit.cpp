@@ -747,8 +747,8 @@ void AwardSprites(MenuBuild& b) {
   game::MainScript& ms = b.ms;
   Transform* ui = b.ui;
   GameObject* templates = Object("awardTemplates", ui);
-  GameObject* coin = SpriteObject("coinPrefab1", templates->transform(), "coin", {}, {1, 0.85f, 0.2f, 1});
-  GameObject* xp = SpriteObject("xpPrefab1", templates->transform(), "xp", {}, {0.4f, 0.8f, 1, 1});
+  GameObject* coin = DrawnOnly(SpriteObject("coinPrefab1", templates->transform(), "coin", {}, {1, 0.85f, 0.2f, 1}));
+  GameObject* xp = DrawnOnly(SpriteObject("xpPrefab1", templates->transform(), "xp", {}, {0.4f, 0.8f, 1, 1}));
   coin->GetComponent<engine::Sprite>()->size = {36, 36};
   xp->GetComponent<engine::Sprite>()->size = {40, 40};
   coin->SetActive(false);

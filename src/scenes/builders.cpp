@@ -98,6 +98,12 @@ engine::GameObject* Wrapped(engine::GameObject* label, engine::Vector2 size, int
   return label;
 }
 
+engine::GameObject* DrawnOnly(engine::GameObject* o) {
+  if (o)
+    for (engine::Widget* w : o->GetComponents<engine::Widget>()) w->raycastTarget = false;
+  return o;
+}
+
 engine::GameObject* ButtonFace(engine::GameObject* button, engine::Vector2 size) {
   if (!button) return button;
   if (auto* box = button->GetComponent<engine::BoxCollider>()) box->size = engine::Vector3{size.x, size.y, box->size->z};

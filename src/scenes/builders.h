@@ -58,6 +58,9 @@ engine::GameObject* Sized(engine::GameObject* label, int fontSize);
 engine::GameObject* Outlined(engine::GameObject* label, float distance = 2.0f);
 // Gives a label a box of `size` that its text wraps in, shrunk below `fontSize` when it does not fit.
 engine::GameObject* Wrapped(engine::GameObject* label, engine::Vector2 size, int fontSize);
+// Turns off the taps of the object's widgets: it is only drawn, and a tap on it reaches what lies
+// under it (the coins and stars that fly over the buttons).
+engine::GameObject* DrawnOnly(engine::GameObject* o);
 // Gives a button (a UiButton or any object with a box collider and a sprite) a face of `size`:
 // drawn and tapped alike. Returns the button.
 engine::GameObject* ButtonFace(engine::GameObject* button, engine::Vector2 size);

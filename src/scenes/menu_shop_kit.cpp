@@ -304,13 +304,13 @@ game::MenuEconomy* BuildEconomy(MenuShopKit& kit) {
   economy->xpTextObjects = {Object("xpIcon", xpBar->transform())};
 
   // The flying icons draw over every screen of the menu on their way to the bars.
-  GameObject* coin = SpriteObject("coinPrefab1", kit.ui, "coin", {}, kGoldColour);
+  GameObject* coin = DrawnOnly(SpriteObject("coinPrefab1", kit.ui, "coin", {}, kGoldColour));
   coin->GetComponent<engine::Sprite>()->color.a = 0.0f;
   coin->GetComponent<engine::Sprite>()->size = {48, 48};
   coin->GetComponent<engine::Sprite>()->depth = kFlightDepth;
   coin->SetActive(false);
   economy->coinPrefab1 = coin;
-  GameObject* xpIcon = SpriteObject("xpPrefab1", kit.ui, "xpStar", {}, {0.4f, 0.8f, 1, 1});
+  GameObject* xpIcon = DrawnOnly(SpriteObject("xpPrefab1", kit.ui, "xpStar", {}, {0.4f, 0.8f, 1, 1}));
   xpIcon->GetComponent<engine::Sprite>()->color.a = 0.0f;
   xpIcon->GetComponent<engine::Sprite>()->size = {48, 48};
   xpIcon->GetComponent<engine::Sprite>()->depth = kFlightDepth;

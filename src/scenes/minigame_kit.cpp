@@ -294,10 +294,11 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
   goldIcon->AddComponent<game::GoldAnimation>();
   Wrapped(LabelObject("goldLabel", goldBar->transform(), "0", {35, 0, 0}, kGoldColour), {180, 70}, 44);
   gc->goldTextObjects = {goldIcon};
-  GameObject* coin = SpriteObject("coinPrefab1", ui, "coin", {}, {1, 1, 1, 0});
+  // The coins and stars fly over the buttons without taking their taps.
+  GameObject* coin = DrawnOnly(SpriteObject("coinPrefab1", ui, "coin", {}, {kGoldColour.r, kGoldColour.g, kGoldColour.b, 0}));
   coin->SetActive(false);
   gc->coinPrefab1 = coin;
-  SpriteObject("xpPrefab1", ui, "xp", {}, {1, 1, 1, 0});
+  DrawnOnly(SpriteObject("xpPrefab1", ui, "xp", {}, {1, 1, 1, 0}));
   // The level display (set 0) on its plate: the level, the experience bar and its text, each
   // drawn with its shadow.
   GameObject* levelBar = SpriteObject("levelbar_Top", topRow, "levelBar", {-560, 490, 0}, {0.1f, 0.12f, 0.2f, 0.85f});

@@ -164,6 +164,31 @@ TEST_F(UiLayoutTest, WhatIsDrawnOnTopTakesTheTap) {
   EXPECT_EQ(tapAt(screenOf(menu, {0, 0})), "tile5");
 }
 
+TEST_F(UiLayoutTest, AWidgetThatIsNoRaycastTargetIsOnlyDrawnAndItsCopiesToo) {
+  app().setScreenSize(1920, 1080);
+  GameObject* menu = root("menu");
+  button("start", menu, {600, 0, 0});
+  GameObject* coin = plate("coin", menu, {600, 0, 0}, {80, 80});
+  GameObject* blocker = plate("blocker", menu, {-600, 0, 0}, {80, 80});
+  EXPECT_EQ(tapAt(screenOf(menu, {600, 0})), "(none)") << "a plate drawn over the button stops its tap";
+  coin->GetComponent<Sprite>()->raycastTarget = false;
+  EXPECT_EQ(tapAt(screenOf(menu, {600, 0})), "start") << "the drawn-only coin lets the tap through";
+  GameObject* copy = Instantiate(*coin, menu->transform());
+  copy->transform()->setLocalPosition({600, 0, 0});
+  EXPECT_EQ(tapAt(screenOf(menu, {600, 0})), "start") << "and so does its copy";
+  // Over nothing, it is no UI at all for the tap: it does not stop it.
+  const UiLayout before = UiLayout::Of(world());
+  EXPECT_NE(before.tapAt(screenOf(menu, {-600, 0})).top, nullptr);
+  blocker->GetComponent<Sprite>()->raycastTarget = false;
+  const UiLayout after = UiLayout::Of(world());
+  EXPECT_EQ(after.tapAt(screenOf(menu, {-600, 0})).top, nullptr);
+  // Still drawn, the copy too.
+  int drawn = 0;
+  for (const DrawItem& d : CollectDrawList(world()))
+    if (d.ui && d.source->gameObject()->name().rfind("coin", 0) == 0) ++drawn;
+  EXPECT_EQ(drawn, 2);
+}
+
 TEST_F(UiLayoutTest, PointerControlsTakeWhatTheirOwnPartsCoverAndNothingUnderForeignButtons) {
   app().setScreenSize(1920, 1080);
   GameObject* ui = root();

@@ -1,6 +1,7 @@
 // The menu's economy: the gold and experience grants with their flights, the sound players, the
 // developer grant, the level gate, the gate's panels and the least panels.
 #include "menu/menu_shop_fixture.h"
+#include "platform/ui_layout.h"
 
 namespace {
 
@@ -39,6 +40,11 @@ TEST_F(Economy, AGoldGrantReachesTheWalletAQuarterSecondLaterWithCoinsAndConfett
   EXPECT_EQ(text(find("goldBar_2")->transform()->Find("goldLabel")->gameObject()), "350");
   seconds(0.8);
   EXPECT_EQ(coinsInFlight(), 32);  // 16 of each flight, each living 1 s
+  // They fly over the menu's buttons without taking a tap from any of them.
+  const engine::UiLayout layout = engine::UiLayout::Of(engine::world());
+  for (const engine::UiEntry& e : layout.entries())
+    EXPECT_EQ(e.source->gameObject()->name().find("Prefab1(Clone)"), std::string::npos)
+        << engine::DescribeUiEntry(e) << " takes taps";
   EXPECT_EQ(heard("bigWinGold"), 2);
   seconds(0.3);
   EXPECT_EQ(heard("newCupOpens"), 1);  // 0.5 s after the first flight's sound
