@@ -98,6 +98,17 @@ engine::GameObject* Wrapped(engine::GameObject* label, engine::Vector2 size, int
   return label;
 }
 
+engine::Label* DrawnShadow(engine::GameObject* label, engine::GameObject* copy, engine::Color colour, float distance) {
+  if (auto* l = label ? label->GetComponent<engine::Label>() : nullptr) {
+    l->effect = engine::LabelEffect::Shadow;
+    l->effectColor = colour;
+    l->effectDistance = distance;
+  }
+  auto* shadow = copy ? copy->GetComponent<engine::Label>() : nullptr;
+  if (shadow) shadow->setEnabled(false);
+  return shadow;
+}
+
 engine::GameObject* DrawnOnly(engine::GameObject* o) {
   if (o)
     for (engine::Widget* w : o->GetComponents<engine::Widget>()) w->raycastTarget = false;

@@ -11,6 +11,7 @@
 
 namespace engine {
 class InputField;
+class Label;
 }
 
 namespace scenes {
@@ -58,6 +59,11 @@ engine::GameObject* Sized(engine::GameObject* label, int fontSize);
 engine::GameObject* Outlined(engine::GameObject* label, float distance = 2.0f);
 // Gives a label a box of `size` that its text wraps in, shrunk below `fontSize` when it does not fit.
 engine::GameObject* Wrapped(engine::GameObject* label, engine::Vector2 size, int fontSize);
+// A label's drop shadow drawn by the label itself, in `colour` and `distance` units off, so that
+// no second text lies over it; the shadow copy that the game writes to alongside stays, undrawn.
+// Returns the copy's label.
+engine::Label* DrawnShadow(engine::GameObject* label, engine::GameObject* copy,
+                           engine::Color colour = {0.0f, 0.0f, 0.0f, 0.5f}, float distance = 2.0f);
 // Turns off the taps of the object's widgets: it is only drawn, and a tap on it reaches what lies
 // under it (the coins and stars that fly over the buttons).
 engine::GameObject* DrawnOnly(engine::GameObject* o);

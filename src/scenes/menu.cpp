@@ -49,6 +49,7 @@ using MC = game::MenuController;
 using scenes::ButtonObject;
 using scenes::ButtonFace;
 using scenes::ButtonText;
+using scenes::DrawnShadow;
 using scenes::KeyedLabel;
 using scenes::LabelObject;
 using scenes::Plate;
@@ -141,12 +142,8 @@ std::vector<engine::Ref<GameObject>> BuildCarousel(MC* mc, Transform* ui) {
     // The captions draw their own shadow; their shadow labels keep the texts unseen (a second
     // label a few units off would lie over the first).
     GameObject* name = LabelObject("Caption_players", tile->transform(), caption, {0, -120, 0});
-    auto* look = name->GetComponent<engine::Label>();
-    look->effect = engine::LabelEffect::Shadow;
-    look->effectDistance = 3;
-    LabelObject("Caption_playersShad", name->transform(), caption, {3, -3, 0}, engine::Color::black())
-        ->GetComponent<engine::Label>()
-        ->setEnabled(false);
+    DrawnShadow(name, LabelObject("Caption_playersShad", name->transform(), caption, {3, -3, 0}, engine::Color::black()),
+                engine::Color::black(), 3);
     GameObject* back = SpriteObject("Background", tile->transform(), "tileBackground", {}, {0, 0, 0, 1});
     back->GetComponent<engine::Sprite>()->size = {200, 200};
     auto* pulse = back->AddComponent<engine::TweenColor>();
@@ -193,11 +190,9 @@ void BuildGameView(MC* mc, game::MenuMatchSettings* settings, Transform* ui) {
   GameObject* title = LabelObject("currentMiniGameName", ui, "", {0, 225, 0});
   title->transform()->setLocalScale({2.25f, 2.25f, 2.25f});
   auto* titleText = title->GetComponent<engine::Label>();
-  titleText->effect = engine::LabelEffect::Shadow;
-  titleText->effectColor = {0, 0, 0, 0.6f};
   titleText->overflow = engine::LabelOverflow::ShrinkContent;
   titleText->size = {1500 / 2.25f, 40};
-  LabelObject("currentMiniGameNameShad", ui, "", {4, 221, 0})->GetComponent<engine::Label>()->setEnabled(false);
+  DrawnShadow(title, LabelObject("currentMiniGameNameShad", ui, "", {4, 221, 0}), {0, 0, 0, 0.6f});
   // The way back stands in the top bar, anchored to the window's top edge, where the daily
   // button stands on the strip.
   Transform* topBar = ui->Find("menuTopBar");

@@ -65,18 +65,6 @@ std::string ClockText(int seconds) {
   return std::to_string(seconds / 60) + (s < 10 ? ":0" : ":") + std::to_string(s);
 }
 
-// A label's drop shadow drawn by the label itself, so that no second text lies over it; the shadow
-// copy that the game writes to alongside stays, undrawn. Returns the copy's label.
-engine::Label* DrawnShadow(GameObject* label, GameObject* copy) {
-  if (auto* l = label->GetComponent<engine::Label>()) {
-    l->effect = engine::LabelEffect::Shadow;
-    l->effectColor = {0, 0, 0, 0.5f};
-  }
-  auto* shadow = copy->GetComponent<engine::Label>();
-  if (shadow) shadow->setEnabled(false);
-  return shadow;
-}
-
 }  // namespace
 
 MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
