@@ -1,8 +1,11 @@
 #include "scenes/menu_shop_kit.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
+#include <tuple>
 
+#include "core/player_slots.h"
 #include "cosmetics/customization.h"
 #include "progression/gold_animation.h"
 #include "progression/level.h"
@@ -78,6 +81,42 @@ engine::Transform* MenuTopBar(MenuShopKit& kit) {
 
 // ---- match settings ----
 
+namespace {
+
+// A price with its coin: the gold icon and the amount beside it, centred on `at`.
+void PriceTag(Transform* parent, int price, Vector3 at, int fontSize) {
+  const float icon = static_cast<float>(fontSize) * 1.1f;
+  GameObject* coin = SpriteObject("priceIcon", parent, "goldIcon", at + Vector3{-icon * 0.9f, 0, 0}, kGoldColour);
+  coin->GetComponent<engine::Sprite>()->size = {icon, icon};
+  Wrapped(LabelObject("price", parent, std::to_string(price), at + Vector3{icon * 0.6f, 0, 0}, kGoldColour),
+          {static_cast<float>(fontSize) * 2.6f, icon}, fontSize);
+}
+
+// What a locked choice shows over itself: a panel of its own (drawn over all that the popup holds
+// before it) with a dark veil that stops the taps on what it covers, and on it the button that
+// buys it. Returns the lock object; the veil's and the button's places are its own.
+GameObject* LockOver(const std::string& name, Transform* parent, Vector3 at, Vector2 veil) {
+  GameObject* lock = Panel(name, parent, 1.0f);
+  lock->transform()->setLocalPosition(at);
+  Plate(name + "Veil", lock->transform(), veil, {0.0f, 0.0f, 0.0f, 0.85f});
+  return lock;
+}
+
+// The settings columns' captions, column 1 to 4.
+constexpr const char* kColumnKeys[] = {"matchSettings_speed", "matchSettings_turning", "matchSettings_size",
+                                       "matchSettings_reload"};
+
+// The popups' sizes and rows (design units about the screen's centre).
+constexpr Vector2 kSettingsPlate{1500, 920};
+constexpr float kColumnRowY = 270, kColumnStep = 340;
+// The column buttons are drawn at the column view's scale (2.75, 3 for the column shown): their
+// own face is a third of what the player sees.
+constexpr Vector2 kColumnFace{100, 30};
+constexpr float kSliderTopY = 140, kSliderStep = 110, kSliderWidth = 600, kSliderHeight = 36;
+constexpr float kBottomRowY = -370;
+
+}  // namespace
+
 game::MenuMatchSettings* BuildMatchSettings(MenuShopKit& kit) {
   auto* settings = On<game::MenuMatchSettings>(kit.scene);
   On<game::MenuEconomy>(kit.scene);
@@ -96,41 +135,75 @@ game::MenuMatchSettings* BuildMatchSettings(MenuShopKit& kit) {
       {game::SettingsGame::Sumos, "sumoMatchSettingsPanel", "UpdateSumoMatchSettings", "buySumoGameSettings",
        "SumoMatchSettingsPanelClose"},
   };
+  auto closeButton = [&](Transform* p, const std::string& name, const char* method, Vector3 at) {
+    return ButtonText(ButtonFace(UiButton(name, p, settings, method, at), {240, 90}), "button_close");
+  };
   for (const SettingsPanel& entry : panels) {
+    const bool tanks = entry.game == game::SettingsGame::Tanks;
     GameObject* panel = HiddenPanel(entry.panel, kit.ui);
+    PopupFrame(panel, kSettingsPlate, "matchSettings_title");
     Transform* p = panel->transform();
-    UiButton(std::string(entry.panel) + "Close", p, settings, entry.close, {700, 400, 0});
+    // The close at the bottom; Tanks has its reset beside it.
+    closeButton(p, std::string(entry.panel) + "Close", entry.close, {tanks ? 220.0f : 0.0f, kBottomRowY, 0});
+    int columns = 0;
+    for (const game::SettingsColumnRow& row : game::kSettingsColumns) columns += row.game == entry.game ? 1 : 0;
     std::vector<engine::Ref<GameObject>> locks;
     int column = 0;
     for (std::size_t c = 0; c < game::kSettingsColumns.size(); ++c) {
       const game::SettingsColumnRow& row = game::kSettingsColumns[c];
       if (row.game != entry.game) continue;
       ++column;
-      GameObject* button = UiButton(std::string(row.button), p, settings, entry.update,
-                                    {-450.0f + 300.0f * static_cast<float>(column - 1), 300, 0},
-                                    std::to_string(column));
+      // The column buttons in a row under the title, as wide as the column view draws them.
+      const float x = kColumnStep * (static_cast<float>(column) - static_cast<float>(columns + 1) * 0.5f);
+      GameObject* button = ButtonText(ButtonFace(UiButton(std::string(row.button), p, settings, entry.update,
+                                                          {x, kColumnRowY, 0}, std::to_string(column)),
+                                                 kColumnFace),
+                                      kColumnKeys[column - 1]);
+      button->GetComponent<engine::Sprite>()->color = {0.62f, 0.8f, 1.0f, 1.0f};
+      button->transform()->setLocalScale({2.75f, 2.75f, 2.75f});
       Rocking(button);
       settings->buttonOf(c) = button;
       for (int player = 1; player <= 4; ++player) {
-        float y = 150.0f - 100.0f * static_cast<float>(player - 1);
-        GameObject* rowObj = Object(game::SettingsRowName(row, player), p, {0, y, 0});
+        const float y = kSliderTopY - kSliderStep * static_cast<float>(player - 1);
+        const std::string rowName = game::SettingsRowName(row, player);
+        GameObject* rowObj = Object(rowName, p, {0, y, 0});
+        // Whose slider it is: the player's colour and number at the row's left.
+        const engine::Color colour = game::PlayerColour(player - 1);
+        GameObject* chip = SpriteObject(rowName + "Player", rowObj->transform(), "playerChip", {-500, 0, 0}, colour);
+        chip->GetComponent<engine::Sprite>()->size = {200, 60};
+        Wrapped(KeyedLabel(rowName + "PlayerText", chip->transform(), "picker_player_" + std::to_string(player), {},
+                           player <= 2 ? engine::Color::white() : kButtonTextColour),
+                {180, 50}, 30);
+        // The slider: its groove, the fill up to the value in the player's colour and the knob.
         GameObject* bar = Object(std::string(row.bar), rowObj->transform());
-        bar->AddComponent<engine::UiRect>()->sizeDelta = {500, 40};
+        bar->AddComponent<engine::UiRect>()->sizeDelta = {kSliderWidth, kSliderHeight};
+        auto* groove = bar->AddComponent<engine::Image>();
+        groove->spriteName = "settingsGroove";
+        groove->color = {0.15f, 0.17f, 0.25f, 1};
+        GameObject* fillObj = Object(rowName + "Fill", bar->transform());
+        fillObj->AddComponent<engine::UiRect>()->sizeDelta = {kSliderWidth, kSliderHeight};
+        auto* fill = fillObj->AddComponent<engine::Image>();
+        fill->spriteName = "settingsFill";
+        fill->color = colour;
+        fill->imageType = engine::Image::Type::Filled;
+        GameObject* thumb = SpriteObject(rowName + "Thumb", bar->transform(), "settingsThumb");
+        thumb->GetComponent<engine::Sprite>()->size = {28, 60};
         auto* slider = bar->AddComponent<engine::Slider>();
+        slider->foreground = fill;
+        slider->thumb = thumb->transform();
         slider->setValue(0.5f, engine::Notify::Never);
-        for (auto [name, x] : {std::pair{"slowText", -300.0f}, {"normalText", 0.0f}, {"fastText", 300.0f}}) {
-          GameObject* label = LabelObject(name, bar->transform(), name == std::string("slowText") ? "Slow"
-                                                                 : name == std::string("normalText") ? "Normal"
-                                                                                                     : "Fast",
-                                          {x, 40, 0});
-          Rocking(label);
-        }
-        LabelObject("Label", bar->transform(), "50%", {320, 0, 0});
-        // The slider's change calls its column's handler with the slider object.
+        for (auto [name, key, x] : {std::tuple{"slowText", "matchSettings_slow", -kSliderWidth * 0.5f},
+                                    {"normalText", "matchSettings_normal", 0.0f},
+                                    {"fastText", "matchSettings_fast", kSliderWidth * 0.5f}})
+          Rocking(Sized(KeyedLabel(name, bar->transform(), key, {x, 45, 0}), 28));
+        GameObject* value = Sized(LabelObject("Label", bar->transform(), "50%", {kSliderWidth * 0.5f + 75, 0, 0}), 32);
+        // The slider's change calls its column's handler with the slider object, and its "Label"
+        // shows where it stands.
         engine::Ref<game::MenuMatchSettings> target(settings);
         engine::Ref<GameObject> self(bar);
-        std::string handler(row.handler);
-        slider->onChange.add([target, self, c](float v) {
+        engine::Ref<engine::Label> shown(value->GetComponent<engine::Label>());
+        slider->onChange.add([target, self, shown, c](float v) {
+          if (shown) shown->setText(std::to_string(static_cast<int>(std::lround(v * 100.0f))) + "%");
           if (!target) return;
           static constexpr void (game::MenuMatchSettings::*kHandlers[])(GameObject*, float) = {
               &game::MenuMatchSettings::setSaveTankSpeed,     &game::MenuMatchSettings::setSaveTankRotate,
@@ -143,10 +216,15 @@ game::MenuMatchSettings* BuildMatchSettings(MenuShopKit& kit) {
         });
         settings->rowsOf(c)[static_cast<std::size_t>(player - 1)] = rowObj;
       }
-      // The lock covers the column and carries its purchase.
-      GameObject* lock = Object(std::string(entry.panel) + "Lock" + std::to_string(column), p, {0, 0, -1});
-      UiButton("buyColumn", lock->transform(), settings, entry.buy, {}, std::to_string(column));
-      LabelObject("price", lock->transform(), std::to_string(game::kSettingsColumnPrice), {0, -60, 0});
+      // The lock lies over the column's four sliders and carries its purchase.
+      GameObject* lock = LockOver(std::string(entry.panel) + "Lock" + std::to_string(column), p, {0, -10, 0}, {1320, 450});
+      Transform* l = lock->transform();
+      Sized(KeyedLabel("lockedText", l, "matchSettings_locked", {0, 110, 0}), 56);
+      PriceTag(l, game::kSettingsColumnPrice, {0, 25, 0}, 48);
+      GameObject* buy = ButtonText(ButtonFace(UiButton("buyColumn", l, settings, entry.buy, {0, -85, 0}, std::to_string(column)),
+                                              {300, 90}),
+                                   "button_unlock");
+      buy->GetComponent<engine::Sprite>()->color = kGoldColour;
       lock->SetActive(false);
       locks.push_back(lock);
     }
@@ -154,7 +232,9 @@ game::MenuMatchSettings* BuildMatchSettings(MenuShopKit& kit) {
       case game::SettingsGame::Tanks:
         settings->tankMatchSettingsPanel = panel;
         settings->tankSettings_LockObjects = locks;
-        UiButton("resetTankGameSettings", p, settings, "resetTankGameSettings", {-700, 400, 0});
+        ButtonText(ButtonFace(UiButton("resetTankGameSettings", p, settings, "resetTankGameSettings", {-220, kBottomRowY, 0}),
+                              {300, 90}),
+                   "matchSettings_reset");
         break;
       case game::SettingsGame::Combat:
         settings->combatMatchSettingsPanel = panel;
@@ -166,13 +246,30 @@ game::MenuMatchSettings* BuildMatchSettings(MenuShopKit& kit) {
         break;
     }
   }
+  // The help: what the settings and the maps are, and what they cost.
   GameObject* info = HiddenPanel("infoMatchSettingsPanel", kit.ui);
-  UiButton("infoMatchSettingsPanelClose", info->transform(), settings, "infoMatchSettingsPanelClose", {700, 400, 0});
+  PopupFrame(info, {1300, 760}, "matchSettingsHelp_title");
+  Wrapped(KeyedLabel("infoMatchSettingsPanelMessage", info->transform(), "matchSettingsHelp_message", {0, 30, 0}),
+          {1150, 480}, 38);
+  closeButton(info->transform(), "infoMatchSettingsPanelClose", "infoMatchSettingsPanelClose", {0, -290, 0});
   settings->infoMatchSettingsPanel = info;
   return settings;
 }
 
 // ---- maps ----
+
+namespace {
+
+// The six maps' tiles: a patch of each map's own colour.
+constexpr engine::Color kMapColours[game::kMapCount] = {
+    {0.85f, 0.75f, 0.5f, 1}, {0.5f, 0.8f, 0.45f, 1}, {0.85f, 0.92f, 1.0f, 1},
+    {0.95f, 0.55f, 0.35f, 1}, {0.6f, 0.65f, 0.95f, 1}, {0.9f, 0.85f, 0.4f, 1}};
+// The map buttons are drawn at the chosen-map display's scale (3, 3.18 for the chosen one): their
+// own face is a third of what the player sees.
+constexpr Vector2 kMapFace{90, 60};
+constexpr Vector2 kMapPlate{1300, 840};
+
+}  // namespace
 
 void BuildMapPanels(MenuShopKit& kit) {
   auto* settings = On<game::MenuMatchSettings>(kit.scene);
@@ -181,24 +278,40 @@ void BuildMapPanels(MenuShopKit& kit) {
   for (const game::MapGameRow& row : game::kMapGames) {
     bool tanks = row.game == game::MapGame::Tanks;
     GameObject* panel = HiddenPanel(tanks ? "tankMapSelectPanel" : "combatMapSelectPanel", kit.ui);
+    PopupFrame(panel, kMapPlate, "maps_title");
     Transform* p = panel->transform();
-    UiButton(std::string(panel->name()) + "Close", p, settings, tanks ? "tankMapPanelClose" : "combatMapPanelClose",
-             {700, 400, 0});
+    ButtonText(ButtonFace(UiButton(std::string(panel->name()) + "Close", p, settings,
+                                   tanks ? "tankMapPanelClose" : "combatMapPanelClose", {0, -330, 0}),
+                          {240, 90}),
+               "button_close");
+    const std::string prefix = tanks ? "tankMap" : "combatMap";
     std::vector<engine::Ref<GameObject>> buttons, locks;
     for (int m = 1; m <= game::kMapCount; ++m) {
-      Vector3 at{-500.0f + 200.0f * static_cast<float>(m - 1), 0, 0};
-      GameObject* b = UiButton(std::string(tanks ? "tankMap_" : "combatMap_") + std::to_string(m), p, settings,
-                               tanks ? "SelectTankMap" : "SelectCombatMap", at, std::to_string(m));
+      // Two rows of three.
+      const Vector3 at{-360.0f + 360.0f * static_cast<float>((m - 1) % 3), m <= 3 ? 160.0f : -110.0f, 0};
+      const std::string name = prefix + "_" + std::to_string(m);
+      GameObject* b = ButtonFace(UiButton(name, p, settings, tanks ? "SelectTankMap" : "SelectCombatMap", at,
+                                          std::to_string(m)),
+                                 kMapFace);
+      b->GetComponent<engine::Sprite>()->color = kMapColours[m - 1];
       b->transform()->setLocalScale({3, 3, 3});
+      Wrapped(KeyedLabel(name + "Text", b->transform(), "gameView_map", {0, 17, 0}, kButtonTextColour), {80, 16}, 13);
+      Wrapped(LabelObject(name + "Number", b->transform(), std::to_string(m), {0, -9, 0}, kButtonTextColour), {80, 24}, 22);
       Rocking(b);
-      SpriteObject("selectedSprite", b->transform(), "selectedMap", game::kSelectedMapMarker + Vector3{5000, 5000, 5000});
+      GameObject* marker = SpriteObject("selectedSprite", b->transform(), "selectedMap",
+                                        game::kSelectedMapMarker + Vector3{5000, 5000, 5000}, kGoldColour);
+      marker->GetComponent<engine::Sprite>()->size = {16, 16};
       buttons.push_back(b);
       if (m == 1) continue;
-      GameObject* lock = UiButton(std::string(tanks ? "tankMapLock_" : "combatMapLock_") + std::to_string(m), p, settings,
-                                  tanks ? "buyTankGameMaps" : "buyCombatGameMaps", at + Vector3{0, 0, -1},
-                                  std::to_string(m));
-      LabelObject("price", lock->transform(), std::to_string(settings->tankMapGoldList[static_cast<std::size_t>(m - 1)]),
-                  {0, -60, 0});
+      // A locked map lies under its lock, whose button buys it.
+      GameObject* lock = LockOver(prefix + "Lock_" + std::to_string(m), p, at, {300, 205});
+      PriceTag(lock->transform(), settings->tankMapGoldList[static_cast<std::size_t>(m - 1)], {0, 45, 0}, 40);
+      GameObject* buy = ButtonText(ButtonFace(UiButton(prefix + "LockBuy_" + std::to_string(m), lock->transform(), settings,
+                                                       tanks ? "buyTankGameMaps" : "buyCombatGameMaps", {0, -40, 0},
+                                                       std::to_string(m)),
+                                              {220, 76}),
+                                   "button_unlock");
+      buy->GetComponent<engine::Sprite>()->color = kGoldColour;
       locks.push_back(lock);
     }
     if (tanks) {

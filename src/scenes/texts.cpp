@@ -204,6 +204,20 @@ gameView_map,MAP,MAPA,MAPA,CARTE,KARTE,КАРТА,MAPPA,地图,マップ,지도,
 gameView_info,HELP,AJUDA,AYUDA,AIDE,HILFE,ПОМОЩЬ,AIUTO,帮助,ヘルプ,도움말,YARDIM,مساعدة
 board_roll,ROLL,ROLAR,TIRAR,LANCER,WÜRFELN,БРОСОК,LANCIA,掷骰子,振る,굴리기,AT,ارمِ
 button_gold3x,3X
+matchSettings_title,MATCH SETTINGS,CONFIGURAÇÕES DA PARTIDA,AJUSTES DE PARTIDA,RÉGLAGES DE LA PARTIE,SPIELEINSTELLUNGEN,НАСТРОЙКИ МАТЧА,IMPOSTAZIONI PARTITA,比赛设置,試合の設定,경기 설정,MAÇ AYARLARI,إعدادات المباراة
+matchSettings_speed,SPEED,VELOCIDADE,VELOCIDAD,VITESSE,TEMPO,СКОРОСТЬ,VELOCITÀ,速度,スピード,속도,HIZ,السرعة
+matchSettings_turning,TURNING,GIRO,GIRO,VIRAGE,DREHEN,ПОВОРОТ,STERZATA,转向,旋回,회전,DÖNÜŞ,الدوران
+matchSettings_size,SIZE,TAMANHO,TAMAÑO,TAILLE,GRÖSSE,РАЗМЕР,DIMENSIONE,大小,大きさ,크기,BOYUT,الحجم
+matchSettings_reload,RELOAD,RECARGA,RECARGA,RECHARGE,NACHLADEN,ПЕРЕЗАРЯДКА,RICARICA,装弹,リロード,재장전,DOLUM,إعادة التعبئة
+matchSettings_slow,Slow,Lento,Lento,Lent,Langsam,Медленно,Lento,慢,遅い,느림,Yavaş,بطيء
+matchSettings_normal,Normal,Normal,Normal,Normal,Normal,Средне,Normale,普通,ふつう,보통,Normal,عادي
+matchSettings_fast,Fast,Rápido,Rápido,Rapide,Schnell,Быстро,Veloce,快,速い,빠름,Hızlı,سريع
+matchSettings_locked,LOCKED,BLOQUEADO,BLOQUEADO,VERROUILLÉ,GESPERRT,ЗАКРЫТО,BLOCCATO,未解锁,ロック中,잠김,KİLİTLİ,مقفل
+matchSettings_reset,RESET,REDEFINIR,REINICIAR,RÉINITIALISER,ZURÜCKSETZEN,СБРОС,RIPRISTINA,重置,リセット,초기화,SIFIRLA,إعادة الضبط
+button_unlock,UNLOCK,DESBLOQUEAR,DESBLOQUEAR,DÉBLOQUER,FREISCHALTEN,ОТКРЫТЬ,SBLOCCA,解锁,解放,잠금 해제,AÇ,فتح
+maps_title,CHOOSE A MAP,ESCOLHA UM MAPA,ELIGE UN MAPA,CHOISIS UNE CARTE,WÄHLE EINE KARTE,ВЫБЕРИТЕ КАРТУ,SCEGLI UNA MAPPA,选择地图,マップを選ぶ,지도 선택,HARİTA SEÇ,اختر خريطة
+matchSettingsHelp_title,MATCH SETTINGS AND MAPS
+matchSettingsHelp_message,"SETTINGS: before a match, set each player's speed, turning, size and reload time. Slide to the left for slow, to the right for fast. Each setting is locked at first; unlock it once for 200 gold. MAP: Tanks and Combat are played on one of six maps. Map 1 is free; buy the others with gold, then choose the one to play on."
 button_close,CLOSE,FECHAR,CERRAR,FERMER,SCHLIESSEN,ЗАКРЫТЬ,CHIUDI,关闭,閉じる,닫기,KAPAT,إغلاق
 button_watchVideo,WATCH VIDEO,ASSISTIR VÍDEO,VER VÍDEO,REGARDER LA VIDÉO,VIDEO ANSEHEN,СМОТРЕТЬ ВИДЕО,GUARDA IL VIDEO,观看视频,動画を見る,동영상 보기,VİDEO İZLE,شاهد الفيديو
 )texts";

@@ -58,6 +58,13 @@ std::vector<Road> Roads() {
         "pref Cups_2isReclaimed = 2", "pref currentSelectedBots_Status = 0", "pref Language = German",
         "pref playerBirthYear = 1960", "pref privacyPoliciyAccepted = 1", "text settingsButton = EINSTELLUNGEN",
         "pref sonXpDegeri = 0.75", "pref currentGold_ = 350", "pref currentGold_ = 450"}},
+      {"game_view",
+       {},
+       {"pref gameType = Tanks", "pref tankMap_2LockStatus = 0", "pref tankGameMap = 2", "pref tankSettings_1LockStatus = 0",
+        // Player 3's speed dragged to the end (1.0), then every speed reset to the middle (0.5): the
+        // stored list of four floats.
+        "pref tankForwardSpeed = AAAAAD8AAAA/AACAPwAAAD8=", "pref tankForwardSpeed = AAAAAD8AAAA/AAAAPwAAAD8=",
+        "pref gameType = Combat", "pref gameType = Sumos"}},
       {"ballgame_screens", {"--scene", "BallGame", "--developer"}, {"scene BallGame"}},
       {"ballgame_online", {"--scene", "BallGame", "--developer"}, {"scene BallGame"}, true},
   };

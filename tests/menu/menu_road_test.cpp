@@ -46,7 +46,7 @@ TEST(MenuRoad, AScriptWalksTheSettingsAMapThePickerAMatchAndBack) {
                            "tap effectsToggleButton\nwait 0.2\ntap settingsCloseButton\nwait 0.5\n"
                            // The Tanks maps: map 1 chosen; map 3 costs more than the 50 gold.
                            "tap tankMapButton\nwait 0.4\ntap tankMap_1\npref get tankGameMap\n"
-                           "tap tankMapLock_3\nwait 0.4\nkey Escape\nwait 0.4\ntap tankMapSelectPanelClose\nwait 0.4\n"
+                           "tap tankMapLockBuy_3\nwait 0.4\nkey Escape\nwait 0.4\ntap tankMapSelectPanelClose\nwait 0.4\n"
                            // The Tanks settings: the second column, closed by the Back key.
                            "tap tankMatchSettingsButton\nwait 0.4\ntap setTankRotateButton\nwait 0.2\n"
                            "key Escape\nwait 0.5\n"
@@ -450,3 +450,59 @@ TEST_F(MenuJoin, AFinishedChoiceOfFiveGamesLoadsTheFirst) {
 }
 
 }  // namespace
+
+// What is locked lies under its lock: a click on a locked map or on a locked column's sliders is
+// stopped there, and only the lock's own button (which buys it) takes one. Bought, the map and the
+// sliders take clicks. A locked map that took the click would be chosen without being paid for.
+TEST_F(MenuJoin, ALockedMapOrColumnTakesNoClickButTheUnlockButtonOnItDoes) {
+  ASSERT_NE(open(), nullptr);
+  eng().prefs().setInt("currentGold_", 2000);
+  mc_->selectGame(find("5"));  // Tanks
+  seconds(1.0);
+  auto& settings = on<game::MenuMatchSettings>();
+  auto centre = [&](const char* name) {
+    const engine::UiLayout layout = engine::UiLayout::Of(eng().world());
+    engine::GameObject* o = find(name);
+    EXPECT_NE(o, nullptr) << name;
+    const auto quad = o ? layout.drawnQuad(*o) : std::nullopt;
+    EXPECT_TRUE(quad) << name;
+    return quad ? quad->center() : engine::Vector2{};
+  };
+  auto tapTarget = [&](engine::Vector2 at) {
+    const engine::UiLayout layout = engine::UiLayout::Of(eng().world());
+    return layout.tapAt(at).target;
+  };
+  auto pointerTarget = [&](engine::Vector2 at) {
+    const engine::UiLayout layout = engine::UiLayout::Of(eng().world());
+    return layout.pointerAt(at).target;
+  };
+
+  settings.tankMapPanelOpen();
+  seconds(0.4);
+  EXPECT_EQ(tapTarget(centre("tankMap_1")), find("tankMap_1"));
+  const engine::Vector2 map3 = centre("tankMap_3");
+  EXPECT_EQ(tapTarget(map3), nullptr) << "a click on the locked map is taken";
+  EXPECT_EQ(tapTarget(centre("tankMapLockBuy_3")), find("tankMapLockBuy_3"));
+  eng().input().queueTap(find("tankMapLockBuy_3"));
+  seconds(0.2);
+  EXPECT_EQ(eng().prefs().getInt("tankMap_3LockStatus", 1), 0);
+  EXPECT_EQ(tapTarget(map3), find("tankMap_3"));
+  back();
+  seconds(0.4);
+
+  settings.TankMatchSettingsPanelOpen();
+  seconds(0.4);
+  engine::GameObject* bar = settings.barOf(0, 3);
+  ASSERT_NE(bar, nullptr);
+  const engine::Vector2 slider = centre("setTank3SpeedThumb");
+  EXPECT_EQ(pointerTarget(slider), nullptr);
+  engine::GameObject* buy = settings.tankSettings_LockObjects[0]->transform()->Find("buyColumn")->gameObject();
+  const engine::UiLayout layout = engine::UiLayout::Of(eng().world());
+  const auto buyQuad = layout.drawnQuad(*buy);
+  ASSERT_TRUE(buyQuad);
+  EXPECT_EQ(tapTarget(buyQuad->center()), buy);
+  eng().input().queueTap(buy);
+  seconds(0.2);
+  EXPECT_EQ(eng().prefs().getInt("tankSettings_1LockStatus", 1), 0);
+  EXPECT_EQ(pointerTarget(slider), bar->GetComponent<engine::Slider>());
+}
