@@ -342,22 +342,19 @@ MinigameKit BuildMinigameKit(const MinigameKitOptions& options) {
   gc->endgamePanel = kit.resultPanel;
   BuildResultPanel(kit);
 
-  // The rematch-video offer, found by name when the scene wakes and hidden once it starts, and its
-  // confirmation.
+  // The match's questions: the rematch-video offer (found by name when the scene wakes and hidden
+  // once it starts) and its confirmation, the 3x video's confirmation and the tournament exit
+  // (found, and hidden, by the controller when the scene starts).
   GameObject* offer = Panel("clickRematchVideoPanel", ui, 0.0f);
   offer->AddComponent<game::HideOnStart>();
-  UiButton("rematchVideoCloseButton", offer->transform(), gc, "rematchVideoPanelClose", {300, 200, 0});
-  UiButton("rematchVideoWatchButton", offer->transform(), gc, "areYouSureWatchVideoOpen_Rematch", {0, -100, 0});
   GameObject* confirm = Panel("areYouSureWatchAdsPanel_Rematch", ui, 0.0f);
-  UiButton("rematchVideoNoButton", confirm->transform(), gc, "areYouSureWatchVideoClose_Rematch", {200, -100, 0});
   confirm->SetActive(false);
   gc->areYouSureWatchAdsPanel_Rematch = confirm;
   GameObject* threeTimes = Panel("areYouSureWatchAdsPanel_3x", ui, 0.0f);
   threeTimes->SetActive(false);
   gc->areYouSureWatchAdsPanel_3x = threeTimes;
-  // Found (and hidden) by the controller when the scene starts.
   GameObject* exitPanel = Panel("areYouSureExit_TounamentPanel", ui, 0.0f);
-  BuildMatchOffers(kit, confirm, threeTimes, exitPanel);
+  BuildMatchOffers(kit, {offer, confirm, threeTimes, exitPanel});
 
   // What the outfits and hats dress the characters with.
   BuildDressingContent(kit);

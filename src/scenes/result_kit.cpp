@@ -120,23 +120,44 @@ void BuildResultPanel(MinigameKit& kit) {
   OffLabel("lastChampWinner", t, "", {0, 240, 0});
 }
 
-void BuildMatchOffers(MinigameKit& kit, GameObject* rematchConfirm, GameObject* threeTimesConfirm,
-                      GameObject* tournamentExit) {
+void BuildMatchOffers(MinigameKit& kit, const MatchOfferPanels& panels) {
   game::GameController* gc = kit.controller;
   Transform* ui = kit.ui->transform();
   auto* ads = kit.host->GetComponent<game::AdManager_RewardedVideo>();
-  UiButton("rematchVideoYesButton", rematchConfirm->transform(), ads, "ShowRewardedAdRematch", {-200, -100, 0},
+  // Each question: a popup with its title and message, the way on at the left, the way back at the right.
+  auto question = [](GameObject* panel, const char* title, const char* message) {
+    if (!panel) return static_cast<Transform*>(nullptr);
+    PopupFrame(panel, {1000, 560}, title);
+    Wrapped(KeyedLabel(panel->name() + "Message", panel->transform(), message, {0, 60, 0}), {820, 130}, 40);
+    return panel->transform();
+  };
+  auto button = [](Transform* panel, const char* name, engine::Component* target, const char* method, bool left,
+                   const char* key, engine::MethodArg arg = {}) {
+    return ButtonText(ButtonFace(UiButton(name, panel, target, method, {left ? -180.0f : 180.0f, -160, 0}, std::move(arg)),
+                                 {left ? 300.0f : 240.0f, 90}),
+                      key);
+  };
+  if (Transform* offer = question(panels.rematchOffer, "rematchVideo_title", "rematchVideo_message")) {
+    button(offer, "rematchVideoWatchButton", gc, "areYouSureWatchVideoOpen_Rematch", true, "button_watchVideo");
+    button(offer, "rematchVideoCloseButton", gc, "rematchVideoPanelClose", false, "button_close");
+  }
+  // No to the rematch video leaves the match for the menu.
+  if (Transform* confirm = question(panels.rematchConfirm, "video_title", "video_rematch")) {
+    button(confirm, "rematchVideoYesButton", ads, "ShowRewardedAdRematch", true, "button_watchVideo",
            std::string("rewardedVideo"));
+    button(confirm, "rematchVideoNoButton", gc, "areYouSureWatchVideoClose_Rematch", false, "button_menu");
+  }
   // Yes starts the video and closes the question, as the menu's prompts do.
-  UiButton("watchVideo3xYesButton", threeTimesConfirm->transform(), ads, "ShowRewardedAd", {-200, -100, 0},
-           std::string("rewardedVideo"))
-      ->GetComponent<engine::Button>()
-      ->bind(gc, "areYouSureWatchVideoClose_3x");
-  UiButton("watchVideo3xNoButton", threeTimesConfirm->transform(), gc, "areYouSureWatchVideoClose_3x", {200, -100, 0});
-  UiButton("tournamentExitYesButton", tournamentExit->transform(), gc, "z_areyouSureReturnMenuinTournamentYes",
-           {-200, -100, 0});
-  UiButton("tournamentExitNoButton", tournamentExit->transform(), gc, "z_areyouSureReturnMenuinTournamentClose",
-           {200, -100, 0});
+  if (Transform* threeTimes = question(panels.threeTimesConfirm, "video_title", "video_threeTimes")) {
+    button(threeTimes, "watchVideo3xYesButton", ads, "ShowRewardedAd", true, "button_watchVideo", std::string("rewardedVideo"))
+        ->GetComponent<engine::Button>()
+        ->bind(gc, "areYouSureWatchVideoClose_3x");
+    button(threeTimes, "watchVideo3xNoButton", gc, "areYouSureWatchVideoClose_3x", false, "button_close");
+  }
+  if (Transform* exit = question(panels.tournamentExit, "tournamentExit_title", "tournamentExit_message")) {
+    button(exit, "tournamentExitYesButton", gc, "z_areyouSureReturnMenuinTournamentYes", true, "button_leave");
+    button(exit, "tournamentExitNoButton", gc, "z_areyouSureReturnMenuinTournamentClose", false, "button_stay");
+  }
 
   // The scorer banner enters from the right and leaves to the left first.
   GameObject* banner = LabelObject("scoredInfoLabel", ui, "", {1500, 70, 0});

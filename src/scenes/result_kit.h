@@ -14,10 +14,15 @@ namespace scenes {
 engine::GameObject* StretchToScreen(engine::GameObject* o);
 // Fills the kit's "EndGamePanel".
 void BuildResultPanel(MinigameKit& kit);
-// The buttons of the rematch-video and 3x confirmations and of the tournament-exit question, and
-// the scorer banner.
-void BuildMatchOffers(MinigameKit& kit, engine::GameObject* rematchConfirm, engine::GameObject* threeTimesConfirm,
-                      engine::GameObject* tournamentExit);
+// The match's questions, each a popup over the pause and result panels with its title, its
+// message and its buttons; and the scorer banner.
+struct MatchOfferPanels {
+  engine::GameObject* rematchOffer = nullptr;    // no rematch left: the video offered
+  engine::GameObject* rematchConfirm = nullptr;  // the rematch video's confirmation
+  engine::GameObject* threeTimesConfirm = nullptr;
+  engine::GameObject* tournamentExit = nullptr;
+};
+void BuildMatchOffers(MinigameKit& kit, const MatchOfferPanels& panels);
 // "HUDText", the panel of the players' floating names, with the HUD root and the names' template:
 // built before the pause and result panels, which draw over it.
 void BuildHudNames(MinigameKit& kit);

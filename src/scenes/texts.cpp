@@ -218,6 +218,14 @@ button_unlock,UNLOCK,DESBLOQUEAR,DESBLOQUEAR,DÉBLOQUER,FREISCHALTEN,ОТКРЫ�
 maps_title,CHOOSE A MAP,ESCOLHA UM MAPA,ELIGE UN MAPA,CHOISIS UNE CARTE,WÄHLE EINE KARTE,ВЫБЕРИТЕ КАРТУ,SCEGLI UNA MAPPA,选择地图,マップを選ぶ,지도 선택,HARİTA SEÇ,اختر خريطة
 matchSettingsHelp_title,MATCH SETTINGS AND MAPS
 matchSettingsHelp_message,"SETTINGS: before a match, set each player's speed, turning, size and reload time. Slide to the left for slow, to the right for fast. Each setting is locked at first; unlock it once for 200 gold. MAP: Tanks and Combat are played on one of six maps. Map 1 is free; buy the others with gold, then choose the one to play on."
+rematchVideo_title,NO REMATCH LEFT,SEM REVANCHES,SIN REVANCHAS,PLUS DE REVANCHE,KEINE REVANCHE MEHR,РЕВАНШЕЙ НЕТ,NESSUNA RIVINCITA,没有重赛次数,再戦できません,재경기 없음,RÖVANŞ KALMADI,لا إعادة متبقية
+rematchVideo_message,You have no rematch left. Watch a video to play this match again.
+video_rematch,A video lets you play this match again.
+video_threeTimes,A video pays three times the gold of this match.
+tournamentExit_title,LEAVE THE TOURNAMENT?,SAIR DO TORNEIO?,¿SALIR DEL TORNEO?,QUITTER LE TOURNOI ?,TURNIER VERLASSEN?,ПОКИНУТЬ ТУРНИР?,LASCIARE IL TORNEO?,离开锦标赛？,トーナメントを抜ける？,토너먼트를 나갈까요?,TURNUVADAN ÇIK?,مغادرة البطولة؟
+tournamentExit_message,This match is not over. Leave it and go back to the menu?
+button_leave,LEAVE,SAIR,SALIR,QUITTER,VERLASSEN,ВЫЙТИ,ESCI,离开,抜ける,나가기,ÇIK,مغادرة
+button_stay,STAY,FICAR,QUEDARSE,RESTER,BLEIBEN,ОСТАТЬСЯ,RESTA,留下,残る,머무르기,KAL,البقاء
 button_close,CLOSE,FECHAR,CERRAR,FERMER,SCHLIESSEN,ЗАКРЫТЬ,CHIUDI,关闭,閉じる,닫기,KAPAT,إغلاق
 button_watchVideo,WATCH VIDEO,ASSISTIR VÍDEO,VER VÍDEO,REGARDER LA VIDÉO,VIDEO ANSEHEN,СМОТРЕТЬ ВИДЕО,GUARDA IL VIDEO,观看视频,動画を見る,동영상 보기,VİDEO İZLE,شاهد الفيديو
 )texts";

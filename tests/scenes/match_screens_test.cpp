@@ -180,6 +180,68 @@ TEST_P(MatchScreens, GoPauseAndResultReadAtEverySize) {
                        << "x" << size.height;
 }
 
+// The match's questions, over the pause panel and the result: the rematch video a single player
+// is offered when no rematch is left and its confirmation, the leaving of a tournament's match and
+// the video that triples the gold. Each reads as a popup and takes its clicks.
+class MatchPopups : public MatchScreens {};
+
+TEST_P(MatchPopups, EveryQuestionOfTheMatchReadsAtEverySize) {
+  const WindowSize size = std::get<2>(GetParam());
+  eng().app().setScreenSize(size.width, size.height);
+  whole_match::Setup setup;
+  setup.game = "Tanks";
+  setup.players = 1;
+  whole_match::WriteLaunchKeys(eng().prefs(), setup);
+  eng().prefs().setInt("localPlayer_RematchAvailableCount", 0);
+  ASSERT_TRUE(eng().scenes().loadNow("Tanks"));
+  eng().runFrames(1);
+  auto* gc = engine::FindComponent<game::GameController>("_Scene");
+  ASSERT_NE(gc, nullptr);
+  for (int frame = 0; frame < 60 * 20 && !gc->GAMESTARTED_; ++frame) eng().runFrames(1);
+  ASSERT_TRUE(gc->GAMESTARTED_);
+  std::string found;
+  auto shown = [&](const char* panel, const std::string& when) {
+    engine::GameObject* o = engine::Find(panel);
+    if (!o || !o->activeInHierarchy()) return when + ": \"" + panel + "\" is not shown\n";
+    return checked(when);
+  };
+
+  gc->stopFunction();
+  eng().runFrames(40);
+  gc->RestartRound();  // no rematch left: the video is offered
+  eng().runFrames(30);
+  found += shown("clickRematchVideoPanel", "rematch video");
+  gc->areYouSureWatchVideoOpen_Rematch();
+  eng().runFrames(30);
+  found += shown("areYouSureWatchAdsPanel_Rematch", "rematch video's confirmation");
+  gc->areYouSureWatchAdsPanel_Rematch->SetActive(false);
+
+  eng().prefs().setInt("tournamentMode", 1);
+  gc->ReturnMenuFunction();  // in a tournament's match: asked first
+  eng().runFrames(30);
+  found += shown("areYouSureExit_TounamentPanel", "leaving the tournament");
+  gc->z_areyouSureReturnMenuinTournamentClose();
+  eng().prefs().setInt("tournamentMode", 0);
+  eng().runFrames(30);
+  gc->contiuneFunction();
+  eng().runFrames(30);
+
+  gc->EndMatch(EndEntry(game::GameType::Tanks), "Blue");
+  for (int frame = 0; frame < 60 * 6; ++frame) eng().runFrames(1);
+  gc->areYouSureWatchVideoOpen_3x();
+  eng().runFrames(30);
+  found += shown("areYouSureWatchAdsPanel_3x", "three times the gold");
+  EXPECT_EQ(found, "") << "at " << size.width << "x" << size.height;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tanks, MatchPopups,
+                         ::testing::Combine(::testing::Values(game::GameType::Tanks), ::testing::Values(1),
+                                            ::testing::ValuesIn(kSizes)),
+                         [](const auto& info) {
+                           const WindowSize s = std::get<2>(info.param);
+                           return std::to_string(s.width) + "x" + std::to_string(s.height);
+                         });
+
 INSTANTIATE_TEST_SUITE_P(EveryGame, MatchScreens,
                          ::testing::Combine(::testing::ValuesIn(Minigames()), ::testing::Values(1, 2),
                                             ::testing::ValuesIn(kSizes)),
