@@ -228,6 +228,47 @@ TEST_P(BallScreenTest, EveryScreenFitsTheWindowAndEachControlTakesItsTap) {
   EXPECT_EQ(failures, "");
 }
 
+// The notices and questions that open over the menu, the end screens and the online screens:
+// each, opened over the menu, reads as a popup and takes its clicks.
+TEST_P(BallScreenTest, EveryNoticeAndQuestionReadsOverTheMenu) {
+  prefs().setInt("currentGold_", 5000);
+  load(false);
+  game::MainScript& m = *ms;
+  menu->closeDailyFull();
+  realSeconds(1);
+  struct Popup {
+    const char* name;
+    void (game::MainScript::*open)();
+    void (game::MainScript::*close)();
+  };
+  const Popup popups[] = {
+      {"too little gold", &game::MainScript::insuffGoldOpen, &game::MainScript::insuffGoldClose},
+      {"too little gold for a uniform", &game::MainScript::insuffGold_formOpen, &game::MainScript::insuffGold_formClose},
+      {"no restart", &game::MainScript::youCantRestartOpen, &game::MainScript::youCantRestartClose},
+      {"the amateur league first", &game::MainScript::amateurNeedOpen, &game::MainScript::amateurNeedClose},
+      {"the senior league first", &game::MainScript::seniorNeedOpen, &game::MainScript::seniorNeedClose},
+      {"the level", &game::MainScript::clickLevelPanelOpen, &game::MainScript::clickLevelPanelClose},
+      {"leaving the game", &game::MainScript::areyousureexitButtonIn, &game::MainScript::areyousureexitButtonOut},
+      {"leaving a mission", &game::MainScript::missionSureQuitOpen, &game::MainScript::missionSureQuitClose},
+      {"leaving a tournament", &game::MainScript::tournamentSureQuitOpen, &game::MainScript::tournamentSureQuitClose},
+      {"no connection at the first start", &game::MainScript::firstconnectionErrorFirstIn,
+       &game::MainScript::firstconnectionErrorFirstOut},
+      {"a problem with the network", &game::MainScript::netProblemMenuIn, &game::MainScript::netProblemMenuOut},
+      // Last: its way out starts the scene again.
+      {"no connection", &game::MainScript::connectionErrorFirstIn, nullptr},
+  };
+  std::string failures;
+  for (const Popup& p : popups) {
+    (m.*p.open)();
+    realSeconds(1);
+    failures += check(p.name);
+    if (!p.close) break;
+    (m.*p.close)();
+    realSeconds(1);
+  }
+  EXPECT_EQ(failures, "");
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowSizes, BallScreenTest,
                          ::testing::Values(WindowSize{1280, 720}, WindowSize{1920, 1080}, WindowSize{1024, 768}),
                          [](const auto& info) {
