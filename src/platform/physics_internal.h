@@ -458,6 +458,9 @@ class PhysicsWorld {
     ObjectId id;
   };
   struct Event {
+    // Made in place for every event of every step: its members start from their own values only
+    // (value-initialising it would clear the whole of it first).
+    Event() {}
     enum Phase : std::uint8_t { Exit, Enter, Stay };
     Phase phase = Stay;
     PairRecord pair;  // with its contact points in raw_ (none for an exit)
