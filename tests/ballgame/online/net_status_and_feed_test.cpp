@@ -56,13 +56,15 @@ TEST_F(NetStatus, AnyHttpReplyIsReachableNoReplyIsOffline) {
 TEST_F(NetStatus, AFailedCheckSaysWhyInOneLine) {
   testing_support::GameServerStandin slow([](const std::string&) {
     StandinReply reply;
-    reply.delayMs = 2000;
+    reply.delayMs = 3000;
     return reply;
   });
   testing_support::GameServerStandin selfSigned([](const std::string&) { return StandinReply{}; },
                                                 testing_support::GameServerStandin::UntrustedTls{});
   engine::HttpLimits limits;
-  limits.requestTimeoutMs = 300;
+  // Short of the slow server's delay, and long enough for a TLS handshake on a loaded machine
+  // under the sanitizers (at 300 ms one timed out and was reported as a timeout, not as TLS).
+  limits.requestTimeoutMs = 1200;
   engine::http().setLimits(limits);
   const struct {
     std::string url;
